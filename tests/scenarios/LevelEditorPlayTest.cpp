@@ -2,9 +2,9 @@
 
 #include "editor/composition/LevelEditorContextRoot.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/FieldSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/FieldSignals.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 

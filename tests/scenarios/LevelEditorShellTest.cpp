@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "editor/base/widgets/Widgets.hpp"
+#include "editor/base/widgets/PopUps.hpp"
 #include "editor/composition/LevelEditorContextRoot.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/scene/SceneObject.hpp"

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "editor/base/Confirmation.hpp"
-#include "editor/base/widgets/Widgets.hpp"
+#include "editor/base/widgets/PopUps.hpp"
+
+namespace hv {
+class Button;
+class Text;
+}  // namespace hv
 
 namespace hv::editor {
 

@@ -1,5 +1,7 @@
 #include "editor/base/OperationViews.hpp"
 
+#include "editor/base/widgets/PopUps.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>

@@ -6,7 +6,16 @@
 #include <vector>
 
 #include "editor/base/OperationReport.hpp"
-#include "editor/base/widgets/Widgets.hpp"
+#include "editor/base/widgets/EditorAnimator.hpp"
+#include "editor/base/widgets/Spinners.hpp"
+#include "editor/base/widgets/ViewPoolFactory.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/render/Sprite.hpp"
+
+namespace hv {
+class Image;
+class Text;
+}  // namespace hv
 
 namespace hv::editor {
 

@@ -4,13 +4,13 @@
 #include "editor/base/LifeCycleCommands.hpp"
 #include "editor/base/LifeCycleSignals.hpp"
 #include "editor/base/OperationCommands.hpp"
-#include "editor/document/LevelCommands.hpp"
 #include "editor/field/CatalogueCommands.hpp"
 #include "editor/field/FieldStateCommands.hpp"
 #include "editor/goals/GoalsCommands.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/library/LevelCommands.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/users/AuthCommands.hpp"
 
 namespace hv::editor {

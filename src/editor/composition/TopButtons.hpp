@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/base/widgets/Widgets.hpp"
+#include "editor/base/widgets/Controls.hpp"
+#include "editor/base/widgets/PopUps.hpp"
 
 namespace hv::editor {
 

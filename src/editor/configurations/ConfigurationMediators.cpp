@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/field/FieldSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
 
 namespace hv::editor {
 

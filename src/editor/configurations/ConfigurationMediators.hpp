@@ -3,7 +3,7 @@
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/configurations/ConfigurationViews.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
-#include "editor/field/ActiveToolModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
 #include "editor/wiring/Mediation.hpp"
 
 namespace hv::editor {

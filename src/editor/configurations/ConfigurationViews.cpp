@@ -1,5 +1,7 @@
 #include "editor/configurations/ConfigurationViews.hpp"
 
+#include "editor/base/widgets/ViewUtils.hpp"
+
 #include <charconv>
 
 #include "platform/core/Console.hpp"

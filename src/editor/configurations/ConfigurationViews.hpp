@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/base/widgets/Widgets.hpp"
+#include "editor/base/widgets/Controls.hpp"
+#include "editor/base/widgets/PopUps.hpp"
+#include "editor/base/widgets/ViewPoolFactory.hpp"
+#include "editor/common/EditorTypes.hpp"
 #include "editor/configurations/Configuration.hpp"
 #include "editor/tuning/NumberFieldView.hpp"
 #include "editor/tuning/TuningViews.hpp"

@@ -1,7 +1,11 @@
 #include "editor/configurations/ConfigurationsCommands.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "editor/configurations/ConfigurationsSignals.hpp"
-#include "editor/field/FieldSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/SpawnSignals.hpp"
 
 namespace hv::editor {
 
@@ -98,6 +102,27 @@ void ChangeActiveConditionCommand::Execute(int32_t index) {
     Raise<ActiveElementChangedSignal>(std::string());
     Raise<ActiveDynamicChangedSignal>(std::string());
     Raise<ActiveConditionChangedSignal>(index);
+}
+
+void UpdateDynamicConfigurationIndexesCommand::Execute() {
+    std::vector<int32_t> available;
+    const auto collect = [&](const Configurations& list) {
+        for (const Configuration& configuration : list)
+            if (configuration.Enabled && std::ranges::find(available, configuration.Index) == available.end())
+                available.push_back(configuration.Index);
+    };
+    if (const AlternativeConfiguration* active = _configurations->Active()) {
+        collect(active->ConfigurationsList);
+        for (const Condition& condition : active->ConditionsList)
+            if (condition.IsEnabled) collect(condition.ConfigurationsList);
+    }
+    for (int32_t column = 0; column < _model->SizeY; ++column) {
+        const FieldPoint position{0, column};
+        DynamicCellModel* cell = _model->GetCell(position);
+        if (cell == nullptr || std::ranges::find(available, cell->ConfigIndex) != available.end()) continue;
+        cell->ConfigIndex = 0;
+        Raise<DynamicCellChangedSignal>(position);
+    }
 }
 
 }  // namespace hv::editor

@@ -4,7 +4,8 @@
 
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
 #include "editor/configurations/ConfigurationRecords.hpp"
-#include "editor/field/ActiveToolModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/DynamicModel.hpp"
 #include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
@@ -89,6 +90,16 @@ public:
 
 private:
     Inject<ActiveToolModel> _tool{this};
+};
+
+/// Resets the index of every column whose configuration is gone or switched off.
+class UpdateDynamicConfigurationIndexesCommand final : public Command<> {
+public:
+    void Execute() override;
+
+private:
+    Inject<DynamicModel> _model{this};
+    Inject<AlternativeConfigurationsModel> _configurations{this};
 };
 
 }  // namespace hv::editor

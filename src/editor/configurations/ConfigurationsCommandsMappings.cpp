@@ -4,7 +4,6 @@
 #include "editor/configurations/AlternativeConfigurationsConversionCommands.hpp"
 #include "editor/configurations/ConfigurationsCommands.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
-#include "editor/spawn/SpawnCommands.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 
 namespace hv::editor {

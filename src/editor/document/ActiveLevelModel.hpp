@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "editor/common/Guid.hpp"
 #include "editor/document/LevelConfigDTO.hpp"
-#include "editor/library/LevelsConfigDTO.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::editor {

@@ -4,10 +4,10 @@
 
 #include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/FieldSignals.hpp"
-#include "editor/field/IElementsMetaService.hpp"
 #include "platform/core/Console.hpp"
 
 namespace hv::editor {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editor/common/Optionals.hpp"
-#include "editor/library/IRuntimeSheetsService.hpp"
+#include "editor/document/LevelProgressionFlowDTO.hpp"
 #include "platform/core/Time.hpp"
 
 namespace hv::editor {

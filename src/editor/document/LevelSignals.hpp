@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "editor/common/Guid.hpp"
 #include "editor/document/LevelConfigDTO.hpp"
-#include "editor/library/LevelsModel.hpp"
 #include "editor/wiring/Signal.hpp"
 
 namespace hv::editor {
@@ -12,7 +12,6 @@ namespace hv::editor {
 using LevelDocument = std::shared_ptr<LevelConfigDTO>;
 
 struct CreateLevelSignal final : Signal<> {};
-struct LevelCreatedSignal final : Signal<LevelPtr> {};
 struct SelectLevelSignal final : Signal<Guid> {};
 struct LevelSelectedSignal final : Signal<Guid> {};
 struct LoadLevelSignal final : Signal<Guid> {};
@@ -26,7 +25,6 @@ struct LevelSavedSignal final : Signal<Guid> {};
 /// A level's document changed; its row in the library refreshes.
 struct LevelChangedSignal final : Signal<Guid> {};
 struct RemoveLevelSignal final : Signal<Guid> {};
-struct LevelRemovedSignal final : Signal<LevelPtr> {};
 struct PlayLevelSignal final : Signal<> {};
 /// Carries the difficulty shown now; the next one is taken.
 struct ChangeLevelDifficultySignal final : Signal<LevelDifficulty> {};

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "editor/common/Optionals.hpp"
+#include "editor/document/DynamicModel.hpp"
 #include "editor/document/FieldConversion.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
-#include "editor/spawn/DynamicModel.hpp"
 
 namespace hv::editor {
 namespace {

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-#include "editor/configurations/ConfigurationsCommands.hpp"
-#include "editor/linked/LinkedSignals.hpp"
-#include "editor/linked/TeleportCommands.hpp"
-#include "editor/spawn/SpawnCommands.hpp"
-
 namespace hv::editor {
 
 void ChangeActiveElementCommand::Execute(std::string id) {
@@ -41,16 +36,6 @@ void ChangeActiveCellStateCommand::Execute(CellState state) {
 void ChangeEditorBehaviourCommand::Execute(EditorBehaviour behaviour) {
     SetAndRaise<EditorBehaviourChangedSignal>(_tool->ActiveBehaviour, behaviour);
     if (behaviour == EditorBehaviour::ChangeCell) Raise<ChangeActiveElementSignal>(std::string());
-}
-
-void ActiveToolCommandsMapping::Map() {
-    commandBinder.Bind<ChangeActiveElementSignal>().To<ChangeActiveElementCommand>().Pooled();
-    commandBinder.Bind<ChangeActiveCellStateSignal>().To<ChangeActiveCellStateCommand>().Pooled();
-    commandBinder.Bind<ChangeActiveElementColorSignal>().To<ChangeActiveElementColorCommand>().Pooled();
-    commandBinder.Bind<ChangeEditorBehaviourSignal>().To<ChangeEditorBehaviourCommand>().Pooled();
-    commandBinder.Bind<ChangeActiveElementToTeleportSignal>().To<ChangeActiveElementToTeleportCommand>();
-    commandBinder.Bind<ChangeActiveDynamicSignal>().To<ChangeActiveDynamicCommand>().Pooled();
-    commandBinder.Bind<ChangeActiveConditionSignal>().To<ChangeActiveConditionCommand>().Pooled();
 }
 
 }  // namespace hv::editor

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/field/ActiveToolModel.hpp"
-#include "editor/field/FieldSignals.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {
@@ -42,13 +42,6 @@ public:
 
 private:
     Inject<ActiveToolModel> _tool{this};
-};
-
-/// The choices of the active tool.
-class ActiveToolCommandsMapping final : public CommandsMappingBase {
-public:
-    using CommandsMappingBase::CommandsMappingBase;
-    void Map() override;
 };
 
 }  // namespace hv::editor

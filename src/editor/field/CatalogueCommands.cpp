@@ -1,7 +1,7 @@
 #include "editor/field/CatalogueCommands.hpp"
 
 #include "editor/base/OperationReport.hpp"
-#include "editor/field/FieldSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
 
 namespace hv::editor {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/field/SpriteService.hpp"
 #include "editor/wiring/Wiring.hpp"
 

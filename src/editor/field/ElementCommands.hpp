@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "editor/field/ActiveToolModel.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/FieldSignals.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {

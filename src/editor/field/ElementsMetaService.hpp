@@ -7,7 +7,7 @@
 
 #include "editor/base/ILocalStorageService.hpp"
 #include "editor/base/LevelEditorConfig.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 
 namespace hv::editor {
 

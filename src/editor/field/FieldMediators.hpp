@@ -1,11 +1,11 @@
 #pragma once
 
 #include "editor/document/ActiveLevelModel.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/field/FieldLayersModel.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/FieldSignals.hpp"
 #include "editor/field/FieldViews.hpp"
-#include "editor/field/IElementsMetaService.hpp"
 #include "editor/wiring/Mediation.hpp"
 
 namespace hv::editor {

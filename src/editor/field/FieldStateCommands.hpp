@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "editor/base/LevelEditorConfig.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/HandledCoordsModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/field/FieldLayersModel.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/FieldSignals.hpp"
-#include "editor/field/HandledCoordsModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
 #include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/FieldSignals.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {

@@ -8,8 +8,8 @@
 
 #include "editor/base/ILocalStorageService.hpp"
 #include "editor/base/LevelEditorConfig.hpp"
-#include "editor/field/IElementsMetaService.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/document/IElementsMetaService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace hv::editor {

@@ -1,7 +1,7 @@
 #include "editor/field/ToolMediators.hpp"
 
 #include "editor/base/LifeCycleSignals.hpp"
-#include "editor/tuning/TuningSignals.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "platform/core/Strings.hpp"
 
 namespace hv::editor {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/field/ActiveToolModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/field/FieldLayersModel.hpp"
-#include "editor/field/FieldSignals.hpp"
-#include "editor/field/IElementsMetaService.hpp"
 #include "editor/field/ToolViews.hpp"
 #include "editor/wiring/Mediation.hpp"
 

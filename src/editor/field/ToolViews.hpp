@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "editor/base/widgets/Widgets.hpp"
+#include "editor/base/widgets/PopUps.hpp"
 #include "editor/common/EditorTypes.hpp"
-#include "editor/field/ElementMeta.hpp"
+#include "editor/document/ElementMeta.hpp"
+#include "editor/document/PaletteBlocks.hpp"
 #include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/OrderedMap.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/scene/Template.hpp"
 
 namespace hv {

@@ -1,6 +1,6 @@
 #include "editor/goals/GoalAppenders.hpp"
 
-#include "editor/goals/GoalsSignals.hpp"
+#include "editor/document/GoalsSignals.hpp"
 
 namespace hv::editor {
 

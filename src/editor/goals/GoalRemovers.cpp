@@ -1,7 +1,7 @@
 #include "editor/goals/GoalRemovers.hpp"
 
-#include "editor/field/FieldModel.hpp"
-#include "editor/goals/GoalsSignals.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/GoalsSignals.hpp"
 
 namespace hv::editor {
 

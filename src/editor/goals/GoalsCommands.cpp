@@ -1,7 +1,7 @@
 #include "editor/goals/GoalsCommands.hpp"
 
 #include "editor/base/LevelEditorConfig.hpp"
-#include "editor/goals/GoalsSignals.hpp"
+#include "editor/document/GoalsSignals.hpp"
 
 namespace hv::editor {
 

@@ -1,10 +1,10 @@
 #include "editor/goals/GoalsCommandsMapping.hpp"
 
+#include "editor/document/GoalsSignals.hpp"
 #include "editor/goals/GoalAppenders.hpp"
 #include "editor/goals/GoalRemovers.hpp"
 #include "editor/goals/GoalsCommands.hpp"
 #include "editor/goals/GoalsConversions.hpp"
-#include "editor/goals/GoalsSignals.hpp"
 #include "editor/goals/RootGoalCommands.hpp"
 
 namespace hv::editor {

@@ -2,8 +2,8 @@
 
 #include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
+#include "editor/document/GoalsSignals.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
-#include "editor/goals/GoalsSignals.hpp"
 
 namespace hv::editor {
 

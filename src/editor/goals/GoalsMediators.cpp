@@ -1,8 +1,8 @@
 #include "editor/goals/GoalsMediators.hpp"
 
 #include "editor/base/LifeCycleSignals.hpp"
-#include "editor/field/IElementsMetaService.hpp"
-#include "editor/goals/GoalsSignals.hpp"
+#include "editor/document/GoalsSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 
 namespace hv::editor {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "editor/base/LevelEditorConfig.hpp"
 #include "editor/common/Optionals.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/GoalsSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
-#include "editor/field/ActiveToolModel.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
-#include "editor/goals/GoalsSignals.hpp"
-#include "editor/linked/LogsModel.hpp"
+#include "editor/document/LogsModel.hpp"
 
 namespace hv::editor {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/document/ElementModel.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/ElementModel.hpp"
 #include "editor/goals/GoalAppenders.hpp"
 #include "editor/goals/GoalsModel.hpp"
 #include "editor/wiring/Command.hpp"

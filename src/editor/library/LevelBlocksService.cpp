@@ -5,7 +5,7 @@
 #include "editor/base/FileSystemUtils.hpp"
 #include "editor/base/ILocalStorageService.hpp"
 #include "editor/base/LevelEditorConfig.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 
 namespace hv::editor {
 namespace {

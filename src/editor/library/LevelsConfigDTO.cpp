@@ -1,6 +1,5 @@
 #include "editor/library/LevelsConfigDTO.hpp"
 
-#include "editor/users/AuthModel.hpp"
 #include "platform/storage/Guid.hpp"
 
 namespace hv::editor {

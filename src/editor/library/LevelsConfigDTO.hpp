@@ -6,14 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/common/Guid.hpp"
 #include "platform/records/Codecs.hpp"
 
 namespace hv::editor {
-
-/// A GUID as its 36-character lower-case hyphenated text.
-using Guid = std::string;
-/// The GUID that stands for none.
-inline constexpr std::string_view EmptyGuid = "00000000-0000-0000-0000-000000000000";
 
 struct BlockChangesSnapshotConfigDTO {
     static void Describe(Fields<BlockChangesSnapshotConfigDTO>& f);

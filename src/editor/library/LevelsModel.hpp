@@ -177,6 +177,9 @@ struct BlockLevelOrderDTO {
     int32_t ToOrder = 0;
 };
 
+/// A level came into the library, or left it.
+struct LevelCreatedSignal final : Signal<LevelPtr> {};
+struct LevelRemovedSignal final : Signal<LevelPtr> {};
 /// The library was loaded, generated or restructured.
 struct LevelBlocksChangedSignal final : Signal<> {};
 /// The set of blocks changed.

@@ -7,15 +7,14 @@
 #include "editor/base/LifeCycleSignals.hpp"
 #include "editor/common/Optionals.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/ElementsMetaService.hpp"
 #include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryEditing.hpp"
 #include "editor/library/LibraryFiles.hpp"
 #include "editor/remote/LockSignals.hpp"
-#include "editor/tuning/TuningSignals.hpp"
 #include "framework/util/Ordering.hpp"
 
 namespace hv::editor {

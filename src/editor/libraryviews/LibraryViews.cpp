@@ -1,5 +1,7 @@
 #include "editor/libraryviews/LibraryViews.hpp"
 
+#include "platform/render/Sprite.hpp"
+
 #include "editor/tuning/NumberEntry.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/widgets/controls/Button.hpp"

@@ -5,12 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/widgets/Controls.hpp"
+#include "editor/base/widgets/PopUps.hpp"
 #include "editor/base/widgets/ReorderableNestedList.hpp"
-#include "editor/base/widgets/Widgets.hpp"
-#include "editor/field/ElementMeta.hpp"
+#include "editor/base/widgets/Spinners.hpp"
+#include "editor/base/widgets/ViewPoolFactory.hpp"
+#include "editor/common/EditorTypes.hpp"
+#include "editor/document/ElementMeta.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "platform/core/Math.hpp"
 
 namespace hv {
+class Button;
+class Image;
+class Text;
+class Toggle;
 class InputField;
 class LinearLayout;
 class ScrollView;

@@ -1,6 +1,6 @@
 #include "editor/linked/BillboardCommands.hpp"
 
-#include "editor/field/FieldSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
 #include "editor/linked/LinkedElements.hpp"
 #include "editor/linked/LinkedSignals.hpp"
 

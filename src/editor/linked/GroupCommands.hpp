@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/linked/GroupsModel.hpp"
 #include "editor/wiring/Command.hpp"
 

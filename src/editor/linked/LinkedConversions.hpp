@@ -1,12 +1,12 @@
 #pragma once
 
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/LogsModel.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
-#include "editor/linked/LogsModel.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/linked/TeleportModel.hpp"
 #include "editor/wiring/Command.hpp"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/field/ElementModel.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/ElementModel.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 
 namespace hv::editor {
 

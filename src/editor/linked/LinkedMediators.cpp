@@ -1,8 +1,8 @@
 #include "editor/linked/LinkedMediators.hpp"
 
 #include "editor/base/LifeCycleSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/FieldSignals.hpp"
 #include "editor/linked/LinkedSignals.hpp"
 
 namespace hv::editor {

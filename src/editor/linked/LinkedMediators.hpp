@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/field/ActiveToolModel.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/linked/LinkedViews.hpp"
 #include "editor/linked/TeleportModel.hpp"
 

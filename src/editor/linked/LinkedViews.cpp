@@ -1,5 +1,7 @@
 #include "editor/linked/LinkedViews.hpp"
 
+#include "editor/base/widgets/ViewUtils.hpp"
+
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"

@@ -4,13 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "editor/base/widgets/Widgets.hpp"
+#include "editor/base/widgets/Controls.hpp"
+#include "editor/common/EditorTypes.hpp"
+#include "editor/document/PaletteBlocks.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/tuning/NumberFieldView.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/scene/Template.hpp"
+
+namespace hv {
+class Button;
+class Image;
+class Text;
+class Toggle;
+}  // namespace hv
 
 namespace hv::editor {
 

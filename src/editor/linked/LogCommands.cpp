@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "editor/field/FieldSignals.hpp"
-#include "editor/goals/GoalsSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/GoalsSignals.hpp"
 #include "editor/linked/LinkedElements.hpp"
 
 namespace hv::editor {

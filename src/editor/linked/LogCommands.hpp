@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
-#include "editor/linked/LogsModel.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
+#include "editor/document/LogsModel.hpp"
 #include "editor/wiring/Command.hpp"
 
 namespace hv::editor {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/linked/LinkedSignals.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/wiring/Command.hpp"

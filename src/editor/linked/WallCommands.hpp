@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/field/ActiveToolModel.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/wiring/Command.hpp"
 

@@ -1,5 +1,7 @@
 #include "editor/publishing/PublishingViews.hpp"
 
+#include "editor/base/widgets/ViewUtils.hpp"
+
 #include <fmt/format.h>
 
 #include "editor/base/Confirmation.hpp"

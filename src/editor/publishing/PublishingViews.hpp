@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/widgets/Controls.hpp"
+#include "editor/base/widgets/PopUps.hpp"
 #include "editor/base/widgets/ViewPoolFactory.hpp"
-#include "editor/base/widgets/Widgets.hpp"
 #include "editor/publishing/PublishingModel.hpp"
 #include "editor/wiring/Wiring.hpp"
 

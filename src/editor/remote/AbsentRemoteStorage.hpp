@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 
 namespace hv::editor {
 

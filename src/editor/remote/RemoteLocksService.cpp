@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Guid.hpp"
 

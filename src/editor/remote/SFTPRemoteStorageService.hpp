@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "platform/core/Tracked.hpp"
 #include "platform/net/Sftp.hpp"
 

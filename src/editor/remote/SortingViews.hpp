@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/base/widgets/Widgets.hpp"
 #include "editor/wiring/Wiring.hpp"
 #include "platform/core/DateTime.hpp"
+#include "platform/core/Event.hpp"
 
 namespace hv {
 class Image;

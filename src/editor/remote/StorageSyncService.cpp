@@ -5,8 +5,8 @@
 
 #include "editor/base/FileSystemUtils.hpp"
 #include "editor/base/ILocalStorageService.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
-#include "editor/users/AuthModel.hpp"
+#include "editor/common/Guid.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/records/Codecs.hpp"

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "editor/base/LevelEditorConfig.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/sheets/SheetsParser.hpp"
 #include "editor/sheets/SheetsSchema.hpp"
 #include "platform/core/Console.hpp"

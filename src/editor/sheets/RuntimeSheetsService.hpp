@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/field/ElementMeta.hpp"
-#include "editor/library/IRuntimeSheetsService.hpp"
+#include "editor/document/ElementMeta.hpp"
+#include "editor/sheets/IRuntimeSheetsService.hpp"
 #include "platform/core/Tracked.hpp"
 #include "platform/sheets/Spreadsheets.hpp"
 

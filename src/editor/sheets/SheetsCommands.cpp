@@ -4,10 +4,10 @@
 
 #include "editor/base/OperationReport.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelFactory.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/FieldSignals.hpp"
-#include "editor/field/IElementsMetaService.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editor/document/LevelConfigDTO.hpp"
-#include "editor/library/IRuntimeSheetsService.hpp"
+#include "editor/sheets/IRuntimeSheetsService.hpp"
 #include "editor/wiring/Wiring.hpp"
 
 namespace hv::editor {

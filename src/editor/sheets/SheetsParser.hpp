@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "editor/document/ElementMeta.hpp"
 #include "editor/document/LevelConfigDTO.hpp"
-#include "editor/field/ElementMeta.hpp"
 #include "platform/core/DateTime.hpp"
 #include "platform/sheets/Spreadsheets.hpp"
 

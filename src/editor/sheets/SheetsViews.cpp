@@ -1,5 +1,8 @@
 #include "editor/sheets/SheetsViews.hpp"
 
+#include "editor/base/widgets/ViewUtils.hpp"
+#include "platform/core/Math.hpp"
+
 #include <charconv>
 
 #include "editor/base/Confirmation.hpp"

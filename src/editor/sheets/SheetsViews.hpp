@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "editor/base/Confirmation.hpp"
+#include "editor/base/widgets/Controls.hpp"
+#include "editor/base/widgets/PopUps.hpp"
 #include "editor/base/widgets/ViewPoolFactory.hpp"
-#include "editor/base/widgets/Widgets.hpp"
 #include "editor/sheets/SheetsCommands.hpp"
 #include "editor/wiring/Wiring.hpp"
 #include "platform/core/OrderedMap.hpp"
 
 namespace hv {
+class Toggle;
 class Button;
 class InputField;
 class Text;

@@ -1,8 +1,8 @@
 #include "editor/spawn/DynamicElementCommands.hpp"
 
-#include "editor/goals/GoalsSignals.hpp"
+#include "editor/document/GoalsSignals.hpp"
+#include "editor/document/SpawnSignals.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
-#include "editor/spawn/SpawnSignals.hpp"
 
 namespace hv::editor {
 

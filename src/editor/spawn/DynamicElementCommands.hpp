@@ -1,10 +1,10 @@
 #pragma once
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/field/ActiveToolModel.hpp"
-#include "editor/field/HandledCoordsModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
-#include "editor/spawn/DynamicModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/DynamicModel.hpp"
+#include "editor/document/HandledCoordsModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/wiring/Command.hpp"
 
 namespace hv::editor {

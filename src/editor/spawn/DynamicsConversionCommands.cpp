@@ -7,8 +7,8 @@
 
 #include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
+#include "editor/document/SpawnSignals.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
-#include "editor/spawn/SpawnSignals.hpp"
 
 namespace hv::editor {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "editor/document/DynamicModel.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
-#include "editor/spawn/DynamicModel.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/wiring/Command.hpp"
 

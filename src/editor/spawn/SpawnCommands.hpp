@@ -3,10 +3,9 @@
 #include <string>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/configurations/AlternativeConfigurationsModel.hpp"
-#include "editor/field/ActiveToolModel.hpp"
-#include "editor/field/HandledCoordsModel.hpp"
-#include "editor/spawn/DynamicModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/DynamicModel.hpp"
+#include "editor/document/HandledCoordsModel.hpp"
 #include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
@@ -36,16 +35,6 @@ public:
 
 private:
     Inject<ActiveToolModel> _tool{this};
-};
-
-/// Resets the index of every column whose configuration is gone or switched off.
-class UpdateDynamicConfigurationIndexesCommand final : public Command<> {
-public:
-    void Execute() override;
-
-private:
-    Inject<DynamicModel> _model{this};
-    Inject<AlternativeConfigurationsModel> _configurations{this};
 };
 
 }  // namespace hv::editor

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "editor/base/LifeCycleSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/FieldSignals.hpp"
+#include "editor/document/SpawnSignals.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
-#include "editor/spawn/SpawnSignals.hpp"
 
 namespace hv::editor {
 

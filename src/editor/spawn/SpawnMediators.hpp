@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/field/ActiveToolModel.hpp"
-#include "editor/field/IElementsMetaService.hpp"
-#include "editor/spawn/DynamicModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/DynamicModel.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/spawn/SpawnViews.hpp"
 #include "editor/wiring/Mediation.hpp"

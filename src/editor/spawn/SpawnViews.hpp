@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "editor/base/widgets/Widgets.hpp"
+#include "editor/base/widgets/Controls.hpp"
+#include "editor/base/widgets/ViewPoolFactory.hpp"
 #include "editor/common/EditorTypes.hpp"
-#include "editor/field/ElementMeta.hpp"
-#include "editor/field/ElementModel.hpp"
-#include "editor/field/FieldViews.hpp"
+#include "editor/document/ElementMeta.hpp"
+#include "editor/document/ElementModel.hpp"
+#include "editor/document/GridViews.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/widgets/events/PointerEvents.hpp"
 
 namespace hv {

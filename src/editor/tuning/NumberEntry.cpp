@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "editor/base/widgets/Widgets.hpp"
+#include "editor/base/widgets/ViewUtils.hpp"
 
 namespace hv::editor {
 

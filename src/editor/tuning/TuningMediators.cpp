@@ -1,8 +1,9 @@
 #include "editor/tuning/TuningMediators.hpp"
 
 #include "editor/base/LifeCycleSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/IElementsMetaService.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 
 namespace hv::editor {

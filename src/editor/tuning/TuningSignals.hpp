@@ -33,8 +33,4 @@ struct ChangePowerUpSettingPropertySignal final : Signal<PowerUpSettingPropertyD
 struct PowerUpSettingPropertyChangedSignal final : Signal<PowerUpSettingPropertyDTO> {};
 struct PowerUpSettingsChangedSignal final : Signal<> {};
 
-/// The level blocks are being sorted until the lock's expiry time (Unix seconds); the settings column stays locked.
-struct SortingBlockLevelsStartedSignal final : Signal<int64_t> {};
-struct SortingBlockLevelsCompletedSignal final : Signal<> {};
-
 }  // namespace hv::editor

@@ -1,6 +1,6 @@
 #include "editor/tuning/TuningViews.hpp"
 
-#include "editor/base/widgets/Widgets.hpp"
+#include "editor/base/widgets/ViewUtils.hpp"
 #include "editor/tuning/NumberEntry.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Image.hpp"

@@ -5,7 +5,7 @@
 #include "editor/base/FileSystemUtils.hpp"
 #include "editor/base/ILocalStorageService.hpp"
 #include "editor/base/OperationReport.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/storage/StoredSettings.hpp"

@@ -1,7 +1,6 @@
 #include "editor/users/AuthModel.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "platform/core/Strings.hpp"
@@ -28,15 +27,6 @@ std::string NameOf(AuthPermissions permission) {
         case AuthPermissions::ManageCDN: return "ManageCDN";
     }
     return std::to_string(static_cast<int32_t>(permission));
-}
-
-bool IsGuid(std::string_view text) {
-    if (text.size() != 36) return false;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const bool dash = at == 8 || at == 13 || at == 18 || at == 23;
-        if (dash ? text[at] != '-' : !std::isxdigit(static_cast<unsigned char>(text[at]))) return false;
-    }
-    return true;
 }
 
 void AuthUserSnapshotDTO::Describe(Fields<AuthUserSnapshotDTO>& f) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/library/LevelsConfigDTO.hpp"
+#include "editor/common/Guid.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/core/OrderedMap.hpp"
 #include "platform/records/Fields.hpp"
@@ -32,9 +32,6 @@ enum class AuthPermissions : int32_t {
 
 /// Of one flag.
 std::string NameOf(AuthPermissions permission);
-
-/// Whether the text is a GUID in its 36-character form; letter case counts not.
-bool IsGuid(std::string_view text);
 
 struct AuthUserSnapshotDTO {
     std::string GUID;

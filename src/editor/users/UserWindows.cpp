@@ -1,5 +1,7 @@
 #include "editor/users/UserWindows.hpp"
 
+#include "editor/base/widgets/ViewUtils.hpp"
+
 #include "editor/base/FileSystemUtils.hpp"
 #include "editor/users/AuthSignals.hpp"
 #include "platform/widgets/controls/Button.hpp"

@@ -4,12 +4,19 @@
 #include <optional>
 #include <vector>
 
-#include "editor/base/widgets/Widgets.hpp"
+#include "editor/base/widgets/Controls.hpp"
+#include "editor/base/widgets/PopUps.hpp"
+#include "editor/base/widgets/ViewPoolFactory.hpp"
 #include "editor/users/AuthModel.hpp"
 
 namespace hv {
 class InputField;
 }
+
+namespace hv {
+class Button;
+class Text;
+}  // namespace hv
 
 namespace hv::editor {
 

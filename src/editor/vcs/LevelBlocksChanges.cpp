@@ -4,9 +4,9 @@
 
 #include "editor/base/ILocalStorageService.hpp"
 #include "editor/base/LevelEditorConfig.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "framework/util/Ordering.hpp"
 

@@ -3,8 +3,8 @@
 #include "editor/base/OperationCommands.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
-#include "editor/remote/LockCommands.hpp"
 #include "editor/users/AuthCommands.hpp"
+#include "editor/vcs/LockCommands.hpp"
 #include "editor/vcs/VCSCommands.hpp"
 #include "editor/vcs/VCSSignals.hpp"
 

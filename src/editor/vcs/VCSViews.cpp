@@ -1,5 +1,7 @@
 #include "editor/vcs/VCSViews.hpp"
 
+#include "editor/base/widgets/ViewUtils.hpp"
+
 #include <algorithm>
 #include <map>
 
@@ -10,9 +12,9 @@
 #include "editor/base/LevelEditorConfig.hpp"
 #include "editor/common/Optionals.hpp"
 #include "editor/library/LevelsModel.hpp"
-#include "editor/remote/LockCommands.hpp"
 #include "editor/remote/LockRelease.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
+#include "editor/vcs/LockCommands.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
 #include "framework/util/Ordering.hpp"

@@ -3,10 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/widgets/Controls.hpp"
+#include "editor/base/widgets/PopUps.hpp"
 #include "editor/base/widgets/ViewPoolFactory.hpp"
-#include "editor/base/widgets/Widgets.hpp"
 #include "editor/vcs/VCSChanges.hpp"
 #include "editor/wiring/Wiring.hpp"
+#include "platform/core/Math.hpp"
+
+namespace hv {
+class Button;
+class Image;
+class Text;
+}  // namespace hv
 
 namespace hv::editor {
 

@@ -22,23 +22,20 @@ public:
     virtual void Map() = 0;
 };
 
+/// Binds singletons of the context through its injection binder.
+class InjectionMappingBase : public LevelEditorMappingBase {
+public:
+    explicit InjectionMappingBase(IInjector& injectionBinder) : injectionBinder(injectionBinder) {}
+
+protected:
+    IInjector& injectionBinder;
+};
+
 /// Binds models, each to itself as a singleton: `injectionBinder.Map<FieldModel>().AsSingleton();`.
-class ModelsMappingBase : public LevelEditorMappingBase {
-public:
-    explicit ModelsMappingBase(IInjector& injectionBinder) : injectionBinder(injectionBinder) {}
-
-protected:
-    IInjector& injectionBinder;
-};
-
-/// Binds service interfaces to their implementations as singletons.
-class ServicesMappingBase : public LevelEditorMappingBase {
-public:
-    explicit ServicesMappingBase(IInjector& injectionBinder) : injectionBinder(injectionBinder) {}
-
-protected:
-    IInjector& injectionBinder;
-};
+using ModelsMappingBase = InjectionMappingBase;
+/// Binds service interfaces to their implementations as singletons:
+/// `injectionBinder.Map<IElementsMetaService>().ToSingleton<ElementsMetaService>();`.
+using ServicesMappingBase = InjectionMappingBase;
 
 /// Binds view classes to mediator classes.
 class ViewsMappingBase : public LevelEditorMappingBase {

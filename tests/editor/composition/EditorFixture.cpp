@@ -3,17 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "editor/base/LevelEditorConfig.hpp"
+#include "editor/composition/LevelBlocksCommandsMapping.hpp"
+#include "editor/composition/LevelCommandsMapping.hpp"
 #include "editor/composition/LifeCycleCommandsMapping.hpp"
 #include "editor/composition/ModelsMapping.hpp"
 #include "editor/composition/PupUpsCommandsMapping.hpp"
 #include "editor/composition/ViewsMapping.hpp"
-#include "editor/document/LevelCommandsMapping.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/SpriteService.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
-#include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/sheets/RuntimeSheetsService.hpp"
 #include "editor/users/AuthCommandsMapping.hpp"
 #include "platform/render/Texture.hpp"
@@ -29,8 +29,8 @@ struct ScratchServices final : ServicesMappingBase {
 
 }  // namespace
 
-ShellContext::ShellContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped,
-                           const std::filesystem::path& remoteFolder)
+ComposedContext::ComposedContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped,
+                                 const std::filesystem::path& remoteFolder)
     : _storage(std::make_shared<LocalStorageService>(persistent, shipped)),
       remote(std::make_shared<FolderRemoteStorage>(remoteFolder)) {
     InjectionBinder().Map<ILocalStorageService>().ToValue(std::shared_ptr<ILocalStorageService>(_storage));
@@ -47,7 +47,7 @@ void ScratchServices::Map() {
     injectionBinder.Map<ISpriteService>().ToSingleton<SpriteService>();
 }
 
-void ShellContext::RegisterMappings() {
+void ComposedContext::RegisterMappings() {
     RegisterModelsMapping<ModelsMapping>();
     RegisterServicesMapping<ScratchServices>();
     RegisterViewsMapping<ViewsMapping>();
@@ -58,7 +58,7 @@ void ShellContext::RegisterMappings() {
     RegisterCommandsMapping<AuthCommandsMapping>();
 }
 
-std::string ShellContext::LastReport() {
+std::string ComposedContext::LastReport() {
     const std::vector<OperationReport> reports = Reports();
     if (reports.empty()) return "none";
     return reports.back().Description + " / " + reports.back().Result;

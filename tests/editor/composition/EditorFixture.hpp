@@ -7,7 +7,7 @@
 
 #include "editor/base/LocalStorageService.hpp"
 #include "editor/base/OperationReport.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/wiring/Wiring.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
@@ -41,12 +41,12 @@ private:
     std::filesystem::path _folder;
 };
 
-/// The editor's shell tables over two scratch folders: the profile's and the shipped files'.
-class ShellContext final : public EditorTestContext {
+/// The editor as its composition binds it, over two scratch folders: the profile's and the shipped files'.
+class ComposedContext final : public EditorTestContext {
 public:
-    ShellContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped,
-                 const std::filesystem::path& remote);
-    ~ShellContext() override { TearDown(); }
+    ComposedContext(const std::filesystem::path& persistent, const std::filesystem::path& shipped,
+                    const std::filesystem::path& remote);
+    ~ComposedContext() override { TearDown(); }
 
     /// Every report raised since the context started.
     std::vector<OperationReport> Reports() { return Get<OperationReportsModel>().Reports(); }
@@ -83,8 +83,8 @@ protected:
     /// An instance of the editor's template under a host of the context, mediated.
     SceneObject& Show(const std::string& templateName);
 
-    ShellContext& Context() {
-        if (!_context) _context = std::make_unique<ShellContext>(persistent.Path(), shipped.Path(), remote.Path());
+    ComposedContext& Context() {
+        if (!_context) _context = std::make_unique<ComposedContext>(persistent.Path(), shipped.Path(), remote.Path());
         return *_context;
     }
     /// As when the editor is left and entered again: a fresh context over the same folders.
@@ -97,7 +97,7 @@ protected:
     ScratchFolder remote;
 
 private:
-    std::unique_ptr<ShellContext> _context;
+    std::unique_ptr<ComposedContext> _context;
     SceneObject* _host = nullptr;
 };
 

@@ -4,7 +4,7 @@
 #include "editor/configurations/ConfigurationMediators.hpp"
 #include "editor/configurations/ConfigurationViews.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
-#include "editor/field/ActiveToolModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
 #include "tests/editor/spawn/PanelsFixture.hpp"
 
 namespace hv::editor::test {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "editor/document/DynamicModel.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/document/LevelFactory.hpp"
 #include "editor/library/LevelsModel.hpp"
-#include "editor/spawn/DynamicModel.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/document/LevelFactory.hpp"
-#include "editor/library/IRuntimeSheetsService.hpp"
+#include "editor/sheets/IRuntimeSheetsService.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/support/platform/TestRun.hpp"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "editor/document/FieldModel.hpp"
 #include "editor/field/FieldLayersModel.hpp"
-#include "editor/field/FieldModel.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor {

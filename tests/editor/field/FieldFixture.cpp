@@ -1,11 +1,12 @@
 #include "tests/editor/field/FieldFixture.hpp"
 
 #include "editor/base/LevelEditorConfig.hpp"
+#include "editor/composition/ActiveToolCommandsMapping.hpp"
+#include "editor/composition/FieldCommandsMapping.hpp"
 #include "editor/composition/ModelsMapping.hpp"
 #include "editor/composition/PupUpsCommandsMapping.hpp"
 #include "editor/composition/ViewsMapping.hpp"
 #include "editor/field/ActiveToolCommands.hpp"
-#include "editor/field/FieldCommandsMapping.hpp"
 #include "editor/field/SpriteService.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
 #include "platform/storage/Files.hpp"

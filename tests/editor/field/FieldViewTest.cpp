@@ -7,6 +7,7 @@
 #include "editor/field/SpriteService.hpp"
 #include "editor/field/ToolViews.hpp"
 #include "editor/goals/GoalsModel.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "editor/document/GoalsSignals.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
-#include "editor/goals/GoalsSignals.hpp"
 #include "tests/editor/support/SettingsFixture.hpp"
 
 namespace hv::editor {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "editor/field/FieldSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/GoalsSignals.hpp"
 #include "editor/goals/GoalsCommands.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
-#include "editor/goals/GoalsSignals.hpp"
 #include "editor/goals/RootGoalCommands.hpp"
 #include "tests/editor/support/GoalsWorld.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "editor/base/FolderManifest.hpp"
 #include "editor/document/LevelFactory.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "platform/storage/Files.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "editor/field/ActiveToolModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/LogsModel.hpp"
 #include "editor/field/ElementCommands.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/field/FieldSignals.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
-#include "editor/linked/LogsModel.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/linked/TeleportModel.hpp"
 #include "editor/wiring/Wiring.hpp"

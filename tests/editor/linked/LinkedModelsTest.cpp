@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "editor/document/LogsModel.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
-#include "editor/linked/LogsModel.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/linked/TeleportModel.hpp"
 #include "tests/support/platform/TestRun.hpp"

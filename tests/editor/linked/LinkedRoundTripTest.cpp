@@ -3,16 +3,16 @@
 #include <initializer_list>
 
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
+#include "editor/document/DynamicModel.hpp"
 #include "editor/document/LevelConfigExtensions.hpp"
 #include "editor/document/LevelFactory.hpp"
+#include "editor/document/LogsModel.hpp"
 #include "editor/goals/GoalsModel.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
-#include "editor/linked/LogsModel.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
 #include "editor/linked/TeleportModel.hpp"
-#include "editor/spawn/DynamicModel.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "editor/library/BinaryRecord.hpp"
+#include "editor/remote/BinaryRecord.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/net/Sftp.hpp"

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "editor/base/Confirmation.hpp"
-#include "editor/library/BinaryRecord.hpp"
+#include "editor/remote/BinaryRecord.hpp"
 #include "editor/remote/LockSignals.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/remote/SortingViews.hpp"

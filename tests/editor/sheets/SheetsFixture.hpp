@@ -9,7 +9,7 @@
 #include "editor/base/LocalStorageService.hpp"
 #include "editor/base/OperationReport.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/library/IRemoteStorageService.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/remote/IStorageSyncService.hpp"
 #include "editor/wiring/Wiring.hpp"
 #include "platform/storage/Folders.hpp"

@@ -2,7 +2,7 @@
 
 #include "editor/base/Confirmation.hpp"
 #include "editor/base/LifeCycleSignals.hpp"
-#include "editor/field/FieldSignals.hpp"
+#include "editor/document/FieldSignals.hpp"
 #include "editor/library/LibraryCommands.hpp"
 #include "editor/sheets/SheetsCommands.hpp"
 #include "editor/sheets/SheetsViews.hpp"

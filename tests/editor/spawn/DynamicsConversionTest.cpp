@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "editor/base/OperationReport.hpp"
+#include "editor/document/SpawnSignals.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
 #include "editor/spawn/DynamicsConversionCommands.hpp"
-#include "editor/spawn/SpawnSignals.hpp"
 #include "editor/wiring/Wiring.hpp"
 #include "tests/support/platform/TestRun.hpp"
 

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/DynamicModel.hpp"
+#include "editor/document/FieldSignals.hpp"
+#include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/field/ActiveToolModel.hpp"
-#include "editor/field/FieldSignals.hpp"
-#include "editor/field/IElementsMetaService.hpp"
-#include "editor/spawn/DynamicModel.hpp"
+#include "editor/document/SpawnSignals.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/spawn/DynamicSettingsSignals.hpp"
-#include "editor/spawn/SpawnSignals.hpp"
 #include "editor/spawn/SpawnViews.hpp"
 #include "tests/editor/spawn/PanelsFixture.hpp"
 

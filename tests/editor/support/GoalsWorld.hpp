@@ -5,10 +5,10 @@
 
 #include "editor/base/LevelEditorConfig.hpp"
 #include "editor/base/OperationReport.hpp"
-#include "editor/field/ActiveToolModel.hpp"
+#include "editor/document/ActiveToolModel.hpp"
+#include "editor/document/FieldModel.hpp"
+#include "editor/document/LogsModel.hpp"
 #include "editor/field/ElementsMetaService.hpp"
-#include "editor/field/FieldModel.hpp"
-#include "editor/linked/LogsModel.hpp"
 #include "tests/editor/support/SettingsFixture.hpp"
 
 namespace hv::editor::test {

@@ -2,11 +2,11 @@
 
 #include "editor/base/FolderManifest.hpp"
 #include "editor/base/LifeCycleSignals.hpp"
+#include "editor/composition/LevelBlocksCommandsMapping.hpp"
+#include "editor/composition/LevelCommandsMapping.hpp"
 #include "editor/composition/ModelsMapping.hpp"
 #include "editor/composition/PupUpsCommandsMapping.hpp"
 #include "editor/composition/ViewsMapping.hpp"
-#include "editor/document/LevelCommandsMapping.hpp"
-#include "editor/library/LevelBlocksCommandsMapping.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/remote/RemoteLocksService.hpp"

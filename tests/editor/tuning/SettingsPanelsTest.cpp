@@ -2,10 +2,11 @@
 
 #include "editor/base/LifeCycleSignals.hpp"
 #include "editor/composition/ViewsMapping.hpp"
+#include "editor/document/GoalsSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
 #include "editor/goals/GoalsMediators.hpp"
-#include "editor/goals/GoalsSignals.hpp"
+#include "editor/remote/LockSignals.hpp"
 #include "editor/tuning/OptionsCommandsMapping.hpp"
 #include "editor/tuning/TuningConversions.hpp"
 #include "editor/tuning/TuningMediators.hpp"

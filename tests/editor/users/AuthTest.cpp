@@ -2,8 +2,8 @@
 
 #include "editor/base/FileSystemUtils.hpp"
 #include "editor/document/LevelSignals.hpp"
-#include "editor/library/BinaryRecord.hpp"
 #include "editor/library/LibraryCommands.hpp"
+#include "editor/remote/BinaryRecord.hpp"
 #include "editor/users/AuthCommands.hpp"
 #include "editor/users/UserWindows.hpp"
 #include "platform/storage/Files.hpp"
@@ -31,7 +31,7 @@ protected:
     /// Starts the editor as its start chain does for the users, with a guarded chain that needs `permission`.
     void Open(AuthPermissions permission = AuthPermissions::DeleteLevels) {
         Reopen();
-        ShellContext& context = Context();
+        ComposedContext& context = Context();
         context.InjectionBinder().Map<int>().ToValue(_runs);
         auto& guarded = context.Commands().Bind<GuardedSignal>();
         switch (permission) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "editor/library/BinaryRecord.hpp"
+#include "editor/remote/BinaryRecord.hpp"
 #include "editor/remote/LockRelease.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/vcs/VCSSignals.hpp"

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "editor/remote/BinaryRecord.hpp"
+#include "framework/injection/Inject.hpp"
+
+namespace hv {
+class Texture;
+}
+
+namespace hv::editor {
+
+/// The file store that the editor's users share. Paths are relative to the store's root folder. Every callback is
+/// called once, on the main thread, with a success flag and an error text (empty on success) first.
+class IRemoteStorageService : public virtual Injectable {
+public:
+    using Done = std::function<void(bool success, const std::string& error)>;
+    using TextLoaded = std::function<void(bool success, const std::string& error, const std::string& text)>;
+    template <class T>
+    using RecordLoaded = StorageRecord<T>;
+    using TextureLoaded = std::function<void(bool success, const std::string& error, std::shared_ptr<Texture> texture)>;
+
+    /// The error text of an operation whose file, or a folder of its path, is not on the store begins with this;
+    /// every other failure is a fault of the store or of the way to it.
+    static constexpr std::string_view NotFoundError = "Not found";
+    static bool IsNotFound(std::string_view error) { return error.starts_with(NotFoundError); }
+    /// The error text of a create or a rename onto a name that a file already has begins with this.
+    static constexpr std::string_view ExistsError = "Exists";
+    static bool IsExisting(std::string_view error) { return error.starts_with(ExistsError); }
+
+    ~IRemoteStorageService() override = default;
+
+    /// Reads the whole file as text.
+    virtual void Load(const std::string& remotePath, TextLoaded callback) = 0;
+    /// Replaces the file with the text.
+    virtual void Upload(const std::string& remotePath, const std::string& data, Done callback) = 0;
+    virtual void LoadTexture(const std::string& remotePath, TextureLoaded callback) = 0;
+    virtual void Delete(const std::string& remotePath, Done callback) = 0;
+    /// Writes a new file, and only if no file has its name: of several callers racing for one name exactly one
+    /// succeeds, and the others fail with `ExistsError`, leaving the store as it was.
+    virtual void Create(const std::string& remotePath, const std::string& data, Done callback) = 0;
+    /// Gives a file another name: fails with `NotFoundError` without the file and with `ExistsError` when the new
+    /// name is taken.
+    virtual void Rename(const std::string& remotePath, const std::string& newPath, Done callback) = 0;
+    /// Disconnects, if connected.
+    virtual void Dispose() = 0;
+
+    /// Reads one record in the editor's binary form.
+    template <class T>
+    void Load(const std::string& remotePath, RecordLoaded<T> callback) {
+        Load(remotePath,
+             [callback = std::move(callback)](bool success, const std::string& error, const std::string& bytes) {
+                 if (!success) return callback(false, error, nullptr);
+                 std::shared_ptr<T> record;
+                 try {
+                     record = std::make_shared<T>(BinaryRecord<T>::Read(bytes));
+                 } catch (const std::exception& failure) {
+                     return callback(false, failure.what(), nullptr);
+                 }
+                 callback(true, {}, record);
+             });
+    }
+    /// Replaces the file with the record in the editor's binary form.
+    template <class T>
+    void Upload(const std::string& remotePath, const T& data, Done callback) {
+        Upload(remotePath, BinaryRecord<T>::Write(data), std::move(callback));
+    }
+};
+
+}  // namespace hv::editor
