@@ -10,6 +10,7 @@
 #include "game/flows/GoldenTicketSequences.hpp"
 #include "platform/records/Codecs.hpp"
 #include "stubs/IAnalyticManager.hpp"
+#include "stubs/IConfirmationWindowService.hpp"
 #include "stubs/IIdentityManager.hpp"
 #include "stubs/IKestruneTopScoresManager.hpp"
 #include "stubs/IPlayerManager.hpp"
@@ -34,6 +35,14 @@ struct League final : events::IKestruneTopScoresManagerStub {
     int64_t EventExpireTS() const override { return 0; }
     events::TopScoresInitialState State() const override { return state; }
     std::vector<events::TopScoresPendingReward>& PendingRewards() override { return pendingRewards; }
+    bool PresentPendingReward(rewards::RewardsWindowData& data) override {
+        if (pendingRewards.empty()) return false;
+        data.Rewards = pendingRewards.back().Rewards;
+        data.Type = pendingRewards.back().ChestType;
+        data.IgnoreRewardDispatch = true;
+        pendingRewards.pop_back();
+        return true;
+    }
     void ReportIntroduce() override { isIntroduced = true; }
     bool IsWelcomeShown() const override { return isWelcomed; }
     void ReportWelcomeShown() override { isWelcomed = true; }
@@ -65,6 +74,13 @@ struct Player final : services::IPlayerManagerStub {
 
 struct Analytics final : services::IAnalyticManagerStub {};
 
+struct Confirmation final : system::IConfirmationWindowServiceStub {
+    void OpenNoInternetConnectionWindow(system::ConfirmationWindowCallback, system::RouterPtr) override {
+        ++noConnection;
+    }
+    int noConnection = 0;
+};
+
 struct Identity final : persistence::IIdentityManagerStub {
     std::string PlayerId() const override { return "me"; }
     int64_t DeviceId() const override { return 1; }
@@ -90,6 +106,7 @@ struct GoldenTicketSequences : test::PopUpSequenceHarness {
         injector.Map<services::IPlayerManager>().ToValue(player);
         injector.Map<services::IAnalyticManager>().ToValue(analytics);
         injector.Map<persistence::IIdentityManager>().ToValue(identity);
+        injector.Map<system::IConfirmationWindowService>().ToValue(confirmation);
         injector.Map<persistence::ILocalDataManager>().ToValue(localData);
         injector.Map<TaskScheduler>().ToValue(scheduler);
         injector.Map<IManageableTaskScheduler>().ToValue(manageable);
@@ -121,6 +138,7 @@ struct GoldenTicketSequences : test::PopUpSequenceHarness {
     bool isServerUp = true;
     int standingsAsked = 0;
     Analytics analytics;
+    Confirmation confirmation;
 };
 
 TEST_F(GoldenTicketSequences, AfterALevelTheResultsOpenedFromTheRulesShowThePrizeAndHandBackOnce) {
@@ -228,6 +246,21 @@ TEST_F(GoldenTicketSequences, ClosingTheRulesOfflineIntroducesTheEventAndOpensNo
     }
 }
 
+TEST_F(GoldenTicketSequences, AtLaunchARewardWhoseWindowTheLastRunClosedOverShowsFirstAndTheChainGoesOn) {
+    league.isPending = true;  // Its mark did not reach the server either.
+    league.pendingRewards = {{7, rewards::ChestType::TopScores_1, {{economy::GeneralItemId::Coin, 500}}}};
+    Start<InitialTopScoresHierarchyPopUpsOpenTask>();
+    ASSERT_THAT(windows.Ids(), ElementsAre(WindowId::REWARDS));
+    const auto shown = std::dynamic_pointer_cast<rewards::RewardsWindowData>(windows.opened.back().second);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Type, rewards::ChestType::TopScores_1);
+    EXPECT_TRUE(shown->IgnoreRewardDispatch);
+    shown->RaiseOnSequenceAborted();  // As the window's fly-out ends.
+    Settle();
+    EXPECT_EQ(aborted, 1) << "the chain goes on";
+    EXPECT_THAT(windows.Ids(), ElementsAre(WindowId::REWARDS));
+}
+
 TEST_F(GoldenTicketSequences, AtLaunchAnOfflinePrizeWaitsAndTheNewEventIsWelcomed) {
     league.isPending = true;
     network.online = false;
@@ -262,6 +295,20 @@ TEST_F(GoldenTicketSequences, TheIconDoesNothingOverAWindowAndOpensWaitingResult
     Report(WindowId::TOPSCORES_RESULTS, true);
     EXPECT_THAT(windows.Ids(), ElementsAre(WindowId::TOPSCORES_RESULTS, WindowId::TOPSCORES_RULES))
         << "without a prize to show, the rules";
+}
+
+TEST_F(GoldenTicketSequences, TheIconOfALeagueThatEndedWhileTheServerIsOutSaysSoAndOpensNothingThatWouldCloseAtOnce) {
+    // The league has ended (the fake's end is long past), and the server has not yet told its results.
+    league.isIntroduced = true;
+    network.online = false;
+    Start<IconClickTopScoresHierarchyPopUpsOpenTask>();
+    EXPECT_TRUE(windows.opened.empty());
+    EXPECT_EQ(confirmation.noConnection, 1) << "the player is told why nothing opens";
+
+    network.online = true;
+    Start<IconClickTopScoresHierarchyPopUpsOpenTask>();
+    EXPECT_THAT(windows.Ids(), ElementsAre(WindowId::TOPSCORES_LEADERBOARD)) << "with the server back, as before";
+    EXPECT_EQ(confirmation.noConnection, 1);
 }
 
 }  // namespace

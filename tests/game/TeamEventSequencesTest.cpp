@@ -29,7 +29,17 @@ struct EndedTournament final : events::ITopTeamManagerStub {
         ++dispatched;
         pending = false;
     }
+    bool PresentReward(rewards::RewardsWindowData& data) override {
+        if (!unseen) return false;
+        data.Rewards = *unseen;
+        data.Type = rewards::ChestType::TopScores_1;
+        data.IgnoreRewardDispatch = true;
+        unseen.reset();
+        return true;
+    }
     bool pending = true;
+    /// A prize granted in an earlier run whose window was not seen to its end.
+    std::optional<std::vector<persistence::RewardItem>> unseen;
     bool introduced = true;
     std::optional<std::vector<economy::RewardPair>> prize;
     rewards::ChestType chest = rewards::ChestType::Unknown;
@@ -129,6 +139,22 @@ TEST_F(TeamEventSequences, AfterTheLeagueChangeAPrizeIsShownAndHandedOutOnceAndT
         EXPECT_EQ(topTeam.dispatched, 1);
         EXPECT_EQ(sequence->State(), TaskState::Completed);
     }
+}
+
+TEST_F(TeamEventSequences, AtLaunchAPrizeWhoseWindowTheLastRunClosedOverShowsFirstAndThenTheChainGoesOn) {
+    topTeam.unseen = std::vector<persistence::RewardItem>{{economy::GeneralItemId::Coin, 150}};
+    const TaskPtr sequence = Start<InitialTopTeamHierarchyPopUpsOpenTask>();
+    ASSERT_EQ(windows.opened.size(), 1u);
+    ASSERT_EQ(windows.opened.back().first, WindowId::REWARDS) << "before the results of the ended tournament";
+    const auto data = std::dynamic_pointer_cast<rewards::RewardsWindowData>(windows.opened.back().second);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->Type, rewards::ChestType::TopScores_1);
+    EXPECT_TRUE(data->IgnoreRewardDispatch) << "it was granted in the earlier run";
+    data->RaiseOnSequenceAborted();  // As the window's fly-out ends.
+    hv::test::RunTicked(run, tick, 2);
+    EXPECT_EQ(topTeam.dispatched, 0) << "shown, not granted again";
+    EXPECT_EQ(aborted, 1);
+    EXPECT_EQ(sequence->State(), TaskState::Completed);
 }
 
 }  // namespace

@@ -212,6 +212,37 @@ inline void SpendTheMoves(Driver& driver) {
 
 inline int Coins(Driver& driver) { return driver.Do("state")["coins"].AsInt(); }
 
+/// In the rewards window whose chest is open: claims what came out, once Claim takes the tap.
+inline void ClaimTheOpenedRewards(Driver& driver) {
+    for (int tap = 0; tap < 10 && IsOpen(driver, "REWARDS"); ++tap) {
+        driver.Execute("tap Controls/Claim");
+        driver.Do("wait 1");
+    }
+}
+
+/// At the start or on the map: runs until the rewards window titled `title` is open, answering what comes before it
+/// as a player would (the day's bonus and other chests are claimed, any other window read and closed); false when it
+/// is not open within a minute.
+inline bool UntilTheRewardsWindow(Driver& driver, std::string_view title) {
+    for (int second = 0; second < 60; ++second) {
+        if (IsOpen(driver, "REWARDS")) {
+            if (TextOf(driver, "Title/Label") == title) return true;
+            driver.Execute("tap Controls/Open");
+            driver.Do("wait 3");
+            ClaimTheOpenedRewards(driver);
+        } else if (IsOpen(driver, "DAILY_BONUS_EVENT")) {
+            // Its button comes alive after a few seconds.
+            driver.Do("wait 5");
+            driver.Execute("tap Claim");
+        } else if (!OpenWindows(driver).empty() && !IsOpen(driver, "ACHIEVE_REWARD")) {
+            driver.Do("wait 2");
+            driver.Do("back");
+        }
+        driver.Do("wait 1");
+    }
+    return false;
+}
+
 /// The calls since the last look whose name ends so, each as the texts of its arguments, each followed by "|": a string
 /// as it is, and any other value as JSON.
 inline std::vector<std::string> CallsEndingWith(Driver& driver, std::string_view nameEnd) {

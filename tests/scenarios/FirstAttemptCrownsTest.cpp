@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "contracts/events/IFirstAttemptManager.hpp"
+#include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "contracts/ui/IWindowsManager.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
@@ -101,6 +103,23 @@ TEST(FirstAttemptCrowns, TheMapsButtonCountsAFirstTryWinOnceTheMapIsBack) {
         if (point->FirstCompletionAttempts == 1) return;
     }
     FAIL() << "the bot won no level at the first try";
+}
+
+TEST(FirstAttemptCrowns, TheButtonsWindowAskedForWithTheLevelsStartIsGoneOnceTheLevelHasStarted) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = FirstCityLevels + 4});
+    // The map's Play and the first-try button, tapped together: the start window shows, the button's waits behind it.
+    auto& windows = game.Require<ui::IWindowsManager>();
+    game.Require<level::IZirur2Bridge>().OpenMaxLevelStart();
+    windows.Open(ui::WindowId::FIRST_ATTEMPT);
+    Step(driver, "until window LEVEL_START");
+    ASSERT_EQ(OpenWindows(driver), (std::vector<std::string>{"LEVEL_START", "FIRST_ATTEMPT"}));
+    Step(driver, "tap LevelStartWindow/Frame/Content/Play");
+    Step(driver, "until state Game");
+    Step(driver, "until idle");
+    EXPECT_FALSE(IsOpen(driver, "FIRST_ATTEMPT")) << "a map window over the board, whose Continue starts a level";
+    EXPECT_FALSE(IsOpen(driver, "LEVEL_START"));
+    EXPECT_EQ(driver.Do("bot")["window"].AsString(), "LEVEL_COMPLETE") << "the board plays, with no loading over it";
 }
 
 }  // namespace

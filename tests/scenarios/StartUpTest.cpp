@@ -10,6 +10,7 @@
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
+#include "contracts/map/IDynamicDifficultyAdjustmentsManager.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
 #include "contracts/map/MapNode.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
@@ -20,6 +21,7 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/flows/LevelEditorFlow.hpp"
 #include "game/startup/Privacy.hpp"
+#include "map/progress/DynamicDifficultyAdjustmentsManager.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/storage/Files.hpp"
@@ -314,6 +316,56 @@ TEST(StartUp, ATestPlayFromTheEditorChangesNoProgress) {
     game.Require<game::IGameStateManager>().SetCurrent(game::GameState::Main);
     driver.Do("until idle");
     EXPECT_EQ(driver.Do("state")["level"].AsInt(), level);
+}
+
+// A test play writes nothing of the player's, so that the game closed in the middle of one, on its board or on its
+// complete window, starts again where it stood before the play: the same level, lives, coins and stars, no victory to
+// show, and the map's level that the play stood on keeps its variant unchosen.
+TEST(StartUp, AGameClosedDuringATestPlayStartsAgainWhereItStoodBeforeThePlay) {
+    struct Standing {
+        int level, lives, coins, stars;
+        bool operator==(const Standing&) const = default;
+    };
+    const auto standing = [](Driver& driver) {
+        const Value state = driver.Do("state");
+        return Standing{state["level"].AsInt(), state["lives"].AsInt(), state["coins"].AsInt(), state["stars"].AsInt()};
+    };
+    const auto chosenVariants = [](const DrivenGame& game) {
+        const persistence::SaveRecord saved = game.Require<map::IDynamicDifficultyAdjustmentsManager>().GetSaveDTO();
+        const auto* record = saved.As<map::DynamicDifficultyAdjustmentsSaveDTO>();
+        return record ? record->CompletedConfigIndexes.size() + record->ProcessingConfigsIndexes.size() : 0u;
+    };
+    const ScratchFolder profile;
+    ReachInAnEarlierRun(profile.Path(), 10);
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "closed on the complete window" : "closed on the board");
+        Standing before{};
+        size_t variantsBefore = 0;
+        {
+            Driver driver({.profile = profile.Path()});
+            const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+            before = standing(driver);
+            variantsBefore = chosenVariants(game);
+            driver.Do("editor");
+            auto& bridge = editor::LevelEditorBridge::Instance();
+            bridge.ConfigJson = Resources::Read(ResourceKind::Level, "Json/level_0").value_or("");
+            ASSERT_FALSE(bridge.ConfigJson.empty());
+            bridge.RaiseOnPlay();
+            driver.Do("until state Game");
+            if (won) {
+                ASSERT_EQ(driver.Do("bot")["window"].AsString(), "LEVEL_COMPLETE");
+                driver.Do("until idle");
+            } else {
+                driver.Do("wait 2");
+            }
+        }
+        Driver driver({.profile = profile.Path()});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+        EXPECT_EQ(standing(driver), before);
+        EXPECT_FALSE(game.Require<level::ILastLevelResultManager>().Result().IsHavePendingVictory);
+        EXPECT_EQ(chosenVariants(game), variantsBefore);
+        EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main");
+    }
 }
 
 }  // namespace

@@ -206,15 +206,26 @@ TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysE
             EXPECT_TRUE(tournament.IsActive()) << "the next tournament is taken up without a restart";
             EXPECT_GT(tournament.EventId(), ended);
         }
+        // The game ended before the prize's window was seen to its end: it comes at this start, and pays nothing.
         Driver driver(server.Player(name));
         const StartedGame game(driver, {.rest = Opening::Rest::None});
-        driver.Do("wait 5");
+        ASSERT_TRUE(UntilTheRewardsWindow(driver, "1st place!")) << "the prize that was won shows";
         const int coins = Coins(game);
+        Step(driver, "wait 1");
+        Step(driver, "tap Controls/Open");
+        Step(driver, "wait 3");
+        EXPECT_EQ(TextOf(driver, "RewardBig/Count"), "x200") << "the first place's coins in the first league";
+        ClaimTheOpenedRewards(driver);
+        EXPECT_EQ(Coins(game), coins) << "shown, not paid again";
         EXPECT_FALSE(Tournament(game).IsPendingEventRewards());
         Tournament(game).DispatchReward();
         driver.Do("wait 5");
         EXPECT_EQ(Coins(game), coins) << "no second prize";
     }
+    // Seen to its end, it does not come again.
+    Driver driver(server.Player(Members[0]));
+    const StartedGame game(driver, {.rest = Opening::Rest::None});
+    EXPECT_FALSE(UntilTheRewardsWindow(driver, "1st place!"));
 }
 
 /// What the team server answers to a call that another device makes with its player's secret, or a failure of the

@@ -10,6 +10,10 @@
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/rewards/ChestType.hpp"
 
+namespace hv::rewards {
+struct RewardsWindowData;
+}
+
 namespace hv::events {
 
 enum class TopScoresCup { GoldenCup = 10, SilverCup = 20, BronzeCup = 30, CrystalCup = 40 };
@@ -23,7 +27,10 @@ struct TopScoresPendingReward {
     int64_t EventId = 0;
     rewards::ChestType ChestType = rewards::ChestType::TopScores_4;
     std::vector<persistence::RewardItem> Rewards;
+
+    bool operator==(const TopScoresPendingReward&) const = default;
 };
+HV_RECORD(TopScoresPendingReward, (), (EventId, ChestType, Rewards))
 
 /// The golden-ticket league as an event: its cups, the tickets won, the player's place and the rewards of an ended
 /// league.
@@ -55,8 +62,11 @@ public:
     virtual int CompletedCupTicketsCount() const = 0;
     /// Every cup with its tickets, in the order in which they are tried.
     virtual std::vector<std::pair<TopScoresCup, int>> TicketsForCups() const = 0;
-    /// Rewards collected and not yet shown; the reward window takes them from the back.
+    /// Rewards collected and not yet shown, newest last; they are kept in the save until their window has gone.
     virtual std::vector<TopScoresPendingReward>& PendingRewards() = 0;
+    /// Fills the rewards window with the newest reward not yet shown, which counts as seen once that window has gone;
+    /// false when there is none, or its window is open already.
+    virtual bool PresentPendingReward(rewards::RewardsWindowData& data) = 0;
     /// Grants the reward of `position` when it earns one, and tells the server that the rewards are handed out.
     virtual void DispatchReward(int64_t eventId, int position) = 0;
     /// Clears the rewards of a league that has ended where the player's place earns nothing.

@@ -12,6 +12,10 @@
 #include "contracts/rewards/ChestType.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 
+namespace hv::rewards {
+struct RewardsWindowData;
+}
+
 namespace hv::events {
 
 /// The team tournament's leagues, 1 to 6, with their names, texts and pictures. Other numbers are clamped.
@@ -65,8 +69,12 @@ public:
     /// The prize of a place in the own team's league, or none.
     virtual std::optional<std::vector<economy::RewardPair>> PositionPrize(int position) const = 0;
     virtual std::optional<std::vector<economy::RewardPair>> GetMyTeamPrizeAmount() const = 0;
-    /// Grants the pending prize, if any, and marks it handed out.
+    /// Grants the pending prize, if any, and marks it handed out; a prize granted is kept to show until its window has
+    /// gone, across a restart too.
     virtual void DispatchReward() = 0;
+    /// Fills the rewards window with the prize granted and not yet seen, which counts as seen once that window has
+    /// gone; false when there is none, or its window is open already.
+    virtual bool PresentReward(rewards::RewardsWindowData& data) = 0;
     /// Asks for the group's and the team's standings; they arrive through OnChange.
     virtual void TryGetLeaderboards() = 0;
 

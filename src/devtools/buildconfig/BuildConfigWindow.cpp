@@ -85,6 +85,12 @@ void PreloadBuildConfigurationView::SetServerData(const std::vector<game::Server
     servers->OnSelect.Add(this, &PreloadBuildConfigurationView::OnServersChanged);
 }
 
+void PreloadBuildConfigurationView::ShowServer(game::ServerType server) {
+    if (!_serverComponentView) return;
+    for (const Handle<ServerItemView>& row : _serverComponentView->Views())
+        if (row) row->GetToggle().SetIsOnWithoutNotify(row->Type() == server);
+}
+
 void PreloadBuildConfigurationView::SetAdsData(const std::vector<game::AdsEntity>& entities) {
     if (!_adsComponentView) return;
     _adsComponentView->SetData(&entities);
@@ -337,9 +343,14 @@ bool PreloadBuildConfigurationWindowMediator::IsServerChanged() const {
 
 void PreloadBuildConfigurationWindowMediator::OnServerChangeAnswered(DialogButton answer) {
     if (answer == DialogButton::First) return Start();
-    Log("The game server stays " + std::string(EnumName(LoadedServer())));
-    if (const Handle<PreloadBuildConfigurationView> view = Target())
+    // Kept as the button says: the choice goes back to the server in use, so that the window shows what Start keeps.
+    const game::ServerType kept = LoadedServer();
+    Log("The game server stays " + std::string(EnumName(kept)));
+    _buildConfigurationService->ServerType = kept;
+    if (const Handle<PreloadBuildConfigurationView> view = Target()) {
+        view->ShowServer(kept);
         view->OnStartClicked.Add(this, &PreloadBuildConfigurationWindowMediator::OnStartClicked);
+    }
 }
 
 void PreloadBuildConfigurationWindowMediator::Start() {

@@ -55,6 +55,8 @@ public:
 
     void SetAnalyticsData(const std::vector<game::AnalyticEntity>& entities, const std::string& facebookStatus);
     void SetServerData(const std::vector<game::ServerEntity>& entities);
+    /// Ticks the game server's row of that server alone, without reporting a choice.
+    void ShowServer(game::ServerType server);
     void SetAdsData(const std::vector<game::AdsEntity>& entities);
 
     /// The handlers of the rows: each raises the event above of its kind.

@@ -84,6 +84,8 @@ void TopScoresLeaderBoardMediatorBase::ShowEnd() {
         view->SetTimeAlertEnabled(false);
         // A fresh list from the cached league, so that the move plays from the place of the last showing.
         if (const LeaderBoardEntityPtr entity = cache.CachedLeagueDTO ? GetEntity(*cache.CachedLeagueDTO) : nullptr) {
+            // The rows shown are the ones that a collect and a close read the player's place from.
+            cache.CachedEntity = entity;
             SetTargetData(entity, SetDataMode::Set);
             ReloadSocialData();
             ReportWindowOpenAnalytics();

@@ -21,6 +21,7 @@
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
 #include "contracts/persistence/save/IRuntimeSaveManager.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "framework/log/DebugLogger.hpp"
@@ -288,6 +289,23 @@ void TopScoresManager::DispatchReward(int64_t eventId, int position) {
     RaiseOnChange();
 }
 
+bool TopScoresManager::PresentPendingReward(rewards::RewardsWindowData& data) {
+    if (_pendingRewards.empty() || _presentedEventId == _pendingRewards.back().EventId) return false;
+    const TopScoresPendingReward& reward = _pendingRewards.back();
+    _presentedEventId = reward.EventId;
+    data.Rewards = reward.Rewards;
+    data.Type = reward.ChestType;
+    // DispatchReward has granted the items already.
+    data.IgnoreRewardDispatch = true;
+    // Seen only once the window has gone: a game that closes over it shows it again at the next start.
+    data.OnHideEnd = rewards::RewardsCallback(this, [this, eventId = reward.EventId](const auto&) {
+        if (_presentedEventId == eventId) _presentedEventId = 0;
+        std::erase_if(_pendingRewards, [eventId](const auto& shown) { return shown.EventId == eventId; });
+        RaiseOnChange();
+    });
+    return true;
+}
+
 void TopScoresManager::TryUtilizeRewards() {
     if (_pendingRewardEventId <= 0) return;
     const int64_t eventId = _pendingRewardEventId;
@@ -315,9 +333,11 @@ void TopScoresManager::Reset() {
 }
 
 persistence::SaveRecord TopScoresManager::GetSaveDTO() {
-    return TopScoresSaveDTO{_eventId,        _eventExpireTS,          _isIntroduced,   _ticketsToReport,
-                            _playerPosition, _previousPlayerPosition, false,           _pendingRewardEventId,
-                            _levelsAttempts, _grantedEventIds,        _welcomedEventId};
+    TopScoresSaveDTO save{_eventId,        _eventExpireTS,          _isIntroduced,   _ticketsToReport,
+                          _playerPosition, _previousPlayerPosition, false,           _pendingRewardEventId,
+                          _levelsAttempts, _grantedEventIds,        _welcomedEventId};
+    if (!_pendingRewards.empty()) save.RewardsToShow = _pendingRewards;
+    return save;
 }
 
 void TopScoresManager::ApplySaveDTO(const persistence::SaveRecord& save) {
@@ -332,10 +352,12 @@ void TopScoresManager::ApplySaveDTO(const persistence::SaveRecord& save) {
         _levelsAttempts = dto->LevelsAttempts.value_or(std::map<int, int>());
         _grantedEventIds = dto->GrantedEventIds.value_or(std::vector<int64_t>());
         _welcomedEventId = dto->WelcomedEventId.value_or(0);
+        _pendingRewards = dto->RewardsToShow.value_or(std::vector<TopScoresPendingReward>());
     } else {
         Reset();
+        _pendingRewards.clear();
     }
-    _pendingRewards.clear();
+    _presentedEventId = 0;
     ScheduleRequestActivity();
 }
 

@@ -95,10 +95,12 @@ struct TopScoresSaveDTO {
     std::optional<std::vector<int64_t>> GrantedEventIds;
     /// The league whose welcome a launch has shown.
     std::optional<int64_t> WelcomedEventId;
+    /// Rewards granted whose window the player has not yet seen to its end, as when the game closed over it.
+    std::optional<std::vector<TopScoresPendingReward>> RewardsToShow;
 };
 HV_RECORD(TopScoresSaveDTO, (),
           (EventId, EventExpireTS, IsIntroduced, TicketsToReport, PlayerPosition, PreviousPlayerPosition,
-           IsRewardsPresented, PendingRewardEventId, LevelsAttempts, GrantedEventIds, WelcomedEventId))
+           IsRewardsPresented, PendingRewardEventId, LevelsAttempts, GrantedEventIds, WelcomedEventId, RewardsToShow))
 
 /// The golden-ticket league: first completions of levels during an event earn a cup's tickets, which go to the
 /// server; it ranks the player in a group, and an ended event leaves a reward by the final place.
@@ -144,6 +146,7 @@ public:
     int CompletedCupTicketsCount() const override;
     std::vector<std::pair<TopScoresCup, int>> TicketsForCups() const override;
     std::vector<TopScoresPendingReward>& PendingRewards() override { return _pendingRewards; }
+    bool PresentPendingReward(rewards::RewardsWindowData& data) override;
     void DispatchReward(int64_t eventId, int position) override;
     void TryUtilizeRewards() override;
     void RaiseOnChange() override;
@@ -206,6 +209,8 @@ private:
     TopScoresInitialState _state = TopScoresInitialState::None;
     int _ticketsToReport = 0;
     std::vector<TopScoresPendingReward> _pendingRewards;
+    /// The event whose reward's window is open now; 0 while none is.
+    int64_t _presentedEventId = 0;
     int _playerPosition = StartPosition;
     int _previousPlayerPosition = StartPosition;
     std::map<int, int> _levelsAttempts;

@@ -11,6 +11,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "events/topteam/TopTeamDao.hpp"
@@ -287,10 +288,28 @@ void TopTeamManager::DispatchReward() {
     if (const auto prize = GetMyTeamPrizeAmount()) {
         std::vector<persistence::RewardItem> items;
         for (const economy::RewardPair& pair : *prize) items.push_back({pair.id, pair.count});
+        // Kept to show with the grant, so that the save that holds the one holds the other.
+        if (!IsGranted(_pendingRewardEventId))
+            _rewardToShow = TopTeamRewardToShowDTO{_pendingRewardEventId, PendingChestType(), items};
         GrantReward(_pendingRewardEventId, items);
         return SaveThen([this] { TrySetRewardsDispatched(); });
     }
     TrySetRewardsDispatched();
+}
+
+bool TopTeamManager::PresentReward(rewards::RewardsWindowData& data) {
+    if (!_rewardToShow || _isRewardWindowOpen) return false;
+    _isRewardWindowOpen = true;
+    data.Rewards = _rewardToShow->Rewards;
+    data.Type = _rewardToShow->ChestType;
+    data.IgnoreRewardDispatch = true;
+    // Seen only once the window has gone: a game that closes over it shows it again at the next start.
+    data.OnHideEnd = rewards::RewardsCallback(this, [this](const std::vector<persistence::RewardItem>&) {
+        _isRewardWindowOpen = false;
+        _rewardToShow.reset();
+        RaiseOnChange();
+    });
+    return true;
 }
 
 void TopTeamManager::TrySetRewardsDispatched() {
@@ -347,13 +366,15 @@ void TopTeamManager::Reset() {
     HasSeenFirstWinIntro = HasSeenStartupIntro = HasSeenResults = false;
     _hasCompletedEventLevel = false;
     _grantedRewardEventIds.clear();
+    _rewardToShow.reset();
 }
 
 persistence::SaveRecord TopTeamManager::GetSaveDTO() {
     return TopTeamSaveDTO{
         _eventId,         _eventExpireTS,          _pendingRewardEventId,
         _ticketsToReport, HasSeenFirstWinIntro,    HasSeenStartupIntro,
-        HasSeenResults,   _hasCompletedEventLevel, {_grantedRewardEventIds.begin(), _grantedRewardEventIds.end()}};
+        HasSeenResults,   _hasCompletedEventLevel, {_grantedRewardEventIds.begin(), _grantedRewardEventIds.end()},
+        _rewardToShow};
 }
 
 void TopTeamManager::ApplySaveDTO(const persistence::SaveRecord& save) {
@@ -368,6 +389,8 @@ void TopTeamManager::ApplySaveDTO(const persistence::SaveRecord& save) {
     HasSeenResults = saved->HasSeenResults;
     _hasCompletedEventLevel = saved->IsWinFirstTime;
     _grantedRewardEventIds = {saved->GrantedRewardEventIds.begin(), saved->GrantedRewardEventIds.end()};
+    _rewardToShow = saved->RewardToShow;
+    _isRewardWindowOpen = false;
     if (HasSeenResults && _pendingRewardEventId <= 0) ResetEvent();
 }
 

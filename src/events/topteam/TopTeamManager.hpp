@@ -58,6 +58,14 @@ struct TopTeamConfig {
 };
 HV_RECORD(TopTeamConfig, (), (enabled, startLevel, leagueSize, minPlayers, leagues))
 
+/// A prize granted whose window the player has not yet seen to its end.
+struct TopTeamRewardToShowDTO {
+    int64_t EventId = 0;
+    rewards::ChestType ChestType = rewards::ChestType::Unknown;
+    std::vector<persistence::RewardItem> Rewards;
+};
+HV_RECORD(TopTeamRewardToShowDTO, (), (EventId, ChestType, Rewards))
+
 struct TopTeamSaveDTO {
     int64_t EventId = 0;
     int64_t EventExpireTS = 0;
@@ -69,10 +77,12 @@ struct TopTeamSaveDTO {
     bool IsWinFirstTime = false;
     /// Events whose prize was granted, so that none is granted twice when the server's mark was lost.
     std::vector<int64_t> GrantedRewardEventIds;
+    /// The prize granted whose window the game closed over, shown again at the next start.
+    std::optional<TopTeamRewardToShowDTO> RewardToShow;
 };
 HV_RECORD(TopTeamSaveDTO, (),
           (EventId, EventExpireTS, PendingRewardEventId, TicketsToReport, HasSeenFirstWinIntro, HasSeenStartupIntro,
-           HasSeenResults, IsWinFirstTime, GrantedRewardEventIds))
+           HasSeenResults, IsWinFirstTime, GrantedRewardEventIds, RewardToShow))
 
 /// The client side of the team tournament: which event runs, the stars to deliver, the standings of the group and
 /// of the own team, and the result prize of an ended event.
@@ -121,6 +131,7 @@ public:
     std::optional<std::vector<economy::RewardPair>> PositionPrize(int position) const override;
     std::optional<std::vector<economy::RewardPair>> GetMyTeamPrizeAmount() const override;
     void DispatchReward() override;
+    bool PresentReward(rewards::RewardsWindowData& data) override;
     void TryGetLeaderboards() override;
 
     bool IsIconAvailable() const override;
@@ -171,6 +182,8 @@ private:
     std::optional<persistence::TopTeamsDTO> _teams;
     std::optional<persistence::ClanDTO> _myTeam;
     TaskPtr _refreshTask;
+    std::optional<TopTeamRewardToShowDTO> _rewardToShow;
+    bool _isRewardWindowOpen = false;
 };
 
 }  // namespace hv::events

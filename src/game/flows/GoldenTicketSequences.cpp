@@ -10,6 +10,7 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
 #include "contracts/system/SystemWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "events/goldenticket/TopScoresWindows.hpp"
@@ -79,14 +80,8 @@ void TopScoresHierarchyPopUpsOpenTaskBase::ShowChooseName() {
 }
 
 bool TopScoresHierarchyPopUpsOpenTaskBase::ShowPendingReward() {
-    auto& pending = _topScoresManager->PendingRewards();
-    if (pending.empty()) return false;
     auto data = std::make_shared<rewards::RewardsWindowData>();
-    data->Rewards = pending.back().Rewards;
-    data->Type = pending.back().ChestType;
-    // DispatchReward has granted the items already.
-    data->IgnoreRewardDispatch = true;
-    pending.pop_back();
+    if (!_topScoresManager->PresentPendingReward(*data)) return false;
     ShowPopUp(WindowId::REWARDS, data);
     return true;
 }
@@ -99,6 +94,8 @@ void TopScoresHierarchyPopUpsOpenTaskBase::RequestLevelStart(WindowId initiator)
 
 bool InitialTopScoresHierarchyPopUpsOpenTask::OnStartSequence() {
     auto& topScores = *_topScoresManager;
+    // A reward granted in an earlier run whose window the game closed over.
+    if (ShowPendingReward()) return false;
     if (topScores.IsPendingEventRewards() && IsInternet()) {
         ShowResults();
         return false;
@@ -213,6 +210,12 @@ bool IconClickTopScoresHierarchyPopUpsOpenTask::OnStartSequence() {
         // It stays to follow the results' windows.
         ShowResults();
         return false;
+    }
+    // A league that has ended while the server cannot be reached: its results are not known yet, and its league
+    // would close at once as over. The player is told why; the results open by themselves once the server answers.
+    if (topScores.EventId() > 0 && events::ManagerHelper::IsExpired(topScores) && !IsInternet()) {
+        _confirmation->OpenNoInternetConnectionWindow();
+        return true;
     }
     if (topScores.IsIntroduced()) {
         ShowLeaderBoard();

@@ -17,6 +17,9 @@ namespace hv::services {
 class IAnalyticManager;
 class IPlayerManager;
 }  // namespace hv::services
+namespace hv::system {
+class IConfirmationWindowService;
+}
 
 namespace hv::game {
 
@@ -93,6 +96,7 @@ private:
 
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<level::IZirur2Bridge> _bridge{this};
+    Inject<system::IConfirmationWindowService> _confirmation{this};
 };
 
 }  // namespace hv::game

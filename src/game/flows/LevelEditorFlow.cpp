@@ -2,7 +2,6 @@
 
 #include "contracts/devtools/IFilePicker.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
-#include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IDynamicDifficultyAdjustmentsManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
@@ -84,17 +83,12 @@ void LevelEditorManager::Load() {
 }
 
 void LevelEditorManager::RaiseOnEdit() {
-    // The board keeps no flags of the test play that came before, and the player's result is theirs again.
+    // The board keeps no flags of the test play that came before.
     if (auto* bridge = _injector->Get<level::IZirur2Bridge>()) bridge->ResetFlag();
-    if (auto kept = std::exchange(_resultBeforeTestPlay, std::nullopt)) {
-        if (auto* results = _injector->Get<level::ILastLevelResultManager>()) results->Result() = std::move(*kept);
-    }
     editor::LevelEditorBridge::Instance().RaiseOnEdit();
 }
 
 void LevelEditorManager::OnEditorPlay() {
-    if (auto* results = _injector->Get<level::ILastLevelResultManager>(); results && !_resultBeforeTestPlay)
-        _resultBeforeTestPlay = results->Result();
     _taskScheduler->ExecuteImmediately(std::make_shared<StartGameFromEditorTask>(*_injector));
     OnPlayEvent.Invoke();
 }
@@ -134,11 +128,8 @@ void StartGameFromEditorTask::StartTestPlay() {
     }
     auto& bridge = _injector.Require<level::IZirur2Bridge>();
     auto& difficulty = _injector.Require<map::IDynamicDifficultyAdjustmentsManager>();
-    const int levelIndex = bridge.Zirur2SelectedIndex();
-    const int configIndex = difficulty.CalculateAlternateColorConfigIndex(_levelEditorManager->Attempts());
-    bridge.SetConfigIndex(configIndex);
-    difficulty.ProcessConfigIndex(levelIndex, configIndex);
-    difficulty.CompleteConfigIndex(levelIndex);
+    // The board keeps this variant for the whole test play; the map's record of its levels' variants stays as it was.
+    bridge.SetConfigIndex(difficulty.CalculateAlternateColorConfigIndex(_levelEditorManager->Attempts()));
     engine::Zirur2Events::Instance().SetConfig(std::move(config), true);
     _gameStateManager->SetCurrent(GameState::Game);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "contracts/editor/ILevelEditorManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/ILevelEditorStateFlowManager.hpp"
 #include "contracts/game/ILoadingTasks.hpp"
-#include "contracts/level/LevelResult.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/tasks/FlowTasks.hpp"
@@ -55,9 +53,6 @@ private:
     Inject<IInjector> _injector{this};
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     Handle<SceneObject> _editorRoot;
-    /// The player's own last level result while a test play writes over it; it comes back with the editor, so
-    /// that the designer's play counts for nothing on the map.
-    std::optional<level::LevelResult> _resultBeforeTestPlay;
 };
 
 /// Shows the loading screen and starts a test play of the edited level.

@@ -72,10 +72,17 @@ void LevelFlowTask::CloseWindow(WindowId windowToClose) {
     if (windowToClose != WindowId::UNDEFINED) Require<ui::IWindowsManager>().Close(windowToClose);
 }
 
+void LevelFlowTask::CloseForTheLevel(WindowId windowToClose) {
+    CloseWindow(windowToClose);
+    // A map window asked for in the same moment as the level's start waits behind it; shown over the board, its own
+    // way to a level would start one over the running level, under a loading screen that nothing then hides.
+    Require<ui::IWindowsManager>().CloseAll(ui::WindowType::POPUP);
+}
+
 void StartRegularGameTask::Execute() {
     RunAndComplete(TaskSequenceBuilder()
                        .Add(Require<ILoadingTasks>().ShowLoading())
-                       .Add(TaskAction(this, [this] { CloseWindow(_windowToClose); }))
+                       .Add(TaskAction(this, [this] { CloseForTheLevel(_windowToClose); }))
                        .Add(TaskAction(this, [this] { Require<IGameStateManager>().SetCurrent(GameState::Game); }))
                        .Build());
 }
@@ -85,7 +92,7 @@ void StartFirstInitialGameTask::Execute() {
     // another one.
     RunAndComplete(TaskSequenceBuilder()
                        .Add(Require<ILoadingTasks>().ShowLoading())
-                       .Add(TaskAction(this, [this] { CloseWindow(_windowToClose); }))
+                       .Add(TaskAction(this, [this] { CloseForTheLevel(_windowToClose); }))
                        .Add(TaskAction(this, [this] { Require<IGameStateManager>().SetCurrent(GameState::Temporary); }))
                        .Add(TaskAction(this, [this] { Require<IGameStateManager>().SetCurrent(GameState::Game); }))
                        .Build());
@@ -191,7 +198,18 @@ void SetCactusSkinTask::Execute() {
     SetCompleted();
 }
 
+bool LevelTasks::EndTestPlay(LevelEndResult result, bool isCheat) {
+    // A designer's test play is shown in the level's windows and then forgotten: no progress, life, event, server or
+    // count hears of it.
+    if (!editor::LevelEditorBridge::Instance().IsEditorPlaying) return false;
+    auto& results = _injector->Require<level::ILastLevelResultManager>();
+    results.Report(result, isCheat);
+    results.Result().GameWasAbandoned = false;
+    return true;
+}
+
 void LevelTasks::AddWinLevelAction(bool isCheat) {
+    if (EndTestPlay(LevelEndResult::Complete, isCheat)) return;
     auto& results = _injector->Require<level::ILastLevelResultManager>();
     const int level = results.Level();
     const auto& attempts = results.Result().AttemptsStructure;
@@ -230,6 +248,7 @@ void LevelTasks::AddWinLevelAction(bool isCheat) {
 }
 
 void LevelTasks::AddLoseLevelAction(LevelEndResult result, bool isCheat) {
+    if (EndTestPlay(result, isCheat)) return;
     auto& results = _injector->Require<level::ILastLevelResultManager>();
     const int level = results.Level();
     results.Report(result, isCheat);

@@ -30,6 +30,9 @@ protected:
     /// Runs a sequence and completes when it has.
     void RunAndComplete(const TaskPtr& sequence);
     void CloseWindow(ui::WindowId windowToClose);
+    /// As a level starts: the window that started it, and every pop-up still waiting to show after it, which would
+    /// otherwise come up over the board.
+    void CloseForTheLevel(ui::WindowId windowToClose);
 
     IInjector& _injector;
 };
@@ -141,6 +144,8 @@ public:
     TaskPtr FinishGame(ui::WindowId windowToClose) override;
 
 private:
+    /// Ends a designer's test play, when it is one, and says so.
+    bool EndTestPlay(level::LevelEndResult result, bool isCheat);
     /// To the difficulty adjustments, which freeze a won level's variant.
     void ReportLevelEnd();
     void ReportLostLevelToAnalytics(level::LevelEndResult result);

@@ -62,8 +62,19 @@ void TopTeamSequenceBase::ShowReward(bool withEmptyCallback) {
     if (withEmptyCallback)
         data->OnRewardReceived = rewards::RewardsCallback(this, [](const std::vector<persistence::RewardItem>&) {});
     data->Sequence = LocalSequence();
-    _windowsManager->Open(WindowId::REWARDS, data);
     _topTeam->DispatchReward();
+    // What was granted now is kept until its window has gone; a prize granted before only shows.
+    _topTeam->PresentReward(*data);
+    _windowsManager->Open(WindowId::REWARDS, data);
+}
+
+bool TopTeamSequenceBase::ShowUnseenReward() {
+    auto data = std::make_shared<rewards::RewardsWindowData>();
+    if (!_topTeam->PresentReward(*data)) return false;
+    LocalSequence()->CurrentWindow = WindowId::ACHIEVE_REWARD;
+    data->Sequence = LocalSequence();
+    _windowsManager->Open(WindowId::REWARDS, data);
+    return true;
 }
 
 bool TopTeamSequenceBase::EndWithoutReward() {
@@ -75,6 +86,8 @@ bool TopTeamSequenceBase::EndWithoutReward() {
 void TopTeamSequenceBase::OpenLevelStart() { _bridge->OpenMaxLevelStart(); }
 
 bool InitialTopTeamHierarchyPopUpsOpenTask::OnStartSequence() {
+    // A prize granted in an earlier run whose window the game closed over.
+    if (ShowUnseenReward()) return false;
     if (_topTeam->IsPendingEventRewards() && IsOnline()) {
         if (!_topTeam->HasTeam()) {
             _topTeam->DispatchReward();

@@ -30,6 +30,8 @@ protected:
     void ShowLeagueChange();
     /// The rewards window over the prize, which the manager grants.
     void ShowReward(bool withEmptyCallback);
+    /// The rewards window over a prize granted whose window an earlier run closed over; false when there is none.
+    bool ShowUnseenReward();
     /// The league change closed without a prize to show: the result is settled, and the sequence ends.
     bool EndWithoutReward();
     void OpenLevelStart();

@@ -19,11 +19,21 @@ LevelResult LastLevelResultManager::Fresh() {
     return result;
 }
 
+LevelResult& LastLevelResultManager::Current() const {
+    if (!editor::LevelEditorBridge::Instance().IsEditorPlaying) {
+        _testPlay.reset();
+        return const_cast<LevelResult&>(_result);
+    }
+    if (!_testPlay) _testPlay = Fresh();
+    return *_testPlay;
+}
+
 void LastLevelResultManager::Report(LevelEndResult result, bool isCheat) {
+    LevelResult& played = Current();
     const bool isComplete = result == LevelEndResult::Complete;
-    _result.PreviousLevelEndResult = result;
-    _result.IsHavePendingVictory = _result.IsLevelComplete = isComplete;
-    _result.Moves = Board().MaxCountMove();
+    played.PreviousLevelEndResult = result;
+    played.IsHavePendingVictory = played.IsLevelComplete = isComplete;
+    played.Moves = Board().MaxCountMove();
     if (isComplete) {
         const int score = Board().CountStars();
         int earned = map::MaxStarsCount;
@@ -33,33 +43,33 @@ void LastLevelResultManager::Report(LevelEndResult result, bool isCheat) {
         }
         // A level with more thresholds than stars still earns three at most.
         earned = std::clamp(earned, 0, map::MaxStarsCount);
-        _result.StarsInThisTry = earned;
-        _result.StarsToAdd = std::clamp(earned - _result.Stars, 0, map::MaxStarsCount);
-        _result.Stars = std::max(earned, _result.Stars);
-        _result.Score = std::max(score, _result.Score);
+        played.StarsInThisTry = earned;
+        played.StarsToAdd = std::clamp(earned - played.Stars, 0, map::MaxStarsCount);
+        played.Stars = std::max(earned, played.Stars);
+        played.Score = std::max(score, played.Score);
     } else {
-        _result.MovesLeft = Board().CountMove();
+        played.MovesLeft = Board().CountMove();
     }
-    // A designer's test play ends in the editor, which puts the player's own result back: it tells no one, so that
-    // no task, reward or count takes it for the player's.
+    // A designer's test play tells no one, so that no task, reward or count takes its result for the player's.
     const bool isTestPlay = editor::LevelEditorBridge::Instance().IsEditorPlaying;
-    if (_result.FirstCompletionAttempts == 0 && isComplete) {
-        _result.FirstCompletionAttempts = _result.Attempts;
-        if (!isTestPlay) LevelCompletedFirstTime.Invoke(_result.Level + 1);
+    if (played.FirstCompletionAttempts == 0 && isComplete) {
+        played.FirstCompletionAttempts = played.Attempts;
+        if (!isTestPlay) LevelCompletedFirstTime.Invoke(played.Level + 1);
         TryAddFirstAttempt();
     }
-    if (_result.RRFirstCompletionAttempts == 0 && isComplete) _result.RRFirstCompletionAttempts = _result.RRAttempts;
-    _result.IsDirty = true;
+    if (played.RRFirstCompletionAttempts == 0 && isComplete) played.RRFirstCompletionAttempts = played.RRAttempts;
+    played.IsDirty = true;
     if (!isTestPlay) OnChange.Invoke();
 }
 
 void LastLevelResultManager::TryAddFirstAttempt() {
-    if (!_firstAttemptManager || !_firstAttemptManager->IsEnable() || _result.Attempts != 1) return;
-    auto& attempts = _result.AttemptsStructure;
+    LevelResult& result = Current();
+    if (!_firstAttemptManager || !_firstAttemptManager->IsEnable() || result.Attempts != 1) return;
+    auto& attempts = result.AttemptsStructure;
     if (std::ranges::any_of(attempts, [](const auto& one) { return one.Mechanics == map::AttemptMechanics::FA; }))
         return;
     attempts.push_back(
-        {.Mechanics = map::AttemptMechanics::FA, .Current = _result.Attempts, .Completed = _result.Attempts});
+        {.Mechanics = map::AttemptMechanics::FA, .Current = result.Attempts, .Completed = result.Attempts});
 }
 
 void LastLevelResultManager::Reset() {

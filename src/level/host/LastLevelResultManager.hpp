@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/persistence/save/SaveRecord.hpp"
 
@@ -42,15 +44,19 @@ HV_RECORD(LastLevelResultSaveDTO, (),
            RRAttempts, RRFirstCompletionAttempts))
 
 /// Keeps the result of the level being played, or played last, until the map has turned it into progress.
+///
+/// A designer's test play from the level editor has a result of its own, which begins fresh with the play and which
+/// the level's windows show while it lasts: the player's result is neither written nor saved during it, so that the
+/// play counts for nothing however it ends, the game closed on its complete window too.
 class LastLevelResultManager final : public ILastLevelResultManager, public Tracked {
 public:
-    LevelResult& Result() override { return _result; }
-    int Level() const override { return _result.Level; }
-    int Score() const override { return _result.Score; }
-    int Stars() const override { return _result.Stars; }
-    int StarsToAdd() const override { return _result.StarsToAdd; }
-    int Attempts() const override { return _result.Attempts; }
-    int FirstCompletionAttempts() const override { return _result.FirstCompletionAttempts; }
+    LevelResult& Result() override { return Current(); }
+    int Level() const override { return Current().Level; }
+    int Score() const override { return Current().Score; }
+    int Stars() const override { return Current().Stars; }
+    int StarsToAdd() const override { return Current().StarsToAdd; }
+    int Attempts() const override { return Current().Attempts; }
+    int FirstCompletionAttempts() const override { return Current().FirstCompletionAttempts; }
 
     void Report(LevelEndResult result, bool isCheat) override;
 
@@ -59,10 +65,14 @@ public:
     void ApplySaveDTO(const persistence::SaveRecord& save) override;
 
 private:
+    /// The test play's result while one is on, else the player's.
+    LevelResult& Current() const;
     void TryAddFirstAttempt();
 
     Inject<events::IFirstAttemptManager> _firstAttemptManager{this};
     LevelResult _result = Fresh();
+    /// Made at a test play's first use and dropped at the first use after it.
+    mutable std::optional<LevelResult> _testPlay;
 
     static LevelResult Fresh();
 };

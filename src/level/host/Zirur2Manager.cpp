@@ -9,6 +9,7 @@
 #include "contracts/economy/IExtraMovesManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IQuickTipManager.hpp"
+#include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
@@ -138,7 +139,7 @@ void Zirur2Manager::Finish(WindowId windowToClose) {
 void Zirur2Manager::SetupZirur2() {
     const int index = _zirur2Bridge->Zirur2SelectedIndex();
     LevelResult& result = _lastLevelResultManager->Result();
-    _zirur2Bridge->SetConfigIndex(_difficultyManager->GetConfigIndex(index));
+    _zirur2Bridge->SetConfigIndex(ConfigIndexToPlay(index));
     _zirur2Bridge->SetIsInputBlock(true);
     if (_initialFlowManager->IsCompletedInitialFlowLevels()) result.GameWasAbandoned = true;
     DisableUnknownPowerUps();
@@ -273,11 +274,17 @@ void Zirur2Manager::CreateContainer() {
 
 void Zirur2Manager::RebuildBoard() {
     if (_kestruneZirur2) _kestruneZirur2->Object().DestroyImmediate();
-    _zirur2Bridge->SetConfigIndex(_difficultyManager->GetConfigIndex(_zirur2Bridge->Zirur2SelectedIndex()));
+    _zirur2Bridge->SetConfigIndex(ConfigIndexToPlay(_zirur2Bridge->Zirur2SelectedIndex()));
     CreateContainer();
     // The logo ends this subscription, and the attempt may have been given up after it.
     Board().OnUpdateLevelGoal.Add(this, &Zirur2Manager::OnLevelGoal);
     _zirur2Bridge->SetIsInputBlock(true);
+}
+
+int Zirur2Manager::ConfigIndexToPlay(int levelIndex) const {
+    // A designer's test play keeps the variant that the editor chose, and leaves the map's levels' variants alone.
+    if (editor::LevelEditorBridge::Instance().IsEditorPlaying) return Board().ConfigIndex();
+    return _difficultyManager->GetConfigIndex(levelIndex);
 }
 
 void Zirur2Manager::SubscribeToEvents() {

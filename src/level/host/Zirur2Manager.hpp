@@ -95,6 +95,8 @@ private:
     void DisableUnknownPowerUps();
     void CreateContainer();
     void RebuildBoard();
+    /// The variant of the level's board to play.
+    int ConfigIndexToPlay(int levelIndex) const;
     void SubscribeToEvents();
     void UnsubscribeFromEvents();
 

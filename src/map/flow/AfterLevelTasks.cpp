@@ -4,6 +4,7 @@
 
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
@@ -59,6 +60,11 @@ void SetPlayerLevelToFurthestPoint(IInjector& injector) {
 // ---- Silently ----
 
 void ReportMapProgressSilentlyTask::Execute() {
+    // A designer's test play, retried, writes no progress of the map's level that it stands on.
+    if (editor::LevelEditorBridge::Instance().IsEditorPlaying) {
+        SetCompleted();
+        return;
+    }
     const level::LevelResult& result = _injector.Require<level::ILastLevelResultManager>().Result();
     auto& progress = _injector.Require<IMapProgressManager>();
     const bool isComplete = result.IsLevelComplete;

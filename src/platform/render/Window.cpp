@@ -180,6 +180,11 @@ private:
     void FollowScreen() {
         const Vec2i pixels = _surface->Pixels();
         if (pixels == Screen::Size()) return;
+        // A maximised or full-screen window has the size that the desktop gives it. Its window manager ignores a
+        // request for another, while SDL would report the size asked for from then on, and the game would draw into a
+        // corner of the window. Such a window keeps its size, and the screen takes it.
+        if (SDL_GetWindowFlags(_surface->Native()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))
+            return Screen::SetSize(pixels);
         const Vec2i size = FittedToDesktop(Screen::Size() * WindowSize() / glm::max(pixels, Vec2i(1)));
         SDL_SetWindowSize(_surface->Native(), size.x, size.y);
     }

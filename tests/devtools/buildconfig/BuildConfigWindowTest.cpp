@@ -87,8 +87,10 @@ TEST_F(BuildConfigWindow, AnotherServerAsksFirstThenDeletesTheSaveAndIsStored) {
     Step(*driver, "tap Buttons/Second");
     EXPECT_TRUE(saved());
     EXPECT_TRUE(drive::IsOpen(*driver, "PRELOAD_CONFIGURATION")) << "kept, the window stays for another choice";
+    EXPECT_THAT(Rows("GameServer"), testing::ElementsAre(true, false, false)) << "DEV ticked again, as kept";
     EXPECT_EQ(StoredSettings::GetInt("ServerType", -1), -1) << "and nothing is stored";
 
+    Step(*driver, "tap GameServer/Servers/Servers/ServerType[2]");
     Step(*driver, "tap Start");
     Step(*driver, "tap Buttons/First");
     EXPECT_FALSE(saved());

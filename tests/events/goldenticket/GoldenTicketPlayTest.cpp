@@ -3,6 +3,7 @@
 #include <map>
 #include <ranges>
 
+#include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/TopScoresWindowData.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
@@ -18,10 +19,12 @@
 #include "platform/net/ServerSecret.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "standins/StandInServers.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
+#include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Nodes.hpp"
 #include "ui/windows/WindowLayerController.hpp"
 
@@ -31,6 +34,28 @@ namespace {
 using persistence::ServerConstants::TOP_SCORES_INSERT_PROGRESS;
 using persistence::ServerConstants::TOP_SCORES_SET_NICKNAME;
 using ui::WindowId;
+
+/// Tickets of event `eventId` for a profile of the game's own server, the player's own among them, reported as the
+/// levels that won them would be: a gold cup's 40 at most each.
+void AddTicketsOnTheServer(int64_t eventId, const persistence::RequestDTOBase& ids, int tickets) {
+    auto* server = standins::StandInServers::Embedded();
+    ASSERT_TRUE(server);
+    constexpr int GoldCup = 40;
+    for (int left = tickets; left > 0; left -= GoldCup) {
+        persistence::TopScoresAddTicketsRequestDTO add;
+        static_cast<persistence::RequestDTOBase&>(add) = ids;
+        add.EventId = eventId;
+        add.TicketsCount = std::min(left, GoldCup);
+        // With the profile's own secret, which the rivals of the test share.
+        const auto answer = server->Answer({"POST",
+                                            TOP_SCORES_INSERT_PROGRESS.FullPath(),
+                                            {{ServerSecret::Header, ServerSecret::Current()}},
+                                            ToJson(add)});
+        ASSERT_EQ(answer.status, 200) << answer.body;
+        ASSERT_EQ(FromJson<persistence::ResponseDTOBase>(answer.body).Status, persistence::RequestStatus::Success)
+            << answer.body;
+    }
+}
 
 /// A new profile past the event's level, on the map, with the stand-in servers of its own run.
 class GoldenTicketPlay : public testing::Test {
@@ -55,23 +80,7 @@ protected:
     /// Tickets of the running event for a profile of the same server, the player's own among them, reported as
     /// the levels that won them would be: a gold cup's 40 at most each.
     void AddTickets(const persistence::RequestDTOBase& ids, int tickets) {
-        auto* server = standins::StandInServers::Embedded();
-        ASSERT_TRUE(server);
-        constexpr int GoldCup = 40;
-        for (int left = tickets; left > 0; left -= GoldCup) {
-            persistence::TopScoresAddTicketsRequestDTO add;
-            static_cast<persistence::RequestDTOBase&>(add) = ids;
-            add.EventId = TopScores().EventId();
-            add.TicketsCount = std::min(left, GoldCup);
-            // With the profile's own secret, which the rivals of the test share.
-            const auto answer = server->Answer({"POST",
-                                                TOP_SCORES_INSERT_PROGRESS.FullPath(),
-                                                {{ServerSecret::Header, ServerSecret::Current()}},
-                                                ToJson(add)});
-            ASSERT_EQ(answer.status, 200) << answer.body;
-            ASSERT_EQ(FromJson<persistence::ResponseDTOBase>(answer.body).Status, persistence::RequestStatus::Success)
-                << answer.body;
-        }
+        AddTicketsOnTheServer(TopScores().EventId(), ids, tickets);
     }
 
     /// The next league, just begun, whose generated rivals have yet to earn a ticket.
@@ -363,6 +372,47 @@ TEST_F(GoldenTicketPlay, APrizeIsOnItsWayToTheDiskBeforeTheServerIsToldThatItWas
     EXPECT_EQ(marks(), 0) << "not before the save is on the disk";
     driver.Do("wait 2");
     EXPECT_EQ(marks(), 1);
+}
+
+TEST(GoldenTicketPrize, AWindowOfAPrizeThatTheGameClosedOverComesBackAtTheNextStartShowsWhatWasWonAndPaysOnce) {
+    const ScratchFolder profile;
+    int boosters = 0;
+    {
+        drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
+        const drive::StartedGame game(driver, {.reach = 23});
+        auto& topScores = game.Require<IKestruneTopScoresManager>();
+        driver.Do("wait 2");
+        AddTicketsOnTheServer(topScores.EventId(), game.Require<persistence::IIdentityManager>().RequestIds(), 4000);
+        driver.Do("skip " + std::to_string(topScores.EventExpireTS() - TimeHelper::UtcTimestamp() + 5));
+        drive::Step(driver, "until window TOPSCORES_RESULTS");
+        // The own row climbs to its place first; then Collect takes the tap.
+        for (int tap = 0; tap < 10 && drive::IsOpen(driver, "TOPSCORES_RESULTS"); ++tap) {
+            driver.Do("wait 1");
+            driver.Do("tap CollectPanel/Collect");
+        }
+        ASSERT_TRUE(drive::UntilTheRewardsWindow(driver, "1st place!"));
+        boosters = game.Require<economy::IInventoryManager>().Count(economy::GeneralItemId::ColorBombBooster);
+        ASSERT_EQ(topScores.PendingRewards().size(), 1u);
+        EXPECT_EQ(topScores.PendingRewards().back().ChestType, rewards::ChestType::TopScores_1);
+        EXPECT_TRUE(driver.Do("close")["quitting"].AsBool());
+    }
+    {
+        drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
+        const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::None});
+        ASSERT_TRUE(drive::UntilTheRewardsWindow(driver, "1st place!")) << "the prize that was won shows again";
+        drive::Step(driver, "wait 1");
+        drive::Step(driver, "tap Controls/Open");
+        drive::Step(driver, "wait 3");
+        EXPECT_EQ(drive::TextOf(driver, "RewardSmall[0]/Count"), "x500") << "the first place's coins";
+        drive::ClaimTheOpenedRewards(driver);
+        drive::SettleOnTheMap(driver);
+        EXPECT_TRUE(game.Require<IKestruneTopScoresManager>().PendingRewards().empty());
+        EXPECT_EQ(game.Require<economy::IInventoryManager>().Count(economy::GeneralItemId::ColorBombBooster), boosters)
+            << "shown again, not paid again";
+    }
+    drive::Driver driver(drive::DriverOptions{.profile = profile.Path()});
+    const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::None});
+    EXPECT_FALSE(drive::UntilTheRewardsWindow(driver, "1st place!")) << "once seen, it does not come again";
 }
 
 class GoldenTicketServerBack : public GoldenTicketPlay, public testing::WithParamInterface<const char*> {};

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "events/goldenticket/TopScoresManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/time/TimeHelper.hpp"
@@ -365,7 +366,43 @@ TEST_F(GoldenTicket, ACollectGrantsOnceEvenWhenTheMarkIsLost) {
     restarted.EarlyInit();
     restarted.ApplySaveDTO(saved);
     EXPECT_TRUE(restarted.IsGranted(7)) << "across restarts";
+    EXPECT_EQ(restarted.PendingRewards().size(), 1u) << "its window was never seen, so it is still to show";
+}
+
+TEST_F(GoldenTicket, ARewardWhoseWindowWasNotSeenToItsEndShowsAgainAfterARestartAndOnceSeenIsGone) {
+    Running(7);
+    Ended(7, {{7, false}});
+    league.DispatchReward(7, 1);
+    Dao::Answer(dao.dispatched, true);
+    const TopScoresPendingReward won{7, rewards::ChestType::TopScores_1, {{GeneralItemId::Coin, 500}}};
+
+    rewards::RewardsWindowData first;
+    ASSERT_TRUE(league.PresentPendingReward(first));
+    EXPECT_EQ(first.Rewards, won.Rewards);
+    EXPECT_TRUE(first.IgnoreRewardDispatch) << "the window shows what was granted, and grants nothing";
+    rewards::RewardsWindowData again;
+    EXPECT_FALSE(league.PresentPendingReward(again)) << "not a second window while the first is open";
+
+    // The game ends with the window open.
+    League restarted;
+    injector.Inject(restarted);
+    restarted.EarlyInit();
+    restarted.ApplySaveDTO(league.GetSaveDTO());
+    ASSERT_EQ(restarted.PendingRewards(), std::vector<TopScoresPendingReward>{won});
+    rewards::RewardsWindowData shown;
+    ASSERT_TRUE(restarted.PresentPendingReward(shown));
+    EXPECT_EQ(shown.Type, rewards::ChestType::TopScores_1);
+    EXPECT_EQ(shown.Rewards, won.Rewards);
+    shown.OnHideEnd(shown.Rewards);
     EXPECT_TRUE(restarted.PendingRewards().empty());
+    EXPECT_TRUE(restarted.granted.empty()) << "shown again, not paid again";
+
+    League third;
+    injector.Inject(third);
+    third.EarlyInit();
+    third.ApplySaveDTO(restarted.GetSaveDTO());
+    rewards::RewardsWindowData none;
+    EXPECT_FALSE(third.PresentPendingReward(none)) << "seen once, it is gone";
 }
 
 TEST_F(GoldenTicket, APlaceWithoutRewardGrantsNothingAndAMissingRowUsesTheLast) {

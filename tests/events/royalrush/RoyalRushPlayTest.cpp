@@ -24,5 +24,19 @@ TEST(RoyalRushPlay, AtTheMapsEndThePlayButtonOpensTheStartOfTheRushsStep) {
     drive::Step(driver, "until window LEVEL_START");
 }
 
+TEST(RoyalRushPlay, TheRushWelcomesThePlayerInTheRunInWhichTheMapsLastLevelIsWon) {
+    drive::Driver driver;
+    const drive::StartedGame game{driver, {.reach = 2620}};
+    auto& rush = game.Require<IRoyalRushManager>();
+    ASSERT_FALSE(rush.IsActive()) << "while a level of the map is open";
+    drive::Step(driver, "road 1");
+    for (int second = 0; second < 60 && !drive::IsOpen(driver, "ROYALRUSH_WELCOME"); ++second) {
+        driver.Execute("tap AdVideo/Close");  // The advert that may follow the won level.
+        driver.Do("wait 1");
+    }
+    EXPECT_TRUE(drive::IsOpen(driver, "ROYALRUSH_WELCOME")) << "without waiting for the next start";
+    EXPECT_TRUE(rush.IsActive());
+}
+
 }  // namespace
 }  // namespace hv::events

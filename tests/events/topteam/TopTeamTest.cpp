@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
+#include "contracts/rewards/RewardWindowData.hpp"
 #include "events/topteam/TopTeamDao.hpp"
 #include "events/topteam/TopTeamManager.hpp"
 #include "framework/time/TimeHelper.hpp"
@@ -193,6 +194,45 @@ TEST_F(TopTeam, AfterTheEndThePrizeOfTheFinalPlaceIsGrantedOnceAndTheNextTournam
     EXPECT_TRUE(
         state.database.Run("SELECT 1 FROM topteam_ledger WHERE dispatched = 0 AND event < ?", {manager.EventId()})
             .empty());
+}
+
+TEST_F(TopTeam, APrizeWhoseWindowTheGameClosedOverIsShownAgainAfterARestartOnceAndNotPaidAgain) {
+    EndATournamentWonFirst();
+    ASSERT_TRUE(manager.IsPendingEventRewards());
+    manager.DispatchReward();
+    Settle();
+    const auto granted = inventory.granted;
+    rewards::RewardsWindowData open;
+    ASSERT_TRUE(manager.PresentReward(open));
+    const std::vector<persistence::RewardItem> prize{{GeneralItemId::Coin, 200}};
+    EXPECT_EQ(open.Rewards, prize);
+    rewards::RewardsWindowData twice;
+    EXPECT_FALSE(manager.PresentReward(twice)) << "not a second window while the first is open";
+    manager.DispatchReward();  // A claim that comes again neither pays nor keeps another window to show.
+
+    // The game ends with the window open.
+    TopTeamManager again;
+    TopTeamDao againDao;
+    injector.Map<TopTeamDao>().ToValue(againDao);
+    injector.Map<ITopTeamManager>().ToValue(again);
+    injector.Inject(againDao);
+    injector.Inject(again);
+    again.ApplySaveDTO(manager.GetSaveDTO());
+    again.EarlyInit();
+    rewards::RewardsWindowData shown;
+    ASSERT_TRUE(again.PresentReward(shown));
+    EXPECT_EQ(shown.Rewards, prize);
+    EXPECT_EQ(shown.Type, rewards::ChestType::TopScores_1);
+    EXPECT_TRUE(shown.IgnoreRewardDispatch);
+    shown.OnHideEnd(shown.Rewards);
+    rewards::RewardsWindowData afterwards;
+    EXPECT_FALSE(again.PresentReward(afterwards)) << "seen to its end, it is gone";
+
+    TopTeamManager third;
+    injector.Inject(third);
+    third.ApplySaveDTO(again.GetSaveDTO());
+    EXPECT_FALSE(third.PresentReward(afterwards)) << "and stays gone after the next restart";
+    EXPECT_EQ(inventory.granted, granted) << "shown again, never paid again";
 }
 
 TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIsResent) {

@@ -10,6 +10,7 @@
 #include "platform/render/Graphics.hpp"
 #include "platform/scene/Frame.hpp"
 #include "tests/support/platform/Stage.hpp"
+#include "tests/support/platform/VirtualDesktop.hpp"
 
 namespace hv::test {
 namespace {
@@ -87,6 +88,48 @@ TEST_F(WindowTest, ALostDisplayEndsTheLoopWithoutAskingAndSaysSo) {
     EXPECT_THAT(ErrorOf([&] { window.Run(stage.run); }), testing::HasSubstr("connection to the display was lost"));
     EXPECT_EQ(Time::FrameCount(), 3);
     EXPECT_FALSE(Application::IsCloseAsked());
+}
+
+// A maximised window keeps the size that the window manager gives it, which ignores a request for another: when the
+// game turns its screen, as the level editor does, the screen takes the window's real size, instead of one that the
+// window never gets and that would be drawn into a corner of it.
+TEST(Window, AMaximisedWindowKeepsItsSizeAndTheScreenTakesItWhenTheGameTurns) {
+    // A display reported lost by an earlier test leaves SDL's video running on the driver that it had.
+    while (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    VirtualDesktop desktop({1920, 1080});
+    desktop.StartWindowManager();
+    const Stage stage{{540, 960}};
+    Window window("Maximised");
+    // Each wait ends when `done` holds, or after `polls` hundredths of a second on a busy machine.
+    const auto settle = [&](auto done, int polls) {
+        for (int poll = 0; poll < polls && !done(); ++poll) {
+            SDL_Delay(10);
+            window.PollEvents();
+        }
+    };
+    // A request made before the window manager has framed the window may go unheard: it is asked again.
+    for (int tries = 0; tries < 10 && Screen::Width() <= 1000; ++tries) {
+        SDL_MaximizeWindow(SDL_GL_GetCurrentWindow());
+        settle([] { return Screen::Width() > 1000; }, 100);
+    }
+    settle([] { return false; }, 50);
+    const Vec2i maximised = Screen::Size();
+    ASSERT_GT(maximised.x, maximised.y) << "the window manager maximised the window on the wide desktop";
+    ASSERT_EQ(desktop.WindowSize("Maximised"), maximised);
+
+    for (const ScreenOrientation turn : {ScreenOrientation::Portrait, ScreenOrientation::Landscape}) {
+        Screen::SetOrientation(turn);
+        settle([] { return false; }, 100);
+        EXPECT_EQ(Screen::Size(), maximised);
+        EXPECT_EQ(desktop.WindowSize("Maximised"), maximised);
+    }
+    SDL_RestoreWindow(SDL_GL_GetCurrentWindow());
+    settle([&] { return Screen::Size() != maximised; }, 500);
+    Screen::SetOrientation(Screen::Orientation() == ScreenOrientation::Portrait ? ScreenOrientation::Landscape
+                                                                                : ScreenOrientation::Portrait);
+    const Vec2i turned = Screen::Size();
+    settle([&] { return desktop.WindowSize("Maximised") == turned; }, 500);
+    EXPECT_EQ(desktop.WindowSize("Maximised"), Screen::Size()) << "a window of its own size still turns with the game";
 }
 
 TEST(Window, AMissingDisplayIsOneClearLine) {

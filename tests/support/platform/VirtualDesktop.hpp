@@ -20,10 +20,17 @@ public:
 
     /// Runs xdotool commands, in which %1 is the window of that title. Throws if they fail.
     void Act(const std::string& title, const std::string& commands) const;
+    /// The size that the X server gives the window of that title, whatever its program believes. Throws if there is
+    /// none.
+    Vec2i WindowSize(const std::string& title) const;
+    /// Runs a window manager on the desktop until the desktop ends, as designers' and players' desktops have one: it
+    /// decides the size of maximised windows. Throws if it does not start.
+    void StartWindowManager();
 
 private:
     FILE* _server;
     pid_t _process = 0;
+    pid_t _windowManager = 0;
     std::optional<std::string> _formerDisplay;
 };
 
