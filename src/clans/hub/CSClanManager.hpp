@@ -347,7 +347,7 @@ public:
     const CSRequestManager& RequestManager() const { return _requestManager; }
     CSAnalytics& Analytics() { return _clanAnalytics; }
     /// The team window that a test sets, which stands before the open one while it lasts.
-    void SetWindow(Handle<IClanWindow> window) { _window = std::move(window); }
+    void SetWindow(Handle<IClanWindow> window) { _window = window; }
     /// The team window: the one set, else the open one, else null.
     IClanWindow* OpenWindow() const;
     CSPlayerPool& PlayerPool() { return _playerPool; }
