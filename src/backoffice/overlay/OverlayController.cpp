@@ -377,7 +377,7 @@ void OverlayController::ShowOverlay(std::shared_ptr<IInternalOverlayListener> li
     if (_navigation) return;
     corvellaIdService.Analytics().OnClick();
     _overlayListener = std::move(listener);
-    _preOpenningAccount = corvellaIdService.Account();
+    _preOpeningAccount = corvellaIdService.Account();
     _currentWindowManager = &_canvasManager->GetCurrentWindowManager();
     _navigation = std::make_unique<OverlayNavigation>(*this);
     OverlayNavigation* navigation = _navigation.get();

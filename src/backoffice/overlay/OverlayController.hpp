@@ -312,7 +312,7 @@ public:
     }
 
     IWindowManager& CurrentWindowManager() const { return *_currentWindowManager; }
-    const std::shared_ptr<Account>& PreOpenningAccount() const { return _preOpenningAccount; }
+    const std::shared_ptr<Account>& PreOpenningAccount() const { return _preOpeningAccount; }
     const std::shared_ptr<IInternalOverlayListener>& OverlayListener() const { return _overlayListener; }
     bool IsShown() const { return _navigation != nullptr; }
 
@@ -328,7 +328,7 @@ private:
     std::unique_ptr<OverlayNavigation> _navigation;
     std::shared_ptr<IInternalOverlayListener> _overlayListener;
     IWindowManager* _currentWindowManager = nullptr;
-    std::shared_ptr<Account> _preOpenningAccount;
+    std::shared_ptr<Account> _preOpeningAccount;
 };
 
 }  // namespace hv::backoffice

@@ -45,7 +45,6 @@ std::shared_ptr<ICorvellaIdService> CorvellaId::SharedService() {
     return holder->service;
 }
 void CorvellaId::SetServiceMaker(std::shared_ptr<ICorvellaIdService> (*maker)()) { Maker() = maker; }
-bool CorvellaId::HasService() { return holder.IfCreated() && holder->service; }
 void CorvellaId::OverrideService(std::shared_ptr<ICorvellaIdService> service) { holder->service = std::move(service); }
 
 void CorvellaId::Init(std::shared_ptr<ICorvellaIdInitializationListener> initializationListener) {

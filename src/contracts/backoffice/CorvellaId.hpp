@@ -119,7 +119,6 @@ public:
     static ICorvellaIdService& Service();
     static void SetServiceMaker(std::shared_ptr<ICorvellaIdService> (*maker)());
     static std::shared_ptr<ICorvellaIdService> SharedService();
-    static bool HasService();
     static void OverrideService(std::shared_ptr<ICorvellaIdService> service);
 
     /// The SDK's logger, or null.

@@ -34,8 +34,6 @@ public:
     /// Aborts every live request; their callbacks do not come.
     void Dispose();
 
-    int ActiveRequestCount() const { return static_cast<int>(_activeRequests.size()); }
-
 private:
     using Finished = std::function<void(bool success, const std::string& error, const std::string& body)>;
     void Send(std::string uri, bool post, const std::string& text, Finished finished);

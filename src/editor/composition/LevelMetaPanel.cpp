@@ -66,19 +66,19 @@ void HUDLevelMetaView::Describe(Fields<HUDLevelMetaView>& f) {
     f("attemptsInputField", &HUDLevelMetaView::_attemptsInputField).Required();
     f("versionInputField", &HUDLevelMetaView::_versionInputField).Required();
     f("dateInputField", &HUDLevelMetaView::_dateInputField).Required();
-    f("difficultButton", &HUDLevelMetaView::_difficultButton).Required();
+    f("difficultButton", &HUDLevelMetaView::_difficultyButton).Required();
     f("difficultyText", &HUDLevelMetaView::_difficultyText).Required();
 }
 
 void HUDLevelMetaView::OnEnable() {
-    _difficultButton->onClick.Add(this, [this] { DifficultyChangedSignal.Invoke(_difficulty); });
+    _difficultyButton->onClick.Add(this, [this] { DifficultyChangedSignal.Invoke(_difficulty); });
     _attemptsInputField->onEndEdit.Add(this, [this](const std::string& text) { OnAttemptsEdited(text); });
     _versionInputField->onEndEdit.Add(this, [this](const std::string& text) { OnVersionEdited(text); });
     _dateInputField->onEndEdit.Add(this, [this](const std::string& text) { OnDateEdited(text); });
 }
 
 void HUDLevelMetaView::OnDisable() {
-    if (_difficultButton) _difficultButton->onClick.RemoveAll(this);
+    if (_difficultyButton) _difficultyButton->onClick.RemoveAll(this);
     for (const Handle<InputField>* field : {&_attemptsInputField, &_versionInputField, &_dateInputField})
         if (*field) (*field)->onEndEdit.RemoveAll(this);
 }

@@ -41,7 +41,7 @@ private:
     Handle<InputField> _attemptsInputField;
     Handle<InputField> _versionInputField;
     Handle<InputField> _dateInputField;
-    Handle<Button> _difficultButton;
+    Handle<Button> _difficultyButton;
     Handle<Text> _difficultyText;
     LevelDifficulty _difficulty = LevelDifficulty::Default;
     int _prevAttempts = 0;

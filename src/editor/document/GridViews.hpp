@@ -95,7 +95,6 @@ public:
     UIFieldElementView* Get(const ElementMeta& meta);
     /// A view it did not hand out is left alone.
     void Release(UIFieldElementView* view);
-    int HandedOut() const { return static_cast<int>(_used.size()); }
 
     std::vector<FieldElementViewBinding>& Bindings() { return _bindings; }
 
@@ -178,7 +177,6 @@ public:
         }
     }
     const std::vector<TCellView*>& CellViews() const { return _cellViews; }
-    UIFieldElementViewsFactory& ElementsFactory() const { return *_elementsFactory; }
     bool IsInsideField = false;
 
     void OnPointerEnter(const PointerEvent& /*event*/) override { IsInsideField = true; }

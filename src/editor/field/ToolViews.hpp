@@ -145,7 +145,6 @@ class HUDAvailableElementsView final : public HUDElementsView {
 public:
     void UpdateActiveElement(const std::string& id) override;
     static void Describe(Fields<HUDAvailableElementsView>& f);
-    int CategoryCount() const { return static_cast<int>(_categories.size()); }
     HUDMultiCellElementsView* CustomView(const std::string& elementIds) const;
 
 protected:

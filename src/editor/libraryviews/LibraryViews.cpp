@@ -479,8 +479,6 @@ void UIExportLevelView::SetSelected(bool selected) { _selectionToggle->SetIsOnWi
 
 bool UIExportLevelView::IsSelected() const { return _selectionToggle->IsOn(); }
 
-const std::string& UIExportLevelView::LabelText() const { return _indexText->GetText(); }
-
 void UIExportLevelView::Tap() { _selectionToggle->SetIsOn(!_selectionToggle->IsOn()); }
 
 void UIExportLevelsPopUpView::Describe(Fields<UIExportLevelsPopUpView>& f) {
@@ -560,8 +558,6 @@ void CDNSettingsView::UpdateView(bool active) {
     SetShown(_releaseButton, active);
     SetShown(_exportButton, active);
 }
-
-std::string CDNSettingsView::StateText() const { return _stateText->GetText(); }
 
 void HUDCDNLevelView::Describe(Fields<HUDCDNLevelView>& f) {
     f.Base<EditorView>();

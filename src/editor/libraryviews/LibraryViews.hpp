@@ -291,7 +291,6 @@ public:
     void UpdateView(const LevelPtr& model, const std::string& text);
     void SetSelected(bool selected);
     bool IsSelected() const;
-    const std::string& LabelText() const;
     /// What a tap on the tick does.
     void Tap();
 
@@ -357,7 +356,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void UpdateView(bool active);
-    std::string StateText() const;
 
     static void Describe(Fields<CDNSettingsView>& f);
 

@@ -30,8 +30,6 @@ public:
 
     bool IsIn(FieldPoint coord) const { return Find(_inElements, coord) != nullptr; }
     bool IsOut(FieldPoint coord) const { return Find(_outElements, coord) != nullptr; }
-    bool IsInIndexExists(int index) const { return _inElements.contains(index); }
-    bool IsOutIndexExists(int index) const { return _outElements.contains(index); }
     /// The exit paired with the entrance at the cell, or (-1, -1) when its number has no exit or the cell no
     /// entrance.
     FieldPoint GetOutForIn(FieldPoint coord) const;
@@ -44,7 +42,6 @@ public:
     int LowestFreeOut() const { return LowestFree(_outElements); }
 
     std::map<int, FieldPoint> InElements() const { return _inElements; }
-    std::map<int, FieldPoint> OutElements() const { return _outElements; }
 
     TeleportMode ActiveMode = TeleportMode::In;
     int NextInIndex = 0;

@@ -10,10 +10,6 @@ float DynamicSetting::GetProperty(const std::string& id) const {
     return 0;
 }
 
-bool DynamicSetting::HasProperty(const std::string& id) const {
-    return std::ranges::any_of(_properties, [&](const auto& property) { return property.first == id; });
-}
-
 void DynamicSetting::SetProperty(const std::string& id, float value) {
     for (auto& [name, held] : _properties) {
         if (name != id) continue;

@@ -18,7 +18,6 @@ public:
     float GetProperty(const std::string& id) const;
     /// Replaces the value, or appends the property when it is missing.
     void SetProperty(const std::string& id, float value);
-    bool HasProperty(const std::string& id) const;
     /// A copy, in the order of first addition.
     PropertyList Properties() const { return _properties; }
 

@@ -38,7 +38,6 @@ public:
     /// Of the first file with the GUID; nothing without one.
     void SetFileChangesStatus(const Guid& guid, VCSChangesStatus status);
     std::optional<VCSChangesStatus> BlockStatus(const BlockChanges& block) const { return StatusOf(_blocks, block); }
-    std::optional<VCSChangesStatus> LevelStatus(const LevelChanges& level) const { return StatusOf(_levels, level); }
 
     void RemoveBlock(const Guid& guid) { RemoveFirst(_blocks, guid); }
     void RemoveLevel(const Guid& guid) { RemoveFirst(_levels, guid); }

@@ -34,13 +34,6 @@ CommandBinding::CommandBinding(IInjector& injector, SignalHub& hub, TypeId value
 
 CommandBinding::~CommandBinding() { AbandonAll(); }
 
-std::vector<TypeId> CommandBinding::CommandTypes() const {
-    std::vector<TypeId> types;
-    types.reserve(_factories.size());
-    for (const Factory& factory : _factories) types.push_back(factory.type);
-    return types;
-}
-
 void CommandBinding::AddCommand(Factory factory) {
     if (factory.values != _values && factory.values != TypeId::Of<std::tuple<>>())
         throw std::logic_error("The command " + std::string(factory.type.Name()) + " takes " +

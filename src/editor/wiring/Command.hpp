@@ -35,9 +35,6 @@ public:
     /// last, as `Release`.
     void Fail();
 
-    bool IsRetained() const { return _retained; }
-    bool IsFailed() const { return _failed; }
-
 private:
     friend class CommandRun;
     friend class CommandBinding;
@@ -87,12 +84,7 @@ public:
         return *this;
     }
 
-    bool IsInSequence() const { return _inSequence; }
     bool IsPooled() const { return _pooled; }
-    bool IsOnce() const { return _once; }
-    int CommandCount() const { return static_cast<int>(_factories.size()); }
-    /// The command classes, in the order of running.
-    std::vector<TypeId> CommandTypes() const;
     /// Dispatches whose commands are still retained.
     int RunningCount() const { return static_cast<int>(_running.size()); }
 

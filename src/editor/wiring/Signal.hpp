@@ -49,11 +49,6 @@ public:
         _once.RemoveAll(owner);
     }
 
-    void RemoveAllListeners() {
-        _listeners.RemoveAll();
-        _once.RemoveAll();
-    }
-
     /// Takes its own copy of the values, so that the one-time listeners hear what the others heard even when one of
     /// those changes what the caller passed.
     void Dispatch(Args... args) {
@@ -63,8 +58,6 @@ public:
         _once = {};
         once.Invoke(std::forward<Args>(args)...);
     }
-
-    int ListenerCount() const { return _listeners.Count() + _once.Count(); }
 
 private:
     OneListener<Args...> _listeners;

@@ -64,8 +64,6 @@ public:
     /// ReplaceSystems.
     void Build();
 
-    const std::vector<ElementTypes>& RegisteredTypes() const { return _currentSystem; }
-
 protected:
     /// Where a subclass calls ReplaceReactiveSystem.
     virtual void ReplaceSystems() {}

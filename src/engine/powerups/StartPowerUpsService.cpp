@@ -36,12 +36,12 @@ void StartPowerUpsService::TryPlacePowerUps() {
     StopWaitingForQuiet();
     if (!HasPowerUpsForCreate()) return OnPowerUpsShowed.Invoke();
 
-    AbortTask(_boosterSPawnTask);
+    AbortTask(_boosterSpawnTask);
     if (_events->IsMovingItems() || _events->IsPlayPowerUp()) {
         _events->ON_STOP_MOVING_ITEMS.Add(this, &StartPowerUpsService::TryPlacePowerUps);
         _events->ON_FINISH_PLAY_POWER_UP.Add(this, &StartPowerUpsService::TryPlacePowerUps);
     } else {
-        _boosterSPawnTask = ExecuteTask(SetPowerUps());
+        _boosterSpawnTask = ExecuteTask(SetPowerUps());
     }
 }
 

@@ -55,7 +55,7 @@ private:
 
     std::vector<PowerUp> _selectedPowerUps;
     Entities _returnedList;
-    TaskPtr _boosterSPawnTask;
+    TaskPtr _boosterSpawnTask;
 };
 
 }  // namespace hv::engine

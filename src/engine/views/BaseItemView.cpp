@@ -46,7 +46,7 @@ void BaseItemView::SetShareWithinBoard(float share) {
     if (share >= 1 && _unfaded.empty()) return;
     if (_unfaded.empty()) {
         _unfaded.push_back({_spriteRenderer, _spriteRenderer->Alpha()});
-        ForEachPart(_childsRenderers,
+        ForEachPart(_childRenderers,
                     [&](SpriteRenderer& renderer) { _unfaded.push_back({&renderer, renderer.Alpha()}); });
     }
     for (const auto& [renderer, alpha] : _unfaded) {
@@ -120,8 +120,8 @@ void BaseItemView::FindMainParts() {
 }
 
 void BaseItemView::CacheChildRenderers() {
-    FindParts(_childsRenderers, Object());
-    std::erase(_childsRenderers, _spriteRenderer);
+    FindParts(_childRenderers, Object());
+    std::erase(_childRenderers, _spriteRenderer);
 }
 
 void BaseItemView::InitOrder() {

@@ -99,14 +99,14 @@ protected:
 
     static bool IsAnyOf(std::string_view name, std::initializer_list<std::string_view> names);
 
-    virtual void SetRenderersOrder(int delta) { ShiftOrders(_childsRenderers, delta); }
-    virtual void SetRenderersLayer(SortingLayer layer) { SetLayers(_childsRenderers, layer); }
+    virtual void SetRenderersOrder(int delta) { ShiftOrders(_childRenderers, delta); }
+    virtual void SetRenderersLayer(SortingLayer layer) { SetLayers(_childRenderers, layer); }
     /// Puts every renderer of the template back in the layer and order that it began with.
     void RestoreOrders();
 
     Handle<SpriteRenderer> _spriteRenderer;
     /// Every other sprite of the template.
-    Parts<SpriteRenderer> _childsRenderers;
+    Parts<SpriteRenderer> _childRenderers;
     Handle<Animator> _animator;
     TweenWrapper tween;
 

@@ -169,7 +169,7 @@ void SpaceRocketView::RotateRocket(Vec3 position, Vec3 angle, bool flipX) {
     _container->SetLocalPosition(position);
     _container->SetEulerAngles(angle);
     _spriteRenderer->flipX = flipX;
-    ForEachPart(_childsRenderers, [flipX](SpriteRenderer& renderer) { renderer.flipX = flipX; });
+    ForEachPart(_childRenderers, [flipX](SpriteRenderer& renderer) { renderer.flipX = flipX; });
 }
 
 void SpaceRocketView::Awake() {

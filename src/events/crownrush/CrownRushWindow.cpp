@@ -48,13 +48,6 @@ void CrownRushBagView::SetBoosters(const std::vector<shell::AsyncSpritePtr>& ico
     }
 }
 
-int CrownRushBagView::BoostersShown() const {
-    if (!_boosters) return 0;
-    int shown = 0;
-    for (const SceneObject* child : _boosters->Children()) shown += !child->IsDestroyPending();
-    return shown;
-}
-
 bool CrownRushBagView::ShineEnabled() const { return _shine && _shine->ActiveSelf(); }
 
 void CrownRushBagView::SetShineEnabled(bool isEnabled) {
@@ -171,7 +164,6 @@ void CrownRushWindowView::SetData(const CrownRushEntity& entity) {
 
 void CrownRushWindowView::SetTimerText(std::string text) { ui::SetText(_timerText, std::move(text)); }
 void CrownRushWindowView::SetTimerEnabled(bool isEnabled) { ui::SetActive(_timerContainer, isEnabled); }
-bool CrownRushWindowView::IsTimerEnabled() const { return _timerContainer && _timerContainer->ActiveSelf(); }
 void CrownRushWindowView::SetContinueButtonInteractable(bool isInteractable) {
     _continueButton->SetInteractable(isInteractable);
 }

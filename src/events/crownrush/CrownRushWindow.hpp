@@ -49,7 +49,6 @@ public:
     void SetShineEnabled(bool isEnabled);
     /// One icon a booster, in place of those shown before.
     void SetBoosters(const std::vector<shell::AsyncSpritePtr>& icons);
-    int BoostersShown() const;
     static void Describe(Fields<CrownRushBagView>& f);
 
 private:
@@ -102,7 +101,6 @@ public:
     void SetData(const CrownRushEntity& entity);
     void SetTimerText(std::string text);
     void SetTimerEnabled(bool isEnabled);
-    bool IsTimerEnabled() const;
     void SetContinueButtonInteractable(bool isInteractable);
     int ProgressLevel() const;
     CrownRushProgressView* Progress() const { return _progress.Get(); }

@@ -59,7 +59,6 @@ void TopScoresLeaderBoardPlayerView::SetData(const PlayerEntityPtr& entity) {
 
 std::string TopScoresLeaderBoardPlayerView::PositionText() const { return ui::TextOf(_positionText); }
 std::string TopScoresLeaderBoardPlayerView::NameText() const { return ui::TextOf(_playerNameText); }
-std::string TopScoresLeaderBoardPlayerView::TicketsText() const { return ui::TextOf(_ticketsCountText); }
 
 void TopScoresLeaderBoardPlayerView::OnEnable() {
     if (_button) _button->onClick.Add(this, &TopScoresLeaderBoardPlayerView::OnClick);
@@ -107,10 +106,6 @@ void AbstractTopScoresLeaderBoardWindowView::SetRulesButtonText(std::string text
 
 void AbstractTopScoresLeaderBoardWindowView::SetTimeAlertEnabled(bool isEnabled) {
     if (_timeAlert && _timeAlert->ActiveSelf() != isEnabled) _timeAlert->SetActive(isEnabled);
-}
-
-bool AbstractTopScoresLeaderBoardWindowView::IsTimeAlertEnabled() const {
-    return _timeAlert && _timeAlert->ActiveSelf();
 }
 
 void AbstractTopScoresLeaderBoardWindowView::SetFailure(std::string title, std::string text, std::string retry) {

@@ -81,7 +81,6 @@ public:
     const PlayerEntityPtr& Data() const { return _data; }
     std::string PositionText() const;
     std::string NameText() const;
-    std::string TicketsText() const;
 
     OneListener<const PlayerEntityPtr&> OnClickedEvent;
 
@@ -122,7 +121,6 @@ public:
     void SetPositionText(std::string text);
     void SetRulesButtonText(std::string text);
     void SetTimeAlertEnabled(bool isEnabled);
-    bool IsTimeAlertEnabled() const;
     /// In place of the rows: that the league could not be had, and a button to try again.
     void SetFailure(std::string title, std::string text, std::string retry);
     void SetFailureShown(bool isShown);

@@ -131,8 +131,6 @@ void TopScoresResultsWindowView::SetChestEnabled(bool isEnabled) {
         _chestEmptyContainer->SetActive(!isEnabled);
 }
 
-bool TopScoresResultsWindowView::IsChestEnabled() const { return _chestContainer && _chestContainer->ActiveSelf(); }
-
 int TopScoresResultsWindowView::ShownChestIndex() const {
     for (size_t i = 0; i < _chestImages.size(); ++i) {
         if (_chestImages[i] && _chestImages[i]->Object().ActiveSelf()) return static_cast<int>(i);

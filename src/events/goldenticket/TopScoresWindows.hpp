@@ -70,7 +70,6 @@ public:
     bool CollectButtonEnabled() const;
     void SetCollectButtonEnabled(bool isEnabled);
     void SetChestEnabled(bool isEnabled);
-    bool IsChestEnabled() const;
     /// The chest picture shown, 0 to 3; -1 for none.
     int ShownChestIndex() const;
     void SetResultsText(std::string text);

@@ -120,8 +120,6 @@ public:
     void Mediate() override;
     void UnMediate() override;
 
-    int PointNumber() const { return _pointNumber; }
-
 private:
     void LoadLevel();
     void ShowAlreadyCompleteHint();
@@ -196,7 +194,6 @@ public:
     static std::string FormattedCount(const persistence::RewardItem& item);
 
     const std::vector<std::shared_ptr<HillClimbMapPointMediator>>& Points() const { return _mapPoints; }
-    bool HasPlayerIcon() const { return _playerIcon != nullptr; }
 
 private:
     void InitHillClimbPlayerIcon(shell::PrefabResult& result);

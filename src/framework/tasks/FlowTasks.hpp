@@ -15,7 +15,6 @@ protected:
 
     /// From inside `Execute` the task completes in the same pass; from a callback, in the next.
     void SetCompleted() { _isWorkDone = true; }
-    bool IsWorkDone() const { return _isWorkDone; }
 
 private:
     TaskRoutine Run();
@@ -40,7 +39,6 @@ protected:
 
     /// Ends the timer early, without the finish callback.
     void SetCompleted() { _isWorkDone = true; }
-    bool IsWorkDone() const { return _isWorkDone; }
 
     /// Both are read in the first step.
     float Duration;

@@ -103,7 +103,7 @@ class HalvaneManagerExtension final : public IExtension {
     void Extend(IContext& context) override { InstallRows(context, ManagerBindings()); }
 };
 
-class CharacterExtention final : public IExtension {
+class CharacterExtension final : public IExtension {
     void Extend(IContext& context) override {
         InstallRows(context, {
                                  Bind<level::CharacterManager, level::ICharacterManager>(),
@@ -113,10 +113,10 @@ class CharacterExtention final : public IExtension {
     }
 };
 
-class HalvaneExtention final : public IExtension {
+class HalvaneExtension final : public IExtension {
     void Extend(IContext& context) override {
         context.Install({TypeOf<shell::PrefabPathExtenstion>(), TypeOf<HalvaneServicesExtension>(),
-                         TypeOf<HalvaneManagerExtension>(), TypeOf<CharacterExtention>(),
+                         TypeOf<HalvaneManagerExtension>(), TypeOf<CharacterExtension>(),
                          TypeOf<shell::HUDExtension>()});
     }
 };
@@ -137,7 +137,7 @@ class Zirur2Extension final : public IExtension {
 }  // namespace
 
 HalvaneContext::HalvaneContext() {
-    Install({TypeOf<BaseExtension>(), TypeOf<BaseManagerExtension>(), TypeOf<HalvaneExtention>(),
+    Install({TypeOf<BaseExtension>(), TypeOf<BaseManagerExtension>(), TypeOf<HalvaneExtension>(),
              TypeOf<Zirur2Extension>()});
 }
 

@@ -60,9 +60,7 @@ void FriendScoreItemView::SetIcon(const std::string& photo) {
     _hasIcon = true;
 }
 
-std::string FriendScoreItemView::PlaceText() const { return ui::TextOf(_placeLabel); }
 std::string FriendScoreItemView::NameText() const { return ui::TextOf(_nameUserLabel); }
-std::string FriendScoreItemView::ScoreText() const { return ui::TextOf(_scoreLabel); }
 
 // ---- The panel ----
 

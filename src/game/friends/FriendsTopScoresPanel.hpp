@@ -39,10 +39,7 @@ public:
     void SetIcon(const std::string& photo);
     const persistence::FriendScoreItemDTO& UserData() const { return _userData; }
     shell::ImageOverride* CrownImage() const { return _crownImage.Get(); }
-    std::string PlaceText() const;
     std::string NameText() const;
-    std::string ScoreText() const;
-    bool HasIcon() const { return _hasIcon; }
     static void Describe(Fields<FriendScoreItemView>& f);
 
 private:

@@ -144,8 +144,6 @@ public:
 
     void Execute() override;
 
-    int64_t TotalLoadBytesCount() const { return _totalLoadBytesCount; }
-    int64_t CurrentLoadedBytes() const { return _currentLoadedBytes; }
     /// The text of the progress bar, such as "3.47 MB / 12.00 MB".
     const std::string& ProgressText() const { return _text; }
 

@@ -322,7 +322,7 @@ class GetUserTrafficTypeAction final : public ActionBase {
 };
 
 /// Nothing that the account service throws may keep the game from its map.
-class ProccessCorvellaIDAction final : public AbstractSecurityCriticalAction {
+class ProcessCorvellaIDAction final : public AbstractSecurityCriticalAction {
     bool SecureExecute() override {
         if (_corvellaIdManager->NeedProcessCorvellaAccount()) _corvellaIdManager->ProccessCorvellaIDAccount();
         return true;
@@ -443,7 +443,7 @@ std::vector<ActionPtr> InitializationState::Steps() {
         {std::make_shared<ValidateProgressAction>(), "Validate Progress completed"},
         {std::make_shared<ValidatePostcardProgressAction>(), "Validate Postcard ProgressAction completed"},
         {std::make_shared<GetUserTrafficTypeAction>(), "GetUserTrafficTypeAction completed"},
-        {std::make_shared<ProccessCorvellaIDAction>(), "ProccessCorvellaIDAction completed"},
+        {std::make_shared<ProcessCorvellaIDAction>(), "ProccessCorvellaIDAction completed"},
         {std::make_shared<GetEventsActivityAction>(), "GetEventsActivityAction completed"},
         {std::make_shared<PrepareZirur2Action>(), "PrepareZirur2Action completed"},
         {std::make_shared<DispatchFirstSessionRewardAction>(), "DispatchFirstSessionRewardAction completed"},

@@ -95,10 +95,10 @@ void StarsProgressView::SetStarPlace(int index, float along) {
     star->SetAnchoredPosition(Vec2(width * (std::clamp(along, 0.f, 1.f) - 0.5f), star->AnchoredPosition().y));
 }
 
-void StarsProgressView::SetStarAnchoredPos(int starIndex, Vec3 ancorPos) {
+void StarsProgressView::SetStarAnchoredPos(int starIndex, Vec3 anchorPos) {
     if (starIndex < 0 || starIndex >= StarsCount() || !_stars[static_cast<size_t>(starIndex)]) return;
     if (RectTransform* star = _stars[static_cast<size_t>(starIndex)]->FindRectTransform())
-        star->SetAnchoredPosition(Vec2(ancorPos.x, ancorPos.y));
+        star->SetAnchoredPosition(Vec2(anchorPos.x, anchorPos.y));
 }
 
 void StarsProgressView::Describe(Fields<StarsProgressView>& f) {
@@ -211,12 +211,12 @@ void GameFooterPanelView::Describe(Fields<GameFooterPanelView>& f) {
 }
 
 void GameHUDView::OnEnable() {
-    _footer->_settingscClickedSignal.Add(this, &GameHUDView::SettingsClicked);
+    _footer->_settingsClickedSignal.Add(this, &GameHUDView::SettingsClicked);
     if (_skipButton) _skipButton->onClick.Add(this, &GameHUDView::SkipClicked);
 }
 
 void GameHUDView::OnDisable() {
-    _footer->_settingscClickedSignal.Remove(this, &GameHUDView::SettingsClicked);
+    _footer->_settingsClickedSignal.Remove(this, &GameHUDView::SettingsClicked);
     if (_skipButton) _skipButton->onClick.Remove(this, &GameHUDView::SkipClicked);
 }
 
@@ -232,12 +232,12 @@ float GameHUDView::AndroidDensity() {
 }
 
 void GameHUDView::ShowBanner(bool isShow) {
-    if (!_bunnerLayout || _bannerShown == isShow) return;
+    if (!_bannerLayout || _bannerShown == isShow) return;
     _bannerShown = isShow;
-    _bunnerLayout->SetActive(isShow);
-    RectTransform* strip = _bunnerLayout->FindRectTransform();
-    if (strip && !_bunnerHeight) _bunnerHeight = strip->SizeDelta().y;
-    const float height = strip ? std::max(_bunnerHeight.value_or(0.f), 50.f * AndroidDensity()) : 0.f;
+    _bannerLayout->SetActive(isShow);
+    RectTransform* strip = _bannerLayout->FindRectTransform();
+    if (strip && !_bannerHeight) _bannerHeight = strip->SizeDelta().y;
+    const float height = strip ? std::max(_bannerHeight.value_or(0.f), 50.f * AndroidDensity()) : 0.f;
     if (strip && isShow) strip->SetSizeDelta(Vec2(strip->SizeDelta().x, height));
     const float lift = (isShow ? 1.f : -1.f) * (strip ? strip->SizeDelta().y : 0.f);
     for (SceneObject* above : {&_footer->Object(), _skipButton ? &_skipButton->Object() : nullptr}) {
@@ -247,7 +247,7 @@ void GameHUDView::ShowBanner(bool isShow) {
 }
 
 void GameHUDView::MoveCamera(bool isShow) {
-    const RectTransform* strip = _bunnerLayout ? _bunnerLayout->FindRectTransform() : nullptr;
+    const RectTransform* strip = _bannerLayout ? _bannerLayout->FindRectTransform() : nullptr;
     const float minHeight = strip ? strip->SizeDelta().y : 0.f;
     Console::Info("_bunnerLayout.minHeight = {}", minHeight);
     if (!isShow) return;
@@ -259,7 +259,7 @@ void GameHUDView::Describe(Fields<GameHUDView>& f) {
     f("footer", &GameHUDView::_footer).Required();
     f("iphoneX", &GameHUDView::_iphoneX);
     f("skipButton", &GameHUDView::_skipButton);
-    f("bunnerLayout", &GameHUDView::_bunnerLayout);
+    f("bunnerLayout", &GameHUDView::_bannerLayout);
 }
 
 }  // namespace hv::level

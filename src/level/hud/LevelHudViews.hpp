@@ -89,7 +89,7 @@ public:
     bool IsStarActive(int index) const;
     /// Along the bar, from 0 at its start to 1 at its end.
     void SetStarPlace(int index, float along);
-    void SetStarAnchoredPos(int starIndex, Vec3 ancorPos);
+    void SetStarAnchoredPos(int starIndex, Vec3 anchorPos);
     /// The curve the stars follow; none for a straight bar.
     BezierBehaviour* Bezier() const { return _bezier.Get(); }
 
@@ -171,12 +171,12 @@ public:
     Handle<Button> _settingsButton;
     Handle<SceneObject> _boostersContainer;
     Handle<LevelAbilityView> _levelAbility;
-    OneListener<> _settingscClickedSignal;
+    OneListener<> _settingsClickedSignal;
 
     static void Describe(Fields<GameFooterPanelView>& f);
 
 private:
-    void SettingsClicked() { _settingscClickedSignal.Invoke(); }
+    void SettingsClicked() { _settingsClickedSignal.Invoke(); }
 };
 
 /// The level's HUD: the head panel, the footer, and the skip button of the bonus round.
@@ -216,9 +216,9 @@ private:
 
     Handle<SceneObject> _iphoneX;
     Handle<Button> _skipButton;
-    Handle<SceneObject> _bunnerLayout;
+    Handle<SceneObject> _bannerLayout;
     /// The strip's height as the template gives it; its minimum raises it.
-    std::optional<float> _bunnerHeight;
+    std::optional<float> _bannerHeight;
     bool _bannerShown = false;
 };
 

@@ -86,7 +86,7 @@ ui::WindowDataPtr HillClimbLevelQuitWindowMediator::SampleData(IInjector& inject
 
 void HillClimbLevelQuitWindowMediator::Mediate() {
     LoseWarningBaseWindowMediator::Mediate();
-    _isQuiting = false;
+    _isQuitting = false;
     const Handle<HillClimbLevelQuitWindowView> view = Target();
     if (!view) return;
     _zirur2Bridge->SetIsZirur2Block(true);
@@ -136,13 +136,13 @@ void HillClimbLevelQuitWindowMediator::UpdateLocales() {
 }
 
 void HillClimbLevelQuitWindowMediator::OnPlayClick() {
-    if (_isQuiting) return;
+    if (_isQuitting) return;
     CloseByIconClick();
 }
 
 void HillClimbLevelQuitWindowMediator::OnQuitClick() {
-    if (_isQuiting) return;
-    _isQuiting = true;
+    if (_isQuitting) return;
+    _isQuitting = true;
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     if (_mapAnimationManager) _mapAnimationManager->IsAnimating = false;
     // The loss shows the loading screen on its way back to the climb.

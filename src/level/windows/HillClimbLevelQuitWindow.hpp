@@ -80,7 +80,7 @@ private:
     Inject<map::IMapAnimationManager> _mapAnimationManager{this};
     Inject<IManageableTaskScheduler> _manageableTaskScheduler{this};
     std::shared_ptr<HillClimbLevelTargetsMediator> _levelTargetsMediator;
-    bool _isQuiting = false;
+    bool _isQuitting = false;
 };
 
 }  // namespace hv::level

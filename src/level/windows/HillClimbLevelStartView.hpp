@@ -30,7 +30,6 @@ public:
     void SetTitle(const std::string& text);
     /// Red at 0. A text that comes before the lives icon is kept and shown once it is there.
     void SetLivesText(std::string text);
-    const std::string& LivesText() const { return _heldLivesText; }
     /// The icon goes last into the lives' place; its first text shows the count.
     void AddLivesIcon(SceneObject& icon);
     const Handle<Button>& CloseButton() const { return _closeButton; }

@@ -32,15 +32,15 @@ void Show(const Handle<SceneObject>& object, bool active) {
 }  // namespace
 
 void LevelCompleteBodyView::DisableStars() {
-    for (const auto& star : _stasGO) Show(star, false);
+    for (const auto& star : _starsGO) Show(star, false);
 }
 
 void LevelCompleteBodyView::EnableStart(int starsCount) {
     DisableStars();
     Show(_scoreContainer, true);
     Show(_topScoresContainer, false);
-    for (int i = 0; i < starsCount && i < static_cast<int>(_stasGO.size()); ++i) {
-        Show(_stasGO[i], true);
+    for (int i = 0; i < starsCount && i < static_cast<int>(_starsGO.size()); ++i) {
+        Show(_starsGO[i], true);
         if (i < static_cast<int>(_stars.size()) && _stars[i] && _stars[i]->HasState("Show")) _stars[i]->Play("Show");
     }
 }
@@ -59,7 +59,7 @@ void LevelCompleteBodyView::SetNextText(std::string text) { SetText(_buttonLabel
 
 void LevelCompleteBodyView::Describe(Fields<LevelCompleteBodyView>& f) {
     f("stars", &LevelCompleteBodyView::_stars);
-    f("stasGO", &LevelCompleteBodyView::_stasGO);
+    f("stasGO", &LevelCompleteBodyView::_starsGO);
     f("scoreContainer", &LevelCompleteBodyView::_scoreContainer);
     f("yourScoresText", &LevelCompleteBodyView::_yourScoresText);
     f("scoresText", &LevelCompleteBodyView::_scoresText);

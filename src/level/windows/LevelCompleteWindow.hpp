@@ -45,7 +45,7 @@ public:
 
 private:
     std::vector<Handle<Animator>> _stars;
-    std::vector<Handle<SceneObject>> _stasGO;
+    std::vector<Handle<SceneObject>> _starsGO;
     Handle<SceneObject> _scoreContainer;
     Handle<Text> _yourScoresText;
     Handle<Text> _scoresText;

@@ -236,7 +236,7 @@ ui::WindowDataPtr LevelQuitWindowMediator::SampleData(IInjector& injector) {
 void LevelQuitWindowMediator::Mediate() {
     LoseWarningBaseWindowMediator::Mediate();
     _zirur2Bridge->SetIsZirur2Block(true);
-    _isQuiting = false;
+    _isQuitting = false;
     _hintManager->HideNotification();
     const auto& view = Target();
     _levelTargetsMediator = MediatePart<LevelTargetsMediator>(
@@ -298,17 +298,17 @@ void LevelQuitWindowMediator::HideStart() {
 void LevelQuitWindowMediator::HideEnd() {
     LoseWarningBaseWindowMediator::HideEnd();
     // Played on: a later close of the window asks again.
-    if (!_isQuiting) Application::KeepRunning();
+    if (!_isQuitting) Application::KeepRunning();
     _zirur2Bridge->SetIsZirur2Block(false);
 }
 
 void LevelQuitWindowMediator::OnPlayClick() {
-    if (Warning().IsFinishing() || _isQuiting) return;
+    if (Warning().IsFinishing() || _isQuitting) return;
     CloseByIconClick();
 }
 
 void LevelQuitWindowMediator::OnQuitClick() {
-    if (Warning().IsFinishing() || _isQuiting) return;
+    if (Warning().IsFinishing() || _isQuitting) return;
     if (!Warning().TryQuit()) return;
     const auto& container = Target()->Body()->EventProgressContainer();
     Warning().TryQuitWithProgress(
@@ -324,8 +324,8 @@ void LevelQuitWindowMediator::ChangeProgressEventAnimation(std::string_view name
 }
 
 void LevelQuitWindowMediator::OnQuit() {
-    if (_isQuiting) return;
-    _isQuiting = true;
+    if (_isQuitting) return;
+    _isQuitting = true;
     // Asked by the window's close: the game ends through its save at once, and the level left under way costs its
     // life as every abandoned level does when the game starts again.
     if (Application::IsCloseAsked()) {

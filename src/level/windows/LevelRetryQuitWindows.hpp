@@ -56,9 +56,6 @@ class LevelRetryBodyMediator final : public ui::BaseMediatorWithData<LevelRetryB
 public:
     void Mediate() override;
     void UnMediate() override;
-    const std::vector<std::shared_ptr<BoosterItemMediator>>& BoosterItemMediators() const {
-        return _boosterItemMediators;
-    }
 
 private:
     void UpdateLocales();
@@ -183,7 +180,7 @@ private:
     Inject<Zirur2Manager> _zirur2Manager{this};
     Inject<events::IHillClimbManager> _hillClimbManager{this};
     std::shared_ptr<LevelTargetsMediator> _levelTargetsMediator;
-    bool _isQuiting = false;
+    bool _isQuitting = false;
 };
 
 }  // namespace hv::level

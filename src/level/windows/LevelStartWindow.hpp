@@ -66,9 +66,6 @@ public:
     void Hide();
     void OnShowEnd();
     void EnableStars();
-    const std::vector<std::shared_ptr<BoosterItemMediator>>& BoosterItemMediators() const {
-        return _boosterItemMediators;
-    }
 
 private:
     Inject<IInjector> _injector{this};
@@ -108,7 +105,6 @@ public:
     void OnPlayClick();
     void BoosterBuyClick(economy::GeneralItemId item);
     void UpdateHead();
-    const std::shared_ptr<LevelStartBodyMediator>& BodyMediator() const { return _levelStartBodyMediator; }
 
 private:
     void UpdateLocales() override;

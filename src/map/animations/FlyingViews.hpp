@@ -41,7 +41,6 @@ class IndicatorView final : public Component {
 public:
     const std::string& Text() const;
     void SetText(std::string text);
-    Handle<WorldText> TextComponent() const { return _text; }
 
     static void Describe(Fields<IndicatorView>& f);
 

@@ -93,8 +93,6 @@ public:
     void Mediate() override;
     void UnMediate() override;
 
-    bool IsBlockForever() const { return _isBlockForever; }
-
 private:
     void OnTick();
     void OnPositionChanged(Vec3 position);

@@ -48,11 +48,6 @@ void MapPointView::SetSprite(const Sprite& sprite) {
     if (_renderer) _renderer->sprite = sprite;
 }
 
-const Sprite& MapPointView::CurrentSprite() const {
-    static const Sprite none;
-    return _renderer ? _renderer->sprite : none;
-}
-
 void MapPointView::SetAnimationKey(const std::string& name) { PlayIfKnown(_animator, name); }
 
 void MapPointView::SetStarsCount(int count) {

@@ -89,7 +89,6 @@ public:
     const AnimationSet& Animations() const { return _animations; }
     const std::vector<Handle<SpriteRenderer>>& ActiveStars() const { return _activeStars; }
     const std::string& Text() const;
-    const Sprite& CurrentSprite() const;
 
     static void Describe(Fields<MapPointView>& f);
 
@@ -179,7 +178,6 @@ public:
     /// A term "Category/KEY" of the localisation, or empty; shown in the current language, and again when it changes.
     void SetTitleText(const std::string& term, bool isEnable);
     void SetTextWithForceUpdate(const std::string& term, bool isEnable);
-    const std::string& Term() const { return _term; }
 
     static void Describe(Fields<MapEpisodeCaptionView>& f);
 

@@ -30,8 +30,6 @@ public:
     void RetrieveNodeView(MapViewType viewType, MapNodeView& nodeView) override;
     void DestroyViewInstances() override;
     int IdleCount(MapViewType viewType) const override;
-    /// Every view that the pool has made and not released.
-    int CreatedCount() const { return _created; }
 
 private:
     SceneObject& PoolRoot();

@@ -31,8 +31,6 @@ public:
     void Mediate() override;
     void UnMediate() override;
 
-    const std::shared_ptr<MapCameraMediator>& CameraMediator() const { return _cameraMediator; }
-
 private:
     void MediateCamera();
     void OnViewLoaded(const std::string& name, MapEpisodeView& view);

@@ -160,7 +160,7 @@ void MainHUDBottomPanelMediator::Mediate() {
     _firstAttemptManager->OnIconStatusChange.Add(this, &MainHUDBottomPanelMediator::OnIconStatusChange);
     Load<TeamPanelView>("BUTTON - TEAM", &MainHUDBottomPanelView::AddTeam, _teamPanelMediator,
                         UILinkKey::BaseHudBottomPanel_Team);
-    Load<PlayPanelView>("BUTTON - PLAY", &MainHUDBottomPanelView::AddPlay, _playPanelMediatorMediator,
+    Load<PlayPanelView>("BUTTON - PLAY", &MainHUDBottomPanelView::AddPlay, _playPanelMediator,
                         UILinkKey::BaseHudBottomPanel_Play);
     if (_firstAttemptManager->IsIconActive()) LoadFirstAttempt();
 }
@@ -229,7 +229,7 @@ void MainHUDBottomPanelMediator::Show() {
     _isShown = true;
     if (const Handle<MainHUDBottomPanelView> view = Target()) view->Show();
     if (_teamPanelMediator) _teamPanelMediator->Show();
-    if (_playPanelMediatorMediator) _playPanelMediatorMediator->Show();
+    if (_playPanelMediator) _playPanelMediator->Show();
     if (_firstAttemptPanelMediator) _firstAttemptPanelMediator->Show();
 }
 
@@ -237,17 +237,17 @@ void MainHUDBottomPanelMediator::Hide() {
     _isShown = false;
     if (const Handle<MainHUDBottomPanelView> view = Target()) view->Hide();
     if (_teamPanelMediator) _teamPanelMediator->Hide();
-    if (_playPanelMediatorMediator) _playPanelMediatorMediator->Hide();
+    if (_playPanelMediator) _playPanelMediator->Hide();
     if (_firstAttemptPanelMediator) _firstAttemptPanelMediator->Hide();
 }
 
 void MainHUDBottomPanelMediator::UnMediate() {
     HudMediator::UnMediate();
     _firstAttemptManager->OnIconStatusChange.RemoveAll(this);
-    if (_playPanelMediatorMediator) _playPanelMediatorMediator->UnMediate();
+    if (_playPanelMediator) _playPanelMediator->UnMediate();
     if (_teamPanelMediator) _teamPanelMediator->UnMediate();
     if (_firstAttemptPanelMediator) _firstAttemptPanelMediator->UnMediate();
-    _playPanelMediatorMediator.reset();
+    _playPanelMediator.reset();
     _teamPanelMediator.reset();
     _firstAttemptPanelMediator.reset();
 }

@@ -118,9 +118,6 @@ public:
     void Show() override;
     void Hide() override;
 
-    const std::shared_ptr<TeamPanelMediator>& TeamPanel() const { return _teamPanelMediator; }
-    const std::shared_ptr<PlayPanelMediator>& PlayPanel() const { return _playPanelMediatorMediator; }
-
 private:
     void OnIconStatusChange();
     void TryShowFirstAttemptIcon();
@@ -137,7 +134,7 @@ private:
     Inject<events::IFirstAttemptManager> _firstAttemptManager{this};
 
     std::shared_ptr<TeamPanelMediator> _teamPanelMediator;
-    std::shared_ptr<PlayPanelMediator> _playPanelMediatorMediator;
+    std::shared_ptr<PlayPanelMediator> _playPanelMediator;
     std::shared_ptr<ui::BaseHudMediator> _firstAttemptPanelMediator;
     bool _isFirstAttemptLoading = false;
     bool _isShown = false;
@@ -162,10 +159,6 @@ public:
     void UnMediate() override;
     void Show() override;
     void Hide() override;
-
-    const std::shared_ptr<LifePanelMediator>& LifePanel() const { return _lifePanelMediator; }
-    const std::shared_ptr<CoinsPanelMediator>& CoinsPanel() const { return _coinsPanelMediator; }
-    const std::shared_ptr<SettingsPanelMediator>& SettingsPanel() const { return _settingsPanelMediator; }
 
 private:
     /// Builds a panel from its template once that is there; `place` puts it into its container.

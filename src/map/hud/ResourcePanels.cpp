@@ -128,13 +128,13 @@ void PlayPanelView::SetBack(const shell::AsyncSpritePtr& sprite) {
 }
 
 void PlayPanelView::SetLevelText(const std::string& text) {
-    _levelNumeber->SetText(text);
+    _levelNumber->SetText(text);
     if (_pin && _pin->ActiveSelf() == text.empty()) _pin->SetActive(!text.empty());
 }
 
 void PlayPanelView::Describe(Fields<PlayPanelView>& f) {
     f("button", &PlayPanelView::_button).Required();
-    f("levelNumeber", &PlayPanelView::_levelNumeber).Required();
+    f("levelNumeber", &PlayPanelView::_levelNumber).Required();
     f("pin", &PlayPanelView::_pin);
     f("back", &PlayPanelView::_back);
     f("animator", &PlayPanelView::_animator);

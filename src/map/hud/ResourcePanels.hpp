@@ -141,7 +141,6 @@ class TeamPanelView final : public HudButtonPanelView {
 public:
     /// 0 takes the badge away.
     void SetWaiting(int count);
-    bool IsWaitingShown() const { return _waiting && _waiting->ActiveSelf(); }
     static void Describe(Fields<TeamPanelView>& f);
 
 private:
@@ -158,12 +157,12 @@ public:
     void SetBack(const shell::AsyncSpritePtr& sprite);
     /// An empty text takes the badge that holds the number away, rather than leave it blank.
     void SetLevelText(const std::string& text);
-    const std::string& LevelText() const { return _levelNumeber->GetText(); }
+    const std::string& LevelText() const { return _levelNumber->GetText(); }
 
     static void Describe(Fields<PlayPanelView>& f);
 
 private:
-    Handle<Text> _levelNumeber;
+    Handle<Text> _levelNumber;
     Handle<SceneObject> _pin;
     Handle<shell::ImageOverride> _back;
     Handle<Animator> _animator;

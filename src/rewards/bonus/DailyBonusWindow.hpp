@@ -65,7 +65,6 @@ private:
 /// A day's rewards: panel k of a row holds k + 1 slots.
 class DailyBonusPanelRewardView final : public Component {
 public:
-    int SlotCount() const { return static_cast<int>(_slots.size()); }
     void Set(const std::vector<DailyBonusRewardVO>& rewards);
     static void Describe(Fields<DailyBonusPanelRewardView>& f);
 

@@ -100,7 +100,7 @@ void SystemRewardManager::OnClaimReported() {
         rewards, [](const RewardItem& item) { return item.Id == economy::GeneralItemId::OpenLevel; });
     if (!opensLevel) {
         AchieveReward(rewards, false);
-        return CompleteAchiveRewardTransaction(false);
+        return CompleteAchieveRewardTransaction(false);
     }
     auto& loading = _injector->Require<game::ILoadingTasks>();
     auto& states = _injector->Require<game::IGameStateManager>();
@@ -112,7 +112,7 @@ void SystemRewardManager::OnClaimReported() {
             .Add(loading.UpdateLoadingProgress(40))
             .Add(TaskAction(this, [this, rewards] { AchieveReward(rewards, true); }))
             .Add(loading.UpdateLoadingProgress(70))
-            .Add(TaskAction(this, [this] { CompleteAchiveRewardTransaction(true); }))
+            .Add(TaskAction(this, [this] { CompleteAchieveRewardTransaction(true); }))
             .Add(loading.UpdateLoadingProgress(100))
             .Add(TaskAction(this, [&states] { states.SetCurrent(game::GameState::Main); }))
             .Add(std::make_shared<ActionTask>(TaskAction(this, [] {}), TaskDelay(0.5)))
@@ -129,7 +129,7 @@ void SystemRewardManager::AchieveReward(const std::vector<RewardItem>& rewards, 
     if (_save) _save->SaveAtOnce();
 }
 
-void SystemRewardManager::CompleteAchiveRewardTransaction(bool isStateReloaded) {
+void SystemRewardManager::CompleteAchieveRewardTransaction(bool isStateReloaded) {
     _isCollecting = false;
     if (auto callback = std::exchange(_collectCallback, std::nullopt)) (*callback)(isStateReloaded);
 }

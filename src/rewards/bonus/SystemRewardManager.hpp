@@ -42,7 +42,7 @@ private:
     void OnResetRewardLoaded(const persistence::ExtendedResponseData& response);
     void OnClaimReported();
     void AchieveReward(const std::vector<persistence::RewardItem>& rewards, bool isSyncInInventory);
-    void CompleteAchiveRewardTransaction(bool isStateReloaded);
+    void CompleteAchieveRewardTransaction(bool isStateReloaded);
 
     Inject<IInjector> _injector{this};
     Inject<IManageableTaskScheduler> _taskScheduler{this};

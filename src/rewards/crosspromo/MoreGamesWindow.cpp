@@ -60,8 +60,6 @@ void MoreGamesItemView::SetBackground(const Sprite& sprite) {
     if (_background) _background->SetSprite(sprite);
 }
 
-bool MoreGamesItemView::HasBackground() const { return _background && static_cast<bool>(_background->GetSprite()); }
-
 void MoreGamesItemView::Describe(Fields<MoreGamesItemView>& f) {
     f("playButton", &MoreGamesItemView::_playButton).Required();
     f("playLabel", &MoreGamesItemView::_playLabel);

@@ -58,7 +58,6 @@ public:
     OneListener<>& Play() { return _signalPlay; }
     void SetPlayButtonText(const std::string& text);
     void SetBackground(const Sprite& sprite);
-    bool HasBackground() const;
 
     static void Describe(Fields<MoreGamesItemView>& f);
 

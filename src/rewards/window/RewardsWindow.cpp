@@ -90,21 +90,21 @@ void RewardsWindowView::SetOpenButtonEnabled(bool enabled) {
     if (_openButton) ShowObject(_openButton->Object(), enabled);
 }
 void RewardsWindowView::SetClimeButtonEnabled(bool enabled) {
-    if (_climeButton) ShowObject(_climeButton->Object(), enabled);
+    if (_claimButton) ShowObject(_claimButton->Object(), enabled);
 }
 bool RewardsWindowView::OpenButtonEnabled() const { return _openButton && _openButton->Object().ActiveSelf(); }
-bool RewardsWindowView::ClimeButtonEnabled() const { return _climeButton && _climeButton->Object().ActiveSelf(); }
+bool RewardsWindowView::ClimeButtonEnabled() const { return _claimButton && _claimButton->Object().ActiveSelf(); }
 void RewardsWindowView::SetOpenButtonInteractable(bool interactable) {
     if (_openButton) _openButton->SetInteractable(interactable);
 }
 void RewardsWindowView::SetClimeButtonInteractable(bool interactable) {
-    if (_climeButton) _climeButton->SetInteractable(interactable);
+    if (_claimButton) _claimButton->SetInteractable(interactable);
 }
 void RewardsWindowView::SetOpenButtonText(std::string text) {
     if (_openButton) _openButton->SetText(std::move(text));
 }
 void RewardsWindowView::SetClaimButtonText(std::string text) {
-    if (_climeButton) _climeButton->SetText(std::move(text));
+    if (_claimButton) _claimButton->SetText(std::move(text));
 }
 void RewardsWindowView::SetWatchAdsButtonText(std::string text) {
     if (_watchAdsButton) _watchAdsButton->SetText(std::move(text));
@@ -121,13 +121,13 @@ SceneObject* RewardsWindowView::BoxContainer() const { return _boxContainer.Get(
 void RewardsWindowView::OnEnable() {
     GameWindowView::OnEnable();
     if (_openButton) _openButton->onClick.Add(this, &RewardsWindowView::OnOpen);
-    if (_climeButton) _climeButton->onClick.Add(this, &RewardsWindowView::OnClaim);
+    if (_claimButton) _claimButton->onClick.Add(this, &RewardsWindowView::OnClaim);
     if (_watchAdsButton) _watchAdsButton->onClick.Add(this, &RewardsWindowView::OnWatchAds);
 }
 
 void RewardsWindowView::OnDisable() {
     if (_openButton) _openButton->onClick.RemoveAll(this);
-    if (_climeButton) _climeButton->onClick.RemoveAll(this);
+    if (_claimButton) _claimButton->onClick.RemoveAll(this);
     if (_watchAdsButton) _watchAdsButton->onClick.RemoveAll(this);
     GameWindowView::OnDisable();
 }
@@ -137,7 +137,7 @@ void RewardsWindowView::Describe(Fields<RewardsWindowView>& f) {
     f("rewardsAnimator", &RewardsWindowView::_rewardsAnimator).Required();
     f("watchAdsButtonContainer", &RewardsWindowView::_watchAdsButtonContainer).Required();
     f("openButton", &RewardsWindowView::_openButton).Required();
-    f("climeButton", &RewardsWindowView::_climeButton).Required();
+    f("climeButton", &RewardsWindowView::_claimButton).Required();
     f("watchAdsButton", &RewardsWindowView::_watchAdsButton).Required();
     f("chestContainer", &RewardsWindowView::_chestContainer).Required();
     f("boxContainer", &RewardsWindowView::_boxContainer).Required();

@@ -87,7 +87,7 @@ private:
     Handle<RewardsAnimator> _rewardsAnimator;
     Handle<SceneObject> _watchAdsButtonContainer;
     Handle<ui::ButtonLabel> _openButton;
-    Handle<ui::ButtonLabel> _climeButton;
+    Handle<ui::ButtonLabel> _claimButton;
     Handle<ui::ButtonLabel> _watchAdsButton;
     Handle<SceneObject> _chestContainer;
     Handle<SceneObject> _boxContainer;
@@ -115,7 +115,6 @@ public:
 
     void OnActionClicked();
     void OnWatchAdsClicked();
-    AnimationType LastAnimation() const { return _animationType; }
 
 private:
     void UpdateLocales() override;

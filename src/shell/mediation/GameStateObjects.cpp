@@ -61,8 +61,8 @@ GameHUDMediatorManager::GameHUDMediatorManager(IMediatorContext& context, IState
     stateManager.CHANGE_STATE.Add(this, &GameHUDMediatorManager::StateListenerChange);
 }
 
-std::shared_ptr<StatePrefabTargetProvider> GameHUDMediatorManager::ProviderFatory(std::string prefabPath,
-                                                                                  const StateList& states) {
+std::shared_ptr<StatePrefabTargetProvider> GameHUDMediatorManager::ProviderFactory(std::string prefabPath,
+                                                                                   const StateList& states) {
     return std::make_shared<GameHUDPrefabProvider>(std::move(prefabPath), states);
 }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     void StateListenerChange(const game::GameState& state);
-    std::shared_ptr<StatePrefabTargetProvider> ProviderFatory(std::string prefabPath, const StateList&) override {
+    std::shared_ptr<StatePrefabTargetProvider> ProviderFactory(std::string prefabPath, const StateList&) override {
         return std::make_shared<MapPrefabProvider>(std::move(prefabPath));
     }
 };
@@ -50,7 +50,8 @@ public:
 
 private:
     void StateListenerChange(const game::GameState& state);
-    std::shared_ptr<StatePrefabTargetProvider> ProviderFatory(std::string prefabPath, const StateList& states) override;
+    std::shared_ptr<StatePrefabTargetProvider> ProviderFactory(std::string prefabPath,
+                                                               const StateList& states) override;
 };
 
 // The two tables. They name their mediators, which enrol with HV_MEDIATOR; a row whose class is not in the program

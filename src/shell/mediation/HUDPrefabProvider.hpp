@@ -32,7 +32,7 @@ public:
     using StatePrefabMediatorManager::StatePrefabMediatorManager;
 
 protected:
-    std::shared_ptr<StatePrefabTargetProvider> ProviderFatory(std::string prefabPath, const StateList&) override {
+    std::shared_ptr<StatePrefabTargetProvider> ProviderFactory(std::string prefabPath, const StateList&) override {
         return std::make_shared<HUDPrefabProvider>(std::move(prefabPath));
     }
 };

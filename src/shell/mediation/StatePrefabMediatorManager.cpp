@@ -38,14 +38,14 @@ StatePrefabMediatorManager::StatePrefabMediatorManager(IMediatorContext& context
     stateListener.CHANGE.Add(this, [this](const State*, const State* current) { ChangeState(*current); });
 }
 
-std::shared_ptr<StatePrefabTargetProvider> StatePrefabMediatorManager::ProviderFatory(std::string prefabPath,
-                                                                                      const StateList&) {
+std::shared_ptr<StatePrefabTargetProvider> StatePrefabMediatorManager::ProviderFactory(std::string prefabPath,
+                                                                                       const StateList&) {
     return std::make_shared<StatePrefabTargetProvider>(std::move(prefabPath));
 }
 
 void StatePrefabMediatorManager::Map(const MediatorClass& mediator, std::string prefabPath, StateAction stateAction,
                                      StateList states, StateList unloadStates) {
-    const auto provider = ProviderFatory(std::move(prefabPath), states);
+    const auto provider = ProviderFactory(std::move(prefabPath), states);
     _context.Map(mediator, provider);
     _collection.push_back({mediator, stateAction, std::move(states), std::move(unloadStates), provider});
 }

@@ -81,7 +81,7 @@ public:
     void ChangeState(const State& state, bool force = false);
 
 protected:
-    virtual std::shared_ptr<StatePrefabTargetProvider> ProviderFatory(std::string prefabPath, const StateList& states);
+    virtual std::shared_ptr<StatePrefabTargetProvider> ProviderFactory(std::string prefabPath, const StateList& states);
 
 private:
     struct MediatorStateDependency {

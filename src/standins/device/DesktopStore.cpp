@@ -188,12 +188,6 @@ void DesktopStore::Purchase(const std::string& productId) {
                   }});
 }
 
-bool DesktopStore::AnswerSheet(bool buy) {
-    if (!_sheet) return false;
-    _sheet->Close(buy);
-    return true;
-}
-
 void DesktopStore::Answer(const std::string& productId, StoreAnswer answer) {
     CallLog::Record(CallKind::Device, "Store.Answer", {productId, std::string(EnumName(answer))});
     switch (answer) {

@@ -32,8 +32,6 @@ public:
     /// While down, initialisation fails with "PurchasingUnavailable".
     void SetDown(bool down) { _down = down; }
     void SetAnswer(StoreAnswer answer) { _answer = answer; }
-    /// Ends the purchase on the sheet as if its button had been pressed. False without a sheet.
-    bool AnswerSheet(bool buy);
 
     /// What the store asks for a product, such as "4,99 €". Products outside the catalogue cost 0,99 €.
     static StoreProduct PriceOf(const std::string& productId);

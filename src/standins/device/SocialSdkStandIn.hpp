@@ -47,7 +47,6 @@ public:
     std::vector<std::string> HeldPaths() const;
     /// Sends the held answer of the first path that begins with the text; false when none is held.
     bool Release(const std::string& prefix);
-    const std::string& GraphVersion() const { return _graphVersion; }
     int Invitations() const { return _invitations; }
 
 private:

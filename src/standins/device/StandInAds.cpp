@@ -297,8 +297,6 @@ void StandInAds::HideBanner() {
     *banner = {};
 }
 
-bool StandInAds::IsBannerVisible() { return static_cast<bool>(*banner); }
-
 void InstallStandInAdvertising() { DeviceServices::Current().advertising = std::make_shared<StandInAdvertising>(); }
 
 }  // namespace hv::standins

@@ -56,7 +56,6 @@ struct StandInAds {
     static void Play(const std::string& title, AdCallbacks callbacks);
     static void ShowBanner(Callback clicked);
     static void HideBanner();
-    static bool IsBannerVisible();
     /// Runs `action` after that many seconds of the game's unscaled clock.
     static void After(float seconds, Callback action);
 };

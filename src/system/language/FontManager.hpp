@@ -48,9 +48,6 @@ public:
     bool NeedDownloadLanguageBundle(SystemLanguage language) const override;
     void BundleLoad(Delegate<void(float)> onUpdate, Delegate<void(bool)> onComplete, bool askAboutLoading) override;
 
-    /// The fonts that the loaded containers brought, in their order.
-    const std::vector<std::string>& FallbackFonts() const { return _fallbackFonts; }
-
 private:
     bool IsBundleCached() const;
     void StartLoading();

@@ -14,8 +14,8 @@ constexpr std::pair<std::string_view, std::string_view> RoyalVariants[] = {
 }  // namespace
 
 bool SkinManager::NeedSkinUpdate(const std::string& name) const {
-    const auto last = _lastRecievedSkins.find(name);
-    return last == _lastRecievedSkins.end() || last->second != SkinOf(name);
+    const auto last = _lastReceivedSkins.find(name);
+    return last == _lastReceivedSkins.end() || last->second != SkinOf(name);
 }
 
 shell::AsyncSpritePtr SkinManager::GetSpriteSkin(const std::string& name) {

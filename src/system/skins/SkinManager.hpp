@@ -10,7 +10,7 @@ namespace hv::system {
 /// Dresses the level windows and the play button for the royal rush.
 class SkinManager final : public game::ISkinManager {
 public:
-    std::string GetPrefabSkin(const std::string& name) override { return _lastRecievedSkins[name] = SkinOf(name); }
+    std::string GetPrefabSkin(const std::string& name) override { return _lastReceivedSkins[name] = SkinOf(name); }
     bool NeedSkinUpdate(const std::string& name) const override;
     shell::AsyncSpritePtr GetSpriteSkin(const std::string& name) override;
 
@@ -19,7 +19,7 @@ private:
 
     Inject<events::IRoyalRushManager> _royalRushManager{this};
     Inject<shell::ISpriteManager> _spriteManager{this};
-    std::map<std::string, std::string> _lastRecievedSkins;
+    std::map<std::string, std::string> _lastReceivedSkins;
 };
 
 }  // namespace hv::system

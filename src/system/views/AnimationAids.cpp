@@ -19,13 +19,13 @@ void AnimatorControllerRndStartDelay::Describe(Fields<AnimatorControllerRndStart
 }
 
 void AnimatorControllerRndStartDelay::Start() {
-    _animationLenghtSec = _animator->CurrentStateLength();
+    _animationLengthSec = _animator->CurrentStateLength();
     OnCompleteRndStartAnimation();
 }
 
 void AnimatorControllerRndStartDelay::OnCompleteRndStartAnimation() {
     _animator->SetEnabled(false);
-    _delaySec = 2 * _animationLenghtSec + _animationLenghtSec * _sleepRate * Random::Range(0.0f, 1.0f);
+    _delaySec = 2 * _animationLengthSec + _animationLengthSec * _sleepRate * Random::Range(0.0f, 1.0f);
 }
 
 void AnimatorControllerRndStartDelay::Update() {

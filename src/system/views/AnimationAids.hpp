@@ -20,7 +20,7 @@ private:
     Handle<Animator> _animator;
     float _sleepRate = 12;
     float _delaySec = 0;
-    float _animationLenghtSec = 0;
+    float _animationLengthSec = 0;
 };
 
 /// On entering its state, sets an integer parameter to a random value from min to max, both included.

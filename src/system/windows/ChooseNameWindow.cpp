@@ -31,7 +31,7 @@ void ChooseNameWindowView::Describe(Fields<ChooseNameWindowView>& f) {
     f("descriptionText", &ChooseNameWindowView::_descriptionText);
     f("inputDefaultText", &ChooseNameWindowView::_inputDefaultText);
     f("textButtonEnter", &ChooseNameWindowView::_textButtonEnter);
-    f("textButtonCencel", &ChooseNameWindowView::_textButtonCencel);
+    f("textButtonCencel", &ChooseNameWindowView::_textButtonCancel);
     f("buttonYes", &ChooseNameWindowView::_buttonYes);
     f("buttonNo", &ChooseNameWindowView::_buttonNo);
 }
@@ -51,7 +51,7 @@ void ChooseNameWindowView::SetLocalizations(game::IHVLocalizationManager& locali
     SetText(_descriptionText, localization.Localize("TXT_ENTER_NAME", LocalesCategory::UI));
     SetText(_inputDefaultText, localization.Localize("TXT_TYPE_NAME_HERE", LocalesCategory::Teams));
     SetText(_textButtonEnter, localization.Localize("BTN_ENTER", LocalesCategory::Teams));
-    SetText(_textButtonCencel, localization.Localize("BTN_NO", LocalesCategory::Teams));
+    SetText(_textButtonCancel, localization.Localize("BTN_NO", LocalesCategory::Teams));
 }
 
 void ChooseNameWindowView::OnEnable() {

@@ -42,7 +42,7 @@ private:
     Handle<Text> _descriptionText;
     Handle<Text> _inputDefaultText;
     Handle<Text> _textButtonEnter;
-    Handle<Text> _textButtonCencel;
+    Handle<Text> _textButtonCancel;
     Handle<Button> _buttonYes;
     Handle<Button> _buttonNo;
 };

@@ -16,15 +16,15 @@ using ui::WindowId;
 
 void ConnectCorvellaIDWindowView::Describe(Fields<ConnectCorvellaIDWindowView>& f) {
     f.Base<GameWindowView>();
-    f("desciption", &ConnectCorvellaIDWindowView::_desciption);
-    f("desciption2", &ConnectCorvellaIDWindowView::_desciption2);
+    f("desciption", &ConnectCorvellaIDWindowView::_description);
+    f("desciption2", &ConnectCorvellaIDWindowView::_description2);
     f("claimTxt", &ConnectCorvellaIDWindowView::_claimTxt);
     f("buttonConnect", &ConnectCorvellaIDWindowView::_buttonConnect);
     f("rewardViewFactory", &ConnectCorvellaIDWindowView::_rewardViewFactory).Required();
 }
 
-void ConnectCorvellaIDWindowView::SetDescription(std::string text) { SetText(_desciption, std::move(text)); }
-void ConnectCorvellaIDWindowView::SetDescription2(std::string text) { SetText(_desciption2, std::move(text)); }
+void ConnectCorvellaIDWindowView::SetDescription(std::string text) { SetText(_description, std::move(text)); }
+void ConnectCorvellaIDWindowView::SetDescription2(std::string text) { SetText(_description2, std::move(text)); }
 void ConnectCorvellaIDWindowView::SetConnectTxt(std::string text) {
     if (_claimTxt) return SetText(_claimTxt, std::move(text));
     SetButtonLabel(_buttonConnect, std::move(text));
@@ -32,7 +32,7 @@ void ConnectCorvellaIDWindowView::SetConnectTxt(std::string text) {
 
 void ConnectCorvellaIDWindowView::SetData(const std::vector<ForceUpdateRewardItemEntity>& entries) {
     ShowRewards(*_rewardViewFactory, entries);
-    if (_desciption2) _desciption2->Object().SetActive(!entries.empty());
+    if (_description2) _description2->Object().SetActive(!entries.empty());
 }
 
 void ConnectCorvellaIDWindowView::Dispose() { _rewardViewFactory->ReleaseAllInstances(); }

@@ -38,8 +38,8 @@ public:
 private:
     void OnConnect() { ConnectClick.Invoke(); }
 
-    Handle<Text> _desciption;
-    Handle<Text> _desciption2;
+    Handle<Text> _description;
+    Handle<Text> _description2;
     Handle<Text> _claimTxt;
     Handle<Button> _buttonConnect;
     Handle<ComponentPoolFactory> _rewardViewFactory;

@@ -33,7 +33,7 @@ void RateUsWindowView::Describe(Fields<RateUsWindowView>& f) {
     f.Base<GameWindowView>();
     f("descriptionText", &RateUsWindowView::_descriptionText);
     f("rateUpButton", &RateUsWindowView::_rateUpButton);
-    f("rateDounButton", &RateUsWindowView::_rateDounButton);
+    f("rateDounButton", &RateUsWindowView::_rateDownButton);
     f("characterContainer", &RateUsWindowView::_characterContainer);
 }
 
@@ -47,13 +47,13 @@ void RateUsWindowView::PlayStars() {
 void RateUsWindowView::OnEnable() {
     ui::GameWindowView::OnEnable();
     if (_rateUpButton) _rateUpButton->onClick.Add(this, &RateUsWindowView::OnUp);
-    if (_rateDounButton) _rateDounButton->onClick.Add(this, &RateUsWindowView::OnDown);
+    if (_rateDownButton) _rateDownButton->onClick.Add(this, &RateUsWindowView::OnDown);
 }
 
 void RateUsWindowView::OnDisable() {
     ui::GameWindowView::OnDisable();
     if (_rateUpButton) _rateUpButton->onClick.Remove(this, &RateUsWindowView::OnUp);
-    if (_rateDounButton) _rateDounButton->onClick.Remove(this, &RateUsWindowView::OnDown);
+    if (_rateDownButton) _rateDownButton->onClick.Remove(this, &RateUsWindowView::OnDown);
 }
 
 std::string RateUsWindowMediator::IosLink() {

@@ -42,7 +42,7 @@ private:
 
     Handle<Text> _descriptionText;
     Handle<Button> _rateUpButton;
-    Handle<Button> _rateDounButton;
+    Handle<Button> _rateDownButton;
     Handle<SceneObject> _characterContainer;
 };
 

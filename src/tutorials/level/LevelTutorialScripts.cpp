@@ -71,9 +71,6 @@ public:
 
     void Highlight(CellList cells) { Add<TutorialHighlightSpecificCellsAction>(Keep(std::move(cells)), true); }
     void Highlight(std::string_view cells) { Highlight(ParseCells(cells)); }
-    void HighlightAll(ElementTypes type) {
-        Highlight(engine::Zirur2Events::Instance().GetAllElementsPositionsOfType(type));
-    }
     void EnableCells(std::string_view cells) {
         if (_tapCells && !ParseCells(cells).empty()) _tapCells->push_back(ParseCells(cells));
         Add<TutorialEnableSpecificCellsAction>(Keep(ParseCells(cells)), true);

@@ -28,7 +28,6 @@ public:
 
     void ShowPanel();
     void HidePanel();
-    bool IsPanelShown() const { return _isShown; }
 
     /// The bubble shows while there are messages; `over` says there are more than the count.
     void SetChatMessageCount(int count, bool over);

@@ -76,13 +76,13 @@ void HUDLocationMediatorManager::StateListenerChange(const LocationState& curren
     ChangeState(current);
 }
 
-std::shared_ptr<shell::StatePrefabTargetProvider> HUDLocationMediatorManager::ProviderFatory(std::string prefabPath,
-                                                                                             const StateList& states) {
+std::shared_ptr<shell::StatePrefabTargetProvider> HUDLocationMediatorManager::ProviderFactory(std::string prefabPath,
+                                                                                              const StateList& states) {
     return std::make_shared<HUDLocationPrefabProvider>(std::move(prefabPath), states);
 }
 
-std::shared_ptr<shell::StatePrefabTargetProvider> HUDPanelMediatorManager::ProviderFatory(std::string prefabPath,
-                                                                                          const StateList&) {
+std::shared_ptr<shell::StatePrefabTargetProvider> HUDPanelMediatorManager::ProviderFactory(std::string prefabPath,
+                                                                                           const StateList&) {
     return std::make_shared<HUDPanelPrefabProvider>(std::move(prefabPath));
 }
 

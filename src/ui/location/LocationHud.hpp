@@ -43,8 +43,8 @@ protected:
                                LocationStateManager& stateManager, bool writesConsole);
 
 private:
-    std::shared_ptr<shell::StatePrefabTargetProvider> ProviderFatory(std::string prefabPath,
-                                                                     const StateList& states) override;
+    std::shared_ptr<shell::StatePrefabTargetProvider> ProviderFactory(std::string prefabPath,
+                                                                      const StateList& states) override;
 
     bool _writesConsole;
 };
@@ -57,7 +57,8 @@ public:
         : HUDLocationMediatorManager(context, stateListener, stateManager, false) {}
 
 private:
-    std::shared_ptr<shell::StatePrefabTargetProvider> ProviderFatory(std::string prefabPath, const StateList&) override;
+    std::shared_ptr<shell::StatePrefabTargetProvider> ProviderFactory(std::string prefabPath,
+                                                                      const StateList&) override;
 };
 
 /// A table of HUD pieces: Config calls Map for each.

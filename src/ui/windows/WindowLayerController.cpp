@@ -85,7 +85,7 @@ bool WindowLayerController::CloseToWindowBeneath(WindowId id) {
 void WindowLayerController::Dispose() {
     // What a window asks for while it is unmediated must not start anything.
     _isAnimationPlay = true;
-    for (const WindowPtr& window : std::exchange(_poolledMediators, {})) {
+    for (const WindowPtr& window : std::exchange(_pooledMediators, {})) {
         Console::Guard([&] { _windowMediatorManager.ReMap(_idMap.Get(window->Id())); });
     }
     _queue.clear();
@@ -118,8 +118,8 @@ int WindowLayerController::GetWindowIndexInQueue(WindowId id) const {
 }
 
 WindowLayerController::WindowPtr WindowLayerController::FindLoaded(WindowId id) const {
-    const auto window = std::ranges::find(_poolledMediators, id, &BaseWindowMediator::Id);
-    return window == _poolledMediators.end() ? nullptr : *window;
+    const auto window = std::ranges::find(_pooledMediators, id, &BaseWindowMediator::Id);
+    return window == _pooledMediators.end() ? nullptr : *window;
 }
 
 WindowLayerController::WindowPtr WindowLayerController::StartLoadPrefab(const WindowIdData& entry,
@@ -127,7 +127,7 @@ WindowLayerController::WindowPtr WindowLayerController::StartLoadPrefab(const Wi
     WindowPtr window = FindLoaded(entry.Id);
     if (!window) {
         window = std::static_pointer_cast<BaseWindowMediator>(_windowMediatorManager.Get(_idMap.Get(entry.Id)));
-        _poolledMediators.push_back(window);
+        _pooledMediators.push_back(window);
     }
     window->Initialization(entry.Id, entry.data, &_currentUiLayer, backButtonVisible);
     return window;
@@ -301,13 +301,13 @@ void WindowLayerController::ValidateBakeOnClose(WindowId id) {
 
 void WindowLayerController::RemapPooledWindows() {
     // Each is judged at its turn: a handler of CLOSE may have opened it again.
-    for (const WindowPtr& window : std::vector(_poolledMediators)) {
+    for (const WindowPtr& window : std::vector(_pooledMediators)) {
         if (window != _currentWindow && GetWindowIndexInQueue(window->Id()) < 0) RemapMediator(window);
     }
 }
 
 void WindowLayerController::RemapMediator(const WindowPtr& window) {
-    if (std::erase(_poolledMediators, window) == 0) return;
+    if (std::erase(_pooledMediators, window) == 0) return;
     _windowMediatorManager.ReMap(_idMap.Get(window->Id()));
     Console::Guard([&] { CLOSE.Invoke(window->Id()); });
 }

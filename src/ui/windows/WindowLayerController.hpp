@@ -37,7 +37,7 @@ public:
     /// The window that is showing, displayed or hiding; or null.
     BaseWindowMediator* CurrentWindow() const { return _currentWindow.get(); }
     int OpenedCount() const override { return static_cast<int>(_queue.size()); }
-    int LoadedCount() const override { return static_cast<int>(_poolledMediators.size()); }
+    int LoadedCount() const override { return static_cast<int>(_pooledMediators.size()); }
     bool IsLoaded(WindowId id) const override { return FindLoaded(id) != nullptr; }
     bool IsAnimationPlay() const override { return _isAnimationPlay; }
     WindowId CurrentWindowId() const { return _currentWindowId; }
@@ -90,7 +90,7 @@ private:
     /// The requests that came during an animation, oldest first.
     std::deque<WindowActionData> _actions;
     WindowPtr _currentWindow;
-    std::vector<WindowPtr> _poolledMediators;
+    std::vector<WindowPtr> _pooledMediators;
     WindowId _currentWindowId = WindowId::UNDEFINED;
     WindowId _previousWindowId = WindowId::UNDEFINED;
     bool _isAnimationPlay = false;

@@ -5,7 +5,7 @@
 #include "editor/configurations/AlternativeConfigurationsConversionCommands.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
 #include "editor/wiring/Wiring.hpp"
-#include "tests/support/platform/TestRun.hpp"
+#include "tests/editor/configurations/ConfigurationsFixture.hpp"
 
 namespace hv::editor {
 namespace {
@@ -16,13 +16,9 @@ struct LoadSignal final : Signal<LevelDocument> {};
 struct SaveSignal final : Signal<LevelDocument> {};
 
 /// The load step runs after the init step, as in the level's load chain.
-class AlternativeConfigurationsConversionTest : public testing::Test {
+class AlternativeConfigurationsConversionTest : public test::ConfigurationsTest {
 protected:
     AlternativeConfigurationsConversionTest() {
-        injector.Map<SignalHub>().ToValue(hub);
-        injector.Map<AlternativeConfigurationsModel>().ToValue(model);
-        injector.Map<GeneratorsModel>().ToValue(generators);
-        injector.Map<LevelAbilityModel>().ToValue(ability);
         binder.Bind<LoadSignal>()
             .To<InitAlternativeConfigurationsCommand>()
             .To<LoadAlternativeConfigurationsFromConfigCommand>()
@@ -57,14 +53,6 @@ protected:
         return condition;
     }
 
-    test::TestRun run;
-    Injector injector;
-    SignalHub hub;
-    CommandBinder binder{injector, hub};
-    std::shared_ptr<AlternativeConfigurationsModel> model = std::make_shared<AlternativeConfigurationsModel>();
-    std::shared_ptr<GeneratorsModel> generators = std::make_shared<GeneratorsModel>();
-    std::shared_ptr<LevelAbilityModel> ability = std::make_shared<LevelAbilityModel>();
-    Tracked listener;
     std::vector<std::string> reports;
 };
 

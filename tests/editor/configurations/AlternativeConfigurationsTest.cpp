@@ -5,7 +5,7 @@
 #include "editor/configurations/ConfigurationsSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
 #include "editor/wiring/Wiring.hpp"
-#include "tests/support/platform/TestRun.hpp"
+#include "tests/editor/configurations/ConfigurationsFixture.hpp"
 
 namespace hv::editor {
 namespace {
@@ -13,13 +13,9 @@ namespace {
 using testing::ElementsAre;
 
 /// The alternative configurations with their commands bound as the editor binds them.
-class AlternativeConfigurationsTest : public testing::Test {
+class AlternativeConfigurationsTest : public test::ConfigurationsTest {
 protected:
     AlternativeConfigurationsTest() {
-        injector.Map<SignalHub>().ToValue(hub);
-        injector.Map<AlternativeConfigurationsModel>().ToValue(model);
-        injector.Map<GeneratorsModel>().ToValue(generators);
-        injector.Map<LevelAbilityModel>().ToValue(ability);
         binder.Bind<AddAlternativeConfigurationSignal>().To<AddAlternativeConfigurationCommand>();
         binder.Bind<RemoveAlternativeConfigurationSignal>().To<RemoveAlternativeConfigurationCommand>();
         binder.Bind<SelectAlternativeConfigurationSignal>().To<SelectAlternativeConfigurationCommand>();
@@ -41,12 +37,6 @@ protected:
                                                                       [this](int32_t) { ++mainBoosterSignals; });
     }
 
-    /// The level's own set-up from the main models, as a load makes it.
-    void Init() {
-        binder.Bind<StartSignal>().To<InitAlternativeConfigurationsCommand>();
-        hub.Get<StartSignal>().Dispatch();
-    }
-
     /// Configurations at the given attempts; the first is the level's own.
     void MakeAttempts(std::initializer_list<int32_t> attempts) {
         Init();
@@ -55,16 +45,6 @@ protected:
         for (const int32_t attempt : attempts) model->At(position++)->ReplaceAttemptsToActivate(attempt);
     }
 
-    struct StartSignal final : Signal<> {};
-
-    test::TestRun run;
-    Injector injector;
-    SignalHub hub;
-    CommandBinder binder{injector, hub};
-    std::shared_ptr<AlternativeConfigurationsModel> model = std::make_shared<AlternativeConfigurationsModel>();
-    std::shared_ptr<GeneratorsModel> generators = std::make_shared<GeneratorsModel>();
-    std::shared_ptr<LevelAbilityModel> ability = std::make_shared<LevelAbilityModel>();
-    Tracked listener;
     int redraws = 0;
     int mainShareSignals = 0;
     int mainBoosterSignals = 0;

@@ -4,7 +4,7 @@
 #include "editor/configurations/ConfigurationsCommandsMappings.hpp"
 #include "editor/configurations/ConfigurationsSignals.hpp"
 #include "editor/wiring/Wiring.hpp"
-#include "tests/support/platform/TestRun.hpp"
+#include "tests/editor/configurations/ConfigurationsFixture.hpp"
 
 namespace hv::editor {
 namespace {
@@ -14,12 +14,10 @@ using testing::ElementsAre;
 struct PokeSignal final : Signal<> {};
 
 /// The configuration tables as the editor registers them, over the same row.
-class ConfigurationIndexesTest : public testing::Test {
+class ConfigurationIndexesTest : public test::ConfigurationsTest {
 protected:
     ConfigurationIndexesTest() {
-        injector.Map<SignalHub>().ToValue(hub);
         injector.Map<DynamicModel>().ToValue(row);
-        injector.Map<AlternativeConfigurationsModel>().ToValue(configurations);
         row->SetSize(1, 5);
         AlternativeConfiguration main;
         for (int index : {1, 2}) main.AddConfiguration({index, true, {}});
@@ -28,7 +26,7 @@ protected:
         condition.UpdateActivity(true);
         for (int index : {2, 3}) condition.AddConfiguration({index, true, {}});
         main.AddCondition(condition);
-        configurations->AddConfiguration(main);
+        model->AddConfiguration(main);
         conditionsTable.Map();
         configurationsTable.Map();
         for (int column = 0; column < 4; ++column) row->GetCell({0, column})->ConfigIndex = column;
@@ -41,12 +39,7 @@ protected:
         return indexes;
     }
 
-    test::TestRun run;
-    Injector injector;
-    SignalHub hub;
-    CommandBinder binder{injector, hub};
     std::shared_ptr<DynamicModel> row = std::make_shared<DynamicModel>();
-    std::shared_ptr<AlternativeConfigurationsModel> configurations = std::make_shared<AlternativeConfigurationsModel>();
     ConditionsCommandsMapping conditionsTable{injector, binder};
     ConfigurationsCommandsMapping configurationsTable{injector, binder};
 };
@@ -62,12 +55,12 @@ TEST_F(ConfigurationIndexesTest, ColumnsLoseAnIndexThatNoEnabledConfigurationCar
     hub.Get<RemoveConfigurationSignal>().Dispatch({1, 9});
     EXPECT_THAT(Indexes(), ElementsAre(0, 1, 0, 0, 0));
 
-    configurations->ChangeActiveIndex(4);
+    model->ChangeActiveIndex(4);
     hub.Get<ChangeConfigurationActivitySignal>().Dispatch({MainConfigurationsList, 1, true});
-    configurations->ChangeActiveIndex(0);
+    model->ChangeActiveIndex(0);
     hub.Get<RemoveConfigurationSignal>().Dispatch({MainConfigurationsList, 7});
     EXPECT_THAT(Indexes(), ElementsAre(0, 1, 0, 0, 0));
-    configurations->Clear();
+    model->Clear();
     binder.Bind<PokeSignal>().To<UpdateDynamicConfigurationIndexesCommand>();
     hub.Get<PokeSignal>().Dispatch();
     EXPECT_THAT(Indexes(), ElementsAre(0, 0, 0, 0, 0));

@@ -134,11 +134,11 @@ void ButtonWithCooldown::Awake() {
 }
 
 void ButtonWithCooldown::ButtonClick() {
-    if (_isAvaialable) OnClick.Invoke();
+    if (_isAvailable) OnClick.Invoke();
 }
 
 void ButtonWithCooldown::SetAvailable(bool value) {
-    _isAvaialable = value;
+    _isAvailable = value;
     SetBool(_animator, ANIMATOR_PARAMETER_NAME_AVAILABLE, value);
     if (_button) _button->SetInteractable(value);
 }

@@ -150,7 +150,7 @@ public:
     void SetCooldown(uint32_t seconds);
     void ShowLoader();
     void HideLoader();
-    bool IsAvailable() const { return _isAvaialable; }
+    bool IsAvailable() const { return _isAvailable; }
 
     void Awake() override;
     void OnDisable() override;
@@ -163,7 +163,7 @@ private:
     Handle<Animator> _animator;
     Handle<Button> _button;
     Handle<LoaderView> _loaderView;
-    bool _isAvaialable = false;
+    bool _isAvailable = false;
 };
 
 /// A button with an optional spinner.

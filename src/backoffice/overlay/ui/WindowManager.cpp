@@ -9,7 +9,7 @@
 namespace hv::backoffice {
 
 ResourceMapperLandscape::ResourceMapperLandscape()
-    : _viewPathes{
+    : _viewPaths{
           {ViewNames::CANVAS, "Prefabs/UICanvas"},
           {ViewNames::HEADER, "Prefabs/Header/Window - Head"},
           {ViewNames::LOADING_SCREEN, "Prefabs/LoadingScreen/Window - LoadingScreen"},
@@ -26,16 +26,15 @@ ResourceMapperLandscape::ResourceMapperLandscape()
       } {}
 
 ResourceMapperPortrait::ResourceMapperPortrait() {
-    _viewPathes[ViewNames::CANVAS] = "Prefabs/UICanvas Portrait";
-    _viewPathes[ViewNames::HEADER] = "Prefabs/Header/Window - Head Portrait";
-    _viewPathes[ViewNames::EMAIL_OR_FB_CONNECTION] =
-        "Prefabs/EmailOrFBConnection/Window - EmailOrFBConnection Portrait";
-    _viewPathes[ViewNames::LOGIN_WITH_EMAIL] = "Prefabs/LoginWithEmail/Window - LoginWithEmail Portrait";
+    _viewPaths[ViewNames::CANVAS] = "Prefabs/UICanvas Portrait";
+    _viewPaths[ViewNames::HEADER] = "Prefabs/Header/Window - Head Portrait";
+    _viewPaths[ViewNames::EMAIL_OR_FB_CONNECTION] = "Prefabs/EmailOrFBConnection/Window - EmailOrFBConnection Portrait";
+    _viewPaths[ViewNames::LOGIN_WITH_EMAIL] = "Prefabs/LoginWithEmail/Window - LoginWithEmail Portrait";
 }
 
 std::string ResourceMapperLandscape::GetResourcePath(const std::string& key) const {
-    const auto found = _viewPathes.find(key);
-    return found == _viewPathes.end() ? std::string() : found->second;
+    const auto found = _viewPaths.find(key);
+    return found == _viewPaths.end() ? std::string() : found->second;
 }
 
 template <>

@@ -43,7 +43,7 @@ public:
     std::string GetResourcePath(const std::string& key) const override;
 
 protected:
-    std::map<std::string, std::string> _viewPathes;
+    std::map<std::string, std::string> _viewPaths;
 };
 
 class ResourceMapperPortrait final : public ResourceMapperLandscape {

@@ -41,7 +41,6 @@ public:
     int TicketsToAdd;
     /// 0 unless the server answered.
     int NewPosition = 0;
-    int TicketsSent() const { return _tickets; }
 
 private:
     RequestContent Content() override;

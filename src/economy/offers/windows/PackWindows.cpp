@@ -82,21 +82,21 @@ void PackWindowView::Describe(Fields<PackWindowView>& f) {
 }
 
 void StarterPackWindowView::SetBoosters(const std::string& count) {
-    SetText(_textRoket, count);
+    SetText(_textRocket, count);
     SetText(_textCompass, count);
     SetText(_textHammer, count);
 }
 
 void StarterPackWindowView::Describe(Fields<StarterPackWindowView>& f) {
     f.Base<PackWindowView>();
-    f("rocket", &StarterPackWindowView::_textRoket);
+    f("rocket", &StarterPackWindowView::_textRocket);
     f("compass", &StarterPackWindowView::_textCompass);
     f("hammer", &StarterPackWindowView::_textHammer);
 }
 
 void PromoPackWindowView::SetBoosters(const std::string& count) {
-    SetText(_textBusters, count);
-    SetText(_textAbilitys, count);
+    SetText(_textBoosters, count);
+    SetText(_textAbilities, count);
     SetText(_textCompass, count);
 }
 
@@ -121,8 +121,8 @@ void PromoPackWindowView::SetStuff(const std::vector<std::pair<shell::AsyncSprit
 
 void PromoPackWindowView::Describe(Fields<PromoPackWindowView>& f) {
     f.Base<PackWindowView>();
-    f("boosters", &PromoPackWindowView::_textBusters);
-    f("abilities", &PromoPackWindowView::_textAbilitys);
+    f("boosters", &PromoPackWindowView::_textBoosters);
+    f("abilities", &PromoPackWindowView::_textAbilities);
     f("compass", &PromoPackWindowView::_textCompass);
     f("roof", &PromoPackWindowView::_imgRoof);
     f("tape1", &PromoPackWindowView::_imgTape1);

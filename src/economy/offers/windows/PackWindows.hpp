@@ -71,7 +71,7 @@ protected:
     void SetBoosters(const std::string& count) override;
 
 private:
-    Handle<Text> _textRoket;
+    Handle<Text> _textRocket;
     Handle<Text> _textCompass;
     Handle<Text> _textHammer;
 };
@@ -90,8 +90,8 @@ protected:
     void SetBoosters(const std::string& count) override;
 
 private:
-    Handle<Text> _textBusters;
-    Handle<Text> _textAbilitys;
+    Handle<Text> _textBoosters;
+    Handle<Text> _textAbilities;
     Handle<Text> _textCompass;
     Handle<Image> _imgRoof;
     Handle<Image> _imgTape1;

@@ -78,7 +78,6 @@ public:
     void OnDisable() override;
     void UpdateView(const std::string& propertyId, bool value);
     void UpdateValue(bool value);
-    const std::string& BindedPropertyId() const { return _bindedPropertyId; }
 
     static void Describe(Fields<PropertyToggleView>& f);
 

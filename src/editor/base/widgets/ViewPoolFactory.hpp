@@ -33,7 +33,6 @@ public:
     /// Destroys every parked instance.
     void Dispose();
 
-    int LiveCount() const { return static_cast<int>(_instances.size()); }
     int ParkedCount() const { return static_cast<int>(_pool.size()); }
     SceneObject* Content() const { return _content ? _content.Get() : &Object(); }
 

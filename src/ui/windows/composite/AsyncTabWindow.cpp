@@ -166,7 +166,7 @@ void AsyncTabWindowMediatorBase::OnTabLoaded(shell::PrefabResult& result) {
 void AsyncTabWindowMediatorBase::OnActiveSpinner(bool active) {
     const TabEntity* tab = _tabs.Find(_currentTabId);
     if (!tab || !tab->View) return;
-    if (_showHideContentOnSpinerChange) tab->View->Object().SetActive(!active);
+    if (_showHideContentOnSpinnerChange) tab->View->Object().SetActive(!active);
     RequestSpinner(active);
 }
 

@@ -99,7 +99,7 @@ protected:
     }
 
     /// Whether a tab is off while it has asked for the spinner.
-    bool _showHideContentOnSpinerChange = true;
+    bool _showHideContentOnSpinnerChange = true;
 
 private:
     static constexpr int NoTab = -1;

@@ -8,8 +8,6 @@
 #include "backoffice/account/CorvellaIdComponent.hpp"
 #include "backoffice/account/CorvellaIdService.hpp"
 #include "backoffice/account/CorvellaIdUsageExample.hpp"
-#include "backoffice/remoteconfig/Promo.hpp"
-#include "backoffice/remoteconfig/RemoteConfigs.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/core/Time.hpp"
@@ -26,6 +24,7 @@
 #include "standins/StandInServers.hpp"
 #include "standins/StandIns.hpp"
 #include "standins/account/AccountMail.hpp"
+#include "tests/backoffice/account/AccountServiceFixture.hpp"
 #include "tests/support/platform/TestFiles.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -33,82 +32,6 @@ namespace hv::test {
 namespace {
 
 using namespace backoffice;
-
-struct InitListener final : ICorvellaIdInitializationListener {
-    void OnInitialized(std::shared_ptr<Account> account) override {
-        initialized = true;
-        this->account = std::move(account);
-    }
-    void OnInitializationFailed(std::shared_ptr<Account> account, const std::string& why) override {
-        reason = why;
-        this->account = std::move(account);
-    }
-    bool initialized = false;
-    std::string reason;
-    std::shared_ptr<Account> account;
-};
-
-struct Logger final : ILogger {
-    void LogDebug(const std::string& message) override { lines += message + "\n"; }
-    void LogError(const std::string& message) override { lines += message + "\n"; }
-    std::string lines;
-};
-
-/// The account service of one run of the game against the embedded stand-in servers.
-class AccountService : public testing::Test {
-protected:
-    AccountService() {
-        standins::InstallStandIns();
-        CorvellaId::SetLogger(logger);
-        BackOffice::InitSDK();
-        run.Step();
-    }
-
-    std::shared_ptr<CorvellaIdService> Start() {
-        auto service = std::make_shared<CorvellaIdService>(std::make_shared<CorvellaIdFactory>());
-        listener = std::make_shared<InitListener>();
-        service->Init(1, false, listener);
-        Settle();
-        return service;
-    }
-
-    void Settle() {
-        for (int frame = 0; frame < 5; ++frame) run.Step();
-    }
-
-    template <class T>
-    ServerResponse<T> Answer(const ServerRequestPtr<T>& request) {
-        std::optional<ServerResponse<T>> answer;
-        request->Send()->Done(std::function<void(const ServerResponse<T>&)>([&](const auto& r) { answer = r; }));
-        Settle();
-        return answer.value();
-    }
-
-    /// The code of the newest mail in the server's outbox, as the player reads it on the phone.
-    int MailedCode() {
-        std::vector<std::string> seen;
-        const auto mails = standins::TakeNewMail(Folders::Persistent() / "Server" / "outbox", seen);
-        return mails.empty() ? -1 : mails.back().code;
-    }
-
-    size_t MailCount() {
-        std::vector<std::string> seen;
-        return standins::TakeNewMail(Folders::Persistent() / "Server" / "outbox", seen).size();
-    }
-
-    /// An e-mail sign-in as the overlay's screens make it.
-    void SignIn(CorvellaIdService& service, const std::string& email) {
-        const auto auth = Answer(service.Server().Auth(email, std::nullopt, service.CurrentAccount()->Token()));
-        ASSERT_FALSE(auth.isError);
-        const auto user = Answer(service.Server().SubmitCode(auth.data->requestId, MailedCode()));
-        ASSERT_FALSE(user.isError);
-        service.SwitchAccount(*user.data);
-    }
-
-    TestRun run;
-    std::shared_ptr<Logger> logger = std::make_shared<Logger>();
-    std::shared_ptr<InitListener> listener;
-};
 
 TEST_F(AccountService, FirstStartMakesACachedGuestThatARestartOfflineStillHas) {
     const auto service = Start();
@@ -359,11 +282,6 @@ TEST(AccountLogs, MaskEveryCredential) {
     EXPECT_EQ(MaskCredentials("not json tk=secret"), "***");
 }
 
-TEST(UserApps, QuoteTheServersPackageIdInStoreAddresses) {
-    EXPECT_EQ(MarketUrl("com.corvella.halvane"), "market://details?id=com.corvella.halvane");
-    EXPECT_EQ(StorePageUrl("x&y=1 z"), "https://play.google.com/store/apps/details?id=x%26y%3D1%20z");
-}
-
 TEST_F(AccountService, TheGameReachesTheServiceThroughItsDoor) {
     listener = std::make_shared<InitListener>();
     CorvellaId::Init(listener);
@@ -465,88 +383,6 @@ TEST_F(AccountService, TheStoredSettingsLetGoOfTheAccountOnlyOnceTheCacheIsOnThe
     const CorvellaIdLocalStorage reread(true);
     EXPECT_EQ(reread.GetAccount()->Id(), 42);
     EXPECT_EQ(reread.GetSavedEmailsCount(), 4000);
-}
-
-TEST_F(AccountService, TheConfigurationCacheTakesOverTheStoredSettingsOnlyOnceItIsOnTheDisk) {
-    StoredSettings::SetString("remote_configs_sync", "17");
-    const auto file = Folders::Persistent() / "corvella" / "config.data";
-    // A folder in the place of the write's temporary file makes the write of this one file fail.
-    std::filesystem::create_directories(file.string() + ".partial");
-    {
-        const ExpectLoggedError unwritable("The configuration cache cannot be written");
-        EXPECT_EQ(ConfigsLocalStorage(true).GetRuntimeConfig().abSync, 17u);
-        files::WaitForWrites();
-        run.Step();
-        EXPECT_EQ(unwritable.Count(), 1);
-    }
-    EXPECT_EQ(StoredSettings::GetString("remote_configs_sync"), "17");
-
-    std::filesystem::remove(file.string() + ".partial");
-    EXPECT_EQ(ConfigsLocalStorage(true).GetRuntimeConfig().abSync, 17u);
-    files::WaitForWrites();
-    run.Step();
-    EXPECT_FALSE(StoredSettings::HasKey("remote_configs_sync"));
-    EXPECT_EQ(ConfigsLocalStorage(true).GetRuntimeConfig().abSync, 17u) << "from the cache";
-}
-
-TEST_F(AccountService, RemoteConfigurationHoldsANewGroupBackUntilItIsApplied) {
-    std::vector<ConfigResponse> fetched;
-    RemoteConfigs::AddFetchCompleted([&](const ConfigResponse& response) { fetched.push_back(response); });
-    RemoteConfigs::FetchConfigs({});
-    EXPECT_TRUE(fetched.empty());
-    RemoteConfigs::Init("1.2.0");
-    RemoteConfigs::FetchConfigs({});
-    Settle();
-    ASSERT_EQ(fetched.size(), 1u);
-    EXPECT_TRUE(fetched[0].success);
-    ASSERT_TRUE(fetched[0].newAbConfig);
-    EXPECT_FALSE(RemoteConfigs::GetAbConfig());
-    EXPECT_EQ(RemoteConfigs::Service().GetRuntimeConfig().ParseConfig<std::string>("welcome", ""), "Bon voyage");
-
-    RemoteConfigs::ApplyAb();
-    ASSERT_TRUE(RemoteConfigs::GetAbConfig());
-    EXPECT_EQ(RemoteConfigs::GetAbConfig()->GetGroupId(), 2);
-    EXPECT_FALSE(RemoteConfigs::GetAbConfig()->GetEndTime());
-    EXPECT_TRUE(RemoteConfigs::GetAbConfig()->ParseData(false));
-
-    // The service keeps an assigned group, and an answer without configurations keeps those held.
-    RemoteConfigs::FetchConfigs({});
-    Settle();
-    EXPECT_EQ(RemoteConfigs::GetAbConfig()->GetId(), 7);
-    EXPECT_EQ(RemoteConfigs::Service().GetRuntimeConfig().ParseConfig<std::string>("welcome", ""), "Bon voyage");
-    const std::string exported = RemoteConfigs::ExportAb();
-    RemoteConfigs::ResetAll();
-    EXPECT_FALSE(RemoteConfigs::GetAbConfig());
-    EXPECT_TRUE(RemoteConfigs::ImportAb(exported));
-    EXPECT_EQ(RemoteConfigs::GetAbConfig()->GetId(), 7);
-    EXPECT_FALSE(RemoteConfigs::ImportAb("not json"));
-}
-
-TEST_F(AccountService, PromoCodesNeedTheAccountsTokenAndTellTheirState) {
-    const auto service = Start();
-    PromoService promo(service, std::make_shared<PromoFactory>());
-    std::vector<PromoResult> results;
-    const auto keep = [&](const PromoResult& result) { results.push_back(result); };
-    promo.CheckPromoCode("HALVANE100", keep);
-    promo.UsePromoCode("HALVANE100", keep);
-    promo.CheckPromoCode("HALVANE100", keep);
-    promo.CheckPromoCode("LASTSUMMER", keep);
-    promo.CheckPromoCode("NOSUCHCODE", keep);
-    Settle();
-    ASSERT_EQ(results.size(), 5u);
-    EXPECT_TRUE(results[0].IsSuccessful());
-    EXPECT_FALSE(results[0].WasUsed());
-    EXPECT_EQ(results[0].rewards.at("coins").AsInt(), 100);
-    EXPECT_TRUE(results[2].WasUsed());
-    EXPECT_EQ(results[3].type, PromoResultType::CodeExpired);
-    EXPECT_EQ(results[4].type, PromoResultType::InvalidCode);
-
-    // A new token reaches the promo service's requests.
-    service->UpdateToken("stale");
-    results.clear();
-    promo.CheckPromoCode("HALVANE100", keep);
-    Settle();
-    EXPECT_EQ(results.at(0).type, PromoResultType::InternalServerError);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "backoffice/analytics/CorvellaIdAnalytics.hpp"
+#include "backoffice/bridge/UserApps.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "contracts/backoffice/CorvellaSettings.hpp"
 #include "contracts/backoffice/LevelAttemptInfo.hpp"
@@ -12,34 +12,13 @@
 #include "platform/scene/SceneObject.hpp"
 #include "standins/StandIns.hpp"
 #include "standins/device/StandInAds.hpp"
-#include "tests/support/platform/TestRun.hpp"
+#include "tests/backoffice/bridge/BridgeFixture.hpp"
 
 namespace hv::test {
 namespace {
 
 using namespace backoffice;
 using testing::ElementsAre;
-
-/// The plug-in calls since the last look, as "<method>(<arguments>)".
-std::vector<std::string> PluginCalls() {
-    std::vector<std::string> calls;
-    for (const RecordedCall& call : CallLog::Take()) {
-        if (call.kind != CallKind::Plugin) continue;
-        calls.push_back(call.name.substr(call.name.rfind('.') + 1) + Value(call.arguments).ToJson());
-    }
-    return calls;
-}
-
-class Bridges : public testing::Test {
-protected:
-    Bridges() {
-        CallLog::Start();
-        standins::InstallStandIns();
-    }
-    TestRun run;
-    std::vector<std::string> log;
-    Console::Subscription listening{[this](const ConsoleLine& line) { log.push_back(line.text); }};
-};
 
 TEST_F(Bridges, BackOfficeDropsCallsUntilItOpensAndThenSendsTheThreeMaps) {
     CustomParams params;
@@ -190,23 +169,9 @@ TEST_F(Bridges, AdsForwardOnlyPurchasesWhoseReceiptHasAnOrder) {
     EXPECT_THAT(PluginCalls(), ElementsAre(R"(eventPurchase[4.99,"EUR","{\"orderId\":\"GPA.1\"}","sig"])"));
 }
 
-TEST_F(Bridges, AccountFunnelStepsAndErrorsCarryTheirParameters) {
-    BackOffice::InitSDK();
-    CorvellaIdAnalyticsImpl analytics;
-    // Without an account, as after an expired token, the player counts as unregistered.
-    analytics.SetAccount(nullptr);
-    analytics.OnSignOutCompleted(AnalyticsWindowType::SignOutWindow, true);
-    analytics.OnWindowClickAction(AnalyticsWindowType::GameWindow, "close", std::nullopt);
-    analytics.OnError(ErrorEvent::CreateErrorEvent("auth", ErrorEventType::NetworkError, "facebook"));
-    analytics.OnClick();
-    EXPECT_THAT(
-        PluginCalls(),
-        ElementsAre(
-            "initSDK[]", R"(setCorvellaId[0,null])",
-            R"(sendEvent["CIDfunnel","","Result=1bo_sep\nCurrentStatusCID=0bo_sep\n","Place=signOutWindowbo_sep\nAction=signOutbo_sep\nTriggerId=CID_offbo_sep\n"])",
-            R"(sendEvent["CIDfunnel","","CurrentStatusCID=0bo_sep\n","Place=loginWindowbo_sep\nAction=clickbo_sep\nTriggerId=closebo_sep\n"])",
-            R"(sendEvent["CIDError","","Error=2bo_sep\n","Action=authbo_sep\nService=facebookbo_sep\n"])",
-            R"(sendEvent["CIDfunnel","","CurrentStatusCID=0bo_sep\n","Place=gameWindowbo_sep\nAction=clickbo_sep\nTriggerId=CIDbo_sep\n"])"));
+TEST(UserApps, QuoteTheServersPackageIdInStoreAddresses) {
+    EXPECT_EQ(MarketUrl("com.corvella.halvane"), "market://details?id=com.corvella.halvane");
+    EXPECT_EQ(StorePageUrl("x&y=1 z"), "https://play.google.com/store/apps/details?id=x%26y%3D1%20z");
 }
 
 TEST_F(Bridges, TheAccountSettingsAreShipped) {
