@@ -6,8 +6,8 @@
 
 #include "editor/configurations/AlternativeConfigurationsCommands.hpp"
 #include "editor/configurations/AlternativeConfigurationsModel.hpp"
-#include "editor/wiring/Wiring.hpp"
 #include "editor/tuning/TuningModels.hpp"
+#include "editor/wiring/Wiring.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::editor::test {
