@@ -61,7 +61,6 @@ ServerAnswer StandInServers::Answer(const ServerRequest& request) {
         ServerAnswer answer;
         _state.secrets.Begin(request);
         _state.database.InTransaction([&] { answer = _router.Answer(request); });
-        if (!_state.secrets.Issued().empty()) answer.headers[ServerSecret::Header] = _state.secrets.Issued();
         return answer;
     } catch (const Refusal& refusal) {
         return Router::Failure(200, refusal.what());
