@@ -37,6 +37,13 @@ struct SentName {
 };
 SentName ReadSentName(std::string_view sent);
 
+/// The longest texts that the game's fields let a player write, in characters: a player's name on the team server and
+/// a team's name, the nickname of the leagues, and a team's description. What the servers keep of a player goes to
+/// many others, so they refuse a longer one.
+inline constexpr std::size_t LongestName = 15;
+inline constexpr std::size_t LongestNickname = 16;
+inline constexpr std::size_t LongestDescription = 150;
+
 /// Each adds one family of endpoints, and makes the tables that they need. StandInServers lists them.
 using EndpointFamily = void(Router& router, ServerState& state);
 

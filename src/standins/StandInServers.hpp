@@ -32,6 +32,8 @@ public:
     /// For the game's thread. On a virtual clock, requests that are already out still get their answers.
     void SetFault(const Fault& fault);
     HttpListener& Listener() { return _listener; }
+    /// What the servers keep, for a tool or a test that fills or reads it while no request comes.
+    Database& Data() { return _state.database; }
 
     /// Handles one request in one transaction, from any thread.
     ServerAnswer Answer(const ServerRequest& request);

@@ -4,6 +4,7 @@
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
 #include "contracts/services/ISocialManager.hpp"
+#include "platform/text/Unicode.hpp"
 #include "standins/Endpoints.hpp"
 
 namespace hv::standins {
@@ -115,6 +116,7 @@ void AddUserEndpoints(Router& router, ServerState& state) {
     // The leagues show the nickname to everyone, so it is checked as the game and the team server check it.
     router.Post<SetNickNameRequestDTO>(TOP_SCORES_SET_NICKNAME, [&](const auto& request) {
         const SentName name = ReadSentName(request.Name);
+        if (unicode::Length(name.text) > LongestNickname) throw Refusal("A nickname has at most 16 characters");
         if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(name.text).empty()) throw Refusal("The name is not allowed");
         accounts.Of(request).Save(NicknameDocument, name.sent);
     });

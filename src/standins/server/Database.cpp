@@ -47,10 +47,12 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, &sq
     Check(result);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
     Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = NORMAL");
+    // An answered write is on the disk: the game settles a grant as soon as it has the answer.
+    Run("PRAGMA synchronous = FULL");
 }
 
 std::vector<Database::Row> Database::Run(Sql statement, const Row& values) {
+    if (_recorded) _recorded->insert(statement.text);
     sqlite3_stmt* prepared = nullptr;
     Check(sqlite3_prepare_v2(_connection.get(), statement.text, -1, &prepared, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, &sqlite3_finalize);
@@ -80,6 +82,22 @@ void Database::InTransaction(const std::function<void()>& work) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Database::RecordStatements() { _recorded.emplace(); }
+
+std::vector<Database::Plan> Database::PlansOfRecordedStatements() {
+    std::vector<Plan> plans;
+    for (const std::string& statement : _recorded.value_or(std::set<std::string>())) {
+        sqlite3_stmt* prepared = nullptr;
+        Check(
+            sqlite3_prepare_v2(_connection.get(), ("EXPLAIN QUERY PLAN " + statement).c_str(), -1, &prepared, nullptr));
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, &sqlite3_finalize);
+        Plan& plan = plans.emplace_back(Plan{statement, {}});
+        while (sqlite3_step(prepared) == SQLITE_ROW)
+            plan.steps.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 3)));
+    }
+    return plans;
 }
 
 void Database::Check(int result) const {

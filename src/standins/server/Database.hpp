@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/records/Value.hpp"
@@ -33,10 +36,20 @@ public:
     /// What `work` changes is kept only if it returns.
     void InTransaction(const std::function<void()>& work);
 
+    /// From now on keeps every statement that runs, so that a test can see how each is carried out.
+    void RecordStatements();
+    struct Plan {
+        std::string statement;
+        /// The lines of its EXPLAIN QUERY PLAN, its values taken as null.
+        std::vector<std::string> steps;
+    };
+    std::vector<Plan> PlansOfRecordedStatements();
+
 private:
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::optional<std::set<std::string>> _recorded;
 };
 
 }  // namespace hv::standins
