@@ -25,7 +25,7 @@ Point a game at it with: halvane --set server=URL
 
 constexpr int DefaultPort = 8720;
 constexpr int HighestPort = 65535;
-constexpr int Workers = 8;
+constexpr int Workers = 32;
 
 /// Each player's connection is a file, and the first limit of a process is often a low one.
 void AllowAllFiles() {

@@ -240,12 +240,12 @@ TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
     EXPECT_EQ(page["r"].Items()[0]["m"].AsString(), "I assume our class wins \U0001F600");
 }
 
-TEST_F(ClanServers, RefuseTextsLongerThanTheGameLetsAPlayerWrite) {
+TEST_F(ClanServers, KeepNoTextLongerThanTheGameShows) {
     Register("ana");
     Register("ben");
     // Characters, not bytes.
     const std::string longest = "Ana \U0001F600\U0001F600\U0001F600\U0001F600 \u00e9\u00e9\u00e9\u00e9\u00e9\u00e9";
-    const std::string longer = longest + "d";
+    const std::string noGames(65, 'n');
     const std::string description(150, 'x');
     const auto player = [](const std::string& name) {
         return Value::Of({{"pl", Value::Of({{"n", CryptoHelper::ToBase64(name)}})}});
@@ -258,30 +258,33 @@ TEST_F(ClanServers, RefuseTextsLongerThanTheGameLetsAPlayerWrite) {
     const Value made = Ask("v1/cns/clan/create", "ana", clan("Fifteen Letters", description));
     ASSERT_EQ(Status(made), 0) << made.ToJson();
     const int64_t cid = made["id"].AsInt64();
-    const auto edit = [&](const std::string& name, const std::string& description) {
-        return clan(name, description, cid);
-    };
+    const auto nickname = [](const std::string& name) { return Value::Of({{"n", CryptoHelper::ToBase64(name)}}); };
+
+    // A team's name and description come from the game's fields alone; a name is refused only where no game sends it.
     const struct {
         const char* path;
         const char* who;
         Value request;
         int refusedWith;
     } cases[] = {
-        {"v1/cns/player/create", "cara", player(longer), 1001},
-        {"v1/cns/player/edit", "ben", player(longer), 1011},
         {"v1/cns/clan/create", "ben", clan("SixteenLettersAa", "d"), 1001},
         {"v1/cns/clan/create", "ben", clan("Longer", description + "x"), 1013},
-        {"v1/cns/clan/edit", "ana", edit("SixteenLettersAa", "d"), 1001},
-        {"v1/cns/clan/edit", "ana", edit("Fifteen Letters", description + "x"), 1011},
-        {"v1/user/name/set", "ben", Value::Of({{"n", CryptoHelper::ToBase64(longer + "e")}}), 1},
+        {"v1/cns/clan/edit", "ana", clan("SixteenLettersAa", "d", cid), 1001},
+        {"v1/cns/clan/edit", "ana", clan("Fifteen Letters", description + "x", cid), 1011},
+        {"v1/cns/player/create", "cara", player(noGames), 1001},
+        {"v1/cns/player/edit", "ben", player(noGames), 1011},
+        {"v1/user/name/set", "ben", nickname(noGames), 1},
     };
     for (const auto& [path, who, request, refusedWith] : cases)
         EXPECT_EQ(Status(Ask(path, who, request)), refusedWith) << path << " " << request.ToJson();
-    EXPECT_EQ(Status(Ask("v1/cns/player/edit", "ben", player(longest))), 0);
-    // The leagues' own field takes one more.
-    EXPECT_EQ(Ask("v1/user/name/set", "ben", Value::Of({{"n", CryptoHelper::ToBase64(longer)}}))["s"].AsInt(), 0);
     EXPECT_EQ(Clan("ben", cid)["cln"]["dsc"].AsString(), description);
+
+    // A longer name is kept as the game shows it.
+    EXPECT_EQ(Status(Ask("v1/cns/player/edit", "ben", player(longest + "and more"))), 0);
     EXPECT_EQ(Info("ben")["pn"].AsString(), CryptoHelper::ToBase64(longest));
+    EXPECT_EQ(Status(Ask("v1/cns/player/edit", "ben", player(longest))), 0);
+    EXPECT_EQ(Info("ben")["pn"].AsString(), CryptoHelper::ToBase64(longest));
+    EXPECT_EQ(Ask("v1/user/name/set", "ben", nickname(longest + "dz"))["s"].AsInt(), 0);
 }
 
 TEST_F(ClanServers, GiveLivesByTheirRules) {

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,9 +26,11 @@ namespace fs = std::filesystem;
 /// halvane-server beside this program, started with its own folder and a free port, and stopped as a user stops it.
 class ServerProgram {
 public:
-    explicit ServerProgram(std::vector<std::string> settings) {
+    /// `data` is the folder of an earlier one, or else one of its own.
+    explicit ServerProgram(std::vector<std::string> settings, std::optional<fs::path> data = std::nullopt)
+        : _data(data.value_or(_folder.Path() / "data")) {
         std::vector<std::string> arguments = {(fs::read_symlink("/proc/self/exe").parent_path() / "halvane-server"),
-                                              "--data", (_folder.Path() / "data").string(), "--port", "0"};
+                                              "--data", _data.string(), "--port", "0"};
         for (const std::string& setting : settings) arguments.insert(arguments.end(), {"--set", setting});
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -73,15 +76,34 @@ public:
     /// The status of a raw POST.
     int Post(const std::string& path, const std::vector<std::string>& headers, const std::string& body,
              std::chrono::seconds patience = std::chrono::seconds(10)) const {
+        const int connection = Send(path, headers, body, patience);
+        const int status = connection < 0 ? -1 : StatusOf(connection);
+        if (connection >= 0) ::close(connection);
+        return status;
+    }
+
+    /// The body of the answer to a raw POST, or empty.
+    std::string Ask(const std::string& path, const std::vector<std::string>& headers, const std::string& body) const {
+        const int connection = Send(path, headers, body);
+        std::string answer;
+        char buffer[4096];
+        for (ssize_t count = 0; connection >= 0 && (count = ::recv(connection, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<size_t>(count));
+        if (connection >= 0) ::close(connection);
+        const size_t end = answer.find("\r\n\r\n");
+        return end == answer.npos ? std::string() : answer.substr(end + 4);
+    }
+
+    /// A connection on which a raw POST has gone, whose answer waits; -1 when it cannot connect.
+    int Send(const std::string& path, const std::vector<std::string>& headers, const std::string& body,
+             std::chrono::seconds patience = std::chrono::seconds(10)) const {
         const int connection = Connect(patience);
         if (connection < 0) return -1;
         std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
         for (const std::string& header : headers) request += header + "\r\n";
         request += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
         ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
-        const int status = StatusOf(connection);
-        ::close(connection);
-        return status;
+        return connection;
     }
 
     /// The status of the answer that comes on a connection, or -1.
@@ -109,10 +131,11 @@ public:
         return line == status.npos ? 0 : std::stoull(status.substr(line + 6)) * 1024;
     }
 
-    fs::path Data() const { return _folder.Path() / "data"; }
+    fs::path Data() const { return _data; }
 
 private:
     ScratchFolder _folder;
+    fs::path _data;
     pid_t _pid = 0;
     int _port = 0;
 };

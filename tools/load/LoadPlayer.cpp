@@ -1,5 +1,6 @@
 #include "tools/load/LoadPlayer.hpp"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <chrono>
@@ -20,6 +21,8 @@ using namespace persistence::ServerConstants;
 
 constexpr std::chrono::seconds Patience{30};
 constexpr int HighestLevel = 2600;
+/// As many as a report may carry.
+constexpr int MostLevels = 10'000;
 
 std::string TeamPath(std::string_view path) { return Endpoint{Server::Game, path}.FullPath(); }
 std::string ChatPath(std::string_view path) { return Endpoint{Server::Chat, path}.FullPath(); }
@@ -29,6 +32,7 @@ std::string ChatPath(std::string_view path) { return Endpoint{Server::Chat, path
 void Tally::Add(const Tally& other) {
     milliseconds.insert(milliseconds.end(), other.milliseconds.begin(), other.milliseconds.end());
     failures += other.failures;
+    if (firstFailure.empty()) firstFailure = other.firstFailure;
 }
 
 class LoadPlayer::Client {
@@ -47,7 +51,11 @@ private:
 };
 
 LoadPlayer::LoadPlayer(int port, std::string id, uint32_t seed)
-    : _client(std::make_unique<Client>(port)), _id(std::move(id)), _random(seed) {}
+    : _client(std::make_unique<Client>(port)), _id(std::move(id)), _random(seed) {
+    // Its own secret, as the game makes one before its first request.
+    std::random_device device;
+    for (int part = 0; part < 4; ++part) _secret += fmt::format("{:08x}", device());
+}
 
 LoadPlayer::~LoadPlayer() = default;
 
@@ -59,10 +67,12 @@ Value LoadPlayer::Ask(const std::string& kind, const std::string& path, const st
     Tally& tally = _tallies[kind];
     tally.milliseconds.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (!result || result->status != 200) {
-        ++tally.failures;
-        return {};
-    }
+    const auto fail = [&](std::string how) {
+        if (tally.failures++ == 0) tally.firstFailure = std::move(how);
+        return Value();
+    };
+    if (!result) return fail(httplib::to_string(result.error()));
+    if (result->status != 200) return fail(fmt::format("{} {}", result->status, result->body.substr(0, 200)));
     if (const std::string secret = result->get_header_value(ServerSecret::Header); !secret.empty()) _secret = secret;
     try {
         Value answer = Value::ParseJson(result->body);
@@ -70,14 +80,10 @@ Value LoadPlayer::Ask(const std::string& kind, const std::string& path, const st
         // The game server's Created and Exist are answers too; the team server's codes are refusals.
         const bool isRefused = status && status->IsInteger() && status->AsInt64() == 1;
         const bool isTeamRefusal = status && status->IsInteger() && status->AsInt64() >= 1000;
-        if (isRefused || isTeamRefusal) {
-            ++tally.failures;
-            return {};
-        }
+        if (isRefused || isTeamRefusal) return fail(result->body.substr(0, 200));
         return answer;
-    } catch (const std::exception&) {
-        ++tally.failures;
-        return {};
+    } catch (const std::exception& error) {
+        return fail(error.what());
     }
 }
 
@@ -120,6 +126,16 @@ bool LoadPlayer::JoinATeam() {
     if (token.IsNull()) return false;
     _chatToken = (*(*token.Find("r")).Find("tkn")).AsString();
     return true;
+}
+
+void LoadPlayer::Upload(size_t bytes) {
+    CompleteLevelRequestDTO report{{{_id, _deviceId}, std::nullopt}, {}};
+    for (int level = 0; level < MostLevels; ++level)
+        report.CompletedLevels.push_back({.LevelNumber = level, .BestScore = 1000 + level, .StarsCount = 3});
+    std::string body = ToJson(report);
+    body.pop_back();
+    body += R"(,"padding":")" + std::string(bytes > body.size() + 14 ? bytes - body.size() - 14 : 0, ' ') + "\"}";
+    Ask("upload", COMPLETE_LEVEL.FullPath(), body);
 }
 
 void LoadPlayer::Step() {

@@ -15,6 +15,8 @@ namespace hv::load {
 struct Tally {
     std::vector<double> milliseconds;
     int failures = 0;
+    /// What the first failure was answered, or how it failed.
+    std::string firstFailure;
 
     void Add(const Tally& other);
 };
@@ -34,6 +36,9 @@ public:
     bool Start();
     /// One request of the mix.
     void Step();
+    /// A report of as many levels as a request may carry, grown to `bytes` with a member that the server passes over:
+    /// the largest upload that a player can make.
+    void Upload(size_t bytes);
 
     const Tallies& Counted() const { return _tallies; }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: halvane-load --port N [--players N] [--seconds S]
+constexpr std::string_view Usage = R"(Usage: halvane-load --port N [--players N] [--seconds S] [--upload MIB]
        halvane-load --fill DIR [--players N] [--teams N] [--chat N]
 
 Puts a halvane-server on this machine's loopback interface under load: each player makes itself as the game does
@@ -22,6 +22,8 @@ At the end it prints, for each kind of request, how many went, how many failed a
   --port N        the port of the server, on 127.0.0.1
   --players N     players at once, 1 to 2000 (default: 200)
   --seconds S     how long the load lasts after the players have started, 1 to 600 (default: 20)
+  --upload MIB    one more player sends, again and again, a report of as many levels as a request may carry, grown
+                  to MIB mebibytes (1 to 16), to see how long the others wait behind it
 
 With --fill, it fills the server folder DIR, while no server runs on it, with N players (default 20000) in N teams
 (default 1041) with N lines of chat between them (default 1000000), to measure a server that has kept months of data.
@@ -54,9 +56,12 @@ void Report(Tallies tallies, double seconds) {
     fmt::print("{:<24} {:>8} {:>8} {:>10.2f} {:>10.2f}\n", "all", all, failed, Percentile(everything.milliseconds, 0.5),
                Percentile(everything.milliseconds, 0.99));
     fmt::print("{:.0f} requests a second over {:.1f} s\n", static_cast<double>(all) / seconds, seconds);
+    for (const auto& [kind, tally] : tallies) {
+        if (tally.failures > 0) fmt::print("{} failed first with: {}\n", kind, tally.firstFailure);
+    }
 }
 
-int Load(int port, int players, int seconds) {
+int Load(int port, int players, int seconds, int uploadMiB) {
     const auto seed = static_cast<uint32_t>(hv::Clock::UtcNow().UnixSeconds());
     std::vector<std::unique_ptr<hv::load::LoadPlayer>> all;
     for (int index = 0; index < players; ++index) {
@@ -68,6 +73,14 @@ int Load(int port, int players, int seconds) {
     std::atomic<bool> isGoing = false;
     std::atomic<bool> isOver = false;
     std::vector<std::thread> threads;
+    hv::load::LoadPlayer uploader(port, fmt::format("load-{}-uploader", seed), seed);
+    if (uploadMiB > 0) {
+        threads.emplace_back([&] {
+            if (!uploader.Start()) ++refused;
+            isGoing.wait(false);
+            while (!isOver) uploader.Upload(static_cast<size_t>(uploadMiB) << 20);
+        });
+    }
     for (auto& player : all) {
         threads.emplace_back([&, player = player.get()] {
             if (!player->Start()) ++refused;
@@ -93,6 +106,11 @@ int Load(int port, int players, int seconds) {
     for (const auto& player : all) {
         for (const auto& [kind, tally] : player->Counted()) tallies[kind].Add(tally);
     }
+    if (uploadMiB > 0) {
+        for (const auto& [kind, tally] : uploader.Counted()) {
+            if (kind == "upload") tallies[fmt::format("upload of {} MiB", uploadMiB)].Add(tally);
+        }
+    }
     // What the players' starts took is not part of the load.
     for (auto& [kind, tally] : tallies) {
         const Tally& before = starts[kind];
@@ -114,13 +132,14 @@ int Run(hv::CommandLine& arguments) {
     const int seconds = static_cast<int>(arguments.Number("--seconds", 1, 600).value_or(20));
     const int teams = static_cast<int>(arguments.Number("--teams", 1, 100'000).value_or(1041));
     const int64_t chat = arguments.Number("--chat", 0, 100'000'000).value_or(1'000'000);
+    const int upload = static_cast<int>(arguments.Number("--upload", 1, 16).value_or(0));
     arguments.Operands();
     if (fill) {
         hv::load::FillServerFolder(*fill, {.players = players, .teams = teams, .chatLines = chat});
         return 0;
     }
     if (!port) throw hv::UsageError("--port is needed");
-    return Load(static_cast<int>(*port), players, seconds);
+    return Load(static_cast<int>(*port), players, seconds, upload);
 }
 
 }  // namespace

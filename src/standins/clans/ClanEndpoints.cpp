@@ -86,13 +86,17 @@ std::string Description(const Value& clan, int code) {
     return description;
 }
 
-/// A player's name as it is kept; one that is too long or has a forbidden word is refused with `code`.
+/// A player's name as it is kept, cut as the game shows it; one that no game sends or that has a forbidden word is
+/// refused with `code`.
 std::string PlayerName(const Value& request, int code) {
-    const SentName name = ReadSentName(Text(Member(request, "pl"), "n"));
-    if (unicode::Length(name.text) > LongestName) throw ClanRefusal(code, "A name has at most 15 characters");
-    if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(name.text).empty())
-        throw ClanRefusal(code, "The name is not allowed");
-    return name.sent;
+    const SentName sent = ReadSentName(Text(Member(request, "pl"), "n"));
+    const std::optional<SentName> name = KeptName(sent, LongestName);
+    if (!name) throw ClanRefusal(code, "A name has at most 64 characters");
+    for (const std::string* text : {&sent.text, &name->text}) {
+        if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(*text).empty())
+            throw ClanRefusal(code, "The name is not allowed");
+    }
+    return name->sent;
 }
 
 int OpenType(const Value& clan) { return std::clamp(static_cast<int>(Int(clan, "ct")), 1, 2); }

@@ -199,10 +199,15 @@ ClanPlayer ClanStore::Caller(const Value& request) const {
     ClanPlayer player = FromRow(rows[0]);
     // A real player's level and stars are the game server's.
     if (account) {
-        player.level = account->CurrentLevel();
-        player.stars = account->Stars();
-        state.database.Run("UPDATE cns_players SET level = ?, stars = ? WHERE pid = ?",
-                           {player.level, player.stars, player.pid});
+        const int level = account->CurrentLevel();
+        const int stars = account->Stars();
+        // Only when they changed, so that a request that only reads writes nothing.
+        if (level != player.level || stars != player.stars) {
+            player.level = level;
+            player.stars = stars;
+            state.database.Run("UPDATE cns_players SET level = ?, stars = ? WHERE pid = ?",
+                               {player.level, player.stars, player.pid});
+        }
     }
     return player;
 }
