@@ -20,6 +20,8 @@ bool IsUsable(std::string_view secret) {
 
 }  // namespace
 
+thread_local std::string PlayerSecrets::_presented;
+
 PlayerSecrets::PlayerSecrets(Database& database) : _database(database) {
     database.Run("CREATE TABLE IF NOT EXISTS player_secrets (subject TEXT, hash TEXT, PRIMARY KEY (subject, hash))");
 }

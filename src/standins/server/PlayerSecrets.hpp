@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -30,7 +28,7 @@ namespace hv::standins {
 /// profile or a database made before secrets, is bound to the secret of the first request that names it; a request
 /// that brings no secret claims nothing and acts for nobody.
 ///
-/// The handlers run one at a time: StandInServers calls `Begin` before each request.
+/// StandInServers calls `Begin` before each request, on the thread that carries it out.
 class PlayerSecrets {
 public:
     explicit PlayerSecrets(Database& database);
@@ -68,7 +66,8 @@ public:
 
 private:
     Database& _database;
-    std::string _presented;
+    /// Of the request that this thread carries out.
+    static thread_local std::string _presented;
 };
 
 }  // namespace hv::standins
