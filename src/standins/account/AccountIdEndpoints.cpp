@@ -105,6 +105,8 @@ public:
         _db.Run("CREATE TABLE IF NOT EXISTS cid_link_tokens (ltk TEXT PRIMARY KEY, type TEXT, iid TEXT, name TEXT)");
         _db.Run("CREATE TABLE IF NOT EXISTS cid_wrong_codes (req TEXT PRIMARY KEY, count INTEGER)");
         _db.Run("CREATE TABLE IF NOT EXISTS cid_codes_sent (email TEXT, asker TEXT, sent INTEGER)");
+        _db.Run("CREATE INDEX IF NOT EXISTS cid_codes_sent_by_asker ON cid_codes_sent (email, asker)");
+        _db.Run("CREATE INDEX IF NOT EXISTS cid_codes_sent_by_time ON cid_codes_sent (sent)");
     }
 
     Value Init(const Value& request) {

@@ -13,6 +13,7 @@ std::string HashOf(const std::string& token) { return crypto::ToHex(crypto::Sha2
 AccountTokens::AccountTokens(Database& database) : _database(database) {
     database.Run(
         "CREATE TABLE IF NOT EXISTS cid_sessions (hash TEXT PRIMARY KEY, id INTEGER, made INTEGER, expires INTEGER)");
+    database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_end ON cid_sessions (expires)");
     // An older server kept its tokens as they are and without an end: they are kept by their hash, and last a
     // whole life from now.
     database.Run("CREATE TABLE IF NOT EXISTS cid_tokens (tk TEXT PRIMARY KEY, id INTEGER)");
