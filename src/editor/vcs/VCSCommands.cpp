@@ -67,6 +67,17 @@ void ReadStore(IRemoteStorageService& remote, const ILevelEditorConfigsService& 
     });
 }
 
+/// Gives the sync's lock back when this editor still holds it (another's stays), then calls `then` with the store's
+/// refusal, empty when it was given back or was not this editor's.
+void GiveBackTheLock(IRemoteLocksService& locks, const AuthModel& auth, const Tracked& owner,
+                     std::function<void(const std::string& refusal)> then) {
+    const auto user = auth.ActiveUser();
+    locks.UnLock(VCSSyncLock, user ? user->Name : "",
+                 [then = std::move(then), life = owner.Life()](bool released, const std::string& why) {
+                     if (life.IsAlive()) then(released ? std::string() : why);
+                 });
+}
+
 /// The level's file follows the level's side.
 void ChooseLevel(VCSModel& model, const LevelChanges& level, VCSChangesStatus status) {
     model.SetLevelChangesStatus(level, status);
@@ -121,11 +132,9 @@ void VCSRequestChangesCommand::Gather() {
 void VCSRequestChangesCommand::Abandon(const std::string& error) {
     _model->ClearChanges();
     Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Sync Start", error));
-    const auto user = _auth->ActiveUser();
-    _locks->UnLock(VCSSyncLock, user ? user->Name : "", [this, life = Life()](bool released, const std::string& why) {
-        if (!life.IsAlive()) return;
-        if (!released)
-            Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Sync Finish", why));
+    GiveBackTheLock(*_locks, *_auth, *this, [this](const std::string& refusal) {
+        if (!refusal.empty())
+            Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Sync Finish", refusal));
         Raise<ContiniousOperationCompletedSignal>();
         Raise<VCSChangesAbortedSignal>();
         Fail();
@@ -152,14 +161,11 @@ void VCSCheckStoreUnchangedCommand::Refuse(const std::string& reason) {
     _model->ClearChanges();
     Raise<ReportOperationSignal>(
         OperationReport(OperationResultStatus::Failed, "VCS Resolve", reason + "; nothing was applied"));
-    Raise<VCSChangesAbortedSignal>();
-    const auto user = _auth->ActiveUser();
-    // Only a lock that is still this editor's is given back.
-    _locks->UnLock(VCSSyncLock, user ? user->Name : "", [this, life = Life()](bool released, const std::string& why) {
-        if (!life.IsAlive()) return;
-        if (!released)
-            Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Sync Finish", why));
+    GiveBackTheLock(*_locks, *_auth, *this, [this](const std::string& refusal) {
+        if (!refusal.empty())
+            Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Sync Finish", refusal));
         Raise<ContiniousOperationCompletedSignal>();
+        Raise<VCSChangesAbortedSignal>();
         Raise<VCSChangesOutdatedSignal>();
         Fail();
     });

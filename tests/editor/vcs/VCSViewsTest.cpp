@@ -2,6 +2,7 @@
 
 #include "editor/base/Confirmation.hpp"
 #include "editor/base/OperationReport.hpp"
+#include "editor/remote/RemoteLocksService.hpp"
 #include "editor/vcs/LevelBlocksChanges.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
@@ -134,6 +135,10 @@ TEST_F(VCSViewsTest, AnApplyTheStoreNoLongerMatchesOffersToSyncAgain) {
 
     editor.Raise<ConfirmationReceivedSignal>(again, true);
     EXPECT_TRUE(Pump(run, {&editor}, [&] { return popUp->Object().ActiveSelf() && !editor.IsBusy(); }));
+    // Closed, it gives its new lock back before the store goes.
+    popUp->CloseClickedSignal.Invoke();
+    EXPECT_TRUE(Pump(run, {&editor},
+                     [&] { return !editor.IsBusy() && !editor.Get<IRemoteLocksService>().HeldBy("VCSSyncLock"); }));
 }
 
 // The store's side is chosen at first: Apply then says what of this device's saved work it throws away, and asks.
