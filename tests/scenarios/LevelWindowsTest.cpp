@@ -378,6 +378,8 @@ TEST_F(LevelWindows, OnlyAFirstLevelPlayersWinShowsItsAdvertBeforeTheLevelFinish
         << "a failed advert finishes the level too, and once";
 
     game.Require<ui::IWindowsManager>().CloseAll();
+    driver.Do("wait 1");
+    ASSERT_THAT(OpenWindows(driver), testing::Not(testing::Contains("LEVEL_COMPLETE")));
     journal.clear();
     player.CheatSetLevel(12, true);
     Open(WindowId::LEVEL_COMPLETE);
