@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "editor/base/ILocalStorageService.hpp"
 #include "editor/remote/BinaryRecord.hpp"
 #include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
@@ -192,13 +193,19 @@ struct StoreWhereALockSlipsIn final : IRemoteStorageService {
 // Releasing reads the own lock, then moves it aside; a lock that another designer took in between is what was moved,
 // and it goes back under the name instead of being deleted.
 TEST_F(RemoteLocksTest, ALockTakenBetweenTheReadAndTheMoveAsideIsPutBack) {
-    ASSERT_TRUE(Lock("Ann").success);
     StoreWhereALockSlipsIn store(editor.Get<IRemoteStorageService>(), server.Root() / "VCSSyncLock.dat",
-                                 BinaryRecord<RemoteLockDTO>::Write({true, "Ben", Clock::UtcNow() + 15min}));
+                                 BinaryRecord<RemoteLockDTO>::Write({true, "Ben", Clock::UtcNow() + 15min, "ben"}));
     Injector injector;
     injector.Map<IRemoteStorageService>().ToValue(store);
+    injector.Map<ILocalStorageService>().ToValue(editor.Get<ILocalStorageService>());
     RemoteLocksService locks;
     injector.Inject(locks);
+    std::optional<Answer> taken;
+    locks.Lock("VCSSyncLock", "Ann", 15min,
+               [&](bool ok, const std::string& e, DateTime t) { taken = Answer{ok, e, t}; });
+    ASSERT_TRUE(Pump(run, {&editor}, [&] { return taken.has_value(); }));
+    ASSERT_TRUE(taken->success) << taken->error;
+    ASSERT_FALSE(store.hasSlipped);
 
     std::optional<Answer> released;
     locks.UnLock("VCSSyncLock", "Ann", [&](bool ok, const std::string& e) { released = Answer{ok, e}; });
