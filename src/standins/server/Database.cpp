@@ -206,7 +206,7 @@ std::vector<Database::Plan> Database::PlansOfRecordedStatements() {
 void Database::Check(int result, sqlite3* connection) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     const std::string message = std::string("The server's database failed: ") + sqlite3_errmsg(connection);
-    if (result == SQLITE_READONLY && reading.database == this) throw NeedsWriting(message);
+    if (result == SQLITE_READONLY && reading.database == this) throw NeedsWriting();
     throw std::runtime_error(message);
 }
 

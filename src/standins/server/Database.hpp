@@ -28,10 +28,8 @@ public:
     /// A connection, with the statements that it has prepared.
     class Connection;
 
-    /// A statement of a reading that would write.
-    class NeedsWriting : public std::runtime_error {
-        using std::runtime_error::runtime_error;
-    };
+    /// A statement of a reading that would write. It is no error, so that no handler that catches errors takes it.
+    struct NeedsWriting {};
 
     /// The text of a statement, which has to be known when the program is compiled.
     struct Sql {
