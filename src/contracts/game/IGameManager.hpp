@@ -27,7 +27,8 @@ public:
     /// the one showing now, and `reaction` runs once the map is at rest, so that no window of theirs takes the tap.
     /// Whether it was taken; a later tap takes the place of an earlier one.
     virtual bool DeferIconTap(Callback reaction) = 0;
-    virtual const persistence::AppDataDTO& AppData() const = 0;
+    /// What the build says about itself; null until the early start has read it.
+    virtual const persistence::AppDataDTO* AppData() const = 0;
     /// The number of level points of all episodes.
     virtual int MaxLevelInGame() const = 0;
 
