@@ -220,17 +220,24 @@ TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheL
         driver.Do("tap Send");
         driver.Do("wait 2");
         EXPECT_THAT(Rows("messageItem").back(), HasSubstr(greeting));
-        // A forbidden word is refused, nothing is sent, and the line stays in the field to be mended.
+        // A forbidden word is refused and nothing is sent; the field empties, so that what is typed next is a line of
+        // its own, and the bubble names the word.
         SentRequests();
         ASSERT_TRUE(Hub().IsGoodPhrase("hello shit").size() == 1);
         driver.Do("tap Input");
         driver.Do("type hello shit");
         driver.Do("tap Send");
-        driver.Do("wait 1");
+        driver.Do("wait 0.5");
         EXPECT_THAT(SentRequests(), ::testing::Not(Contains(HasSubstr("message/send"))));
-        EXPECT_EQ(Chat().Object().FindDescendant("Input")->RequireComponent<InputField>().GetText(), "hello shit");
-        Chat().Object().FindDescendant("Input")->RequireComponent<InputField>().SetTextWithoutNotify("");
-        driver.Do("wait 1");  // The refusal's bubble, over the field, has gone.
+        EXPECT_EQ(Chat().Object().FindDescendant("Input")->RequireComponent<InputField>().GetText(), "");
+        EXPECT_THAT(driver.Do("nodes").ToJson(), HasSubstr("shit"));
+        driver.Do("wait 1.5");  // The refusal's bubble, over the field, has gone.
+        driver.Do("tap Input");
+        driver.Do("type I am here");
+        driver.Do("tap Send");
+        driver.Do("wait 2");
+        EXPECT_EQ(Rows("messageItem").back().find("shit"), std::string::npos);
+        EXPECT_THAT(Rows("messageItem").back(), HasSubstr("I am here"));
         // Ada asks the team for lives.
         driver.Do("tap AskLives/Ask");
         driver.Do("wait 3");

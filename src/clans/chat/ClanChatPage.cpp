@@ -666,6 +666,10 @@ void UIClanPageChat::Update() {
 }
 
 void UIClanPageChat::OnEndEditMessageText(const std::string& typed) {
+    // The field empties whatever becomes of the line: a refused one, whose words the bubble names, never joins what is
+    // typed next.
+    const std::optional<Vec2> field = ClanSystemPopup::PointOver(_inputFieldMessage->Object());
+    _inputFieldMessage->SetTextWithoutNotify("");
     CSClanManager* hub = CSClanManager::Instance();
     const bool isSent = !typed.empty() && hub &&
                         hub->SendChatLine(typed,
@@ -674,11 +678,8 @@ void UIClanPageChat::OnEndEditMessageText(const std::string& typed) {
                                                       _forceUpdateScroll = true;
                                                       RebuildList();
                                                   }),
-                                          Guarded(this, [this](const CSResponseError&) { ResetChat(); }),
-                                          ClanSystemPopup::PointOver(_inputFieldMessage->Object()));
-    // A refused line stays in the field, so that the player changes the word the refusal names.
+                                          Guarded(this, [this](const CSResponseError&) { ResetChat(); }), field);
     if (!isSent) return;
-    _inputFieldMessage->SetTextWithoutNotify("");
     // The line shows at once as the player's own, until the server gives it back.
     _forceUpdateScroll = true;
     RebuildList();

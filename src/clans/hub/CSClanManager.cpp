@@ -56,11 +56,15 @@ IClanWindow* CSClanManager::OpenWindow() const {
 
 void CSClanManager::MakeInstance() { *instance = this; }
 
-bool CSClanManager::IsGoodWord(std::string_view toCheck) { return WordFilter::BuiltIn().IsGoodWord(toCheck); }
-
-std::vector<std::string> CSClanManager::IsGoodPhrase(std::string_view text) {
-    return WordFilter::BuiltIn().IsGoodPhrase(text);
+bool CSClanManager::IsGoodWord(std::string_view toCheck, std::string_view language) {
+    return WordFilter::BuiltIn().IsGoodWord(toCheck, language);
 }
+
+std::vector<std::string> CSClanManager::IsGoodPhrase(std::string_view text, std::string_view language) {
+    return WordFilter::BuiltIn().IsGoodPhrase(text, language);
+}
+
+std::string CSClanManager::SenderLanguage() const { return _localization->LanguageCode(); }
 
 int64_t CSClanManager::TeamID() const { return _player ? _player->ClanId : 0; }
 
@@ -149,7 +153,7 @@ std::string CSClanManager::IsNickNameValid(const std::string& name) {
     // Counted in UTF-16 units, as the name field counts.
     if (CutUtf16(name, MIN_SIZE_CHOOSE_PLAYER_NAME - 1) == name)
         return Localize("TXT_NOT_ENOUGH_CHARACTERS", game::LocalesCategory::Teams);
-    const std::vector<std::string> words = IsGoodPhrase(name);
+    const std::vector<std::string> words = IsGoodPhrase(name, SenderLanguage());
     if (words.empty()) return {};
     return ReplaceAll(
         Localize(words.size() == 1 ? "TXT_NAME_CANNOT_USED_S" : "TXT_NAME_CANNOT_USED_P", game::LocalesCategory::Teams),
@@ -172,7 +176,7 @@ bool CSClanManager::CheckPlayerName() {
 }
 
 bool CSClanManager::CheckBadWords(const std::string& text, std::optional<Vec2> pointAt) {
-    const std::vector<std::string> words = IsGoodPhrase(text);
+    const std::vector<std::string> words = IsGoodPhrase(text, SenderLanguage());
     if (words.empty()) return false;
     ShowHintMessage(ReplaceAll(Localize(words.size() == 1 ? "TXT_CHAT_CANNOT_USED_S" : "TXT_CHAT_CANNOT_USED_P",
                                         game::LocalesCategory::Teams),

@@ -91,9 +91,13 @@ public:
     /// Makes this hub the one that `Instance` names, for a process that holds several players' games.
     void MakeInstance();
 
-    // The forbidden-word filter.
-    static bool IsGoodWord(std::string_view toCheck);
-    static std::vector<std::string> IsGoodPhrase(std::string_view text);
+    // The forbidden-word filter. `language` is the sender's, a code such as "en"; without it, or with a language that
+    // has no table of ordinary words, the filter's lists alone decide.
+    static bool IsGoodWord(std::string_view toCheck, std::string_view language = {});
+    static std::vector<std::string> IsGoodPhrase(std::string_view text, std::string_view language = {});
+    /// The language that the player writes in: the game's, as a code such as "en". The chat, name and team requests
+    /// carry it, so that the servers let the same ordinary words through.
+    std::string SenderLanguage() const;
 
     // IClanManager
     int64_t TeamID() const override;

@@ -64,6 +64,7 @@ void CSClanManager::RequestRegisterOrCheckPlayer(SuccessAction success, FailActi
                                                  const std::string& name) {
     Record record = Header(*player);
     record.Set("pl", Value::Of({{"n", name}}));
+    record.Set("lng", SenderLanguage());
     Send(RequestKind::RegisterPlayer, std::move(record), std::move(success), std::move(fail), player);
 }
 
@@ -75,6 +76,7 @@ void CSClanManager::RequestEditPlayer(SuccessAction success, FailAction fail, co
                                       const std::string& name) {
     Record record = Header(*player);
     record.Set("pl", Value::Of({{"n", name}}));
+    record.Set("lng", SenderLanguage());
     Send(RequestKind::EditPlayer, std::move(record), std::move(success), std::move(fail), player);
 }
 
@@ -139,6 +141,7 @@ void CSClanManager::RequestCreateClan(SuccessAction success, FailAction fail, co
     HV_NEEDS_PLAYER;
     Record record = OwnHeader();
     record.Set("cln", ClanRecord(*clan, false));
+    record.Set("lng", SenderLanguage());
     Send(RequestKind::CreateClan, std::move(record), std::move(success), std::move(fail));
 }
 
@@ -146,6 +149,7 @@ void CSClanManager::RequestEditClan(SuccessAction success, FailAction fail, cons
     HV_NEEDS_PLAYER;
     Record record = OwnHeader();
     record.Set("cln", ClanRecord(*clan, true));
+    record.Set("lng", SenderLanguage());
     Send(RequestKind::EditClan, std::move(record), std::move(success), std::move(fail));
 }
 
@@ -264,6 +268,7 @@ void CSClanManager::RequestSendChatMessage(SuccessAction success, FailAction fai
     Record record = OwnHeader();
     record.Set("tkn", _player->ChatToken);
     record.Set("m", message);
+    record.Set("lng", SenderLanguage());
     Send(RequestKind::SendChatMessage, std::move(record), std::move(success), std::move(fail));
 }
 

@@ -227,7 +227,8 @@ std::string CreateOrEditClanForm::OnEndEditClanName(const std::string& text) {
 std::string CreateOrEditClanForm::OnChangedClanName(const std::string& typed) {
     const std::string text = DropHiddenControls(typed);
     NameText = text;
-    if (!CSClanManager::IsGoodWord(text)) {
+    const CSClanManager* hub = CSClanManager::Instance();
+    if (!CSClanManager::IsGoodWord(text, hub ? hub->SenderLanguage() : std::string())) {
         NameText.clear();
         if (_isCreate) _state = PanelState::CreateDisabled;
         return "TXT_INCORRECT_NAME";

@@ -123,6 +123,21 @@ std::string FoldCompatible(std::string_view text) {
     return folded;
 }
 
+std::string Compatible(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* compose = icu::Normalizer2::getNFKCInstance(status);
+    if (U_FAILURE(status)) throw std::runtime_error("The compatibility form is missing");
+    std::string valid = Wellformed(text);
+    const icu::StringPiece piece(valid.data(), static_cast<std::int32_t>(valid.size()));
+    if (compose->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return valid;
+    status = U_ZERO_ERROR;
+    std::string composed;
+    icu::StringByteSink<std::string> sink(&composed, static_cast<std::int32_t>(valid.size()));
+    compose->normalizeUTF8(0, piece, sink, nullptr, status);
+    if (U_FAILURE(status)) throw std::runtime_error("The compatibility form failed");
+    return composed;
+}
+
 int Compare(std::string_view left, std::string_view right, std::string_view language) {
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(LocaleOf(language), status));
@@ -141,6 +156,16 @@ bool IsLetterOrDigit(char32_t character) { return IsLetter(character) || IsDigit
 bool IsUpper(char32_t character) { return u_isupper(static_cast<UChar32>(character)); }
 
 bool IsPunctuation(char32_t character) { return u_ispunct(static_cast<UChar32>(character)); }
+
+bool IsSymbol(char32_t character) {
+    switch (u_charType(static_cast<UChar32>(character))) {
+        case U_MATH_SYMBOL:
+        case U_CURRENCY_SYMBOL:
+        case U_MODIFIER_SYMBOL:
+        case U_OTHER_SYMBOL: return true;
+        default: return false;
+    }
+}
 
 bool IsControl(char32_t character) { return u_charType(static_cast<UChar32>(character)) == U_CONTROL_CHAR; }
 
