@@ -252,7 +252,10 @@ TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheL
         driver.Do("open CLANS");
         driver.Do("wait 3");
         JoinTheNomads(driver);
-        EXPECT_THAT(Rows("messageItem").back(), HasSubstr(greeting)) << "as Ada typed it";
+        const std::vector<std::string> lines = Rows("messageItem");
+        ASSERT_GE(lines.size(), 2U);
+        EXPECT_THAT(lines[lines.size() - 2], HasSubstr(greeting)) << "as Ada typed it";
+        EXPECT_THAT(lines.back(), HasSubstr("I am here"));
         // Within one poll, at the chat server's reported load of 0.
         const std::optional<double> next = Chat().NextPollIn();
         ASSERT_TRUE(next);

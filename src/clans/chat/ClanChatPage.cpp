@@ -665,9 +665,10 @@ void UIClanPageChat::Update() {
     }
 }
 
-void UIClanPageChat::OnEndEditMessageText(const std::string& typed) {
+void UIClanPageChat::OnEndEditMessageText(const std::string& text) {
     // The field empties whatever becomes of the line: a refused one, whose words the bubble names, never joins what is
-    // typed next.
+    // typed next. `text` may be the field's own.
+    const std::string typed = text;
     const std::optional<Vec2> field = ClanSystemPopup::PointOver(_inputFieldMessage->Object());
     _inputFieldMessage->SetTextWithoutNotify("");
     CSClanManager* hub = CSClanManager::Instance();

@@ -107,35 +107,35 @@ std::string ToUpper(std::string_view text, std::string_view language) {
     return FromIcu(ToIcu(text).toUpper(LocaleOf(language)));
 }
 
+namespace {
+
+/// The text in the form that `normalizer` makes; `what` names the form in a failure.
+std::string Normalized(const icu::Normalizer2* normalizer, UErrorCode status, std::string_view text, const char* what) {
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("The ") + what + " is missing");
+    std::string valid = Wellformed(text);
+    // Most texts are in the form already.
+    const icu::StringPiece piece(valid.data(), static_cast<std::int32_t>(valid.size()));
+    if (normalizer->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return valid;
+    status = U_ZERO_ERROR;
+    std::string normalized;
+    icu::StringByteSink<std::string> sink(&normalized, static_cast<std::int32_t>(valid.size()));
+    normalizer->normalizeUTF8(0, piece, sink, nullptr, status);
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("The ") + what + " failed");
+    return normalized;
+}
+
+}  // namespace
+
 std::string FoldCompatible(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    if (U_FAILURE(status)) throw std::runtime_error("The compatibility case folding is missing");
-    std::string valid = Wellformed(text);
-    // Most texts are folded already: lower case, no compatibility forms.
-    const icu::StringPiece piece(valid.data(), static_cast<std::int32_t>(valid.size()));
-    if (fold->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return valid;
-    status = U_ZERO_ERROR;
-    std::string folded;
-    icu::StringByteSink<std::string> sink(&folded, static_cast<std::int32_t>(valid.size()));
-    fold->normalizeUTF8(0, piece, sink, nullptr, status);
-    if (U_FAILURE(status)) throw std::runtime_error("The compatibility case folding failed");
-    return folded;
+    return Normalized(fold, status, text, "compatibility case folding");
 }
 
 std::string Compatible(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* compose = icu::Normalizer2::getNFKCInstance(status);
-    if (U_FAILURE(status)) throw std::runtime_error("The compatibility form is missing");
-    std::string valid = Wellformed(text);
-    const icu::StringPiece piece(valid.data(), static_cast<std::int32_t>(valid.size()));
-    if (compose->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return valid;
-    status = U_ZERO_ERROR;
-    std::string composed;
-    icu::StringByteSink<std::string> sink(&composed, static_cast<std::int32_t>(valid.size()));
-    compose->normalizeUTF8(0, piece, sink, nullptr, status);
-    if (U_FAILURE(status)) throw std::runtime_error("The compatibility form failed");
-    return composed;
+    return Normalized(compose, status, text, "compatibility form");
 }
 
 int Compare(std::string_view left, std::string_view right, std::string_view language) {
