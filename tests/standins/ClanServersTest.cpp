@@ -214,6 +214,10 @@ TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
     };
     EXPECT_EQ(nickname("Sh\u0456t Happens"), 1);
     EXPECT_EQ(nickname("Eve \U0001F600"), 0);
+    EXPECT_EQ(nickname("Trio"), 1);
+    EXPECT_EQ(
+        Ask("v1/user/name/set", "ana", Value::Of({{"n", CryptoHelper::ToBase64("Trio")}, {"lng", "en"}}))["s"].AsInt(),
+        0);
 
     const std::string token = Token("ana");
     auto say = [&](const std::string& line) {

@@ -115,7 +115,9 @@ void AddUserEndpoints(Router& router, ServerState& state) {
     // The leagues show the nickname to everyone, so it is checked as the game and the team server check it.
     router.Post<SetNickNameRequestDTO>(TOP_SCORES_SET_NICKNAME, [&](const auto& request) {
         const SentName name = ReadSentName(request.Name);
-        if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(name.text).empty()) throw Refusal("The name is not allowed");
+        if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(name.text, request.Language).empty()) {
+            throw Refusal("The name is not allowed");
+        }
         accounts.Of(request).Save(NicknameDocument, name.sent);
     });
     // Nobody comes to this server through broad advertising.
