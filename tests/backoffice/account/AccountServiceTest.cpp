@@ -231,7 +231,7 @@ TEST_F(AccountService, ASocialSignInTakesOnlyATokenThatTheServersMadeForThatProf
     Settings::Set("social.test-identity", "on");
     EXPECT_FALSE(Answer(service->Server().FacebookAuth("test:1000001:Ann", std::nullopt)).isError)
         << "the tests' fixed identity, behind its setting";
-    Settings::Set("social.test-identity", "");
+    Settings::Set("social.test-identity", "off");
     Clock::Skip(std::chrono::days(31));
     EXPECT_EQ(Answer(service->Server().FacebookAuth(token, std::nullopt)).ErrorCode(), 6) << "it has run out";
 }
