@@ -60,7 +60,8 @@ ServerAnswer StandInServers::Answer(const ServerRequest& request) {
     try {
         ServerAnswer answer;
         _state.secrets.Begin(request);
-        _state.database.InTransaction([&] { answer = _router.Answer(request); });
+        _state.database.InTransaction(
+            [&] { answer = _state.answers.Answer(request, [&] { return _router.Answer(request); }); });
         if (!_state.secrets.Issued().empty()) answer.headers[ServerSecret::Header] = _state.secrets.Issued();
         return answer;
     } catch (const Refusal& refusal) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,11 @@ struct DriverOptions {
     std::vector<std::string> settings;
     /// A file that the run writes its commands into, each with the frame at which it began, for `replay`.
     std::optional<std::filesystem::path> journal;
+    /// With a profile: the clock goes on from the moment that the last run on it reached (`ProfileClock`).
+    bool keepsClock = false;
 };
+
+class ProfileClock;
 
 /// One run on virtual time with no window, operated by lines of text. docs/test-tools.md lists the commands.
 class Driver {
@@ -52,6 +57,9 @@ public:
     static constexpr double UntilLimit = 120;
 
     explicit Driver(const DriverOptions& options = {});
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     /// Adds a command, or replaces the one of that name, which may be several words. `run` takes the Arguments or
     /// nothing, returns the members of the answer or nothing, and throws to fail.
@@ -123,6 +131,7 @@ private:
     const BusyCheck* FindBusy(double waited) const;
 
     Runtime _runtime;
+    std::unique_ptr<ProfileClock> _clock;
     bool _hasCommandFailed = false;
     RandomStream _monkeyRandom;
     std::map<std::string, std::function<Value(Arguments&)>> _commands;

@@ -9,7 +9,6 @@
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
-#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
@@ -518,14 +517,11 @@ void CSClanManager::DonateLife(const CSAskLifeModel& ask, const std::function<vo
     const int64_t id = ask.Id;
     RequestSendLife(
         [this, donor, id, done](const ModelPtr&) {
-            // The server has counted the life: the coins are the donor's, whatever became of the row, and kept at once.
-            PayRewardForAskLifeHelp();
-            if (_save) _save->SaveAtOnce();
+            // The coins are the donor's, paid and saved with the answer (`PostGrant`), whatever became of the row.
             for (CSAskLifeModel& open : _chatModel->AskLifeList) {
                 if (open.Id == id && open.CanDonate(donor)) open.HelperList.push_back(donor);
             }
             _chatModel->IsDirty = true;
-            _clanAnalytics.EnergySend(OwnClan());
             if (done) done();
         },
         std::move(fail), _player, ask);
@@ -541,12 +537,8 @@ bool CSClanManager::CollectLife(const CSDonateLifeModel& life, const std::functi
     ++_collectsInFlight;
     RequestUseLife(
         [this, done](const ModelPtr&) {
+            // The life is the player's, added and saved with the answer (`PostGrant`), even if the page has gone.
             --_collectsInFlight;
-            // Counted at the server, which will not give it again: the life is the player's even if the page has
-            // gone, and is kept at once.
-            AddEnergy(1);
-            if (_save) _save->SaveAtOnce();
-            _clanAnalytics.EnergyUse();
             if (done) done();
         },
         [this, fail](const CSResponseError& error) {

@@ -14,15 +14,17 @@
 #include "clans/models/ClanModels.hpp"
 #include "clans/net/ClanTransport.hpp"
 #include "contracts/clans/IClanManager.hpp"
+#include "contracts/game/Initialization.hpp"
 #include "contracts/game/LocalesCategory.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Tracked.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace hv::persistence {
+class IOutbox;
+struct OutboxEntry;
 class ILocalDataManager;
 class INetworkManager;
-class IRuntimeSaveManager;
 }  // namespace hv::persistence
 namespace hv::services {
 class IPlayerManager;
@@ -68,7 +70,10 @@ HV_RECORD(ClanSystemSaveDTO, (), (ClanId, TeamSize))
 /// Pages, commands and models reach it through `Instance()`, which is null until a hub exists in this run, and the
 /// open team window through `OpenTeamWindow()`. The texts that they share are in `ClanTexts.hpp` and the flows of
 /// lives and coins in `ClanLivesAndCoins.hpp`; the hub answers for both under the names that callers know.
-class CSClanManager final : public IClanManager, public ClanTransportHost, public Tracked {
+class CSClanManager final : public IClanManager,
+                            public game::IInitializeManager,
+                            public ClanTransportHost,
+                            public Tracked {
 public:
     static constexpr int CREATE_CLAN_PRICE = 100;
     static constexpr int PRICE_DONATE_ENERGY = 5;
@@ -123,6 +128,9 @@ public:
     void SetNickName(const std::string& name) override;
     /// Sends the game's nickname, in Base64, when the clan server holds another; false when the player has none.
     bool CheckPlayerName();
+
+    // IInitializeManager: sends again what the outbox holds of the team's grants (`CSClanManagerOutbox.cpp`).
+    void Init() override;
 
     // ISavableManager
     void Reset() override;
@@ -374,6 +382,11 @@ private:
     Record Header(const CSPlayerModel& player) const;
     Record OwnHeader() const { return Header(*_player); }
     void Send(RequestKind kind, Record record, SuccessAction success, FailAction fail, ModelPtr objectData = {});
+    /// A request that grants (a life collected, the coins of a life given) goes through the outbox: `success` runs
+    /// once its grant is made and saved.
+    void PostGrant(RequestKind kind, Record record, SuccessAction success, FailAction fail);
+    void SendGrant(RequestKind kind, const persistence::OutboxEntry& entry, SuccessAction success, FailAction fail);
+    void Grant(RequestKind kind);
     /// Whether the leader of the closed team asked has said no.
     void CheckJoinRefusal(const std::function<void(const ClanPtr&)>& refused);
 
@@ -381,7 +394,7 @@ private:
     Inject<services::IPlayerManager> _playerManager{this};
     Inject<services::ISocialServiceConnection> _social{this};
     Inject<persistence::INetworkManager> _network{this};
-    Inject<persistence::IRuntimeSaveManager> _save{this};
+    Inject<persistence::IOutbox> _outbox{this};
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<tutorials::IHintManager> _hints{this};
     Inject<services::IAnalyticManager> _analytics{this};

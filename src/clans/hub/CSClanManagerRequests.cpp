@@ -226,14 +226,14 @@ void CSClanManager::RequestSendLife(SuccessAction success, FailAction fail, cons
                                     const CSAskLifeModel& ask) {
     Record record = Header(*player);
     record.Set("alf", Value::Of({{"pid", ask.PlayerId}, {"id", ask.Id}}));
-    Send(RequestKind::SendLife, std::move(record), std::move(success), std::move(fail));
+    PostGrant(RequestKind::SendLife, std::move(record), std::move(success), std::move(fail));
 }
 
 void CSClanManager::RequestUseLife(SuccessAction success, FailAction fail, const PlayerPtr& player,
                                    const CSDonateLifeModel& life) {
     Record record = Header(*player);
     record.Set("alf", Value::Of({{"id", life.AskLifeId}, {"pid", life.DonatePlayerId}}));
-    Send(RequestKind::UseLife, std::move(record), std::move(success), std::move(fail));
+    PostGrant(RequestKind::UseLife, std::move(record), std::move(success), std::move(fail));
 }
 
 void CSClanManager::RequestLifeList(SuccessAction success, FailAction fail, const PlayerPtr& player) {

@@ -1,0 +1,84 @@
+#include "tests/support/platform/ServerProgram.hpp"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/storage/Files.hpp"
+
+namespace hv::test {
+
+namespace fs = std::filesystem;
+
+ServerProgram::ServerProgram(std::vector<std::string> settings) {
+    std::vector<std::string> arguments = {(fs::read_symlink("/proc/self/exe").parent_path() / "halvane-server"),
+                                          "--data", (_folder.Path() / "data").string(), "--port", "0"};
+    for (const std::string& setting : settings) arguments.insert(arguments.end(), {"--set", setting});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const fs::path output = _folder.Path() / "output";
+    posix_spawn_file_actions_t actions{};
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT, 0600);
+    const int failure = ::posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) throw std::runtime_error("Cannot start halvane-server");
+    // It prints its address once it listens.
+    for (int wait = 0; wait < 200 && _port == 0; ++wait) {
+        const std::string text = files::ReadIfExists(output).value_or("");
+        if (const size_t colon = text.rfind(':'); text.ends_with('\n') && colon != text.npos)
+            _port = std::stoi(text.substr(colon + 1));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (_port == 0) throw std::runtime_error("halvane-server did not say where it listens");
+}
+ServerProgram::~ServerProgram() {
+    ::kill(_pid, SIGTERM);
+    int status = 0;
+    ::waitpid(_pid, &status, 0);
+}
+
+int ServerProgram::Post(const std::string& path, const std::vector<std::string>& headers,
+                        const std::string& body) const {
+    const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    timeval limit{.tv_sec = 10, .tv_usec = 0};
+    ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(_port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(connection);
+        return -1;
+    }
+    std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    for (const std::string& header : headers) request += header + "\r\n";
+    request += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char buffer[512];
+    while (answer.find("\r\n") == answer.npos) {
+        const ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
+        if (count <= 0) break;
+        answer.append(buffer, static_cast<size_t>(count));
+    }
+    ::close(connection);
+    const size_t space = answer.find(' ');
+    return answer.starts_with("HTTP/1.1 ") && space != answer.npos ? std::stoi(answer.substr(space + 1)) : -1;
+}
+
+std::string ServerProgram::Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+}  // namespace hv::test
