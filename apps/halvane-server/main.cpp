@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 
@@ -23,7 +25,15 @@ Point a game at it with: halvane --set server=URL
 
 constexpr int DefaultPort = 8720;
 constexpr int HighestPort = 65535;
-constexpr int Workers = 8;
+constexpr int Workers = 32;
+
+/// Each player's connection is a file, and the first limit of a process is often a low one.
+void AllowAllFiles() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+}
 
 std::filesystem::path DefaultFolder() {
     hv::Folders::UseUserProfile();
@@ -45,6 +55,7 @@ int Serve(hv::CommandLine& arguments) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     hv::Clock::UseRealTime();
+    AllowAllFiles();
     std::optional<hv::standins::StandInServers> servers;
     try {
         servers.emplace(hv::standins::StandInServers::Options{data ? *data : DefaultFolder().string(), port, Workers});

@@ -3,6 +3,7 @@
 #include "contracts/clans/filter/ReadableText.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/text/Unicode.hpp"
 
 namespace hv::standins {
 
@@ -30,6 +31,14 @@ SentName ReadSentName(std::string_view sent) {
     }
     std::string text = clans::DropHiddenControls(sent);
     return {text, text};
+}
+
+std::optional<SentName> KeptName(const SentName& name, std::size_t length) {
+    if (unicode::Length(name.text) > LongestSentName) return std::nullopt;
+    if (unicode::Length(name.text) <= length) return name;
+    std::string cut(unicode::Substring(name.text, 0, length));
+    // The placeholder is the one name that travels as it reads; it is short.
+    return SentName{CryptoHelper::ToBase64(cut), std::move(cut)};
 }
 
 }  // namespace hv::standins

@@ -1,5 +1,7 @@
 #include "standins/StandInServers.hpp"
 
+#include <set>
+
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Settings.hpp"
@@ -26,6 +28,37 @@ Router AllEndpoints(ServerState& state) {
         for (EndpointFamily* add : Families) add(router, state);
     });
     return router;
+}
+
+/// Requests that only read, which run side by side. Any other runs as a write, and so does one of these that would
+/// write after all, such as a player's first request, which claims it.
+bool IsReading(const ServerRequest& request) {
+    static const std::set<std::string> paths = [] {
+        using namespace persistence::ServerConstants;
+        std::set<std::string> reading;
+        for (const persistence::Endpoint& endpoint :
+             {GET_ALL_PROGRESS, TOP_SCORES_GET_PROGRESS, TOP_SCORES_GET_LEAGUES, TOP_SCORES_GET_REWARDS,
+              TOP_TEAM_EVENT_ACTIVE, TOP_TEAM_TOURNAMENT_GET, TOP_TEAM_LEAGUE_GET, ROYAL_RUSH_EVENT_ACTIVE,
+              ROYAL_RUSH_GET_LEADERBOARD, ROYAL_RUSH_POSITION_GET, GET_FRIENDS_SCORES, CLAN_SYSTEM_GET_CLANS_LIST,
+              TOP_TEAM_CNS_INFO})
+            reading.insert(endpoint.FullPath());
+        for (std::string_view path : {"v1/cns/clan/members/get", "v1/cns/clan/members/lite/get", "v1/cns/top/clan/get",
+                                      "v1/cns/top/player/get", "v1/cns/invitation/get"})
+            reading.insert(persistence::Endpoint{persistence::Server::Game, path}.FullPath());
+        reading.insert(persistence::Endpoint{persistence::Server::Chat, "message/get"}.FullPath());
+        return reading;
+    }();
+    return request.method == "GET" || request.method == "HEAD" || paths.contains(request.path);
+}
+
+/// The answer, with the secret that the request's caller was given, if any.
+Router::Finish WithSecret(Router::Finish finish, std::string issued) {
+    if (issued.empty()) return finish;
+    return [finish = std::move(finish), issued = std::move(issued)] {
+        ServerAnswer answer = finish();
+        answer.headers[ServerSecret::Header] = issued;
+        return answer;
+    };
 }
 
 }  // namespace
@@ -55,15 +88,75 @@ void StandInServers::SetFault(const Fault& fault) {
     _listener.SetFault(fault);
 }
 
+/// A request that waits for the next commit.
+struct StandInServers::Write {
+    const ServerRequest& request;
+    const Router::Action& act;
+    Router::Finish finish;
+    std::exception_ptr failure;
+    std::string issued;
+    bool isDone = false;
+};
+
 ServerAnswer StandInServers::Answer(const ServerRequest& request) {
-    const std::lock_guard lock(_mutex);
     try {
-        ServerAnswer answer;
-        _state.secrets.Begin(request);
-        _state.database.InTransaction(
-            [&] { answer = _state.answers.Answer(request, [&] { return _router.Answer(request); }); });
-        if (!_state.secrets.Issued().empty()) answer.headers[ServerSecret::Header] = _state.secrets.Issued();
-        return answer;
+        // A request sent again under its request id gets its first answer.
+        const Router::Action act = _state.answers.Remembering(request, _router.Prepare(request));
+        Router::Finish finish;
+        if (IsReading(request)) {
+            try {
+                _state.database.Reading([&] {
+                    _state.secrets.Begin(request);
+                    finish = WithSecret(act(), _state.secrets.Issued());
+                });
+            } catch (const Database::NeedsWriting&) {
+                finish = nullptr;
+            }
+        }
+        if (!finish) finish = Written(request, act);
+        return finish();
+    } catch (...) {
+        return Failed(request, std::current_exception());
+    }
+}
+
+Router::Finish StandInServers::Written(const ServerRequest& request, const Router::Action& act) {
+    Write write{request, act};
+    std::unique_lock lock(_mutex);
+    _writes.push_back(&write);
+    _committed.wait(lock, [&] { return write.isDone || !_isCommitting; });
+    if (!write.isDone) {
+        // This one writes all that waits, its own among them, in one commit.
+        _isCommitting = true;
+        std::vector<Write*> batch = std::exchange(_writes, {});
+        lock.unlock();
+        std::vector<std::function<void()>> works;
+        for (Write* each : batch) {
+            works.emplace_back([this, each] {
+                _state.secrets.Begin(each->request);
+                each->finish = each->act();
+                each->issued = _state.secrets.Issued();
+            });
+        }
+        try {
+            const std::vector<std::exception_ptr> failures = _state.database.InOneTransaction(works);
+            for (size_t index = 0; index < batch.size(); ++index) batch[index]->failure = failures[index];
+        } catch (...) {
+            for (Write* each : batch) each->failure = std::current_exception();
+        }
+        lock.lock();
+        for (Write* each : batch) each->isDone = true;
+        _isCommitting = false;
+        _committed.notify_all();
+    }
+    lock.unlock();
+    if (write.failure) std::rethrow_exception(write.failure);
+    return WithSecret(std::move(write.finish), write.issued);
+}
+
+ServerAnswer StandInServers::Failed(const ServerRequest& request, const std::exception_ptr& failure) const {
+    try {
+        std::rethrow_exception(failure);
     } catch (const Refusal& refusal) {
         return Router::Failure(200, refusal.what());
     } catch (const DataError& error) {

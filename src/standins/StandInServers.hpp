@@ -1,7 +1,9 @@
 #pragma once
 
+#include <condition_variable>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "standins/Endpoints.hpp"
 #include "standins/server/HttpListener.hpp"
@@ -32,12 +34,26 @@ public:
     /// For the game's thread. On a virtual clock, requests that are already out still get their answers.
     void SetFault(const Fault& fault);
     HttpListener& Listener() { return _listener; }
+    /// What the servers keep, for a tool or a test that fills or reads it while no request comes.
+    Database& Data() { return _state.database; }
 
-    /// Handles one request in one transaction, from any thread.
+    /// Handles one request, from any thread: it reads what the request brings, carries it out in a transaction and
+    /// writes the answer, which goes once what it changed is on the disk. The requests that read run side by side,
+    /// and the writes of those that come while another is written go in one commit, each undone alone if it fails.
     ServerAnswer Answer(const ServerRequest& request);
 
 private:
+    struct Write;
+
+    /// Carries out a request that writes, in the next commit.
+    Router::Finish Written(const ServerRequest& request, const Router::Action& act);
+    ServerAnswer Failed(const ServerRequest& request, const std::exception_ptr& failure) const;
+
     std::mutex _mutex;
+    std::condition_variable _committed;
+    /// The writes that wait for the next commit, and whether one is under way.
+    std::vector<Write*> _writes;
+    bool _isCommitting = false;
     ServerState _state;
     const Router _router;
     /// Last, so that its threads have stopped before anything else goes.

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                                  : ModelPtr(std::make_shared<CSPlayerModel>("fuzz", 1));
     ModelPtr result;
     try {
-        result = hub.BuildResult(kind, reply, objectData);
+        result = hub.Requests().BuildResult(kind, reply, objectData);
     } catch (const DataError&) {
         return 0;
     }

@@ -5,6 +5,7 @@
 #include "clans/chat/ClanChatPage.hpp"
 #include "clans/friends/ClanFriends.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/lives/MoreLivesPage.hpp"
 #include "clans/pages/ClanDetailViews.hpp"
 #include "clans/pages/ClanWindowBridge.hpp"
@@ -18,6 +19,7 @@
 #include "clans/pages/TopPlayersViews.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
+#include "contracts/clans/filter/WordFilter.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
@@ -177,13 +179,13 @@ TEST(ClanWindow, OpeningRegistersThePlayerAndShowsTheTeamTabAndOfflineItRetriesE
         const Offline offline;
         Popup().Show();
         EXPECT_TRUE(Shows<clans::UIClanPageNoConnection>()) << "at once, in the same frame";
-        EXPECT_EQ(Popup().Caption(), Hub().Localize("TITLE_NOINTERNET_CONNECTION", game::LocalesCategory::UI));
+        EXPECT_EQ(Popup().Caption(), clans::texts::Localize("TITLE_NOINTERNET_CONNECTION", game::LocalesCategory::UI));
         driver.Do("wait 7");
         EXPECT_TRUE(Shows<clans::UIClanPageNoConnection>()) << "still offline";
     }
     // Once the game sees the connection again, the page's next test, at most 3 seconds on, starts the window over.
-    for (int second = 0; second < 20 && !Hub().HasConnection(); ++second) driver.Do("wait 1");
-    ASSERT_TRUE(Hub().HasConnection());
+    for (int second = 0; second < 20 && !Hub().Requests().HasConnection(); ++second) driver.Do("wait 1");
+    ASSERT_TRUE(Hub().Requests().HasConnection());
     driver.Do("wait 3.1");
     EXPECT_FALSE(Shows<clans::UIClanPageNoConnection>());
     driver.Do("wait 2");
@@ -222,7 +224,7 @@ TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheL
         EXPECT_THAT(Rows("messageItem").back(), HasSubstr(greeting));
         // A forbidden word is refused, nothing is sent, and the line stays in the field to be mended.
         SentRequests();
-        ASSERT_TRUE(Hub().IsGoodPhrase("hello shit").size() == 1);
+        ASSERT_TRUE(clans::WordFilter::BuiltIn().IsGoodPhrase("hello shit").size() == 1);
         driver.Do("tap Input");
         driver.Do("type hello shit");
         driver.Do("tap Send");
@@ -330,7 +332,7 @@ TEST(ClanWindow, AskingForLivesWithTenOrMoreWaitingToBeCollectedSaysTheInboxIsFu
     driver.Do("open CLANS");
     driver.Do("wait 3");
     JoinTheNomads(driver);
-    const int64_t ada = Hub().Player()->PlayerId;
+    const int64_t ada = Hub().Team().Player()->PlayerId;
     // Five team mates on other devices help with each of Ada's three asks.
     for (int ask = 0; ask < 3; ++ask) {
         bool asked = false;
@@ -377,7 +379,7 @@ TEST(ClanWindow, ALeaderWhoAdmitsAPlayerSeesTheNewMemberCountedAndNamedOnTheirAs
     ASSERT_TRUE(created);
     Popup().ShowTabTeam();
     window.driver.Do("wait 3");
-    const int64_t team = Hub().Player()->ClanId;
+    const int64_t team = Hub().Team().Player()->ClanId;
 
     // Bea, on another device, asks to join; the leader's chat shows the request within a poll.
     CallClanServer(window.driver, server, "v1/cns/player/create",
@@ -427,7 +429,7 @@ int64_t AdaFounds(Driver& driver, const std::string& name, clans::OpenType type)
     if (!created) throw std::runtime_error("the team was not made");
     Popup().ShowTabTeam();
     driver.Do("wait 3");
-    return Hub().Player()->ClanId;
+    return Hub().Team().Player()->ClanId;
 }
 
 /// The leader's answer to the first join request that the chat shows.
@@ -663,12 +665,13 @@ TEST(ClanWindow, APlayerWhoWaitsForAClosedTeamIsTakenInOnTheLeadersYesWithoutReo
 
     CallClanServer(
         driver, server, "v1/cns/clan/private/membership/consider",
-        Value::Of({{"id", "ada"}, {"cid", lighthouse->ClanId}, {"cpid", Hub().Player()->PlayerId}, {"accept", true}}));
+        Value::Of(
+            {{"id", "ada"}, {"cid", lighthouse->ClanId}, {"cpid", Hub().Team().Player()->PlayerId}, {"accept", true}}));
     driver.Do("wait 6");
     EXPECT_TRUE(Shows<clans::UIClanPageChat>());
     EXPECT_EQ(Hub().TeamID(), lighthouse->ClanId);
-    EXPECT_EQ(Hub().CachedClanID(), lighthouse->ClanId) << "kept for the next start";
-    EXPECT_FALSE(Hub().AwaitsJoinAnswer());
+    EXPECT_EQ(Hub().Team().CachedClanID(), lighthouse->ClanId) << "kept for the next start";
+    EXPECT_FALSE(Hub().Team().AwaitsJoinAnswer());
     EXPECT_EQ(Chat().Object().FindDescendant("Members")->RequireComponent<Text>().GetText(), "Members: 2/50");
 }
 
@@ -694,9 +697,10 @@ TEST(ClanWindow, APlayerWhomAClosedTeamLetInWhileTheWindowWasShutHearsSoOnceAtTh
     ASSERT_EQ(ClanSystemPopup::Instance(), nullptr);
     CallClanServer(
         driver, server, "v1/cns/clan/private/membership/consider",
-        Value::Of({{"id", "ada"}, {"cid", harbour->ClanId}, {"cpid", Hub().Player()->PlayerId}, {"accept", true}}));
+        Value::Of(
+            {{"id", "ada"}, {"cid", harbour->ClanId}, {"cpid", Hub().Team().Player()->PlayerId}, {"accept", true}}));
 
-    const std::string joined = ReplaceAll(Hub().Localize("TXT_JOINED_TEAM"), "{0}", "Harbour");
+    const std::string joined = ReplaceAll(clans::texts::Localize("TXT_JOINED_TEAM"), "{0}", "Harbour");
     const auto opensAndSays = [&] {
         driver.Do("open CLANS");
         bool said = false;
@@ -916,8 +920,8 @@ TEST(ClanWindow, WithoutARegisteredPlayerAskingForLivesCountsAsHavingNoTeam) {
     Driver driver(server.Player("ada"));
     const StartedGame game(driver, {.reach = TeamsLevel});
     const Offline offline;
-    ASSERT_FALSE(Hub().HasConnection());
-    ASSERT_FALSE(Hub().Player()) << "no registration has run";
+    ASSERT_FALSE(Hub().Requests().HasConnection());
+    ASSERT_FALSE(Hub().Team().Player()) << "no registration has run";
     Hub().SetShowMoreLives(true);
     driver.Do("open CLANS");
     driver.Do("wait 1");
@@ -986,8 +990,8 @@ TEST(ClanWindow, AnInvitationIntoAClosedTeamSaysWhatItsRequestMetAndAnUnreadable
     TeamWindow window;
     Driver& driver = window.driver;
     const StartedGame& game = window.game;
-    const std::string review = Hub().Localize("TXT_REQUEST_REVIEW");
-    const std::string sent = Hub().Localize("TXT_REQUEST_SENT");
+    const std::string review = clans::texts::Localize("TXT_REQUEST_REVIEW");
+    const std::string sent = clans::texts::Localize("TXT_REQUEST_SENT");
 
     // An answer that cannot be read fails as a time-out does.
     driver.Do("server garbage");
@@ -1017,7 +1021,7 @@ TEST(ClanWindow, AnInvitationTakesThePlayerOnTheLevelItAsksForAndNotBelowIt) {
     TeamWindow window;
     Driver& driver = window.driver;
     const StartedGame& game = window.game;
-    const std::string tooLow = Hub().Localize("TXT_TEAM_NEED_HIGHER_LEVEL");
+    const std::string tooLow = clans::texts::Localize("TXT_TEAM_NEED_HIGHER_LEVEL");
 
     Popup().ShowPage<clans::UIClanPageInviteFriend>(InvitationToTheLanterns(TeamsLevel + 1), true, true, true);
     driver.Do("wait 0.5");
@@ -1030,7 +1034,8 @@ TEST(ClanWindow, AnInvitationTakesThePlayerOnTheLevelItAsksForAndNotBelowIt) {
     driver.Do("wait 0.5");
     driver.Do("tap InviteFriendPage/Yes");
     driver.Do("wait 0.5");
-    EXPECT_EQ(ShownHint(game), Hub().Localize("TXT_REQUEST_SENT")) << "the level being played is the level asked for";
+    EXPECT_EQ(ShownHint(game), clans::texts::Localize("TXT_REQUEST_SENT"))
+        << "the level being played is the level asked for";
 }
 
 TEST(ClanWindow, ALongChatShowsItsNewestRowsAndMakesOlderOnesAsThePlayerScrollsUpToThem) {
@@ -1066,7 +1071,7 @@ TEST(ClanWindow, FriendsAreRankedByStarsWithThePlayerAmongThemAndWithoutAConnect
     const std::optional<std::string> caption = TextOf(driver, "FacebookConnectionPage/Card/Caption");
     ASSERT_TRUE(caption);
     EXPECT_EQ(*caption, clans::FacebookConnectionCaption(Hub()));
-    EXPECT_EQ(TextOf(driver, "FacebookConnectionPage/Card/Connect/Label"), Hub().Localize("BTN_CONNECT"));
+    EXPECT_EQ(TextOf(driver, "FacebookConnectionPage/Card/Connect/Label"), clans::texts::Localize("BTN_CONNECT"));
     EXPECT_EQ(TextOf(driver, "FacebookConnectionPage/Card/Own/Level/CurrentDay/Value"), std::to_string(TeamsLevel))
         << "the player's own row, on the level being played as the map shows it";
 
@@ -1093,8 +1098,8 @@ TEST(ClanWindow, FriendsAreRankedByStarsWithThePlayerAmongThemAndWithoutAConnect
         names.push_back(clans::UIClanFriendItem::NameOf(*row->Player(), false));
     }
     for (auto* row : page->Object().GetComponentsInChildren<clans::UIClanFriendItem>()) {
-        if (row->Player()->IsEquals(Hub().Player().get()))
-            EXPECT_EQ(row->Player()->CurrentOpenLevelForUI(Hub().MaxLevelInGame()), TeamsLevel)
+        if (row->Player()->IsEquals(Hub().Team().Player().get()))
+            EXPECT_EQ(row->Player()->CurrentOpenLevelForUI(Hub().GamePlayer().MaxLevelInGame()), TeamsLevel)
                 << "the player's own row, on the level being played";
     }
     // Equal stars and levels go by name; "Wolf" is shown as it is, though it reads as Base64.
@@ -1163,7 +1168,7 @@ TEST(ClanWindow, TheBestTeamsAreSearchedByNameAndClearingBringsTheRankingBack) {
     driver.Do("type No");
     driver.Do("tap Top100ClansPage/Search/Go");
     driver.Do("wait 0.2");
-    EXPECT_EQ(ShownHint(game), Hub().Localize("TXT_SEARCH_NOT_ENOUGH_CHARACTERS"));
+    EXPECT_EQ(ShownHint(game), clans::texts::Localize("TXT_SEARCH_NOT_ENOUGH_CHARACTERS"));
     EXPECT_EQ(searches(), 0) << "two characters send nothing";
     driver.Do("tap Top100ClansPage/Search/Clear");
     driver.Do("wait 2");
@@ -1220,7 +1225,7 @@ TEST(ClanWindow, TheCreatePageOpensOnTheBadgesAndTheBadgeChosenShowsOnThePage) {
     clans::UIClanSelectClanIcon* chooser = page->SelectClanIcon();
     ASSERT_TRUE(chooser);
     EXPECT_TRUE(chooser->IsShown()) << "every opening offers the badges";
-    EXPECT_EQ(TextOf(driver, "SelectBadge/Card/Caption"), Hub().Localize("TXT_SELECT_BADGE"));
+    EXPECT_EQ(TextOf(driver, "SelectBadge/Card/Caption"), clans::texts::Localize("TXT_SELECT_BADGE"));
 
     driver.Do("tap SelectBadge/Card/Badges/B5");
     driver.Do("wait 0.3");
@@ -1230,7 +1235,7 @@ TEST(ClanWindow, TheCreatePageOpensOnTheBadgesAndTheBadgeChosenShowsOnThePage) {
     EXPECT_THAT(SpriteOf("SelectBadge/Card/Current"), HasSubstr("BADGE_ICON_05"));
 
     // Change offers them again; the close button keeps the badge.
-    EXPECT_EQ(TextOf(driver, "ChangeBadge/Label"), Hub().Localize("BTN_CHANGE"));
+    EXPECT_EQ(TextOf(driver, "ChangeBadge/Label"), clans::texts::Localize("BTN_CHANGE"));
     driver.Do("tap ChangeBadge");
     driver.Do("wait 0.3");
     EXPECT_TRUE(chooser->IsShown());

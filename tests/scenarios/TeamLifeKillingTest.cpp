@@ -24,7 +24,7 @@
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/storage/Folders.hpp"
-#include "tests/support/platform/ServerProgram.hpp"
+#include "tests/standins/ServerProgram.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // A team mate's life is collected and the game is killed a few milliseconds later, again and again: whatever the

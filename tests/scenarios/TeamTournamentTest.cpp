@@ -94,7 +94,7 @@ Wolves MakeTheWolves(const SharedServer& server) {
             driver.Do("wait 2");
             ASSERT_TRUE(created);
             made.team = Hub().TeamID();
-            made.players.push_back(Hub().Player()->PlayerId);
+            made.players.push_back(Hub().Team().Player()->PlayerId);
         });
     }
     if (made.team == 0) return made;
@@ -110,7 +110,7 @@ Wolves MakeTheWolves(const SharedServer& server) {
             Hub().JoinClan(wolves, [&joined] { joined = true; });
             driver.Do("wait 2");
             ASSERT_TRUE(joined) << Members[member];
-            made.players.push_back(Hub().Player()->PlayerId);
+            made.players.push_back(Hub().Team().Player()->PlayerId);
         });
     }
     return made;
@@ -282,8 +282,9 @@ TEST(TeamTournament, ALeadersGameCountsTheTeamAsItIsAndSaysHowManyMembersTheStar
             Hub().AskToJoinClosedClan(lighthouse, [&asked] { asked = true; });
             driver.Do("wait 2");
             ASSERT_TRUE(asked) << Members[member];
-            cleo =
-                Value::Of({{"id", Hub().Player()->GlobalPlayerId}, {"did", Hub().Player()->DeviceId}, {"cid", team}});
+            cleo = Value::Of({{"id", Hub().Team().Player()->GlobalPlayerId},
+                              {"did", Hub().Team().Player()->DeviceId},
+                              {"cid", team}});
             cleosSecret = ServerSecret::Current();
         });
     }

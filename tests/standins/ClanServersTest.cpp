@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(ClanServers, RegisterOncePerPlayerAndKeepTheirTeamsAcrossARestart) {
-    const std::string name = CryptoHelper::ToBase64("Ana'); DROP TABLE cns_players;--");
+    const std::string name = CryptoHelper::ToBase64("A'); DROP--");
     const int64_t ana = Register("ana", name);
     EXPECT_EQ(Register("ana", "TempPlayerName"), ana);  // Never renamed by a registration.
     EXPECT_NE(Register("ben"), ana);
@@ -172,6 +172,26 @@ TEST_F(ClanServers, ChatWithValidTokensAndReportTheirLoad) {
     EXPECT_EQ(Status(Chat("message/get", Value::Of({{"tkn", ana}, {"st", 0}}))), 0);
 }
 
+TEST_F(ClanServers, ATeamKeepsTheNewestThousandLinesOfItsChat) {
+    Register("ana");
+    Register("ben");
+    const int64_t talkative = CreateClan("ana", "Talkers", 1);
+    const int64_t quiet = CreateClan("ben", "Listeners", 1);
+    const std::string ana = Token("ana");
+    EXPECT_EQ(Status(Chat("message/send", Value::Of({{"tkn", Token("ben")}, {"m", "hush"}}))), 0);
+    for (int line = 0; line < 1003; ++line)
+        ASSERT_EQ(Status(Chat("message/send", Value::Of({{"tkn", ana}, {"m", fmt::format("line {}", line)}}))), 0);
+
+    standins::Database& kept = StandInServers::Embedded()->Data();
+    EXPECT_EQ(kept.One("SELECT COUNT(*) FROM chat_messages WHERE cid = ?", {talkative}).AsInt(), 1000);
+    EXPECT_EQ(kept.One("SELECT MIN(m) FROM chat_messages WHERE cid = ? AND m LIKE 'line _'", {talkative}).AsString(),
+              "line 3");
+    EXPECT_EQ(kept.One("SELECT COUNT(*) FROM chat_messages WHERE cid = ?", {quiet}).AsInt(), 1);
+    const Value page = Chat("message/get", Value::Of({{"tkn", ana}, {"st", 0}}));
+    ASSERT_EQ(page["r"].Items().size(), 100U);
+    EXPECT_EQ(page["r"].Items().back()["m"].AsString(), "line 1002");
+}
+
 TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
     using namespace std::string_literals;
     Register("ana");
@@ -218,6 +238,53 @@ TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
     const Value page = Chat("message/get", Value::Of({{"tkn", token}, {"st", 0}}));
     ASSERT_EQ(page["r"].Items().size(), 1U);
     EXPECT_EQ(page["r"].Items()[0]["m"].AsString(), "I assume our class wins \U0001F600");
+}
+
+TEST_F(ClanServers, KeepNoTextLongerThanTheGameShows) {
+    Register("ana");
+    Register("ben");
+    // Characters, not bytes.
+    const std::string longest = "Ana \U0001F600\U0001F600\U0001F600\U0001F600 \u00e9\u00e9\u00e9\u00e9\u00e9\u00e9";
+    const std::string noGames(65, 'n');
+    const std::string description(150, 'x');
+    const auto player = [](const std::string& name) {
+        return Value::Of({{"pl", Value::Of({{"n", CryptoHelper::ToBase64(name)}})}});
+    };
+    const auto clan = [](const std::string& name, const std::string& description, int64_t cid = 0) {
+        Value record = Value::Of({{"n", name}, {"dsc", description}, {"ct", 1}});
+        if (cid != 0) record.Set("id", cid);
+        return Value::Of({{"cln", record}});
+    };
+    const Value made = Ask("v1/cns/clan/create", "ana", clan("Fifteen Letters", description));
+    ASSERT_EQ(Status(made), 0) << made.ToJson();
+    const int64_t cid = made["id"].AsInt64();
+    const auto nickname = [](const std::string& name) { return Value::Of({{"n", CryptoHelper::ToBase64(name)}}); };
+
+    // A team's name and description come from the game's fields alone; a name is refused only where no game sends it.
+    const struct {
+        const char* path;
+        const char* who;
+        Value request;
+        int refusedWith;
+    } cases[] = {
+        {"v1/cns/clan/create", "ben", clan("SixteenLettersAa", "d"), 1001},
+        {"v1/cns/clan/create", "ben", clan("Longer", description + "x"), 1013},
+        {"v1/cns/clan/edit", "ana", clan("SixteenLettersAa", "d", cid), 1001},
+        {"v1/cns/clan/edit", "ana", clan("Fifteen Letters", description + "x", cid), 1011},
+        {"v1/cns/player/create", "cara", player(noGames), 1001},
+        {"v1/cns/player/edit", "ben", player(noGames), 1011},
+        {"v1/user/name/set", "ben", nickname(noGames), 1},
+    };
+    for (const auto& [path, who, request, refusedWith] : cases)
+        EXPECT_EQ(Status(Ask(path, who, request)), refusedWith) << path << " " << request.ToJson();
+    EXPECT_EQ(Clan("ben", cid)["cln"]["dsc"].AsString(), description);
+
+    // A longer name is kept as the game shows it.
+    EXPECT_EQ(Status(Ask("v1/cns/player/edit", "ben", player(longest + "and more"))), 0);
+    EXPECT_EQ(Info("ben")["pn"].AsString(), CryptoHelper::ToBase64(longest));
+    EXPECT_EQ(Status(Ask("v1/cns/player/edit", "ben", player(longest))), 0);
+    EXPECT_EQ(Info("ben")["pn"].AsString(), CryptoHelper::ToBase64(longest));
+    EXPECT_EQ(Ask("v1/user/name/set", "ben", nickname(longest + "dz"))["s"].AsInt(), 0);
 }
 
 TEST_F(ClanServers, GiveLivesByTheirRules) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "platform/storage/Files.hpp"
-#include "tests/support/platform/ServerProgram.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "platform/net/ServerSecret.hpp"
+#include "platform/records/Value.hpp"
+#include "tests/standins/ServerProgram.hpp"
 
 namespace hv::test {
 namespace {
@@ -24,6 +26,30 @@ TEST(ServerProgram, WithoutCredentialsRefusesTheTestersAndTheOperatorsRequests) 
     EXPECT_EQ(server.Post(Upload, {"Authorization: Bearer ", UploadArgument}, "a log"), 401);
     EXPECT_EQ(server.Post(Tune, {}, R"({"cpu": 0.5})"), 401);
     EXPECT_EQ(server.Post(Tune, {"Authorization: Bearer "}, R"({"cpu": 0.5})"), 401);
+}
+
+TEST(ServerProgram, APlayerWhoseFirstAnswerWasLostIsTheSamePlayerWhenItAsksAgainAfterARestart) {
+    const std::string path = persistence::ServerConstants::USER_CREATE_V2.FullPath();
+    const std::string mine = std::string(ServerSecret::Header) + ": 0123456789abcdef0123456789abcdef";
+    const std::string another = std::string(ServerSecret::Header) + ": fedcba9876543210fedcba9876543210";
+    const auto deviceOf = [](const std::string& answer) {
+        const Value record = Value::ParseJson(answer.empty() ? "{}" : answer);
+        const Value* device = record.Find("did");
+        return device && device->IsInteger() ? device->AsInt64() : -1;
+    };
+    const ScratchFolder folder;
+    int64_t made = -1;
+    {
+        // The game's first request, whose answer it never sees.
+        const ServerProgram server({}, folder.Path() / "data");
+        made = deviceOf(server.Ask(path, {mine}, R"({"id": "lost"})"));
+        ASSERT_GT(made, 0);
+    }
+    const ServerProgram restarted({}, folder.Path() / "data");
+    EXPECT_EQ(deviceOf(restarted.Ask(path, {mine}, R"({"id": "lost"})")), made);
+    EXPECT_EQ(deviceOf(restarted.Ask(path, {mine}, R"({"id": "lost"})")), made) << "and again";
+    EXPECT_NE(deviceOf(restarted.Ask(path, {another}, R"({"id": "lost"})")), made);
+    EXPECT_NE(deviceOf(restarted.Ask(path, {}, R"({"id": "lost"})")), made);
 }
 
 }  // namespace

@@ -321,7 +321,15 @@ TEST_F(Servers, AMalformedRequestIs400AndChangesNothing) {
     for (const std::string body : {"", "{", "[]", "null", R"({"did": "x"})", badLevel.c_str()})
         EXPECT_EQ(Post(SEND_ALL_PROGRESS, body).status, 400) << body;
     EXPECT_EQ(Ask(SEND_ALL_PROGRESS, RequestDTOBase{"me"}).Status, RequestStatus::Error) << "no device id";
+
+    // No game has more than some thousands of levels.
+    CompleteLevelRequestDTO tooMany{{player, std::nullopt}, {}};
+    for (int level = 0; level < 10'001; ++level) tooMany.CompletedLevels.push_back({.LevelNumber = level});
+    EXPECT_EQ(Post(COMPLETE_LEVEL, ToJson(tooMany)).status, 400);
     EXPECT_EQ(Ask<GetAllProgressResponseDTO>(GET_ALL_PROGRESS, player).CompletedLevels.value().size(), 1u);
+    tooMany.CompletedLevels.pop_back();
+    EXPECT_EQ(Post(COMPLETE_LEVEL, ToJson(tooMany)).status, 200);
+    EXPECT_EQ(Ask<GetAllProgressResponseDTO>(GET_ALL_PROGRESS, player).CompletedLevels.value().size(), 10'000u);
 }
 
 TEST_F(Servers, ServeTheBuildsFilesAndNothingOutside) {

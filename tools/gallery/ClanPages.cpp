@@ -163,11 +163,11 @@ void ShowFriends(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenLeaders(driver);
     std::shared_ptr<clans::CSPlayerListModel> friends;
-    Hub().RequestFacebookFriendsList(
+    Hub().Requests().RequestFacebookFriendsList(
         [&friends](const clans::ModelPtr& model) {
             friends = std::dynamic_pointer_cast<clans::CSPlayerListModel>(model);
         },
-        {}, Hub().Player(), {1000001, 1000002, 1000003});
+        {}, Hub().Team().Player(), {1000001, 1000002, 1000003});
     driver.Do("wait 2");
     if (!friends) throw std::runtime_error("the team server found no friends");
     Popup().TabFriends()->ShowPage<clans::UIClanPageFriends>(friends);

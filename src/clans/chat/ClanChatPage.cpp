@@ -6,6 +6,8 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanStoredSettings.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanViewHelpers.hpp"
 #include "platform/core/Strings.hpp"
@@ -66,9 +68,9 @@ void UIClanChatMessageItem::Describe(Fields<UIClanChatMessageItem>& f) {
 
 void UIClanChatMessageItem::Init(const CSChatMessageModel& message) {
     CSClanManager* hub = CSClanManager::Instance();
-    const bool own = hub && hub->Player() && message.PlayerId == hub->Player()->PlayerId;
+    const bool own = hub && hub->Team().Player() && message.PlayerId == hub->Team().Player()->PlayerId;
     SetPlain(_textPlayerName, own ? texts::Localize("TXT_YOU", game::LocalesCategory::Teams)
-                                  : DisplayName(hub ? hub->PlayerNameHolder().Get(message.PlayerId) : ""));
+                                  : DisplayName(hub ? hub->Team().PlayerNameHolder().Get(message.PlayerId) : ""));
     SetPlain(_textMessage, message.Message);
     _time = message.Time;
     RefreshTime();
@@ -76,7 +78,7 @@ void UIClanChatMessageItem::Init(const CSChatMessageModel& message) {
 
 void UIClanChatMessageItem::RefreshTime() {
     CSClanManager* hub = CSClanManager::Instance();
-    if (_textTime && hub) _textTime->SetText(hub->TimeChatToString(_time));
+    if (_textTime && hub) _textTime->SetText(texts::TimeChatToString(_time));
 }
 
 // --- An ask for lives
@@ -108,7 +110,7 @@ void UIClanChatAskLifeItem::Init(UIClanPageChat& page, const CSAskLifeModel& ask
     _clanModel = clan;
     _ownerName = std::move(ownerName);
     CSClanManager* hub = CSClanManager::Instance();
-    const int64_t me = hub && hub->Player() ? hub->Player()->PlayerId : 0;
+    const int64_t me = hub && hub->Team().Player() ? hub->Team().Player()->PlayerId : 0;
     _hasDonate = !ask.CanDonate(me);
     _helpCount = ask.HelperCount();
     Fill();
@@ -116,7 +118,7 @@ void UIClanChatAskLifeItem::Init(UIClanPageChat& page, const CSAskLifeModel& ask
 
 bool UIClanChatAskLifeItem::IsOwn() const {
     CSClanManager* hub = CSClanManager::Instance();
-    return hub && hub->Player() && _askLifeModel.IsOwner(hub->Player()->PlayerId);
+    return hub && hub->Team().Player() && _askLifeModel.IsOwner(hub->Team().Player()->PlayerId);
 }
 
 void UIClanChatAskLifeItem::Localize() {
@@ -141,7 +143,7 @@ void UIClanChatAskLifeItem::Fill() {
         _slider->Object().SetLocalScale(Vec3(share, 1, 1));
     }
     CSClanManager* hub = CSClanManager::Instance();
-    const bool own = hub && hub->Player() && _askLifeModel.IsOwner(hub->Player()->PlayerId);
+    const bool own = hub && hub->Team().Player() && _askLifeModel.IsOwner(hub->Team().Player()->PlayerId);
     _buttonGo->SetActive(!own);
     _buttonImage->SetSprite(Sprite::Find(_hasDonate ? "kit/button-small-grey" : "kit/button-small-green"));
     // The player's own ask has no Help: its info button takes the Help button's place at the end of the row.
@@ -153,7 +155,7 @@ void UIClanChatAskLifeItem::Fill() {
 
 void UIClanChatAskLifeItem::OnClickInfo() {
     CSClanManager* hub = CSClanManager::Instance();
-    const bool own = hub && hub->Player() && _askLifeModel.IsOwner(hub->Player()->PlayerId);
+    const bool own = hub && hub->Team().Player() && _askLifeModel.IsOwner(hub->Team().Player()->PlayerId);
     const std::string text =
         texts::Localize(own ? "TXT_RECEIVE_LIVES" : "TXT_DONT_LOSE_LIVES", game::LocalesCategory::Teams);
     if (_infoButton) {
@@ -288,33 +290,33 @@ void UIClanPageAskLifeButtonPanel::Update() {
     } else {
         Show(Type::ButtonDisable);
         _textTimer->SetText(texts::Localize("TXT_NEXT_IN", game::LocalesCategory::Teams) + "\n" +
-                            CSClanManager::TimeSpanToMinSecString(hub->ChatModel()->NextAskLifeTimeSpan()));
+                            texts::TimeSpanToMinSecString(hub->ChatModel()->NextAskLifeTimeSpan()));
     }
 }
 
 void UIClanPageAskLifeButtonPanel::OnClickLifeRequest() {
     CSClanManager* hub = CSClanManager::Instance();
-    if (!hub || !hub->Player()) return;
-    if (hub->ChatModel()->HasPlayerAskLife(hub->Player()->PlayerId)) {
+    if (!hub || !hub->Team().Player()) return;
+    if (hub->ChatModel()->HasPlayerAskLife(hub->Team().Player()->PlayerId)) {
         MessageAt(texts::Localize("TXT_REQUEST_STILL_ACTIVE", game::LocalesCategory::Teams), _button->Object());
         return;
     }
-    hub->RequestLifeList(
+    hub->Requests().RequestLifeList(
         Guarded(this,
                 [this](const ModelPtr& model) {
                     const auto lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model);
                     CSClanManager* clanHub = CSClanManager::Instance();
                     if (!lives || !clanHub) return;
                     if (lives->List.size() > 9) {
-                        Message(clanHub->LocalizeCount("TXT_INBOX_FULL", static_cast<int64_t>(lives->List.size()),
-                                                       game::LocalesCategory::UI));
+                        Message(texts::LocalizeCount("TXT_INBOX_FULL", static_cast<int64_t>(lives->List.size()),
+                                                     game::LocalesCategory::UI));
                         return;
                     }
                     clanHub->AskLives(Guarded(this, [this] {
                         if (_chat) _chat->UpdateChat();
                     }));
                 }),
-        {}, hub->Player());
+        {}, hub->Team().Player());
 }
 
 void UIClanPageAskLifeButtonPanel::OnClickDisabledLifeRequest() {
@@ -389,7 +391,7 @@ void UIClanPageChat::OnShow(const ModelPtr&) {
     _state = ChatState::Idle;
     ResetChatUpdateController();
     hub->ChatModel()->IsDirty = true;
-    if (!hub->Player() || hub->Player()->IsPlayerFree()) {
+    if (!hub->Team().Player() || hub->Team().Player()->IsPlayerFree()) {
         // Nobody to chat with: the chat stays empty and takes no lines.
         _isLoading = false;
         ClearRows();
@@ -407,27 +409,29 @@ void UIClanPageChat::OnShow(const ModelPtr&) {
     if (_headerGo) _headerGo->SetActive(true);
     // The team's own button leads to its detail page, where one is in the window.
     if (_buttonAbout) _buttonAbout->Object().SetActive(static_cast<bool>(WindowHooks().ShowClanDetail));
-    hub->RequestAskLifeTimeOut(Guarded(this,
-                                       [](const ModelPtr& model) {
-                                           const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model);
-                                           CSClanManager* clanHub = CSClanManager::Instance();
-                                           if (wait && clanHub) clanHub->ChatModel()->SetNextAskLife(wait->TimeMilSec);
-                                       }),
-                               {});
-    if (hub->Player()->HasChatToken(hub->IsFacebookConnect())) {
+    hub->Requests().RequestAskLifeTimeOut(Guarded(this,
+                                                  [](const ModelPtr& model) {
+                                                      const auto wait =
+                                                          std::dynamic_pointer_cast<CSAskLifeTimeModel>(model);
+                                                      CSClanManager* clanHub = CSClanManager::Instance();
+                                                      if (wait && clanHub)
+                                                          clanHub->ChatModel()->SetNextAskLife(wait->TimeMilSec);
+                                                  }),
+                                          {});
+    if (hub->Team().Player()->HasChatToken(hub->GamePlayer().IsFacebookConnect())) {
         LoadClan();
     } else {
-        hub->GetChatToken(Guarded(this, [this] { LoadClan(); }), {});
+        hub->Requests().GetChatToken(Guarded(this, [this] { LoadClan(); }), {});
     }
 }
 
 void UIClanPageChat::LoadClan() {
     CSClanManager* hub = CSClanManager::Instance();
-    if (_state == ChatState::Update || !hub || !hub->Player()) return;
+    if (_state == ChatState::Update || !hub || !hub->Team().Player()) return;
     _state = ChatState::Update;
     auto clan = std::make_shared<CSClanModel>();
-    clan->ClanId = hub->Player()->ClanId;
-    hub->RequestClanDetail(
+    clan->ClanId = hub->Team().Player()->ClanId;
+    hub->Requests().RequestClanDetail(
         Guarded(this,
                 [this](const ModelPtr& model) {
                     _clanModel = std::dynamic_pointer_cast<CSClanModel>(model);
@@ -435,8 +439,8 @@ void UIClanPageChat::LoadClan() {
                     if (!_clanModel || !clanHub) return;
                     // A closed team that let the player in while the window was shut says so at the first look
                     // at its chat.
-                    if (!CSClanManager::MessageJoinToClosedClanWasShown()) {
-                        CSClanManager::SetMessageJoinToClosedClanWasShown(true);
+                    if (!stored::MessageJoinToClosedClanWasShown()) {
+                        stored::SetMessageJoinToClosedClanWasShown(true);
                         Message(ReplaceAll(texts::Localize("TXT_JOINED_TEAM", game::LocalesCategory::Teams), "{0}",
                                            ShownClanName(*_clanModel)));
                     }
@@ -487,10 +491,10 @@ void UIClanPageChat::OnPolled() {
     if (chat->IsDirty) {
         chat->IsDirty = false;
         const std::set<int64_t> present = chat->PresentPlayerIdList();
-        if (hub->PlayerNameHolder().ContainsRequestedId(&present) || !_clanModel) {
+        if (hub->Team().PlayerNameHolder().ContainsRequestedId(&present) || !_clanModel) {
             RebuildList();
         } else {
-            for (const int64_t id : present) hub->PlayerNameHolder().AddRequestedId(id);
+            for (const int64_t id : present) hub->Team().PlayerNameHolder().AddRequestedId(id);
             RefreshMembers();
             isRefreshed = true;
         }
@@ -515,35 +519,39 @@ void UIClanPageChat::RefreshMembers(bool rebuild) {
     _nextMembersRefresh = Time::UnscaledNow() + MembersRefreshSeconds;
     // The names that the rows show now, to tell whether the answer changes one.
     std::map<int64_t, std::string> shown;
-    for (const int64_t id : hub->ChatModel()->PresentPlayerIdList()) shown[id] = hub->PlayerNameHolder().Get(id);
+    for (const int64_t id : hub->ChatModel()->PresentPlayerIdList()) shown[id] = hub->Team().PlayerNameHolder().Get(id);
     auto team = std::make_shared<CSClanModel>();
     team->ClanId = _clanModel->ClanId;
-    hub->RequestClanDetail(Guarded(this,
-                                   [this, team, shown](const ModelPtr&) {
-                                       _isRefreshingMembers = false;
-                                       CSClanManager* clanHub = CSClanManager::Instance();
-                                       if (!clanHub || !_clanModel || team->ClanId != _clanModel->ClanId) return;
-                                       // In place: the rows that hold the team see its members as they are.
-                                       *_clanModel = *team;
-                                       ShowHeader();
-                                       bool isRenamed = false;
-                                       for (const auto& [id, name] : shown)
-                                           isRenamed = isRenamed || clanHub->PlayerNameHolder().Get(id) != name;
-                                       if (std::exchange(_isRebuildAfterRefresh, false) || isRenamed) RebuildList();
-                                   }),
-                           Guarded(this,
-                                   [this](const CSResponseError&) {
-                                       _isRefreshingMembers = false;
-                                       if (std::exchange(_isRebuildAfterRefresh, false)) RebuildList();
-                                   }),
-                           team);
+    hub->Requests().RequestClanDetail(Guarded(this,
+                                              [this, team, shown](const ModelPtr&) {
+                                                  _isRefreshingMembers = false;
+                                                  CSClanManager* clanHub = CSClanManager::Instance();
+                                                  if (!clanHub || !_clanModel || team->ClanId != _clanModel->ClanId)
+                                                      return;
+                                                  // In place: the rows that hold the team see its members as they are.
+                                                  *_clanModel = *team;
+                                                  ShowHeader();
+                                                  bool isRenamed = false;
+                                                  for (const auto& [id, name] : shown)
+                                                      isRenamed = isRenamed ||
+                                                                  clanHub->Team().PlayerNameHolder().Get(id) != name;
+                                                  if (std::exchange(_isRebuildAfterRefresh, false) || isRenamed)
+                                                      RebuildList();
+                                              }),
+                                      Guarded(this,
+                                              [this](const CSResponseError&) {
+                                                  _isRefreshingMembers = false;
+                                                  if (std::exchange(_isRebuildAfterRefresh, false)) RebuildList();
+                                              }),
+                                      team);
 }
 
 void UIClanPageChat::ResetChat() {
     // The chat token is gone: the team tab starts over from the player's data.
     _isLoading = false;
     _state = ChatState::Idle;
-    if (CSClanManager* hub = CSClanManager::Instance(); hub && hub->Player()) hub->Player()->ChatToken.clear();
+    if (CSClanManager* hub = CSClanManager::Instance(); hub && hub->Team().Player())
+        hub->Team().Player()->ChatToken.clear();
     if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowTabTeam();
 }
 
@@ -581,7 +589,7 @@ void UIClanPageChat::MakeRows(int first, int end) {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub || first >= end) return;
     const std::shared_ptr<CSChatModel> chat = hub->ChatModel();
-    const int64_t me = hub->Player() ? hub->Player()->PlayerId : 0;
+    const int64_t me = hub->Team().Player() ? hub->Team().Player()->PlayerId : 0;
     const int lines = static_cast<int>(chat->MessageList.size());
     const int fakes = static_cast<int>(chat->FakeMessageList.size());
     const int asks = static_cast<int>(chat->AskLifeList.size());
@@ -597,7 +605,7 @@ void UIClanPageChat::MakeRows(int first, int end) {
             const CSAskLifeModel& ask = chat->AskLifeList[entry - lines - fakes];
             row = &MakeRow(_templateAskLife, _root.Get(), "askLifeItem");
             // A member who joined after the page had the team's members is known by the chat's names.
-            const auto& names = hub->PlayerNameHolder().Entries();
+            const auto& names = hub->Team().PlayerNameHolder().Entries();
             const auto named = names.find(ask.PlayerId);
             std::string owner =
                 _clanModel->GetPlayerName(ask.PlayerId).value_or(named == names.end() ? std::string() : named->second);
@@ -621,7 +629,7 @@ void UIClanPageChat::MakeOlderRows() {
 
 void UIClanPageChat::ResetChatUpdateController() {
     CSClanManager* hub = CSClanManager::Instance();
-    const int wait = hub ? hub->RequestManager().ChatUpdateTimeoutSeconds() : 5;
+    const int wait = hub ? hub->Requests().Manager().ChatUpdateTimeoutSeconds() : 5;
     _chatUpdateController._updateTime = Time::UnscaledNow() + wait;
 }
 

@@ -1,6 +1,7 @@
 #include "clans/commands/ClanCommands.hpp"
 
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "framework/util/StringExtensions.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/text/RichText.hpp"
@@ -17,9 +18,7 @@ void ShowNoConnection() {
     if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowNoConnection();
 }
 
-void ShowMessage(std::string_view key) {
-    CSClanManager::Instance()->ShowMessage(CSClanManager::Instance()->Localize(key));
-}
+void ShowMessage(std::string_view key) { CSClanManager::Instance()->ShowHintMessage(texts::Localize(key)); }
 
 }  // namespace
 
@@ -43,18 +42,18 @@ void CSCommandCheckPlayerName::Execute() {
 
 void CSCommandChangePlayerName::Execute() {
     CSClanManager& hub = _clanManager;
-    if (!hub.HasConnection()) return;
-    auto player = std::make_shared<CSPlayerModel>(hub.UserId(), hub.DeviceId());
-    hub.PlayerPool().AddPlayer(player);
+    if (!hub.Requests().HasConnection()) return;
+    auto player = std::make_shared<CSPlayerModel>(hub.GamePlayer().UserId(), hub.GamePlayer().DeviceId());
+    hub.Team().PlayerPool().AddPlayer(player);
     const std::string newName = _newName;
-    hub.RequestRegisterOrCheckPlayer(
+    hub.Requests().RequestRegisterOrCheckPlayer(
         [&hub, newName](const ModelPtr& model) {
             const auto registered = std::dynamic_pointer_cast<CSPlayerModel>(model);
             if (!registered) return;
             const PlayerPtr copy = registered->HeaderCopy();
-            hub.RequestEditPlayer(
+            hub.Requests().RequestEditPlayer(
                 [&hub, copy](const ModelPtr&) {
-                    if (hub.Player()) hub.Player()->SetName(copy->Name);
+                    if (hub.Team().Player()) hub.Team().Player()->SetName(copy->Name);
                 },
                 {}, copy, newName);
         },
@@ -68,16 +67,16 @@ void CSCommandCreateClan::Execute() {
         StringExtensions::LogWarning("ClanModel is null");
         return;
     }
-    if (!hub->HasConnection()) {
+    if (!hub->Requests().HasConnection()) {
         ShowNoConnection();
         return;
     }
-    if (!hub->CanPayForCreateClan()) {
-        hub->ShowBankWindow();
+    if (!hub->LivesAndCoins().CanPayForCreateClan()) {
+        hub->LivesAndCoins().ShowBankWindow();
         return;
     }
     const ClanPtr clan = _clanModel;
-    hub->RequestCreateClan(
+    hub->Requests().RequestCreateClan(
         [clan](const ModelPtr& model) {
             CSClanManager* hub = CSClanManager::Instance();
             const auto created = std::dynamic_pointer_cast<CSClanModel>(model);
@@ -107,7 +106,7 @@ void CSCommandEditClan::Execute() {
         return;
     }
     const ClanPtr clan = _clanModel;
-    hub->RequestEditClan(
+    hub->Requests().RequestEditClan(
         [clan, showDetail = _showClanDetail, showMessage = _showMessage](const ModelPtr&) {
             CSClanManager* hub = CSClanManager::Instance();
             if (!hub) return;
@@ -127,8 +126,8 @@ void CSCommandEditClan::Execute() {
 void CSCommandJoinToClan::Execute() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clanModel) return;
-    hub->ShowMessage(
-        ReplaceAll(hub->Localize("TXT_JOINED_TEAM", game::LocalesCategory::Teams), "{0}", ShownClanName(*_clanModel)));
+    hub->ShowHintMessage(ReplaceAll(texts::Localize("TXT_JOINED_TEAM", game::LocalesCategory::Teams), "{0}",
+                                    ShownClanName(*_clanModel)));
     hub->ApplyJoin(*_clanModel);
 }
 
@@ -160,8 +159,8 @@ void CSCommandLeaveClan::Execute() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clanModel) return;
     hub->LeaveClan();
-    hub->ShowMessage(
-        ReplaceAll(hub->Localize("TXT_LEFT_TEAM", game::LocalesCategory::Teams), "{0}", ShownClanName(*_clanModel)));
+    hub->ShowHintMessage(
+        ReplaceAll(texts::Localize("TXT_LEFT_TEAM", game::LocalesCategory::Teams), "{0}", ShownClanName(*_clanModel)));
     hub->Analytics().LeaveTeam(*_clanModel, false);
 }
 
@@ -198,7 +197,7 @@ void CSCommandShowViewTeam::Execute() {
     CSClanManager* hub = CSClanManager::Instance();
     IClanWindow* window = CSClanManager::OpenTeamWindow();
     if (!hub || !window || !_clanModel) return;
-    const std::string label = hub->Localize("BTN_VIEW_TEAM", game::LocalesCategory::Teams);
+    const std::string label = texts::Localize("BTN_VIEW_TEAM", game::LocalesCategory::Teams);
     const bool small = CutUtf16(label, CSClanManager::MAX_TEXT_SIZE_SMALL_POPUP_BUTTON - 1) == label;
     window->ShowViewTeamButton(label, small, [clan = _clanModel] { CSCommandShowViewTeam(clan).OnClickViewTeam(); });
 }
@@ -206,7 +205,7 @@ void CSCommandShowViewTeam::Execute() {
 void CSCommandShowViewTeam::OnClickViewTeam() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clanModel) return;
-    if (!hub->HasConnection()) {
+    if (!hub->Requests().HasConnection()) {
         ShowNoConnection();
         return;
     }
@@ -215,7 +214,7 @@ void CSCommandShowViewTeam::OnClickViewTeam() {
         return;
     }
     const ClanPtr clan = _clanModel;
-    hub->RequestClanDetail(
+    hub->Requests().RequestClanDetail(
         [clan](const ModelPtr& model) {
             if (!std::dynamic_pointer_cast<CSClanModel>(model)) return;
             if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(clan);
@@ -228,15 +227,15 @@ void CSCommandCheckBonusEnergy::Execute() {
     if (!hub) return;
     auto list = [callBack = _callBack] {
         CSClanManager* hub = CSClanManager::Instance();
-        if (!hub || !hub->Player()) return;
-        hub->RequestLifeList(
+        if (!hub || !hub->Team().Player()) return;
+        hub->Requests().RequestLifeList(
             [callBack](const ModelPtr& model) {
                 const auto lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model);
                 if (lives && callBack) callBack(!lives->List.empty());
             },
-            {}, hub->Player());
+            {}, hub->Team().Player());
     };
-    if (hub->IsPlayerInit()) {
+    if (hub->Team().IsPlayerInit()) {
         list();
         return;
     }

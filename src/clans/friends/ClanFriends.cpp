@@ -4,6 +4,7 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/window/AnsweredRequests.hpp"
 #include "clans/window/ClanPlayerIcon.hpp"
 #include "clans/window/ClanPopUps.hpp"
@@ -117,26 +118,27 @@ void UIClanTabFriends::OnShow() {
     ShowPage<UIClanPageTimeAlert>();
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
-    if (IsSocialConnected() && hub->Player()) {
+    if (IsSocialConnected() && hub->Team().Player()) {
         OnFacebookInitCallBack();
         return;
     }
-    const PlayerPtr& player = hub->Player();
+    const PlayerPtr& player = hub->Team().Player();
     if (!player || player->IsPlayerFree()) {
         ShowConnection();
         return;
     }
     auto clan = std::make_shared<CSClanModel>();
     clan->ClanId = player->ClanId;
-    hub->RequestClanDetail(Guarded(this,
-                                   [this](const ModelPtr& model) {
-                                       const auto detail = std::dynamic_pointer_cast<CSClanModel>(model);
-                                       CSClanManager* clanHub = CSClanManager::Instance();
-                                       if (!detail || !IsShown() || !clanHub || !clanHub->Player()) return;
-                                       clanHub->Player()->ClanName = detail->Name;
-                                       ShowConnection();
-                                   }),
-                           {}, clan);
+    hub->Requests().RequestClanDetail(Guarded(this,
+                                              [this](const ModelPtr& model) {
+                                                  const auto detail = std::dynamic_pointer_cast<CSClanModel>(model);
+                                                  CSClanManager* clanHub = CSClanManager::Instance();
+                                                  if (!detail || !IsShown() || !clanHub || !clanHub->Team().Player())
+                                                      return;
+                                                  clanHub->Team().Player()->ClanName = detail->Name;
+                                                  ShowConnection();
+                                              }),
+                                      {}, clan);
 }
 
 void UIClanTabFriends::ShowConnection() {
@@ -158,7 +160,7 @@ void UIClanTabFriends::LoginCancelled() { ShowConnection(); }
 void UIClanTabFriends::OnFacebookInitCallBack() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
-    hub->GetFacebookFriends(Guarded(this, [this](const std::shared_ptr<CSPlayerListModel>& friends) {
+    hub->Requests().GetFacebookFriends(Guarded(this, [this](const std::shared_ptr<CSPlayerListModel>& friends) {
         if (IsShown()) ShowPage<UIClanPageFriends>(friends);
     }));
 }
@@ -170,7 +172,7 @@ void UIClanTabFriends::OnEnable() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     const Handle<UIClanTabFriends> self(this);
-    hub->SubscribeCorvellaIDOnConnectError([self] {
+    hub->GamePlayer().SubscribeCorvellaIDOnConnectError([self] {
         if (self) self->LoginCancelled();
     });
 }
@@ -179,7 +181,7 @@ void UIClanTabFriends::OnDisable() {
     UIClanTabLocalized::OnDisable();
     if (const ClanWindowServices* services = Services(); services && services->social)
         services->social->OnConnectError.Remove(this, &UIClanTabFriends::LoginCancelled);
-    if (CSClanManager* hub = CSClanManager::Instance()) hub->UnSubscribeCorvellaIDOnConnectError();
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->GamePlayer().UnSubscribeCorvellaIDOnConnectError();
 }
 
 // --- A row
@@ -224,7 +226,7 @@ void UIClanFriendItem::Init(int index, const PlayerPtr& player, bool enableSelec
         if (_playerIcon) _playerIcon->Init(player->FbId, false);
     }
     const CSClanManager* hub = CSClanManager::Instance();
-    const bool own = hub && player->IsEquals(hub->Player().get());
+    const bool own = hub && player->IsEquals(hub->Team().Player().get());
     SetPlain(_textPlayerName, NameOf(*player, own));
     if (enableSelect && own && popup) {
         if (const Sprite selected = Sprite::Find(popup->SpriteItemSelected())) _imageBack->SetSprite(selected);
@@ -236,10 +238,10 @@ void UIClanFriendItem::Init(int index, const PlayerPtr& player, bool enableSelec
 void UIClanFriendItem::OnClickViewTeam() {
     if (!_playerModel || _playerModel->IsPlayerFree()) return;
     const CSClanManager* hub = CSClanManager::Instance();
-    const bool own = hub && _playerModel->IsEquals(hub->Player().get());
+    const bool own = hub && _playerModel->IsEquals(hub->Team().Player().get());
     // A friend outside the player's team can be asked in, while the player has a team.
-    const bool canInvite = !own && hub && hub->Player() && hub->Player()->IsPlayerInClan() &&
-                           _playerModel->ClanId != hub->Player()->ClanId;
+    const bool canInvite = !own && hub && hub->Team().Player() && hub->Team().Player()->IsPlayerInClan() &&
+                           _playerModel->ClanId != hub->Team().Player()->ClanId;
     canInvite ? ShowPopUpViewClanAndInvite() : ShowPopUpViewClan();
 }
 
@@ -264,9 +266,9 @@ void UIClanFriendItem::ShowPopUpInvite() {
         [invited] {
             ClanSystemPopup* open = ClanSystemPopup::Instance();
             CSClanManager* hub = CSClanManager::Instance();
-            if (!open || !hub || !hub->Player()) return;
-            if (!hub->HasConnection()) return open->ShowNoConnection();
-            ShowInvitePage(*open, *hub->Player(), *invited);
+            if (!open || !hub || !hub->Team().Player()) return;
+            if (!hub->Requests().HasConnection()) return open->ShowNoConnection();
+            ShowInvitePage(*open, *hub->Team().Player(), *invited);
         },
         "TXT_INVITE", UIClanPopUpButton::BackgroundType::Green, true);
     Lift(button.Object());
@@ -283,14 +285,14 @@ void UIClanFriendItem::ShowPopUpViewClanAndInvite() {
                       ClanSystemPopup* open = ClanSystemPopup::Instance();
                       CSClanManager* hub = CSClanManager::Instance();
                       if (!open || !hub) return;
-                      if (!hub->HasConnection()) return open->ShowNoConnection();
+                      if (!hub->Requests().HasConnection()) return open->ShowNoConnection();
                       ShowClanDetail(invited->ClanId);
                   }},
                  {texts::Localize("TXT_INVITE", game::LocalesCategory::Teams), [invited] {
                       ClanSystemPopup* open = ClanSystemPopup::Instance();
                       CSClanManager* hub = CSClanManager::Instance();
-                      if (!open || !hub || !hub->Player()) return;
-                      ShowInvitePage(*open, *hub->Player(), *invited);
+                      if (!open || !hub || !hub->Team().Player()) return;
+                      ShowInvitePage(*open, *hub->Team().Player(), *invited);
                   }});
     Lift(buttons.Object());
     buttons.Object().SetActive(true);
@@ -325,8 +327,8 @@ void UIClanPageFriends::OnShow(const ModelPtr& model) {
     _textEmpty->Object().SetActive(false);
     ClearRows();
     CSClanManager* hub = CSClanManager::Instance();
-    if (!hub || !hub->Player()) return;
-    const PlayerPtr& me = hub->Player();
+    if (!hub || !hub->Team().Player()) return;
+    const PlayerPtr& me = hub->Team().Player();
     const bool listed =
         std::ranges::any_of(list->List, [&](const PlayerPtr& entry) { return entry->IsEquals(me.get()); });
     if (!listed) {
@@ -419,11 +421,11 @@ void UIClanPageInviteFriend::ShowInvite(const CSInviteModel& invite) {
         auto sent = [opening] {
             if (opening.IsAlive()) Message(texts::Localize("TXT_SENT_INVITATION", game::LocalesCategory::Teams));
         };
-        hub->RequestSendInvite([sent](const ModelPtr&) { sent(); },
-                               [sent](const CSResponseError& error) {
-                                   if (error.Code() == 1002) sent();
-                               },
-                               invited);
+        hub->Requests().RequestSendInvite([sent](const ModelPtr&) { sent(); },
+                                          [sent](const CSResponseError& error) {
+                                              if (error.Code() == 1002) sent();
+                                          },
+                                          invited);
         popup->ShowTabHolder();
     };
     _onClickNo = [] {
@@ -481,15 +483,15 @@ void UIClanPageInviteFriend::ShowQueue() {
 }
 
 void UIClanPageInviteFriend::ClearQueue() {
-    if (CSClanManager* hub = CSClanManager::Instance()) hub->RequestClearInviteQueue({}, {});
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->Requests().RequestClearInviteQueue({}, {});
     if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->ShowTabTeam();
 }
 
 void UIClanPageInviteFriend::Accept(const ClanPtr& clan) {
     CSClanManager* hub = CSClanManager::Instance();
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
-    if (!hub || !hub->Player() || !popup) return;
-    if (hub->Player()->IsPlayerFree()) {
+    if (!hub || !hub->Team().Player() || !popup) return;
+    if (hub->Team().Player()->IsPlayerFree()) {
         if (clan->IsOpen()) {
             hub->JoinClan(
                 clan, popup->WhileOpen([clan] { answered::JoinToClan(clan); }),
@@ -508,8 +510,8 @@ void UIClanPageInviteFriend::Accept(const ClanPtr& clan) {
     }
     // A closed team is asked only once the player has left the old one.
     const ClanPtr old = std::make_shared<CSClanModel>();
-    old->ClanId = hub->Player()->ClanId;
-    old->Name = hub->Player()->ClanName;
+    old->ClanId = hub->Team().Player()->ClanId;
+    old->Name = hub->Team().Player()->ClanName;
     hub->LeaveOwnTeam(popup->WhileOpen([old, clan] {
         answered::LeaveClan(old);
         if (CSClanManager* clanHub = CSClanManager::Instance()) {

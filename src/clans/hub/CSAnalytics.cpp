@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "clans/hub/CSClanManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 
 namespace hv::clans {
@@ -19,47 +18,45 @@ int CSAnalytics::MembersCount(const CSClanModel& clan) {
     return clan.PlayerList ? static_cast<int>(clan.PlayerList->size()) : 0;
 }
 
-void CSAnalytics::EnergyAsk(const CSClanModel& clan) {
-    _hub.Analytic().ClanSystemLifeAsk(clan.ClanId, MembersCount(clan));
-}
+void CSAnalytics::EnergyAsk(const CSClanModel& clan) { _analytics->ClanSystemLifeAsk(clan.ClanId, MembersCount(clan)); }
 
 void CSAnalytics::EnergySend(const CSClanModel& clan) {
-    _hub.Analytic().ClanSystemLifeSend(clan.ClanId, MembersCount(clan));
+    _analytics->ClanSystemLifeSend(clan.ClanId, MembersCount(clan));
 }
 
-void CSAnalytics::EnergyUse() { _hub.Analytic().ClanSystemLifeUse(); }
+void CSAnalytics::EnergyUse() { _analytics->ClanSystemLifeUse(); }
 
 void CSAnalytics::CreateOrEditTeam(const CSClanModel& clan, int goldSpend) {
-    _hub.Analytic().ClanSystemCreateTeam(clan.ClanId, goldSpend, MembersCount(clan), clan.NecessaryLevel, clan.Name,
-                                         TypeToString(clan.Type));
+    _analytics->ClanSystemCreateTeam(clan.ClanId, goldSpend, MembersCount(clan), clan.NecessaryLevel, clan.Name,
+                                     TypeToString(clan.Type));
 }
 
 void CSAnalytics::JoinTeam(const CSClanModel& clan) {
-    _hub.Analytic().ClanSystemJoinTeam(clan.ClanId, clan.Stars, clan.Size);
-    _hub.OnJoinTeam();
+    _analytics->ClanSystemJoinTeam(clan.ClanId, clan.Stars, clan.Size);
+    if (_joined) _joined();
 }
 
 void CSAnalytics::RequestToJoin(const CSClanModel& clan) {
-    _hub.Analytic().ClanSystemRequestToJoin(clan.ClanId, clan.Stars, TypeToString(clan.Type), MembersCount(clan));
+    _analytics->ClanSystemRequestToJoin(clan.ClanId, clan.Stars, TypeToString(clan.Type), MembersCount(clan));
 }
 
-void CSAnalytics::EnergyAskAvailable(int teamId) { _hub.Analytic().ClanSystemLifeAskAvailable(teamId); }
+void CSAnalytics::EnergyAskAvailable(int teamId) { _analytics->ClanSystemLifeAskAvailable(teamId); }
 
 void CSAnalytics::PrivatJoin(const CSClanModel& clan, bool isAccept) {
-    _hub.Analytic().ClanSystemPrivatJoin(clan.ClanId, clan.Stars, TypeToString(clan.Type), MembersCount(clan),
-                                         isAccept ? 1 : 0);
+    _analytics->ClanSystemPrivatJoin(clan.ClanId, clan.Stars, TypeToString(clan.Type), MembersCount(clan),
+                                     isAccept ? 1 : 0);
     // The leader's own team is unchanged: no join event, and no first join's reward, which is the newcomer's.
 }
 
 void CSAnalytics::LeaveTeam(const CSClanModel& clan, bool isKick) {
-    _hub.Analytic().ClanSystemLeaveTeam(clan.ClanId, clan.Stars, TypeToString(clan.Type), isKick ? 1 : 0,
-                                        MembersCount(clan));
-    if (!isKick) _hub.OnLeaveTeam();
+    _analytics->ClanSystemLeaveTeam(clan.ClanId, clan.Stars, TypeToString(clan.Type), isKick ? 1 : 0,
+                                    MembersCount(clan));
+    if (!isKick && _left) _left();
 }
 
-void CSAnalytics::WindowOpen(const std::string& windowName) { _hub.Analytic().ClanSystemWindowOpen(windowName); }
+void CSAnalytics::WindowOpen(const std::string& windowName) { _analytics->ClanSystemWindowOpen(windowName); }
 
-void CSAnalytics::RewardCollect(int coinAmount) { _hub.Analytic().ClanSystemRewardCollect(coinAmount); }
+void CSAnalytics::RewardCollect(int coinAmount) { _analytics->ClanSystemRewardCollect(coinAmount); }
 
 // ---------------------------------------------------------------------------------------------------------------
 

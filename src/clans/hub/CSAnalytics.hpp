@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "clans/models/ClanModels.hpp"
+#include "framework/injection/Inject.hpp"
+
+namespace hv::services {
+class IAnalyticManager;
+}
 
 namespace hv::clans {
-
-class CSClanManager;
 
 enum class EnergyAskAvailableStateType { None = 0, Enabled = 1, Disabled = 2 };
 
@@ -17,7 +21,11 @@ enum class EnergyAskAvailableStateType { None = 0, Enabled = 1, Disabled = 2 };
 /// reports here, but only where the player's own team changes.
 class CSAnalytics {
 public:
-    explicit CSAnalytics(CSClanManager& hub) : _hub(hub) {}
+    /// The game's analytics are enrolled on `owner`, which the injector fills; `joined` and `left` hear the player's
+    /// own team change.
+    CSAnalytics(Injectable& owner, std::function<void()> joined, std::function<void()> left)
+        : _analytics{&owner}, _joined(std::move(joined)), _left(std::move(left)) {}
+    services::IAnalyticManager& Manager() const { return *_analytics; }
 
     static EnergyAskAvailableStateType ConvertTimeToEnergyAskAvailableState(int64_t ms) {
         return ms >= 1 ? EnergyAskAvailableStateType::Enabled : EnergyAskAvailableStateType::Disabled;
@@ -46,7 +54,9 @@ public:
     EnergyAskAvailableStateType EnergyAskAvailableState = EnergyAskAvailableStateType::None;
 
 private:
-    CSClanManager& _hub;
+    Inject<services::IAnalyticManager> _analytics;
+    std::function<void()> _joined;
+    std::function<void()> _left;
 };
 
 // The team window's small utilities, apart from the window's own.

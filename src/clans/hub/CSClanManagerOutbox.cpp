@@ -31,7 +31,7 @@ void CSClanManager::Init() {
     }
 }
 
-void CSClanManager::PostGrant(RequestKind kind, Record record, SuccessAction success, FailAction fail) {
+void CSClanManager::PostGrant(RequestKind kind, Value record, SuccessAction success, FailAction fail) {
     _outbox->Post(OutboxKind(kind), record.ToJson(),
                   {this, [this, kind, success = std::move(success), fail = std::move(fail)](
                              const persistence::OutboxEntry& entry) { SendGrant(kind, entry, success, fail); }});
@@ -39,34 +39,34 @@ void CSClanManager::PostGrant(RequestKind kind, Record record, SuccessAction suc
 
 void CSClanManager::SendGrant(RequestKind kind, const persistence::OutboxEntry& entry, SuccessAction success,
                               FailAction fail) {
-    Record record = Value::ParseJson(entry.Request);
+    Value record = Value::ParseJson(entry.Request);
     record.Set(persistence::OutboxEntry::Field, entry.RequestId);
     // The grant is the player's whatever became of the page that asked: a window's clear does not silence it.
-    const bool spared = _spareFromClear;
-    _spareFromClear = true;
-    Send(
-        kind, std::move(record),
-        [this, kind, id = entry.RequestId, success = std::move(success)](const ModelPtr& model) {
-            // A second answer to the same request (sent again while the first was on its way) grants nothing more.
-            const bool isFirst = _outbox->Settle(id, [this, kind] { Grant(kind); }, {this, [success, model](bool) {
-                                                                                         if (success) success(model);
-                                                                                     }});
-            if (!isFirst && success) success(model);
-        },
-        [this, id = entry.RequestId, fail = std::move(fail)](const CSResponseError& error) {
-            if (IsAnswer(error)) _outbox->Settle(id);
-            if (fail) fail(error);
-        });
-    _spareFromClear = spared;
+    _requests.Spared([&] {
+        _requests.Send(
+            kind, std::move(record),
+            [this, kind, id = entry.RequestId, success](const ModelPtr& model) {
+                // A second answer to the same request (sent again while the first was on its way) grants nothing.
+                const bool isFirst = _outbox->Settle(id, [this, kind] { Grant(kind); }, {this, [success, model](bool) {
+                                                                                             if (success)
+                                                                                                 success(model);
+                                                                                         }});
+                if (!isFirst && success) success(model);
+            },
+            [this, id = entry.RequestId, fail](const CSResponseError& error) {
+                if (IsAnswer(error)) _outbox->Settle(id);
+                if (fail) fail(error);
+            });
+    });
 }
 
 void CSClanManager::Grant(RequestKind kind) {
     if (kind == RequestKind::UseLife) {
-        AddEnergy(1);
+        _livesAndCoins.AddEnergy(1);
         _clanAnalytics.EnergyUse();
     } else {
-        PayRewardForAskLifeHelp();
-        _clanAnalytics.EnergySend(OwnClan());
+        _livesAndCoins.PayRewardForAskLifeHelp();
+        _clanAnalytics.EnergySend(_team.OwnClan());
     }
 }
 

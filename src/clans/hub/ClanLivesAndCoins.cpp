@@ -1,6 +1,8 @@
 #include "clans/hub/ClanLivesAndCoins.hpp"
 
-#include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/CSAnalytics.hpp"
+#include "clans/hub/ClanTexts.hpp"
+#include "clans/hub/IClanWindow.hpp"
 #include "contracts/clans/ClanWindowData.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/ICoinsShopManager.hpp"
@@ -27,45 +29,48 @@ economy::ProductMovementDTO Rewarded(economy::GeneralItemId product, int amount,
 
 }  // namespace
 
-ClanLivesAndCoins::ClanLivesAndCoins(CSClanManager& hub)
-    : _hub(hub),
-      _lives{&hub},
-      _inventory{&hub},
-      _windows{&hub},
-      _coinsShop{&hub},
-      _buyLivesRouter{&hub},
-      _bankIconRouter{&hub},
-      _ads{&hub},
-      _sound{&hub} {}
+ClanLivesAndCoins::ClanLivesAndCoins(Injectable& owner, CSAnalytics& analytics, std::function<IClanWindow*()> window)
+    : _clanAnalytics(analytics),
+      _window(std::move(window)),
+      _analytics{&owner},
+      _lives{&owner},
+      _inventory{&owner},
+      _windows{&owner},
+      _coinsShop{&owner},
+      _buyLivesRouter{&owner},
+      _bankIconRouter{&owner},
+      _ads{&owner},
+      _sound{&owner} {}
+
+persistence::RewardItem ClanLivesAndCoins::RewardForTeamJoin() { return {economy::GeneralItemId::Coin, 100}; }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Lives
 
 void ClanLivesAndCoins::AddEnergy(int) {
     _lives->AddLives(1);
-    _hub.Analytic().ProductMovement(Rewarded(economy::GeneralItemId::SingleLife, 1, "Life"));
+    _analytics->ProductMovement(Rewarded(economy::GeneralItemId::SingleLife, 1, "Life"));
 }
 
 void ClanLivesAndCoins::PayRewardForAskLifeHelp() {
-    _inventory->AddCoins(CSClanManager::PRICE_DONATE_ENERGY, true);
-    _hub.Analytics().RewardCollect(CSClanManager::PRICE_DONATE_ENERGY);
-    _hub.Analytic().ProductMovement(
-        Rewarded(economy::GeneralItemId::Coin, CSClanManager::PRICE_DONATE_ENERGY, "TeamHelp"));
+    _inventory->AddCoins(PRICE_DONATE_ENERGY, true);
+    _clanAnalytics.RewardCollect(PRICE_DONATE_ENERGY);
+    _analytics->ProductMovement(Rewarded(economy::GeneralItemId::Coin, PRICE_DONATE_ENERGY, "TeamHelp"));
 }
 
 void ClanLivesAndCoins::RefillLives() {
     if (_sound.Get()) _sound->Play(game::AudioNames::TapButtonSound);
     if (_coinsShop.Get() && _coinsShop->TryBuyItem(economy::GeneralItemId::FillLives)) {
-        if (auto* window = _hub.OpenWindow()) window->ShowMoreLives();
+        if (auto* window = _window ? _window() : nullptr) window->ShowMoreLives();
         return;
     }
     if (!_buyLivesRouter.Get() || _buyLivesRouter->IsRunning()) return;
-    _hub.SetShowMoreLives(true);
+    _showMoreLives = true;
     _windows->Close(ui::WindowId::CLANS);
     _buyLivesRouter->OnDoneEvent.RemoveAll(&_routerWatch);
     _buyLivesRouter->OnDoneEvent.Add(&_routerWatch, [this](bool) {
         _buyLivesRouter->OnDoneEvent.RemoveAll(&_routerWatch);
-        _hub.SetShowMoreLives(true);
+        _showMoreLives = true;
         _windows->Open(ui::WindowId::CLANS, std::make_shared<ClanSystemWindowData>());
     });
     _buyLivesRouter->LivesItemId = economy::GeneralItemId::FillLives;
@@ -93,12 +98,12 @@ void ClanLivesAndCoins::RecieveAdsLife() {
 }
 
 std::string ClanLivesAndCoins::NextLifeDelayToString() const {
-    return _hub.Localize("TXT_NEXT_IN", game::LocalesCategory::Teams) + "\n" +
+    return texts::Localize("TXT_NEXT_IN", game::LocalesCategory::Teams) + "\n" +
            TimeFormatter::ToTimeString(_lives->ReceiveNewLifeTimeLeft());
 }
 
 std::string ClanLivesAndCoins::UnlimLivesDelayToString() const {
-    return _hub.Localize("TXT_INFINITY_LIFE", game::LocalesCategory::UI) + "\n" +
+    return texts::Localize("TXT_INFINITY_LIFE", game::LocalesCategory::UI) + "\n" +
            TimeFormatter::ToTimeString(_lives->UnlimitedLivesTimeLeft());
 }
 
@@ -107,21 +112,20 @@ std::string ClanLivesAndCoins::UnlimLivesDelayToString() const {
 
 int ClanLivesAndCoins::CreateClanPrice() const {
     const int price = ShopCreateClanPrice();
-    return price > 0 ? price : CSClanManager::CREATE_CLAN_PRICE;
+    return price > 0 ? price : CREATE_CLAN_PRICE;
 }
 
 int ClanLivesAndCoins::ShopCreateClanPrice() const {
-    return _coinsShop.Get() ? _coinsShop->GetItemPrice(economy::GeneralItemId::CreateClan)
-                            : CSClanManager::CREATE_CLAN_PRICE;
+    return _coinsShop.Get() ? _coinsShop->GetItemPrice(economy::GeneralItemId::CreateClan) : CREATE_CLAN_PRICE;
 }
 
-bool ClanLivesAndCoins::CanPayForCreateClan() const { return _inventory->Coins() >= CSClanManager::CREATE_CLAN_PRICE; }
+bool ClanLivesAndCoins::CanPayForCreateClan() const { return _inventory->Coins() >= CREATE_CLAN_PRICE; }
 
 void ClanLivesAndCoins::PayForClanCreation() {
     if (_coinsShop.Get() && _coinsShop->TryBuyItem(economy::GeneralItemId::CreateClan)) return;
     // Without a price in the shop the creation costs what the create button asks.
     if (!_coinsShop.Get() || _coinsShop->GetItemPrice(economy::GeneralItemId::CreateClan) == 0) {
-        _inventory->TrySpendCoins(CSClanManager::CREATE_CLAN_PRICE, true);
+        _inventory->TrySpendCoins(CREATE_CLAN_PRICE, true);
     }
 }
 
@@ -153,7 +157,7 @@ void ClanLivesAndCoins::ShowBankWindow() {
 void ClanLivesAndCoins::RestoreClansWindowAfterBank() {
     if (_bankIconRouter.Get()) _bankIconRouter->OnDoneEvent.RemoveAll(&_routerWatch);
     // Bought or not, the window opens again on the team being composed.
-    _hub.SetShowCreateOrEditClan(true);
+    _showCreateOrEditClan = true;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -165,7 +169,7 @@ bool ClanLivesAndCoins::NeedGiveReward() const {
 
 void ClanLivesAndCoins::TryGiveFirstTeamJoinReward() {
     if (!NeedGiveReward()) return;
-    const persistence::RewardItem reward = _hub.RewardForTeamJoin();
+    const persistence::RewardItem reward = RewardForTeamJoin();
     _inventory->Add(
         reward.Id, reward.Quantity, /*isSync=*/false,
         economy::ProductMovementDTO::Rewarded(economy::ProductMovementDTO::TriggerSourceId::Teams, "TeamJoin"));

@@ -4,14 +4,14 @@
 // lives with the bank behind it, the lives of rewarded videos, the timer texts of the lives page, the price of a
 // team's creation with the bank behind it, and the first join's reward.
 //
-// The hub owns one and answers for it: callers go through the hub's methods of the same names. Its services are
-// injected with the hub's (it registers them on the hub), and each bank flow that it starts brings the team window
-// back on the page that the player left: the lives page after buying lives, the team being composed after buying
-// coins for its creation.
+// Its services are enrolled on the object that holds it, so that the injector that fills that object fills them too.
+// Each bank flow that it starts brings the team window back on the page that the player left: the lives page after
+// buying lives, the team being composed after buying coins for its creation.
 
 #include <functional>
 #include <string>
 
+#include "contracts/persistence/config/RewardItem.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/core/Tracked.hpp"
 
@@ -31,17 +31,23 @@ class ISoundManager;
 namespace hv::ui {
 class IWindowsManager;
 }
-namespace hv::persistence {
-struct RewardItem;
+namespace hv::services {
+class IAnalyticManager;
 }
 
 namespace hv::clans {
 
-class CSClanManager;
+class CSAnalytics;
+class IClanWindow;
 
 class ClanLivesAndCoins {
 public:
-    explicit ClanLivesAndCoins(CSClanManager& hub);
+    static constexpr int CREATE_CLAN_PRICE = 100;
+    static constexpr int PRICE_DONATE_ENERGY = 5;
+    static constexpr int ENERGY_DONAT = 1;
+
+    /// `window` gives the open team window, or null.
+    ClanLivesAndCoins(Injectable& owner, CSAnalytics& analytics, std::function<IClanWindow*()> window);
 
     /// One life, donated or won by a video, whatever the argument.
     void AddEnergy(int energy);
@@ -73,6 +79,15 @@ public:
     /// Closes the team window for the bank, which returns to the team being composed.
     void ShowBankWindow();
 
+    /// True when the team window is to open on the lives page.
+    bool ShowMoreLives() const { return _showMoreLives; }
+    void SetShowMoreLives(bool value) { _showMoreLives = value; }
+    /// Set when the player comes back from the bank opened for a creation: the window opens on the create page.
+    bool ShowCreateOrEditClan() const { return _showCreateOrEditClan; }
+    void SetShowCreateOrEditClan(bool show) { _showCreateOrEditClan = show; }
+
+    /// The first join's reward: 100 coins.
+    static persistence::RewardItem RewardForTeamJoin();
     /// Until the player's first join has been rewarded.
     bool NeedGiveReward() const;
     void TryGiveFirstTeamJoinReward();
@@ -80,7 +95,9 @@ public:
 private:
     void RestoreClansWindowAfterBank();
 
-    CSClanManager& _hub;
+    CSAnalytics& _clanAnalytics;
+    std::function<IClanWindow*()> _window;
+    Inject<services::IAnalyticManager> _analytics;
     Inject<map::ILivesManager> _lives;
     Inject<economy::IInventoryManager> _inventory;
     Inject<ui::IWindowsManager> _windows;
@@ -90,6 +107,8 @@ private:
     Inject<economy::IAdsManager> _ads;
     Inject<game::ISoundManager> _sound;
     Tracked _routerWatch;
+    bool _showMoreLives = false;
+    bool _showCreateOrEditClan = false;
 };
 
 }  // namespace hv::clans

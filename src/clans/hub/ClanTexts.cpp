@@ -3,18 +3,41 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
-#include "clans/hub/CSClanManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "framework/util/Helper.hpp"
+#include "framework/util/StringExtensions.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
+#include "platform/text/RichText.hpp"
 
 namespace hv::clans::texts {
 
-std::string Localize(std::string_view key, game::LocalesCategory category) {
-    const CSClanManager* hub = CSClanManager::Instance();
-    return hub ? hub->Localize(key, category) : std::string(key);
+namespace {
+
+PerRun<std::function<const game::IHVLocalizationManager*()>> runLocalization;
+
+constexpr Color CLR_BAD_WORDS_IN_CHAT{0.76171875F, 0.0F, 0.0390625F, 1.0F};
+
+const game::IHVLocalizationManager* RunLocalization() {
+    const auto* find = runLocalization.IfCreated();
+    return find && *find ? (*find)() : nullptr;
 }
+
+}  // namespace
+
+void UseLocalization(std::function<const game::IHVLocalizationManager*()> find) { *runLocalization = std::move(find); }
+
+std::string Localize(std::string_view key, game::LocalesCategory category) {
+    return Localize(RunLocalization(), key, category);
+}
+
+std::string LocalizeCount(std::string_view key, int64_t count, game::LocalesCategory category) {
+    return LocalizeCount(RunLocalization(), key, count, category);
+}
+
+std::string TimeChatToString(int64_t ms) { return TimeChatToString(RunLocalization(), ms); }
 
 std::string Localize(const game::IHVLocalizationManager* localization, std::string_view key,
                      game::LocalesCategory category) {
@@ -68,6 +91,16 @@ std::string HiddenItemToString(int64_t count) {
     if (count <= 99'999) return NumberToString(count);
     if (count < 1'000'000) return fmt::format("{}K", count / 1000);
     return fmt::format("{}M", count / 1'000'000);
+}
+
+std::string BadWordsText(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) {
+        if (!joined.empty()) joined += ", ";
+        // What the player typed is shown as it is, never as markup.
+        joined += StringExtensions::SetColor(RichText::Escape(word), CLR_BAD_WORDS_IN_CHAT);
+    }
+    return joined;
 }
 
 }  // namespace hv::clans::texts

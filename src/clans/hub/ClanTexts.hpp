@@ -5,11 +5,13 @@
 //
 // Times of the team and chat servers are milliseconds since 1970-01-01 UTC. The functions that take a localisation
 // write keys where it is null, as a program without the game's texts shows them; `Localize` without one asks the
-// hub's, and writes the key while no hub exists.
+// localisation that the run names (the hub's), and writes the key while it names none.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contracts/game/LocalesCategory.hpp"
 #include "platform/core/Time.hpp"
@@ -20,11 +22,15 @@ class IHVLocalizationManager;
 
 namespace hv::clans::texts {
 
-/// A text of the player's language, through the hub's localisation; the key itself while no hub exists.
+/// Names the localisation of `Localize(key)` for this run; an empty function names none.
+void UseLocalization(std::function<const game::IHVLocalizationManager*()> find);
+/// A text of the player's language, through the run's localisation; the key itself while there is none.
 std::string Localize(std::string_view key, game::LocalesCategory category = game::LocalesCategory::Teams);
 std::string Localize(const game::IHVLocalizationManager* localization, std::string_view key,
                      game::LocalesCategory category = game::LocalesCategory::Teams);
 /// The text of a count, in the plural form of the player's language that it takes.
+std::string LocalizeCount(std::string_view key, int64_t count,
+                          game::LocalesCategory category = game::LocalesCategory::Teams);
 std::string LocalizeCount(const game::IHVLocalizationManager* localization, std::string_view key, int64_t count,
                           game::LocalesCategory category = game::LocalesCategory::Teams);
 
@@ -36,8 +42,12 @@ DateTime LongToTime(int64_t ms);
 std::string TimeToString(int64_t ms);
 /// "N min ago" and the like for a chat line's time; a time to come counts as now.
 std::string TimeChatToString(const game::IHVLocalizationManager* localization, int64_t ms);
+std::string TimeChatToString(int64_t ms);
 /// "h:mm:ss", or "mm:ss" under an hour; the days are not shown.
 std::string TimeSpanToMinSecString(TimeSpan span);
+
+/// The forbidden words, quoted in red and joined, or empty for none; what the player typed is no markup.
+std::string BadWordsText(const std::vector<std::string>& words);
 
 /// Grouped with thin spaces.
 std::string NumberToString(int64_t value);

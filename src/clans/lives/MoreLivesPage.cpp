@@ -1,6 +1,7 @@
 #include "clans/lives/MoreLivesPage.hpp"
 
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanViewHelpers.hpp"
 #include "contracts/clans/ClanWindowData.hpp"
@@ -183,7 +184,7 @@ void UIClanPageMoreLives::UpdateContent() {
     _noConnectionTitleText->SetText(texts::Localize("TITLE_NO_CONNECTION", game::LocalesCategory::Teams));
     _noConnectionContentText->SetText(texts::Localize("TXT_TEAM_NEED_INTERNET", game::LocalesCategory::Teams));
     _watchAdsText->SetText(texts::Localize("BTN_WATCH", game::LocalesCategory::UI));
-    if (!hub->HasConnection()) {
+    if (!hub->Requests().HasConnection()) {
         SetState(PageState::NoConnection);
         return;
     }
@@ -199,14 +200,14 @@ void UIClanPageMoreLives::UpdateContent() {
         return;
     }
     SetState(PageState::TimeAlert);
-    if (hub->IsPlayerInit()) {
+    if (hub->Team().IsPlayerInit()) {
         FillList();
         return;
     }
     hub->CheckRegistration(Guarded(this,
                                    [this] {
                                        if (CSClanManager* clanHub = CSClanManager::Instance())
-                                           clanHub->SetPlayerInit(true);
+                                           clanHub->Team().SetPlayerInit(true);
                                        FillList();
                                    }),
                            Guarded(this, [this](const CSResponseError&) { SetState(PageState::NoConnection); }));
@@ -217,20 +218,21 @@ void UIClanPageMoreLives::FillList() {
     if (!hub) return;
     hub->SetShowMoreLives(false);
     ClearRows();
-    hub->RequestLifeList(Guarded(this,
-                                 [this](const ModelPtr& model) {
-                                     SetState(PageState::Content);
-                                     const auto list = std::dynamic_pointer_cast<CSDonateLifeListModel>(model);
-                                     const economy::IAdsManager* ads = Ads();
-                                     const int box = ads ? ads->GetAdLives() : 0;
-                                     if (list && list->List.empty() && box <= 0) {
-                                         SetState(PageState::EmptyList);
-                                         return;
-                                     }
-                                     if (!list) return;
-                                     for (const CSDonateLifeModel& life : list->List) AddRow(life, false);
-                                 }),
-                         {}, hub->Player());
+    hub->Requests().RequestLifeList(Guarded(this,
+                                            [this](const ModelPtr& model) {
+                                                SetState(PageState::Content);
+                                                const auto list =
+                                                    std::dynamic_pointer_cast<CSDonateLifeListModel>(model);
+                                                const economy::IAdsManager* ads = Ads();
+                                                const int box = ads ? ads->GetAdLives() : 0;
+                                                if (list && list->List.empty() && box <= 0) {
+                                                    SetState(PageState::EmptyList);
+                                                    return;
+                                                }
+                                                if (!list) return;
+                                                for (const CSDonateLifeModel& life : list->List) AddRow(life, false);
+                                            }),
+                                    {}, hub->Team().Player());
     AddBoxRows();
 }
 
@@ -277,9 +279,9 @@ void UIClanPageMoreLives::Update() {
     if (!lives) return;
     if (lives->LivesCount() != _cachedLives || lives->IsUnlimitedLives() != _isUnlimitedLives) FillTopPanelContent();
     if (lives->IsUnlimitedLives()) {
-        _textTimer->SetText(CSClanManager::TimeSpanToMinSecString(lives->UnlimitedLivesTimeLeft()));
+        _textTimer->SetText(texts::TimeSpanToMinSecString(lives->UnlimitedLivesTimeLeft()));
     } else if (!lives->IsFullLives()) {
-        _textTimer->SetText(CSClanManager::TimeSpanToMinSecString(lives->ReceiveNewLifeTimeLeft()));
+        _textTimer->SetText(texts::TimeSpanToMinSecString(lives->ReceiveNewLifeTimeLeft()));
     }
 }
 
@@ -289,10 +291,10 @@ void UIClanPageMoreLives::OnClickAskLife() {
     ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (!hub || !popup) return;
     // A player whom the server does not know yet is in no team either.
-    const bool free = !hub->Player() || hub->Player()->IsPlayerFree();
+    const bool free = !hub->Team().Player() || hub->Team().Player()->IsPlayerFree();
     if (free && hub->ClanSystemStart())
         hub->ShowHintMessage(texts::Localize("TXT_ASK_LIVES", game::LocalesCategory::Teams));
-    if (!hub->HasConnection()) {
+    if (!hub->Requests().HasConnection()) {
         popup->ShowNoConnection();
         return;
     }
@@ -329,7 +331,7 @@ void UIClanPageMoreLives::OnClickWatchAds() {
     const ClanWindowServices* services = Services();
     CSClanManager* hub = CSClanManager::Instance();
     if (!services || !services->ads || !hub) return;
-    if (!hub->HasConnection()) {
+    if (!hub->Requests().HasConnection()) {
         hub->ShowHintMessage(texts::Localize("TXT_TEAM_NEED_INTERNET", game::LocalesCategory::Teams));
         return;
     }

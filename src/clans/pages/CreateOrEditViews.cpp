@@ -180,7 +180,7 @@ void UIClanPageCreateOrEditClan::UpdateViews() {
     _textButton->SetText(Text(state == S::Save ? "BTN_SAVE" : "BTN_CREATE"));
     if (_priceGo) _priceGo->SetActive(state != S::Save);
     CSClanManager* hub = CSClanManager::Instance();
-    if (_textPrice && hub) _textPrice->SetText(std::to_string(hub->CreateClanPrice()));
+    if (_textPrice && hub) _textPrice->SetText(std::to_string(hub->LivesAndCoins().CreateClanPrice()));
     if (_imageButton) {
         if (const Sprite sprite =
                 Sprite::Find(state == S::CreateDisabled ? "kit/button-small-grey" : "kit/button-small-green")) {
@@ -193,7 +193,7 @@ void UIClanPageCreateOrEditClan::OnEndEditClanName(const std::string& text) {
     const std::string refusal = _form.OnEndEditClanName(text);
     if (!refusal.empty()) {
         _inputFieldName->SetTextWithoutNotify("");
-        if (CSClanManager* hub = CSClanManager::Instance()) hub->ShowMessage(Text(refusal));
+        if (CSClanManager* hub = CSClanManager::Instance()) hub->ShowHintMessage(Text(refusal));
     }
     UpdateViews();
 }

@@ -2,6 +2,7 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/pages/ClanWindowBridge.hpp"
 #include "clans/pages/MembershipActions.hpp"
 #include "clans/window/AnsweredRequests.hpp"
@@ -123,14 +124,15 @@ void UIClanPageCreateOrJoinClan::FillClanTable(const ModelPtr& model) {
     const auto list = std::dynamic_pointer_cast<CSClanListModel>(model);
     CSClanManager* hub = CSClanManager::Instance();
     if (!list || !hub) return;
-    const std::vector<ClanPtr> clans = ClanListPage::Filter(*list, _page.IsSearchResult(), hub->CurrentPlayerDay());
+    const std::vector<ClanPtr> clans =
+        ClanListPage::Filter(*list, _page.IsSearchResult(), hub->GamePlayer().CurrentPlayerDay());
     if (_textEmpty) {
         _textEmpty->Object().SetActive(clans.empty());
         _textEmpty->SetText(Text("TXT_TEAM_NO_FOUND"));
     }
     if (clans.empty()) {
         // The list says so itself; a bubble as well would only hide the search field above it.
-        if (!_textEmpty) hub->ShowMessage(Text("TXT_TEAM_NO_FOUND"));
+        if (!_textEmpty) hub->ShowHintMessage(Text("TXT_TEAM_NO_FOUND"));
         return;
     }
     int index = 1;
@@ -157,14 +159,14 @@ std::optional<double> UIClanPageCreateOrJoinClan::NextJoinCheckIn() const {
 void UIClanPageCreateOrJoinClan::Update() {
     // A player who waits for a closed team's leader learns the answer here, as a member learns news in the chat.
     CSClanManager* hub = CSClanManager::Instance();
-    const bool awaits = hub && hub->AwaitsJoinAnswer();
+    const bool awaits = hub && hub->Team().AwaitsJoinAnswer();
     if (_textAsked) _textAsked->Object().SetActive(awaits);
     if (!awaits) {
         _nextJoinCheck.reset();
         return;
     }
     const double now = Time::UnscaledNow();
-    const double wait = hub->RequestManager().ChatUpdateTimeoutSeconds();
+    const double wait = hub->Requests().Manager().ChatUpdateTimeoutSeconds();
     if (!_nextJoinCheck) _nextJoinCheck = now + wait;
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (now < *_nextJoinCheck || (popup && popup->IsActiveBigPanel())) return;
@@ -172,7 +174,7 @@ void UIClanPageCreateOrJoinClan::Update() {
     hub->CheckJoinAnswer(
         Guarded(*this, [](const ClanPtr& clan) { answered::JoinToClan(clan); }), Guarded(*this, [](const ClanPtr&) {
             if (CSClanManager* clanHub = CSClanManager::Instance())
-                clanHub->ShowMessage(clanHub->Localize("TXT_REQUEST_REJECT", game::LocalesCategory::Teams));
+                clanHub->ShowHintMessage(texts::Localize("TXT_REQUEST_REJECT", game::LocalesCategory::Teams));
         }));
 }
 

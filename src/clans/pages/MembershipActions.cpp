@@ -2,6 +2,7 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "contracts/clans/filter/ReadableText.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "framework/util/StringExtensions.hpp"
@@ -20,7 +21,7 @@ struct Pending {
 PerRun<Pending> pending;
 
 void Show(std::string_view key) {
-    if (CSClanManager* hub = CSClanManager::Instance()) hub->ShowMessage(hub->Localize(key));
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->ShowHintMessage(texts::Localize(key));
 }
 
 void ShowTabTeam() {
@@ -49,7 +50,7 @@ void PendingNameAction::Set(ClanPtr clan, WindowState state) {
 void MembershipActions::OnClickButtonJoin(const ClanPtr& clan, From from) {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !clan) return;
-    if (from == From::DetailPage && hub->IsDisableClanSystem()) {
+    if (from == From::DetailPage && !hub->ClanSystemStart()) {
         hub->ShowMessageClansSystemIsDisable();
         return;
     }
@@ -60,11 +61,11 @@ void MembershipActions::OnClickButtonJoin(const ClanPtr& clan, From from) {
 void MembershipActions::TryJoinToClan(const ClanPtr& clan, From from) {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !clan) return;
-    if (from == From::ListItem && hub->IsDisableClanSystem()) {
+    if (from == From::ListItem && !hub->ClanSystemStart()) {
         hub->ShowMessageClansSystemIsDisable();
         return;
     }
-    if (hub->CurrentPlayerDay() < clan->NecessaryLevel) {
+    if (hub->GamePlayer().CurrentPlayerDay() < clan->NecessaryLevel) {
         Show("TXT_TEAM_NEED_HIGHER_LEVEL");
         if (from == From::NamePage) ShowTabTeam();
         return;
@@ -73,7 +74,7 @@ void MembershipActions::TryJoinToClan(const ClanPtr& clan, From from) {
         Show("TXT_PLACES_OCCUPIED");
         return;
     }
-    const PlayerPtr& player = hub->Player();
+    const PlayerPtr& player = hub->Team().Player();
     if (from == From::NamePage || !player || player->IsPlayerFree()) {
         JoinToClan(clan, from);
     } else {
@@ -86,7 +87,7 @@ void MembershipActions::JoinToClan(const ClanPtr& clan, From from) {
     if (!hub || !clan) return;
     if (!clan->IsClosed()) {
         if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabTeamWithTimeAlert();
-        hub->RequestJoinToClan(
+        hub->Requests().RequestJoinToClan(
             [clan](const ModelPtr&) {
                 CSCommandJoinToClan(clan).Execute();
                 ShowTabTeam();
@@ -100,20 +101,20 @@ void MembershipActions::JoinToClan(const ClanPtr& clan, From from) {
     }
     // Every place says what the server meant, a time-out included: not always that the request is still waiting.
     // A team tab left on its spinner would wait for nothing: a refusal brings the teams to join back.
-    hub->RequestJoinToClosedClan([clan](const ModelPtr&) { CSCommandJoinToClosedClan(clan).Execute(); },
-                                 [tabWaits](const CSResponseError& error) {
-                                     CSCommandFailJoinToClosedClan(error).Execute();
-                                     if (tabWaits) ShowTabTeam();
-                                 },
-                                 clan);
+    hub->Requests().RequestJoinToClosedClan([clan](const ModelPtr&) { CSCommandJoinToClosedClan(clan).Execute(); },
+                                            [tabWaits](const CSResponseError& error) {
+                                                CSCommandFailJoinToClosedClan(error).Execute();
+                                                if (tabWaits) ShowTabTeam();
+                                            },
+                                            clan);
 }
 
 void MembershipActions::FromClanToClan(const ClanPtr& clan, From from) {
     CSClanManager* hub = CSClanManager::Instance();
-    if (!hub || !clan || !hub->Player()) return;
+    if (!hub || !clan || !hub->Team().Player()) return;
     auto current = std::make_shared<CSClanModel>();
-    current->ClanId = hub->Player()->ClanId;
-    hub->RequestClanDetail(
+    current->ClanId = hub->Team().Player()->ClanId;
+    hub->Requests().RequestClanDetail(
         [current, clan, from](const ModelPtr& model) {
             if (!std::dynamic_pointer_cast<CSClanModel>(model)) return;
             auto jump = std::make_shared<CSJumpToClanModel>();
@@ -131,14 +132,14 @@ void MembershipActions::SwitchConfirmed(const ClanPtr& currentClan, const ClanPt
     if (!hub || !currentClan || !newClan) return;
     const bool detail = from == From::DetailPage;
     if (!newClan->IsClosed()) {
-        hub->RequestJumpFromClanToClan(
+        hub->Requests().RequestJumpFromClanToClan(
             [currentClan, newClan, detail](const ModelPtr&) {
                 CSClanManager* hub = CSClanManager::Instance();
                 if (!hub) return;
                 hub->Analytics().LeaveTeam(*currentClan, false);
                 if (detail) {
-                    hub->ShowMessage(ReplaceAll(hub->Localize("TXT_LEFT_TEAM", game::LocalesCategory::Teams), "{0}",
-                                                RichText::Escape(currentClan->Name)));
+                    hub->ShowHintMessage(ReplaceAll(texts::Localize("TXT_LEFT_TEAM", game::LocalesCategory::Teams),
+                                                    "{0}", RichText::Escape(currentClan->Name)));
                 }
                 CSCommandJoinToClan(newClan).Execute();
                 ShowTabTeam();
@@ -150,16 +151,17 @@ void MembershipActions::SwitchConfirmed(const ClanPtr& currentClan, const ClanPt
         return;
     }
     // A closed team is asked only once the old one is left; a refusal leaves the player without a team.
-    hub->RequestLeaveClan(
+    hub->Requests().RequestLeaveClan(
         [currentClan, newClan, detail](const ModelPtr&) {
             CSClanManager* hub = CSClanManager::Instance();
             if (!hub) return;
             CSCommandLeaveClan(currentClan).Execute();
-            hub->RequestJoinToClosedClan([newClan](const ModelPtr&) { CSCommandJoinToClosedClan(newClan).Execute(); },
-                                         [detail](const CSResponseError& error) {
-                                             if (detail) CSCommandFailJoinToClosedClan(error).Execute();
-                                         },
-                                         newClan);
+            hub->Requests().RequestJoinToClosedClan(
+                [newClan](const ModelPtr&) { CSCommandJoinToClosedClan(newClan).Execute(); },
+                [detail](const CSResponseError& error) {
+                    if (detail) CSCommandFailJoinToClosedClan(error).Execute();
+                },
+                newClan);
         },
         [detail](const CSResponseError& error) {
             using E = CSResponseError::EType;
@@ -184,7 +186,7 @@ void MembershipActions::OnClickButtonLeave(const ClanPtr& clan) {
 void MembershipActions::LeaveConfirmed(const ClanPtr& clan) {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !clan) return;
-    hub->RequestLeaveClan(
+    hub->Requests().RequestLeaveClan(
         [clan](const ModelPtr&) {
             CSCommandLeaveClan(clan).Execute();
             ShowTabTeam();
@@ -213,7 +215,7 @@ void MembershipActions::AskRemoval(const ClanPtr& clan, const PlayerPtr& member)
 void MembershipActions::RemovalConfirmed(const ClanPtr& clan, const PlayerPtr& member) {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !clan || !member) return;
-    hub->RequestKickPlayer(
+    hub->Requests().RequestKickPlayer(
         [clan](const ModelPtr&) {
             ShowClanDetail(clan);
             if (CSClanManager* hub = CSClanManager::Instance()) hub->Analytics().LeaveTeam(*clan, true);
@@ -224,21 +226,21 @@ void MembershipActions::RemovalConfirmed(const ClanPtr& clan, const PlayerPtr& m
 bool EnterPlayerName(const std::string& typed) {
     const std::string name = DropHiddenControls(typed);
     CSClanManager* hub = CSClanManager::Instance();
-    if (!hub || !hub->Player()) return false;
+    if (!hub || !hub->Team().Player()) return false;
     if (const std::string reason = hub->IsNickNameValid(name); !reason.empty()) {
-        hub->ShowMessage(reason);
+        hub->ShowHintMessage(reason);
         return false;
     }
-    const PlayerPtr copy = hub->Player()->HeaderCopy();
-    hub->RequestEditPlayer(
+    const PlayerPtr copy = hub->Team().Player()->HeaderCopy();
+    hub->Requests().RequestEditPlayer(
         [](const ModelPtr& model) {
             CSClanManager* hub = CSClanManager::Instance();
             const auto player = std::dynamic_pointer_cast<CSPlayerModel>(model);
             if (!hub || !player) return;
             // The server holds the name in Base64; the game's player takes it plain, and tells the clan server
             // itself when it changes.
-            if (hub->Player()) hub->Player()->SetName(player->Name);
-            hub->SetGameNickname(DisplayName(player->Name));
+            if (hub->Team().Player()) hub->Team().Player()->SetName(player->Name);
+            hub->GamePlayer().SetGameNickname(DisplayName(player->Name));
             const ClanPtr clan = PendingNameAction::ClanModel();
             switch (PendingNameAction::State()) {
                 case PendingNameAction::WindowState::CreateClan:

@@ -1,5 +1,6 @@
 #include "clans/pages/NamePageView.hpp"
 
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/pages/MembershipActions.hpp"
 #include "clans/window/ClanViewHelpers.hpp"
 #include "platform/scene/SceneObject.hpp"

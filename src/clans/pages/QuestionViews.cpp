@@ -1,5 +1,6 @@
 #include "clans/pages/QuestionViews.hpp"
 
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/window/ClanViewHelpers.hpp"
 #include "framework/util/StringExtensions.hpp"
 #include "platform/core/Strings.hpp"

@@ -53,14 +53,14 @@ void UIClanPageFacebookConnection::OnShow(const ModelPtr&) {
     Localize();
     if (!_friendItem) return;
     CSClanManager* hub = CSClanManager::Instance();
-    const bool known = hub && hub->Player();
+    const bool known = hub && hub->Team().Player();
     _friendItem->Object().SetActive(known);
     if (!known) return;
     // The player's row as friends would see it, on the level being played and with the social id of now. A row
     // shows a player's last level passed two on, and the game's own level is the index of the one being played.
-    auto copy = std::make_shared<CSPlayerModel>(*hub->Player());
-    copy->Level = hub->CurrentPlayerDayIndex() - 1;
-    copy->FbId = hub->FacebookCurrentPlayerId();
+    auto copy = std::make_shared<CSPlayerModel>(*hub->Team().Player());
+    copy->Level = hub->GamePlayer().CurrentPlayerDayIndex() - 1;
+    copy->FbId = hub->GamePlayer().FacebookCurrentPlayerId();
     _friendItem->Init(1, copy, false);
 }
 
@@ -69,7 +69,7 @@ void UIClanPageFacebookConnection::OnClickConnection() {
     ClanSystemPopup* popup = ClanSystemPopup::Instance();
     if (!hub || !popup) return;
     if (UIClanTabBase* friends = popup->TabFriends()) friends->ShowPage<UIClanPageTimeAlert>();
-    hub->ConnectToFacebook();
+    hub->GamePlayer().ConnectToFacebook();
 }
 
 // --- The lesson
@@ -130,7 +130,7 @@ void UIClanDebugPlayerItem::Init(const PlayerPtr& player) {
     if (_imgClanIcon) _imgClanIcon->Object().SetActive(registered && player->ClanId != 0);
     const CSClanManager* hub = CSClanManager::Instance();
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
-    if (_imgBack && popup && hub && player->IsEquals(hub->Player().get())) {
+    if (_imgBack && popup && hub && player->IsEquals(hub->Team().Player().get())) {
         if (const Sprite selected = Sprite::Find(popup->SpriteItemSelected())) _imgBack->SetSprite(selected);
     }
 }
@@ -180,7 +180,7 @@ void UIClanPageSelectPlayer::FillTable(const std::vector<PlayerPtr>& players) {
 void UIClanPageSelectPlayer::OnWindowClose() { ClearChildren(_root.Get()); }
 
 void UIClanPageSelectPlayer::OnClickRemoveCurrentPlayer() {
-    if (CSClanManager* hub = CSClanManager::Instance()) hub->RequestRemovePlayerFromClanSystem();
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->Requests().RequestRemovePlayerFromClanSystem();
 }
 
 }  // namespace hv::clans

@@ -4,8 +4,11 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanStoredSettings.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/pages/MembershipActions.hpp"
 #include "contracts/clans/filter/ReadableText.hpp"
+#include "contracts/clans/filter/WordFilter.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/text/Unicode.hpp"
@@ -36,49 +39,49 @@ void TeamTab::OnShow(Handle<ITeamTabView> tab) {
     }
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
-    if (hub->IsDisableClanSystem()) {
+    if (!hub->ClanSystemStart()) {
         view->ShowInfo();
         return;
     }
-    if (!hub->HasConnection()) {
+    if (!hub->Requests().HasConnection()) {
         if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowNoConnection();
         return;
     }
     view->ShowTimeAlert();
     // The window's registration shows the tab again once the player is known.
-    if (!hub->IsPlayerInit() || !hub->Player()) return;
+    if (!hub->Team().IsPlayerInit() || !hub->Team().Player()) return;
     // The answer may come after the tab has gone.
-    hub->RequestGetPlayerInfo(
+    hub->Requests().RequestGetPlayerInfo(
         [tab](const ModelPtr& model) {
             CSClanManager* hub = CSClanManager::Instance();
             const auto player = std::dynamic_pointer_cast<CSPlayerModel>(model);
-            if (!hub || !player || !hub->Player()) return;
-            hub->Player()->ClanId = player->ClanId;
+            if (!hub || !player || !hub->Team().Player()) return;
+            hub->Team().Player()->ClanId = player->ClanId;
             ITeamTabView* shown = tab.Get();
             if (!shown) return;
-            if (hub->Player()->IsPlayerInClan()) {
+            if (hub->Team().Player()->IsPlayerInClan()) {
                 shown->SetCaption("TXT_YOUR_TEAM");
                 shown->ShowChat();
             } else {
-                if (hub->TakeTeamLost())
-                    hub->ShowMessage(hub->Localize("TXT_NO_LONGER_IN_TEAM", game::LocalesCategory::Teams));
+                if (hub->Team().TakeTeamLost())
+                    hub->ShowHintMessage(texts::Localize("TXT_NO_LONGER_IN_TEAM", game::LocalesCategory::Teams));
                 shown->SetCaption("TXT_TEAMS");
                 ShowRndClanList(tab);
             }
         },
-        {}, hub->Player());
+        {}, hub->Team().Player());
 }
 
 void TeamTab::ShowRndClanList(Handle<ITeamTabView> view) {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
-    CSClanManager::SearchParams params;
+    ClanRequests::SearchParams params;
     params.languageType = hub->CurrentLanguage();
     params.openCloseType = 1;
-    params.necessaryLevel = hub->CurrentPlayerDay();
+    params.necessaryLevel = hub->GamePlayer().CurrentPlayerDay();
     params.sortType = 1;
     params.showFilledClans = false;
-    hub->RequestSearchClans(
+    hub->Requests().RequestSearchClans(
         [view](const ModelPtr& model) {
             const auto list = std::dynamic_pointer_cast<CSClanListModel>(model);
             if (!list || !view) return;
@@ -88,7 +91,7 @@ void TeamTab::ShowRndClanList(Handle<ITeamTabView> view) {
             view->ShowCreateOrJoin(std::make_shared<CSClanListModel>(std::move(open)));
         },
         [](const CSResponseError& error) {
-            if (CSClanManager* hub = CSClanManager::Instance()) hub->LogError(error.Message);
+            if (CSClanManager* hub = CSClanManager::Instance()) hub->Requests().LogError(error.Message);
         },
         params);
 }
@@ -100,7 +103,7 @@ ClanDetailView BuildClanDetail(CSClanManager& hub, const ClanPtr& clan, int star
                                const std::string& gameNickname) {
     ClanDetailView view;
     clan->SetStarCount(starsCache);
-    const PlayerPtr& own = hub.Player();
+    const PlayerPtr& own = hub.Team().Player();
     bool isMember = false;
     bool isLeader = false;
     auto& players = clan->PlayerList;
@@ -116,8 +119,8 @@ ClanDetailView BuildClanDetail(CSClanManager& hub, const ClanPtr& clan, int star
     view.name = clan->Name;
     view.description = clan->Description;
     view.members = clan->MembersToString();
-    view.stars = CSClanManager::HiddenItemToString(clan->Stars);
-    view.necessaryLevel = CSClanManager::NumberToString(clan->NecessaryLevel);
+    view.stars = texts::HiddenItemToString(clan->Stars);
+    view.necessaryLevel = texts::NumberToString(clan->NecessaryLevel);
     view.typeKey = clan->TypeToString();
     view.icon = std::clamp(clan->Icon, 0, 8);
     view.captionKey = isMember ? "TXT_YOUR_TEAM" : "TXT_TEAM_INFO";
@@ -139,9 +142,9 @@ ClanDetailView BuildClanDetail(CSClanManager& hub, const ClanPtr& clan, int star
         row.removeEnabled = row.isKickable || row.isYourPlayer;
         row.name = row.isYourPlayer && !gameNickname.empty() ? gameNickname : member->NameToString();
         row.showHelps = isYourClan;
-        row.count = isYourClan ? std::to_string(member->Helps) : CSClanManager::NumberToString(member->Stars);
+        row.count = isYourClan ? std::to_string(member->Helps) : texts::NumberToString(member->Stars);
         row.isLeader = member->IsOwner;
-        row.level = member->CurrentOpenLevelForUI(hub.MaxLevelInGame());
+        row.level = member->CurrentOpenLevelForUI(hub.GamePlayer().MaxLevelInGame());
         view.rows.push_back(std::move(row));
     }
     return view;
@@ -154,12 +157,12 @@ void ClanDetailPage::OnShow(const ModelPtr& model, std::function<void(const Clan
     _starsCache = _clan->Stars;
     const ClanPtr clan = _clan;
     const int stars = _starsCache;
-    hub->RequestClanDetail(
+    hub->Requests().RequestClanDetail(
         [clan, stars, onDetail = std::move(onDetail)](const ModelPtr&) {
             CSClanManager* hub = CSClanManager::Instance();
             if (!hub) return;
             // The server has filled the page's team in place.
-            const ClanDetailView view = BuildClanDetail(*hub, clan, stars, hub->GameNickname());
+            const ClanDetailView view = BuildClanDetail(*hub, clan, stars, hub->GamePlayer().GameNickname());
             if (onDetail) onDetail(view);
         },
         {}, clan);
@@ -175,11 +178,11 @@ bool CreateOrEditClanForm::OnShow(const ModelPtr& model, const std::function<voi
     _isCreate = clan->IsDefault();
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return true;
-    if (hub->IsPlayerInit() || (hub->Player() && !hub->Player()->IsNameEmpty())) {
+    if (hub->Team().IsPlayerInit() || (hub->Team().Player() && !hub->Team().Player()->IsNameEmpty())) {
         if (fill) fill();
         return true;
     }
-    if (hub->HasConnection()) CSCommandCheckRegistrationInClanSystem(fill).Execute();
+    if (hub->Requests().HasConnection()) CSCommandCheckRegistrationInClanSystem(fill).Execute();
     return true;
 }
 
@@ -227,7 +230,7 @@ std::string CreateOrEditClanForm::OnEndEditClanName(const std::string& text) {
 std::string CreateOrEditClanForm::OnChangedClanName(const std::string& typed) {
     const std::string text = DropHiddenControls(typed);
     NameText = text;
-    if (!CSClanManager::IsGoodWord(text)) {
+    if (!WordFilter::BuiltIn().IsGoodWord(text)) {
         NameText.clear();
         if (_isCreate) _state = PanelState::CreateDisabled;
         return "TXT_INCORRECT_NAME";
@@ -257,7 +260,7 @@ void CreateOrEditClanForm::OnClickChangeNecessaryLevel(bool raise) {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !_clan) return;
     const int level = _clan->NecessaryLevel;
-    const int player = hub->CurrentPlayerDay();
+    const int player = hub->GamePlayer().CurrentPlayerDay();
     if (raise) {
         const int candidate = (level + 10) / 10 * 10;
         if (candidate < player) _clan->SetNecessaryLevel(candidate, player);
@@ -270,9 +273,11 @@ void CreateOrEditClanForm::OnClick() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     switch (_state) {
-        case PanelState::CreateEnable: hub->CheckCoinsForClanCreation([this] { OnClickCreate(); }); break;
+        case PanelState::CreateEnable:
+            hub->LivesAndCoins().CheckCoinsForClanCreation([this] { OnClickCreate(); });
+            break;
         case PanelState::CreateDisabled:
-            hub->ShowMessage(hub->Localize("TXT_SHORT_NAME", game::LocalesCategory::Teams));
+            hub->ShowHintMessage(texts::Localize("TXT_SHORT_NAME", game::LocalesCategory::Teams));
             break;
         case PanelState::Save: OnClickSave(); break;
     }
@@ -315,13 +320,13 @@ bool ClanListPage::OnClickSearchClan(const std::string& text,
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return false;
     if (unicode::Length(text) < MIN_SEARCH) {
-        hub->ShowMessage(hub->Localize("TXT_SEARCH_NOT_ENOUGH_CHARACTERS", game::LocalesCategory::Teams));
+        hub->ShowHintMessage(texts::Localize("TXT_SEARCH_NOT_ENOUGH_CHARACTERS", game::LocalesCategory::Teams));
         return false;
     }
-    CSClanManager::SearchParams params;
+    ClanRequests::SearchParams params;
     params.searchKey = text;
     params.necessaryLevel = SEARCH_ALL_LEVELS;
-    hub->RequestSearchClans(
+    hub->Requests().RequestSearchClans(
         [onList = std::move(onList)](const ModelPtr& model) {
             if (const auto list = std::dynamic_pointer_cast<CSClanListModel>(model); list && onList) onList(list);
         },
@@ -358,7 +363,7 @@ std::vector<TopRow> TopRankings::Players(const CSPlayerListModel& list, int64_t 
         row.index = index++;
         row.name = player->NameToString();
         row.clanName = player->ClanName;
-        row.stars = CSClanManager::HiddenItemToString(player->Stars);
+        row.stars = texts::HiddenItemToString(player->Stars);
         row.isYours = player->PlayerId == ownPlayerId;
         row.canViewClan = row.isYours || !player->IsPlayerFree();
         row.level = player->LevelForUI();
@@ -377,7 +382,7 @@ void SelectPlayerPage::OnShow(std::function<void(const std::vector<PlayerPtr>&)>
     if (!hub || _state == PageState::TimeAlert) return;
     _state = PageState::TimeAlert;
     _onContent = std::move(onContent);
-    _playerForRequest = hub->PlayerPool().PlayerList();
+    _playerForRequest = hub->Team().PlayerPool().PlayerList();
     SendRequest();
 }
 
@@ -387,7 +392,7 @@ void SelectPlayerPage::SendRequest() {
     if (_playerForRequest.empty()) {
         _state = PageState::Content;
         std::vector<PlayerPtr> registered;
-        std::ranges::copy_if(hub->PlayerPool().PlayerList(), std::back_inserter(registered),
+        std::ranges::copy_if(hub->Team().PlayerPool().PlayerList(), std::back_inserter(registered),
                              [](const PlayerPtr& p) { return p->PlayerId != 0; });
         if (_onContent) _onContent(registered);
         return;
@@ -399,8 +404,8 @@ void SelectPlayerPage::SendRequest() {
     auto proceed = [this, life] {
         if (life) SendRequest();
     };
-    hub->RequestGetPlayerInfo([proceed](const ModelPtr&) { proceed(); },
-                              [proceed](const CSResponseError&) { proceed(); }, next);
+    hub->Requests().RequestGetPlayerInfo([proceed](const ModelPtr&) { proceed(); },
+                                         [proceed](const CSResponseError&) { proceed(); }, next);
 }
 
 void SelectPlayerPage::OnClickSelectPlayer(const PlayerPtr& player) {
@@ -412,24 +417,24 @@ void SelectPlayerPage::OnClickSelectPlayer(const PlayerPtr& player) {
 
 std::vector<std::string> InfoPageTexts(CSClanManager& hub) {
     std::vector<std::string> texts{
-        ReplaceAll(hub.Localize("TXT_REACH_LVL", game::LocalesCategory::Teams), "{0}", hub.ClanSystemStartLevel())};
+        ReplaceAll(texts::Localize("TXT_REACH_LVL", game::LocalesCategory::Teams), "{0}", hub.ClanSystemStartLevel())};
     for (const char* key :
          {"TXT_TO_OPEN_TEAM", "TXT_CREATE_JOIN", "TXT_GET_LIVES", "TXT_TEAM_FREE_GOLS", "TXT_CHAT_WITH_PLAYERS"}) {
-        texts.push_back(hub.Localize(key));
+        texts.push_back(texts::Localize(key));
     }
     return texts;
 }
 
 std::string FacebookConnectionCaption(CSClanManager& hub) {
-    return ReplaceAll(hub.Localize("TXT_TEAM_FB_CONNECT", game::LocalesCategory::Teams), "\\n", "\n");
+    return ReplaceAll(texts::Localize("TXT_TEAM_FB_CONNECT", game::LocalesCategory::Teams), "\\n", "\n");
 }
 
 void TutorialContinue() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
-    CSClanManager::SetTutorialWasShown();
+    stored::SetTutorialWasShown();
     if (auto* window = CSClanManager::OpenTeamWindow()) {
-        if (hub->HasConnection()) {
+        if (hub->Requests().HasConnection()) {
             window->ShowTabTeam();
         } else {
             window->ShowNoConnection();

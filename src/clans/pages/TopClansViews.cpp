@@ -93,11 +93,11 @@ void UIClanPageTop100Clans::OnShow(const ModelPtr& model) {
     ClearChildren(_rootTr.Get());
     CSClanManager* hub = CSClanManager::Instance();
     if (clans->List.empty()) {
-        if (hub) hub->ShowMessage(Text("TXT_TEAM_NO_FOUND"));
+        if (hub) hub->ShowHintMessage(Text("TXT_TEAM_NO_FOUND"));
         return;
     }
-    if (!hub || !hub->Player()) return;
-    const std::vector<TopRow> rows = TopRankings::Clans(*clans, hub->Player()->ClanId);
+    if (!hub || !hub->Team().Player()) return;
+    const std::vector<TopRow> rows = TopRankings::Clans(*clans, hub->Team().Player()->ClanId);
     if (_templateSmallGo) MakeRow(_templateSmallGo, _rootTr.Get());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         MakeRow(_templateGo, _rootTr.Get())
@@ -144,7 +144,7 @@ void UIClanTabTop100Clans::RequestTop() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     ShowPage<UIClanPageTimeAlert>();
-    hub->RequestTop100Clans(Guarded(*this, [this](const ModelPtr& model) { ShowSearchResult(model); }), {});
+    hub->Requests().RequestTop100Clans(Guarded(*this, [this](const ModelPtr& model) { ShowSearchResult(model); }), {});
 }
 
 void UIClanTabTop100Clans::ShowSearchResult(const ModelPtr& model) { ShowPage<UIClanPageTop100Clans>(model); }

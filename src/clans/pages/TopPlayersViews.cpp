@@ -2,6 +2,7 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/pages/ClanWindowBridge.hpp"
 #include "clans/window/ClanPlayerIcon.hpp"
 #include "clans/window/ClanRows.hpp"
@@ -94,7 +95,7 @@ void UIClanPageTop100Players::OnShow(const ModelPtr& model) {
     if (!list) return;
     ClearChildren(_rootTr.Get());
     CSClanManager* hub = CSClanManager::Instance();
-    const int64_t own = hub && hub->Player() ? hub->Player()->PlayerId : 0;
+    const int64_t own = hub && hub->Team().Player() ? hub->Team().Player()->PlayerId : 0;
     for (const TopRow& row : TopRankings::Players(*list, own))
         MakeRow(_templateGo, _rootTr.Get()).RequireComponent<UIClanTop100PlayerItem>().Init(row);
 }
@@ -117,7 +118,7 @@ void UIClanTabTop100Playrs::OnShow() {
     const ClanSystemPopup* popup = ClanSystemPopup::Instance();
     const Liveness opening = popup ? popup->WhileOpenLife() : Liveness::Forever();
     const Handle<UIClanTabTop100Playrs> self(this);
-    hub->RequestTop100Players(
+    hub->Requests().RequestTop100Players(
         [self, opening](const ModelPtr& model) {
             if (!self || !opening.IsAlive() || !std::dynamic_pointer_cast<CSPlayerListModel>(model)) return;
             self->ShowPage<UIClanPageTop100Players>(model);

@@ -2,6 +2,7 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/window/ClanWindowPages.hpp"
 #include "platform/core/Strings.hpp"
 
@@ -24,7 +25,8 @@ std::string WithName(const std::string& text, const ClanPtr& clan) {
 
 void JoinToClan(const ClanPtr& clan) {
     Message(WithName(texts::Localize("TXT_JOINED_TEAM", game::LocalesCategory::Teams), clan));
-    if (CSClanManager* hub = CSClanManager::Instance(); hub && hub->Player()) hub->Player()->ChatToken.clear();
+    if (CSClanManager* hub = CSClanManager::Instance(); hub && hub->Team().Player())
+        hub->Team().Player()->ChatToken.clear();
     ShowTeamTab();
 }
 

@@ -30,7 +30,7 @@ void UIClanPlayerIcon::Init(int64_t fbId, bool) {
     services::ISocialServiceConnection* social = Social();
     CSClanManager* hub = CSClanManager::Instance();
     const bool connected = social && social->IsConnected() && fbId != 0 && hub;
-    const Sprite cached = connected ? hub->PlayerIconHolder().Get(fbId) : Sprite();
+    const Sprite cached = connected ? hub->Team().PlayerIconHolder().Get(fbId) : Sprite();
     ShowFacebookIcon(cached);
     if (!connected || cached) return;
     const Handle<UIClanPlayerIcon> self(this);
@@ -44,7 +44,7 @@ void UIClanPlayerIcon::OnIconLoadCallback(const std::string& photo, const std::s
     if (fbId != std::to_string(_fbId)) return;
     const Sprite sprite = shell::PhotoSprite(photo, "clan-avatar-" + fbId);
     if (!sprite) return;
-    if (CSClanManager* hub = CSClanManager::Instance()) hub->PlayerIconHolder().Add(_fbId, sprite);
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->Team().PlayerIconHolder().Add(_fbId, sprite);
     ShowFacebookIcon(sprite);
 }
 

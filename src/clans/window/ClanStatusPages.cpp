@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -59,7 +60,7 @@ void UIClanPageNoConnection::Reset() { _updateTime = Clock::LocalNow() + FromSec
 void UIClanPageNoConnection::Check() {
     if (Clock::LocalNow() < _updateTime) return;
     const CSClanManager* hub = CSClanManager::Instance();
-    if (!hub || !hub->HasConnection()) {
+    if (!hub || !hub->Requests().HasConnection()) {
         Reset();
         return;
     }

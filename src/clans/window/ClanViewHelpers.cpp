@@ -1,6 +1,7 @@
 #include "clans/window/ClanViewHelpers.hpp"
 
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"

@@ -2,6 +2,7 @@
 
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/hub/ClanCharacters.hpp"
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/lives/MoreLivesPage.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
@@ -262,8 +263,8 @@ void UIClanCurrentDayField::Describe(Fields<UIClanCurrentDayField>& f) {
 
 void UIClanCurrentDayField::Init(int level) {
     CSClanManager* hub = CSClanManager::Instance();
-    _textCaption->SetText(hub ? hub->Localize("TXT_LEVEL", game::LocalesCategory::Teams) : "");
-    _textValue->SetText(CSClanManager::NumberToString(level));
+    _textCaption->SetText(hub ? texts::Localize("TXT_LEVEL", game::LocalesCategory::Teams) : "");
+    _textValue->SetText(texts::NumberToString(level));
 }
 
 // --- The root
@@ -323,7 +324,7 @@ void ClanSystemPopup::Start() {
 void ClanSystemPopup::OnDestroy() { ForgetOpen(this); }
 
 void ClanSystemPopup::Update() {
-    if (CSClanManager* hub = CSClanManager::Instance()) hub->Update();
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->Requests().Manager().Sweep();
 }
 
 void ClanSystemPopup::Closed() {
@@ -353,8 +354,8 @@ void ClanSystemPopup::Show() {
     if (_hintHolder) _hintHolder->Clear();
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
-    hub->ClearFBCache();
-    hub->SetPlayerInit(false);
+    hub->Requests().ClearFBCache();
+    hub->Team().SetPlayerInit(false);
     IsTabTeamShowed = false;
     for (UIClanTabBase* tab : AllTabs()) {
         for (const Handle<UIClanPageBase>& page : tab->Pages()) {
@@ -365,8 +366,8 @@ void ClanSystemPopup::Show() {
         ShowPage<UIClanPageMoreLives>({}, true, false, true);
         return;
     }
-    if (hub->ShowCreateOrEditClan() && WindowHooks().ShowCreateOrEditClan) {
-        hub->SetShowCreateOrEditClan(false);
+    if (hub->LivesAndCoins().ShowCreateOrEditClan() && WindowHooks().ShowCreateOrEditClan) {
+        hub->LivesAndCoins().SetShowCreateOrEditClan(false);
         WindowHooks().ShowCreateOrEditClan();
         return;
     }
@@ -378,7 +379,8 @@ void ClanSystemPopup::StartRegistration() {
     CSClanManager* hub = CSClanManager::Instance();
     SetCaptionCommunity();
     hub->CheckRegistration(WhileOpen([this] {
-                               if (CSClanManager* clanHub = CSClanManager::Instance()) clanHub->SetPlayerInit(true);
+                               if (CSClanManager* clanHub = CSClanManager::Instance())
+                                   clanHub->Team().SetPlayerInit(true);
                                ShowTabTeam();
                                if (WindowHooks().Registered) WindowHooks().Registered();
                            }),
@@ -478,7 +480,7 @@ std::optional<Vec2> ClanSystemPopup::PointOver(SceneObject& target) {
 
 std::string ClanSystemPopup::Localize(std::string_view key, game::LocalesCategory category) const {
     CSClanManager* hub = CSClanManager::Instance();
-    return hub ? hub->Localize(key, category) : std::string(key);
+    return hub ? texts::Localize(key, category) : std::string(key);
 }
 
 bool ClanSystemPopup::IsSmallPopUpCaption(std::string_view text) {

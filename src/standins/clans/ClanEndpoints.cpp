@@ -65,9 +65,10 @@ std::string ClanName(const Value& clan) {
     return std::string(unicode::Trim(hv::clans::DropHiddenControls(Text(clan, "n"))));
 }
 
-/// A clan name of 3 to 40 characters, free of forbidden words, that reads unlike every other clan's.
+/// A clan name of 3 to 15 characters, free of forbidden words, that reads unlike every other clan's.
 void CheckClanName(ClanStore& store, const std::string& name, int64_t except) {
-    if (name.size() < 3 || name.size() > 40) throw ClanRefusal(IncorrectName, "A clan name has 3 to 40 characters");
+    if (const std::size_t length = unicode::Length(name); length < 3 || length > LongestName)
+        throw ClanRefusal(IncorrectName, "A clan name has 3 to 15 characters");
     if (!hv::clans::WordFilter::BuiltIn().IsGoodWord(name)) throw ClanRefusal(IncorrectName, "The name is not allowed");
     const std::string key = hv::clans::TeamNameKey(name);
     for (const auto& row : store.state.database.Run("SELECT name FROM cns_clans WHERE cid != ?", {except})) {
@@ -77,12 +78,25 @@ void CheckClanName(ClanStore& store, const std::string& name, int64_t except) {
     }
 }
 
-/// A player's name as it is kept; one with a forbidden word is refused with `code`.
+/// A team's description as it is kept; a longer one than the game lets a leader write is refused with `code`.
+std::string Description(const Value& clan, int code) {
+    std::string description = Text(clan, "dsc");
+    if (unicode::Length(description) > LongestDescription)
+        throw ClanRefusal(code, "A description has at most 150 characters");
+    return description;
+}
+
+/// A player's name as it is kept, cut as the game shows it; one that no game sends or that has a forbidden word is
+/// refused with `code`.
 std::string PlayerName(const Value& request, int code) {
-    const SentName name = ReadSentName(Text(Member(request, "pl"), "n"));
-    if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(name.text).empty())
-        throw ClanRefusal(code, "The name is not allowed");
-    return name.sent;
+    const SentName sent = ReadSentName(Text(Member(request, "pl"), "n"));
+    const std::optional<SentName> name = KeptName(sent, LongestName);
+    if (!name) throw ClanRefusal(code, "A name has at most 64 characters");
+    for (const std::string* text : {&sent.text, &name->text}) {
+        if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(*text).empty())
+            throw ClanRefusal(code, "The name is not allowed");
+    }
+    return name->sent;
 }
 
 int OpenType(const Value& clan) { return std::clamp(static_cast<int>(Int(clan, "ct")), 1, 2); }
@@ -133,7 +147,7 @@ void AddPlayerEndpoints(Routes& routes, ClanStore& store) {
     Add(routes, Server::Game, "v1/cns/player/edit", [&](const Value& request) {
         const ClanPlayer player = store.Caller(request);
         const std::string name = PlayerName(request, EditFailed);
-        if (name.empty() || name.size() > 200) throw ClanRefusal(EditFailed, "A name cannot be empty or that long");
+        if (name.empty()) throw ClanRefusal(EditFailed, "A name cannot be empty");
         db.Run("UPDATE cns_players SET name = ? WHERE pid = ?", {name, player.pid});
         return Value::Of({{"r", Value::Of({{"n", name}})}});
     });
@@ -168,7 +182,7 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         const std::string name = ClanName(clan);
         CheckClanName(store, name, 0);
         db.Run("INSERT INTO cns_clans (owner, name, dsc, ct, lt, it, rl) VALUES (?, ?, ?, ?, ?, ?, ?)",
-               {player.pid, name, Text(clan, "dsc"), OpenType(clan), Int(clan, "lt"),
+               {player.pid, name, Description(clan, RequestFailed), OpenType(clan), Int(clan, "lt"),
                 std::clamp<int64_t>(Int(clan, "it"), 0, 8), std::max<int64_t>(Int(clan, "rl"), 0)});
         const int64_t cid = db.One("SELECT last_insert_rowid()").AsInt64();
         store.Join(player.pid, cid);
@@ -182,8 +196,8 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         const std::string name = ClanName(clan);
         CheckClanName(store, name, cid);
         db.Run("UPDATE cns_clans SET name = ?, dsc = ?, ct = ?, lt = ?, it = ?, rl = ? WHERE cid = ?",
-               {name, Text(clan, "dsc"), OpenType(clan), Int(clan, "lt"), std::clamp<int64_t>(Int(clan, "it"), 0, 8),
-                std::max<int64_t>(Int(clan, "rl"), 0), cid});
+               {name, Description(clan, EditFailed), OpenType(clan), Int(clan, "lt"),
+                std::clamp<int64_t>(Int(clan, "it"), 0, 8), std::max<int64_t>(Int(clan, "rl"), 0), cid});
         return Value(Value::Object{});
     });
     Add(routes, Server::Game, "v1/cns/clan/get", [&](const Value& request) {
@@ -497,6 +511,11 @@ void AddChat(Routes& routes, ClanStore& store) {
         const Value last = db.One("SELECT MAX(t) FROM chat_messages WHERE cid = ?", {cid});
         const int64_t time = std::max(ClanStore::NowMs(), last.IsNull() ? 0 : last.AsInt64() + 1);
         db.Run("INSERT INTO chat_messages (cid, pid, m, t) VALUES (?, ?, ?, ?)", {cid, pid, message, time});
+        // A team keeps the lines that the chat can still show; older ones go.
+        db.Run(
+            "DELETE FROM chat_messages WHERE cid = ? AND t < (SELECT t FROM chat_messages WHERE cid = ? "
+            "ORDER BY t DESC LIMIT 1 OFFSET ?)",
+            {cid, cid, ChatHistory - 1});
         return Value(Value::Object{});
     });
 }

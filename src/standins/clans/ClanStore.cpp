@@ -156,6 +156,13 @@ ClanStore::ClanStore(ServerState& serverState) : state(serverState) {
         "CREATE TABLE IF NOT EXISTS chat_messages (id INTEGER PRIMARY KEY AUTOINCREMENT, cid INTEGER, pid INTEGER, "
         "m TEXT, t INTEGER)");
     db.Run("CREATE TABLE IF NOT EXISTS cns_tuning (key TEXT PRIMARY KEY, value INTEGER)");
+    // Every lookup that grows with the players, their teams or their chat has its index: a team's members, with the
+    // stars that its size and sum come from, the chat's tokens, a player's requests to join, and a team's chat by time.
+    db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_team ON cns_players (cid, stars)");
+    db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_rank ON cns_players (stars DESC, level DESC, pid)");
+    db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_token ON cns_players (token)");
+    db.Run("CREATE INDEX IF NOT EXISTS cns_membership_by_player ON cns_membership (pid)");
+    db.Run("CREATE INDEX IF NOT EXISTS chat_messages_by_team ON chat_messages (cid, t)");
     if (db.One("SELECT COUNT(*) FROM cns_clans").AsInt() == 0) Seed(db);
     // The seeded players, among them the seeded teams' leaders, act only as the server makes them; a database from
     // before secrets gets theirs here.
@@ -192,10 +199,15 @@ ClanPlayer ClanStore::Caller(const Value& request) const {
     ClanPlayer player = FromRow(rows[0]);
     // A real player's level and stars are the game server's.
     if (account) {
-        player.level = account->CurrentLevel();
-        player.stars = account->Stars();
-        state.database.Run("UPDATE cns_players SET level = ?, stars = ? WHERE pid = ?",
-                           {player.level, player.stars, player.pid});
+        const int level = account->CurrentLevel();
+        const int stars = account->Stars();
+        // Only when they changed, so that a request that only reads writes nothing.
+        if (level != player.level || stars != player.stars) {
+            player.level = level;
+            player.stars = stars;
+            state.database.Run("UPDATE cns_players SET level = ?, stars = ? WHERE pid = ?",
+                               {player.level, player.stars, player.pid});
+        }
     }
     return player;
 }

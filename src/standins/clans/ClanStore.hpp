@@ -43,6 +43,8 @@ enum Code : int {
 
 inline constexpr int MaxClanSize = 50;
 inline constexpr int MaxDonors = 5;
+/// The lines of a team's chat that the server keeps, the newest: more than the chat shows.
+inline constexpr int ChatHistory = 1000;
 
 /// One clan player as the server keeps it.
 struct ClanPlayer {

@@ -55,7 +55,9 @@ Account Accounts::Of(const persistence::RequestDTOBase& request) {
     const std::string player = request.PlayerId.empty() ? "" : PlayerSecrets::Player(request.PlayerId);
     if (!_secrets.Admit(PlayerSecrets::Device(request.DeviceId), player))
         throw Refusal("The request is not the player's");
-    _database.Run("INSERT OR IGNORE INTO accounts VALUES (?, ?)", {request.DeviceId, request.PlayerId});
+    // Looked up first, so that a request that only reads writes nothing.
+    if (_database.One("SELECT 1 FROM accounts WHERE did = ?", {request.DeviceId}).IsNull())
+        _database.Run("INSERT OR IGNORE INTO accounts VALUES (?, ?)", {request.DeviceId, request.PlayerId});
     return {_database, request.DeviceId};
 }
 

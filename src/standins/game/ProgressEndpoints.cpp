@@ -18,6 +18,8 @@ constexpr char GroupsDocument[] = "progress";
 constexpr char TimersDocument[] = "lives";
 constexpr char DictionaryDocument[] = "dictionary";
 constexpr int HighestLevel = 1'000'000;
+/// Some times the levels of the game: a request that lists more is no game's.
+constexpr size_t MostLevels = 10'000;
 
 /// Everything but the levels and the timers.
 using Groups = GetAllProgressResponseDTO;
@@ -110,6 +112,7 @@ public:
         Groups groups{{}, request, request.Inventory, request.PromoPackData};
         _database.Run("DELETE FROM levels WHERE did = ?", {account.DeviceId()});
         if (const auto levels = std::exchange(groups.CompletedLevels, {})) {
+            CheckCount(levels->size());
             for (const CompletedLevelDTO& level : *levels) StoreLevel(account, level);
         }
         StoreTimers(account, request.ServerTimeGroup.value_or(TimeGroupDTO()));
@@ -134,6 +137,7 @@ public:
     }
 
     void CompleteLevels(const CompleteLevelRequestDTO& request) const {
+        CheckCount(request.CompletedLevels.size());
         const Account account = _accounts.Of(request);
         for (const CompletedLevelDTO& level : request.CompletedLevels)
             StoreLevel(account, WithEarlierBest(account, level));
@@ -195,6 +199,10 @@ private:
             if (found != owned.end()) found->Count = Limited(int64_t{found->Count} + booster.Count);
         }
         return owned;
+    }
+
+    static void CheckCount(size_t levels) {
+        if (levels > MostLevels) throw DataError("The request lists more levels than the game has");
     }
 
     void StoreLevel(const Account& account, const CompletedLevelDTO& level) const {

@@ -114,9 +114,13 @@ void AddUserEndpoints(Router& router, ServerState& state) {
         CONFLICT_DECISION, [&](const auto& request) { accounts.LinkPlayer(request.PlayerId, accounts.Of(request)); });
     // The leagues show the nickname to everyone, so it is checked as the game and the team server check it.
     router.Post<SetNickNameRequestDTO>(TOP_SCORES_SET_NICKNAME, [&](const auto& request) {
-        const SentName name = ReadSentName(request.Name);
-        if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(name.text).empty()) throw Refusal("The name is not allowed");
-        accounts.Of(request).Save(NicknameDocument, name.sent);
+        const SentName sent = ReadSentName(request.Name);
+        const std::optional<SentName> name = KeptName(sent, LongestNickname);
+        if (!name) throw Refusal("A nickname has at most 64 characters");
+        for (const std::string* text : {&sent.text, &name->text}) {
+            if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(*text).empty()) throw Refusal("The name is not allowed");
+        }
+        accounts.Of(request).Save(NicknameDocument, name->sent);
     });
     // Nobody comes to this server through broad advertising.
     router.Post<GetUserTrafficTypeRequestDTO>(

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/records/Value.hpp"
@@ -13,9 +18,17 @@ namespace hv::standins {
 
 /// An SQLite file. Statements are literals and values are bound to their "?" marks, so no request can shape one.
 /// Everything throws std::runtime_error on failure.
+///
+/// Writes go one transaction at a time through the connection of the database; readings run beside them and beside
+/// each other, each on a connection of its own that only reads.
 class Database {
 public:
     using Row = Value::Array;
+
+    /// A statement of a reading that would write.
+    class NeedsWriting : public std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     /// The text of a statement, which has to be known when the program is compiled.
     struct Sql {
@@ -32,11 +45,37 @@ public:
 
     /// What `work` changes is kept only if it returns.
     void InTransaction(const std::function<void()>& work);
+    /// Each work in one transaction, so that one wait for the disk serves them all: what a work that throws changed
+    /// is undone alone, and its exception kept in its place in the result. Throws when the commit fails, and then
+    /// nothing of any is kept.
+    std::vector<std::exception_ptr> InOneTransaction(const std::vector<std::function<void()>>& works);
+    /// `work` reads, from any thread, on a connection that only reads, what was committed when it began; a statement
+    /// that would write throws NeedsWriting.
+    void Reading(const std::function<void()>& work);
+
+    /// From now on keeps every statement that runs, so that a test can see how each is carried out.
+    void RecordStatements();
+    struct Plan {
+        std::string statement;
+        /// The lines of its EXPLAIN QUERY PLAN, its values taken as null.
+        std::vector<std::string> steps;
+    };
+    std::vector<Plan> PlansOfRecordedStatements();
 
 private:
-    void Check(int result) const;
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    sqlite3* Current() const;
+    void Check(int result) const { Check(result, Current()); }
+    void Check(int result, sqlite3* connection) const;
+    Connection OpenReader();
+
+    std::filesystem::path _file;
+    Connection _connection;
+    std::mutex _readersMutex;
+    std::vector<Connection> _idleReaders;
+    std::mutex _recordedMutex;
+    std::optional<std::set<std::string>> _recorded;
 };
 
 }  // namespace hv::standins

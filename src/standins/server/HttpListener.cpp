@@ -1,9 +1,25 @@
 #include "standins/server/HttpListener.hpp"
 
 #include <fmt/format.h>
-#include <httplib.h>
+
+#include <algorithm>
+#include <array>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
 #include <deque>
+#include <list>
 #include <mutex>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include "platform/net/Http.hpp"
@@ -12,79 +28,93 @@ namespace hv::standins {
 
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
 constexpr char Loopback[] = "127.0.0.1";
 constexpr size_t LargestRequest = 16 << 20;
+constexpr size_t LargestHeader = 64 << 10;
+/// A request has this long from its connection to its last byte; the game itself gives up after five seconds.
+constexpr std::chrono::seconds ReadDeadline{10};
+/// For a client that does not take its answer.
+constexpr std::chrono::seconds WriteDeadline{30};
+/// After a refusal that leaves a body unread, so that the client can read the refusal before the connection goes.
+constexpr std::chrono::seconds LingerDeadline{2};
+/// Connections still being read, beyond which the oldest one goes; a connection costs a file and a few kilobytes.
+constexpr size_t MostWaitingConnections = 1000;
 /// The clients of older ones have given up long ago.
 constexpr size_t MostStalledConnections = 64;
+constexpr std::chrono::milliseconds AcceptRetry{50};
 
-/// Set while a worker gets rid of a stalled connection.
-thread_local bool isDiscarding = false;
-
-/// Hands connections to the workers. A stalled one is set aside unread, so that it holds no thread.
-class ConnectionQueue final : public httplib::TaskQueue {
-public:
-    ConnectionQueue(int workers, std::function<bool()> isStalling)
-        : _workers(workers), _isStalling(std::move(isStalling)) {}
-
-    void enqueue(std::function<void()> serve) override {
-        if (!_isStalling()) return _workers.enqueue(std::move(serve));
-        _stalled.push_back(std::move(serve));
-        Http::NoteSetAside();
-        if (_stalled.size() > MostStalledConnections) DiscardOldest();
+/// A request that has been read, as the handler sees it.
+ServerRequest Received(http::request<http::string_body>&& message) {
+    ServerRequest request{.method = std::string(message.method_string())};
+    const std::string_view target = message.target();
+    const size_t question = target.find('?');
+    request.path = UnescapeUrl(target.substr(0, question));
+    for (const http::fields::value_type& field : message)
+        request.headers[std::string(field.name_string())] = std::string(field.value());
+    if (question != target.npos) {
+        for (std::string_view rest = target.substr(question + 1); !rest.empty();) {
+            const std::string_view pair = rest.substr(0, rest.find('&'));
+            rest.remove_prefix(std::min(rest.size(), pair.size() + 1));
+            const size_t equals = pair.find('=');
+            const auto decoded = [](std::string_view part) {
+                std::string text(part);
+                std::ranges::replace(text, '+', ' ');
+                return UnescapeUrl(text);
+            };
+            if (!pair.empty()) request.query[decoded(pair.substr(0, equals))] = decoded(pair.substr(equals + 1));
+        }
     }
+    request.body = std::move(message.body());
+    return request;
+}
 
-    void shutdown() override {
-        while (!_stalled.empty()) DiscardOldest();
-        _workers.shutdown();
-    }
+std::string Serialized(const ServerAnswer& answer, bool isHead) {
+    http::response<http::string_body> response(static_cast<http::status>(answer.status), 11);
+    response.set(http::field::content_type, answer.contentType);
+    for (const auto& [name, value] : answer.headers) response.set(name, value);
+    response.set(http::field::connection, "close");
+    response.content_length(answer.body.size());
+    if (!isHead) response.body() = answer.body;
+    std::ostringstream text;
+    text << response;
+    return std::move(text).str();
+}
 
-private:
-    void DiscardOldest() {
-        _workers.enqueue([serve = std::move(_stalled.front())] {
-            isDiscarding = true;
-            serve();
-            isDiscarding = false;
-        });
-        _stalled.pop_front();
-    }
-
-    httplib::ThreadPool _workers;
-    std::function<bool()> _isStalling;
-    std::deque<std::function<void()>> _stalled;
-};
+std::string Refused(int status, std::string_view message) {
+    return Serialized({status, fmt::format(R"({{"s":1,"m":"{}"}})", message)}, false);
+}
 
 /// Promises a body and closes the connection instead.
-void Cut(httplib::Response& response) {
-    response.status = 503;
-    response.set_content_provider(1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
-}
-
-void Fill(httplib::Response& response, const ServerAnswer& answer) {
-    response.status = answer.status;
-    response.set_content(answer.body, answer.contentType);
-    for (const auto& [name, value] : answer.headers) response.set_header(name, value);
-}
+constexpr std::string_view Cut = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 1\r\nConnection: close\r\n\r\n";
 
 }  // namespace
 
+/// The listener reads requests on one thread of its own, all side by side, and hands each that has come in whole to
+/// its workers. A connection serves one request.
 class HttpListener::Implementation {
 public:
-    Implementation(int wantedPort, int workers, Handler handler) : _handler(std::move(handler)) {
-        _server.new_task_queue = [this, workers] {
-            return new ConnectionQueue(workers, [this] { return CurrentFault().kind == FaultKind::Stall; });
-        };
-        _server.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(LargestRequest);
-        const httplib::Server::Handler serve = std::bind_front(&Implementation::Serve, this);
-        _server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve).Delete(".*", serve);
+    Implementation(int wantedPort, int workers, Handler handler)
+        : _handler(std::move(handler)), _workers(static_cast<size_t>(workers)), _acceptor(_io) {
         Bind(wantedPort);
-
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::yield();  // Until then it could not be stopped.
+        Accept();
+        _thread = std::thread([this] { _io.run(); });
     }
 
     ~Implementation() {
-        _server.stop();
+        asio::post(_io, [this] {
+            _acceptor.close();
+            _stalled.clear();
+            for (Connection* connection : _waiting) connection->Close();
+        });
+        _workers.join();  // Answers that are on their way are written, or dropped with the connection.
+        _io.stop();
         _thread.join();
+        _stalled.clear();
     }
 
     int port = 0;
@@ -93,20 +123,160 @@ public:
     std::optional<std::vector<ServerRequest>> recorded;
 
 private:
-    void Bind(int wantedPort) {
-        // The library's own options would let a second server share the port.
-        _server.set_socket_options([this](int socket) {
-            const int on = 1;
-            ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            _socket = socket;
-        });
-        if (wantedPort == 0) {
-            port = _server.bind_to_any_port(Loopback);
-        } else if (_server.bind_to_port(Loopback, wantedPort)) {
-            port = wantedPort;
+    class Connection : public std::enable_shared_from_this<Connection> {
+    public:
+        Connection(Implementation& listener, tcp::socket socket)
+            : _listener(listener), _stream(std::move(socket)), _lingerTimer(_stream.get_executor()) {}
+        ~Connection() { StopWaiting(); }
+
+        void Read() {
+            _waitingPlace = _listener._waiting.insert(_listener._waiting.end(), this);
+            _stream.expires_after(ReadDeadline);
+            _parser.body_limit(LargestRequest);
+            _parser.header_limit(LargestHeader);
+            http::async_read_header(_stream, _buffer, _parser,
+                                    [self = shared_from_this()](beast::error_code error, size_t) {
+                                        if (error) return self->Fail(error);
+                                        self->ContinueIfAsked();
+                                        self->ReadBody();
+                                    });
         }
-        if (port <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", Loopback, wantedPort));
-        ::listen(_socket, SOMAXCONN);  // Its backlog of five would drop a burst of requests.
+
+        /// Closes a connection that is still being read, in favour of a newer one.
+        void Drop() {
+            StopWaiting();
+            Close();
+        }
+
+        void Close() {
+            beast::error_code ignored;
+            _stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+            _stream.socket().close(ignored);
+        }
+
+    private:
+        void ContinueIfAsked() {
+            if (!_parser.is_done() && beast::iequals(_parser.get()[http::field::expect], "100-continue")) {
+                static constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
+                beast::error_code ignored;
+                asio::write(_stream.socket(), asio::buffer(Continue), ignored);
+            }
+        }
+
+        void ReadBody() {
+            http::async_read(_stream, _buffer, _parser, [self = shared_from_this()](beast::error_code error, size_t) {
+                if (error) return self->Fail(error);
+                self->StopWaiting();
+                self->_stream.expires_never();
+                self->_isHead = self->_parser.get().method() == http::verb::head;
+                asio::post(self->_listener._workers, [self, request = Received(self->_parser.release())]() mutable {
+                    std::string answer = self->_listener.Serve(request, self->_isHead);
+                    asio::post(self->_stream.get_executor(),
+                               [self = std::move(self), answer = std::move(answer)]() mutable {
+                                   self->Write(std::move(answer), /*isBodyLeft=*/false);
+                               });
+                });
+            });
+        }
+
+        void Fail(beast::error_code error) {
+            StopWaiting();
+            if (error == http::error::body_limit) return Write(Refused(413, "The request is too large"), true);
+            if (error == http::error::header_limit) return Write(Refused(431, "The header is too large"), true);
+            const bool isUnreadable = error.category() == http::make_error_code(http::error::bad_target).category() &&
+                                      error != http::error::end_of_stream && error != http::error::partial_message;
+            if (isUnreadable) return Write(Refused(400, "The request cannot be read"), true);
+            Close();  // Gone, silent or too slow.
+        }
+
+        void Write(std::string answer, bool isBodyLeft) {
+            _answer = std::move(answer);
+            _stream.expires_after(WriteDeadline);
+            asio::async_write(_stream, asio::buffer(_answer),
+                              [self = shared_from_this(), isBodyLeft](beast::error_code error, size_t) {
+                                  if (error || !isBodyLeft) return self->Close();
+                                  self->Linger();
+                              });
+        }
+
+        /// Takes in what the client still sends, unkept, until it sees the answer and goes.
+        void Linger() {
+            beast::error_code ignored;
+            _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+            _stream.expires_never();
+            _lingerTimer.expires_after(LingerDeadline);
+            _lingerTimer.async_wait([self = shared_from_this()](beast::error_code) { self->Close(); });
+            _drained = std::make_unique<std::array<char, 16384>>();
+            Drain();
+        }
+
+        void Drain() {
+            _stream.socket().async_read_some(asio::buffer(*_drained),
+                                             [self = shared_from_this()](beast::error_code error, size_t) {
+                                                 if (!error) return self->Drain();
+                                                 self->_lingerTimer.cancel();
+                                             });
+        }
+
+        void StopWaiting() {
+            if (!_waitingPlace) return;
+            _listener._waiting.erase(*_waitingPlace);
+            _waitingPlace.reset();
+        }
+
+        Implementation& _listener;
+        beast::tcp_stream _stream;
+        beast::flat_buffer _buffer;
+        http::request_parser<http::string_body> _parser;
+        bool _isHead = false;
+        std::string _answer;
+        asio::steady_timer _lingerTimer;
+        std::unique_ptr<std::array<char, 16384>> _drained;
+        std::optional<std::list<Connection*>::iterator> _waitingPlace;
+    };
+
+    void Bind(int wantedPort) {
+        const tcp::endpoint endpoint(asio::ip::make_address(Loopback), static_cast<asio::ip::port_type>(wantedPort));
+        beast::error_code error;
+        _acceptor.open(endpoint.protocol(), error);
+        // Only this: a port shared with another server would take half of its players.
+        if (!error) _acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+        if (!error) _acceptor.bind(endpoint, error);
+        if (!error) _acceptor.listen(SOMAXCONN, error);
+        if (error) throw std::runtime_error(fmt::format("cannot listen on {}:{}", Loopback, wantedPort));
+        port = _acceptor.local_endpoint().port();
+    }
+
+    void Accept() {
+        _acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted || !_acceptor.is_open()) return;
+            if (error) {
+                // Out of files: make room and try again shortly.
+                DropOldestWaiting();
+                auto retry = std::make_shared<asio::steady_timer>(_io, AcceptRetry);
+                return retry->async_wait([this, retry](beast::error_code) { Accept(); });
+            }
+            socket.set_option(tcp::no_delay(true), error);
+            auto connection = std::make_shared<Connection>(*this, std::move(socket));
+            if (CurrentFault().kind == FaultKind::Stall) {
+                SetAside(std::move(connection));
+            } else {
+                if (_waiting.size() >= MostWaitingConnections) DropOldestWaiting();
+                connection->Read();
+            }
+            Accept();
+        });
+    }
+
+    /// A stalled connection is kept unread and unanswered.
+    void SetAside(std::shared_ptr<Connection> connection) {
+        _stalled.push_back(std::move(connection));
+        Http::NoteSetAside();
+        if (_stalled.size() > MostStalledConnections) _stalled.pop_front();
+    }
+
+    void DropOldestWaiting() {
+        if (!_waiting.empty()) _waiting.front()->Drop();
     }
 
     Fault CurrentFault() {
@@ -114,29 +284,28 @@ private:
         return fault;
     }
 
-    void Serve(const httplib::Request& received, httplib::Response& response) {
-        if (isDiscarding) return Cut(response);
-        ServerRequest request{.method = received.method, .path = received.path, .body = received.body};
-        for (const auto& [name, value] : received.headers) request.headers[name] = value;
-        for (const auto& [name, value] : received.params) request.query[name] = value;
+    std::string Serve(const ServerRequest& request, bool isHead) {
         if (const std::lock_guard lock(mutex); recorded) recorded->push_back(request);
-
         const Fault current = CurrentFault();
         switch (request.path.ends_with(current.pathEnding) ? current.kind : FaultKind::None) {
-            case FaultKind::Down: return Cut(response);
-            case FaultKind::Fail: return Fill(response, {current.status, R"({"s":1,"m":"Told to fail"})"});
-            case FaultKind::Garbage: return Fill(response, {.body = "<html>\xff\xfe{[ told to babble"});
+            case FaultKind::Down: return std::string(Cut);
+            case FaultKind::Fail: return Serialized({current.status, R"({"s":1,"m":"Told to fail"})"}, isHead);
+            case FaultKind::Garbage: return Serialized({.body = "<html>\xff\xfe{[ told to babble"}, isHead);
             case FaultKind::Slow: std::this_thread::sleep_for(current.delay); break;
             case FaultKind::None:
             case FaultKind::Stall: break;
         }
-        Fill(response, _handler(request));
+        return Serialized(_handler(request), isHead);
     }
 
     Handler _handler;
-    httplib::Server _server;
+    /// On the listener's thread alone, oldest first.
+    std::list<Connection*> _waiting;
+    std::deque<std::shared_ptr<Connection>> _stalled;
+    asio::io_context _io;
+    asio::thread_pool _workers;
+    tcp::acceptor _acceptor;
     std::thread _thread;
-    int _socket = -1;
 };
 
 HttpListener::HttpListener(int port, int workers, Handler handler)

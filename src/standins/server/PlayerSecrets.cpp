@@ -21,6 +21,9 @@ bool IsUsable(std::string_view secret) {
 
 }  // namespace
 
+thread_local std::string PlayerSecrets::_presented;
+thread_local std::string PlayerSecrets::_issued;
+
 PlayerSecrets::PlayerSecrets(Database& database) : _database(database) {
     database.Run("CREATE TABLE IF NOT EXISTS player_secrets (subject TEXT, hash TEXT, PRIMARY KEY (subject, hash))");
 }
@@ -37,6 +40,7 @@ void PlayerSecrets::Begin(const ServerRequest& request) {
     }
     if (!IsUsable(_presented)) _presented.clear();
     const auto now = std::chrono::steady_clock::now();
+    const std::lock_guard lock(_unseenMutex);
     std::erase_if(_unseen, [&](const auto& entry) {
         return entry.second.secret == _presented || now - entry.second.made > UnseenFor;
     });
@@ -46,6 +50,7 @@ bool PlayerSecrets::Admit(const std::string& subject, const std::string& sibling
     if (Holds(subject)) return true;
     const bool isBare = _presented.empty();
     if (isBare) {
+        const std::lock_guard lock(_unseenMutex);
         auto unseen = _unseen.find(subject);
         if (unseen == _unseen.end() && !sibling.empty()) unseen = _unseen.find(sibling);
         if (unseen != _unseen.end()) _issued = _presented = unseen->second.secret;
@@ -54,8 +59,10 @@ bool PlayerSecrets::Admit(const std::string& subject, const std::string& sibling
     if (HasAny(subject)) return false;
     // A new player, or one from before secrets: its first request claims it.
     Grant(subject);
-    if (isBare && _issued == _presented)
+    if (isBare && _issued == _presented) {
+        const std::lock_guard lock(_unseenMutex);
         _unseen.try_emplace(subject, Unseen{_issued, std::chrono::steady_clock::now()});
+    }
     return true;
 }
 

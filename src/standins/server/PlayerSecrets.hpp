@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "standins/server/Database.hpp"
@@ -34,7 +35,7 @@ namespace hv::standins {
 /// bring none and name that subject, or the one that the same profile holds beside it (`sibling`: the player of a
 /// device, the device of a player), get the same secret again: it is kept for that in memory alone.
 ///
-/// The handlers run one at a time: StandInServers calls `Begin` before each request and sends `Issued` with its
+/// StandInServers calls `Begin` before each request, on the thread that carries it out, and sends `Issued` with its
 /// answer.
 class PlayerSecrets {
 public:
@@ -69,8 +70,10 @@ private:
     };
 
     Database& _database;
-    std::string _presented;
-    std::string _issued;
+    /// Of the request that this thread carries out.
+    static thread_local std::string _presented;
+    static thread_local std::string _issued;
+    std::mutex _unseenMutex;
     /// By subject, the secrets made that no request has brought back yet.
     std::map<std::string, Unseen> _unseen;
 };

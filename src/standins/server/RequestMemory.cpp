@@ -33,18 +33,23 @@ std::string RequestMemory::IdOf(const std::string& body) {
     }
 }
 
-ServerAnswer RequestMemory::Answer(const ServerRequest& request, const std::function<ServerAnswer()>& handle) {
-    const std::string id = IdOf(request.body);
-    if (id.empty()) return handle();
-    const auto kept =
-        _database.Run("SELECT status, body FROM request_answers WHERE path = ? AND rid = ?", {request.path, id});
-    if (!kept.empty()) return {.status = kept[0][0].AsInt(), .body = kept[0][1].AsString()};
-    ServerAnswer answer = handle();
-    if (answer.status == 200) {
-        _database.Run("INSERT INTO request_answers VALUES (?, ?, ?, ?, ?)",
-                      {request.path, id, answer.status, answer.body, NowSeconds()});
-    }
-    return answer;
+Router::Action RequestMemory::Remembering(const ServerRequest& request, Router::Action act) {
+    std::string id = IdOf(request.body);
+    if (id.empty()) return act;
+    return [this, path = request.path, id = std::move(id), act = std::move(act)]() -> Router::Finish {
+        const auto kept =
+            _database.Run("SELECT status, body FROM request_answers WHERE path = ? AND rid = ?", {path, id});
+        if (!kept.empty()) {
+            return
+                [answer = ServerAnswer{.status = kept[0][0].AsInt(), .body = kept[0][1].AsString()}] { return answer; };
+        }
+        ServerAnswer answer = act()();
+        if (answer.status == 200) {
+            _database.Run("INSERT INTO request_answers VALUES (?, ?, ?, ?, ?)",
+                          {path, id, answer.status, answer.body, NowSeconds()});
+        }
+        return [answer = std::move(answer)] { return answer; };
+    };
 }
 
 }  // namespace hv::standins

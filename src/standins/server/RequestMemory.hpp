@@ -6,6 +6,7 @@
 
 #include "standins/server/Database.hpp"
 #include "standins/server/Exchange.hpp"
+#include "standins/server/Router.hpp"
 
 namespace hv::standins {
 
@@ -24,9 +25,10 @@ public:
     /// Makes its table, and forgets the answers older than `KeptDays`.
     explicit RequestMemory(Database& database);
 
-    /// Inside the request's transaction: the first answer to the request's id, or else `handle`'s, which is kept
-    /// when the server answered it (status 200), so that it commits or rolls back with what the handler did.
-    ServerAnswer Answer(const ServerRequest& request, const std::function<ServerAnswer()>& handle);
+    /// What the request does: for one with a request id, the first answer to that id, or else what `act` does and
+    /// answers, which is made inside the transaction and kept there when the server answered it (status 200), so that
+    /// it commits or rolls back with what the request did. A request without one is left as `act`.
+    Router::Action Remembering(const ServerRequest& request, Router::Action act);
 
     /// The request id of a body: empty without one.
     static std::string IdOf(const std::string& body);

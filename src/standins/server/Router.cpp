@@ -5,10 +5,19 @@
 namespace hv::standins {
 
 void Router::Add(HttpMethod method, std::string path, Handler handler) {
-    _routes.push_back({method, std::move(path), std::move(handler)});
+    AddPrepared(method, std::move(path), [handler = std::move(handler)](const ServerRequest& request) -> Action {
+        return [&handler, &request]() -> Finish {
+            auto answer = std::make_shared<ServerAnswer>(handler(request));
+            return [answer] { return std::move(*answer); };
+        };
+    });
 }
 
-ServerAnswer Router::Answer(const ServerRequest& request) const {
+void Router::AddPrepared(HttpMethod method, std::string path, Preparer prepare) {
+    _routes.push_back({method, std::move(path), std::move(prepare)});
+}
+
+Router::Action Router::Prepare(const ServerRequest& request) const {
     const auto method = request.method == "HEAD" ? HttpMethod::GET : ParseEnum<HttpMethod>(request.method);
     const Route* best = nullptr;
     for (const Route& route : _routes) {
@@ -16,7 +25,8 @@ ServerAnswer Router::Answer(const ServerRequest& request) const {
             route.path.ends_with('/') ? request.path.starts_with(route.path) : request.path == route.path;
         if (route.method == method && takesPath && (!best || route.path.size() > best->path.size())) best = &route;
     }
-    return best ? best->handler(request) : Failure(404, "Not found");
+    if (best) return best->prepare(request);
+    return [] { return [] { return Failure(404, "Not found"); }; };
 }
 
 ServerAnswer Router::Failure(int httpStatus, std::string message) {

@@ -16,11 +16,15 @@ class Refusal : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The endpoints of the servers. Handlers run one at a time, on a server thread: they must touch nothing of the game.
-/// One that throws DataError is answered with 400.
+/// The endpoints of the servers. Handlers run on the servers' threads, each in a transaction: they must touch nothing
+/// of the game. One that throws DataError is answered with 400.
 class Router {
 public:
     using Handler = std::function<ServerAnswer(const ServerRequest&)>;
+    /// Makes the answer, after the transaction.
+    using Finish = std::function<ServerAnswer()>;
+    /// What a request does inside its transaction.
+    using Action = std::function<Finish()>;
 
     /// A path that ends in "/" also takes everything below it that has no longer route. GET answers HEAD too.
     void Add(HttpMethod method, std::string path, Handler handler);
@@ -30,21 +34,27 @@ public:
     ///     router.Post<LivesChangedRequest>(ServerConstants::LIFES_CHANGED, [&](const auto& request) { ... });
     ///
     /// A handler that returns nothing answers with the status Success.
+    ///
+    /// The record is read before the transaction, and the answer written after it.
     template <class Request, class Function>
     void Post(const persistence::Endpoint& endpoint, Function handler) {
-        Add(HttpMethod::POST, endpoint.FullPath(), [handler](const ServerRequest& received) -> ServerAnswer {
-            const auto request = FromValue<Request>(ParseRecord(received.body));
-            if constexpr (std::is_void_v<decltype(handler(request))>) {
-                handler(request);
-                return Success();
-            } else {
-                return {.body = ToJson(handler(request))};
-            }
+        AddPrepared(HttpMethod::POST, endpoint.FullPath(), [handler](const ServerRequest& received) -> Action {
+            auto request = std::make_shared<const Request>(FromValue<Request>(ParseRecord(received.body)));
+            return [handler, request]() -> Finish {
+                if constexpr (std::is_void_v<decltype(handler(*request))>) {
+                    handler(*request);
+                    return &Success;
+                } else {
+                    return [response = handler(*request)] { return ServerAnswer{.body = ToJson(response)}; };
+                }
+            };
         });
     }
 
-    /// 404 when no route takes the request.
-    ServerAnswer Answer(const ServerRequest& request) const;
+    /// Reads the request, outside any transaction, and gives what it does; 404 when no route takes it.
+    Action Prepare(const ServerRequest& request) const;
+    /// All of it at once, in whatever transaction the caller holds.
+    ServerAnswer Answer(const ServerRequest& request) const { return Prepare(request)()(); }
     static ServerAnswer Failure(int httpStatus, std::string message);
     /// What Post does with a body and with a handler that returns nothing, for a handler of Add that reads more of
     /// the request than its body.
@@ -52,10 +62,14 @@ public:
     static ServerAnswer Success();
 
 private:
+    using Preparer = std::function<Action(const ServerRequest&)>;
+
+    void AddPrepared(HttpMethod method, std::string path, Preparer prepare);
+
     struct Route {
         HttpMethod method;
         std::string path;
-        Handler handler;
+        Preparer prepare;
     };
 
     std::vector<Route> _routes;

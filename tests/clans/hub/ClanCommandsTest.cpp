@@ -42,7 +42,7 @@ TEST_F(ClanCommands, CreatingAsksTheBankWhenCoinsAreShortAndShowsTheNewTeam) {
     EXPECT_EQ(ana.bankRouter.TransactionLocation, economy::BankTransactionLocations::CreateTeam);
     EXPECT_EQ(ana.bankRouter.RootWindowId(), ui::WindowId::CLANS);
     ana.bankRouter.Finish(false);
-    EXPECT_TRUE(ana.hub.ShowCreateOrEditClan());
+    EXPECT_TRUE(ana.hub.LivesAndCoins().ShowCreateOrEditClan());
     // The window opens again on the team being composed, name and description intact.
     CSCommandShowCreateOrEditClan().Execute();
     EXPECT_EQ(window.shown.back(), "create Compass");
@@ -55,7 +55,7 @@ TEST_F(ClanCommands, CreatingAsksTheBankWhenCoinsAreShortAndShowsTheNewTeam) {
     EXPECT_EQ(ana.inventory.coins, 0);
     EXPECT_THAT(ana.coinsShop.bought, ElementsAre(economy::GeneralItemId::CreateClan));
     EXPECT_EQ(ana.hub.TeamID(), clan->ClanId);
-    EXPECT_EQ(ana.hub.CachedClanID(), clan->ClanId);
+    EXPECT_EQ(ana.hub.Team().CachedClanID(), clan->ClanId);
     EXPECT_FALSE(ana.hub.CachedNewClan());
     EXPECT_EQ(window.shown.back(), "team");
     EXPECT_THAT(ana.hints.shown.back(), StartsWith("TXT_TEAM_CREATED"));
@@ -155,10 +155,10 @@ TEST_F(ClanCommands, TheNameCheckSendsTheGamesNicknameOrAsksForOne) {
     EXPECT_TRUE(done);
     Settle();
     auto stored = std::make_shared<CSPlayerModel>("cmd-name", 641);
-    ana.hub.RequestGetPlayerInfo({}, {}, stored);
+    ana.hub.Requests().RequestGetPlayerInfo({}, {}, stored);
     Settle();
     EXPECT_EQ(stored->Name, CryptoHelper::ToBase64("Mike")) << "kept in Base64, never plain";
-    EXPECT_EQ(DisplayName(ana.hub.Player()->Name), "Mike");
+    EXPECT_EQ(DisplayName(ana.hub.Team().Player()->Name), "Mike");
 }
 
 TEST_F(ClanCommands, TheNameWaitsForTheMapsLessonOnTeams) {
@@ -202,11 +202,11 @@ TEST_F(ClanCommands, RefillingLivesGoesToTheBankAndBackWhenCoinsAreShort) {
     Profile ana("cmd-refill", 671);
     Open(ana);
     ana.inventory.coins = 100;
-    ana.hub.RefillLives();
+    ana.hub.LivesAndCoins().RefillLives();
     EXPECT_EQ(window.shown.back(), "lives");
     EXPECT_EQ(ana.inventory.coins, 0);
 
-    ana.hub.RefillLives();
+    ana.hub.LivesAndCoins().RefillLives();
     EXPECT_EQ(ana.livesRouter.navigated, 1);
     EXPECT_EQ(ana.livesRouter.LivesItemId, economy::GeneralItemId::FillLives);
     EXPECT_TRUE(ana.hub.ShowMoreLives());
@@ -216,10 +216,10 @@ TEST_F(ClanCommands, RefillingLivesGoesToTheBankAndBackWhenCoinsAreShort) {
     EXPECT_THAT(ana.windows.opened, ElementsAre(ui::WindowId::CLANS));
 
     // A donation pays the donor, and a collected life is one life, whatever was asked.
-    ana.hub.PayRewardForAskLifeHelp();
+    ana.hub.LivesAndCoins().PayRewardForAskLifeHelp();
     EXPECT_EQ(ana.inventory.coins, 5);
     ana.lives.count = 1;
-    ana.hub.AddEnergy(3);
+    ana.hub.LivesAndCoins().AddEnergy(3);
     EXPECT_EQ(ana.lives.count, 2);
     ASSERT_EQ(ana.analytics.movements.size(), 2U);
     EXPECT_EQ(ana.analytics.movements[0].triggerId, "TeamHelp");

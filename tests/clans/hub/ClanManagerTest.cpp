@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanTexts.hpp"
+#include "contracts/clans/filter/WordFilter.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "tests/clans/hub/ClanProfile.hpp"
 
@@ -19,7 +21,7 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     Register(ana);
     Register(ben);
     EXPECT_FALSE(ana.hub.PlayerHasTeam());
-    EXPECT_NE(ana.hub.Player()->PlayerId, ben.hub.Player()->PlayerId);
+    EXPECT_NE(ana.hub.Team().Player()->PlayerId, ben.hub.Team().Player()->PlayerId);
 
     // Creating takes 100 coins, and only then.
     auto clan = std::make_shared<CSClanModel>();
@@ -61,8 +63,8 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     Settle();
     ASSERT_EQ(ben.hub.ChatModel()->MessageList.size(), 1U);
     EXPECT_EQ(ben.hub.ChatModel()->MessageList[0].Message, "hello <b>team</b>");
-    EXPECT_EQ(ben.hub.ChatModel()->MessageList[0].PlayerId, ana.hub.Player()->PlayerId);
-    const std::string forbidden(CSClanManager::IsGoodPhrase("fuck").empty() ? "" : "fuck");
+    EXPECT_EQ(ben.hub.ChatModel()->MessageList[0].PlayerId, ana.hub.Team().Player()->PlayerId);
+    const std::string forbidden(WordFilter::BuiltIn().IsGoodPhrase("fuck").empty() ? "" : "fuck");
     ASSERT_FALSE(forbidden.empty());
     const std::size_t sent = ben.network.posted.size();
     EXPECT_FALSE(ben.hub.SendChatLine("oh " + forbidden, {}));
@@ -120,7 +122,7 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_EQ(ben.leaves, 2);
     EXPECT_EQ(ana.leaves, 0);
     Register(ben);
-    EXPECT_FALSE(ben.hub.TakeTeamLost()) << "Ben left on his own";
+    EXPECT_FALSE(ben.hub.Team().TakeTeamLost()) << "Ben left on his own";
 }
 
 TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers) {
@@ -164,20 +166,20 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
     };
     nedChecks();
     EXPECT_TRUE(nedHeard.empty());
-    EXPECT_TRUE(ned.hub.AwaitsJoinAnswer());
+    EXPECT_TRUE(ned.hub.Team().AwaitsJoinAnswer());
 
     lea.hub.PollChat({});
     Settle();
     ASSERT_EQ(lea.hub.ChatModel()->JoinPrivateClanList.size(), 2U);
     const CSAskJoinToClosedClanModel request = lea.hub.ChatModel()->JoinPrivateClanList[0];
-    EXPECT_EQ(request.PlayerId, max.hub.Player()->PlayerId);
+    EXPECT_EQ(request.PlayerId, max.hub.Team().Player()->PlayerId);
     lea.hub.AnswerJoinRequest(lea.hub.ChatModel()->JoinPrivateClanList[1], false, {});
     Settle();
     EXPECT_EQ(lea.hub.WaitingJoinRequests(), 1);
     EXPECT_EQ(lea.hub.PlayerTeamSize(), 1) << "a no lets nobody in";
     nedChecks();
     EXPECT_THAT(nedHeard, ElementsAre("no Hideout"));
-    EXPECT_FALSE(ned.hub.AwaitsJoinAnswer()) << "no longer said to wait";
+    EXPECT_FALSE(ned.hub.Team().AwaitsJoinAnswer()) << "no longer said to wait";
     EXPECT_EQ(ned.hub.TeamID(), 0);
 
     ASSERT_TRUE(lea.hub.NeedGiveReward());
@@ -196,16 +198,16 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
     EXPECT_EQ(max.hub.TeamID(), clan->ClanId);
     EXPECT_TRUE(max.hub.PlayerHasTeam());
 
-    EXPECT_FALSE(max.hub.TakeTeamLost());
+    EXPECT_FALSE(max.hub.Team().TakeTeamLost());
 
-    lea.hub.RemoveMember(max.hub.Player()->PlayerId, {});
+    lea.hub.RemoveMember(max.hub.Team().Player()->PlayerId, {});
     Settle();
     EXPECT_EQ(lea.leaves, 0) << "the leader's own team is unchanged";
     EXPECT_EQ(lea.hub.PlayerTeamSize(), 1);
     Register(max);
     EXPECT_EQ(max.hub.TeamID(), 0);
-    EXPECT_TRUE(max.hub.TakeTeamLost()) << "the team tab tells Max";
-    EXPECT_FALSE(max.hub.TakeTeamLost()) << "once";
+    EXPECT_TRUE(max.hub.Team().TakeTeamLost()) << "the team tab tells Max";
+    EXPECT_FALSE(max.hub.Team().TakeTeamLost()) << "once";
 }
 
 TEST_F(ClanManager, TheTeamsSizeFollowsMembersWhoComeAndGoOnOtherDevices) {
@@ -220,7 +222,7 @@ TEST_F(ClanManager, TheTeamsSizeFollowsMembersWhoComeAndGoOnOtherDevices) {
     eva.hub.FollowTeam();
     Settle();
     EXPECT_EQ(eva.hub.PlayerTeamSize(), 2);
-    EXPECT_EQ(eva.hub.CachedTeamSize(), 2) << "kept for the next start";
+    EXPECT_EQ(eva.hub.Team().CachedTeamSize(), 2) << "kept for the next start";
     finn.hub.LeaveOwnTeam({});
     Settle();
     eva.hub.FollowTeam();
@@ -301,7 +303,7 @@ TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGon
     const int coins = ben.inventory.coins;
     ben.hub.DonateLife(ben.hub.ChatModel()->AskLifeList[0], rowCallback);
     row.reset();
-    ben.hub.RequestManager().Clear();
+    ben.hub.Requests().Manager().Clear();
     Settle();
     EXPECT_EQ(ben.inventory.coins, coins + CSClanManager::PRICE_DONATE_ENERGY);
     EXPECT_FALSE(rowTouched);
@@ -314,7 +316,7 @@ TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGon
         if (alive) rowTouched = true;
     }));
     row.reset();
-    ana.hub.RequestManager().Clear();
+    ana.hub.Requests().Manager().Clear();
     Settle();
     EXPECT_EQ(ana.lives.count, 4);
     EXPECT_FALSE(rowTouched);
@@ -377,7 +379,7 @@ TEST_F(ClanManager, KeepsTheGamesNicknameOnTheServerInBase64) {
     Register(ana);
     Settle();
     auto stored = std::make_shared<CSPlayerModel>("nick-user", 501);
-    ana.hub.RequestGetPlayerInfo({}, {}, stored);
+    ana.hub.Requests().RequestGetPlayerInfo({}, {}, stored);
     Settle();
     EXPECT_TRUE(CryptoHelper::IsBase64(stored->Name));
     EXPECT_EQ(DisplayName(stored->Name), "Ana\u00efs Weltenbum");
@@ -416,7 +418,7 @@ TEST_F(ClanManager, ReportsAtStartWhetherAMemberMayAskForLivesWithoutSilencingTh
     loner.hub.SendLifeAskAvailableEvent();
     Settle();
     EXPECT_TRUE(loner.analytics.available.empty());
-    EXPECT_FALSE(loner.hub.Player());
+    EXPECT_FALSE(loner.hub.Team().Player());
 }
 
 TEST_F(ClanManager, SavesTheTeamAndAnswersFromItUntilThePlayerIsKnown) {
@@ -433,7 +435,7 @@ TEST_F(ClanManager, SavesTheTeamAndAnswersFromItUntilThePlayerIsKnown) {
     ana.hub.ApplySaveDTO({});
     EXPECT_FALSE(ana.hub.PlayerHasTeam());
     // Without a known player the requests that need one stay silent.
-    ana.hub.RequestTop100Clans([](const ModelPtr&) { FAIL(); }, [](const CSResponseError&) { FAIL(); });
+    ana.hub.Requests().RequestTop100Clans([](const ModelPtr&) { FAIL(); }, [](const CSResponseError&) { FAIL(); });
     EXPECT_TRUE(ana.network.posted.empty());
     EXPECT_FALSE(ana.hub.AskLives({}));
 }
@@ -446,7 +448,7 @@ TEST_F(ClanManager, ChecksNicknamesAndQuotesForbiddenWordsLiterally) {
     EXPECT_THAT(one, testing::StartsWith("TXT_NAME_CANNOT_USED_S"));
     EXPECT_THAT(one, testing::HasSubstr(">fuck<"));
     EXPECT_THAT(ana.hub.IsNickNameValid("fuck shit"), testing::StartsWith("TXT_NAME_CANNOT_USED_P"));
-    EXPECT_THAT(CSClanManager::BadWordsText({"<b>x"}), testing::Not(testing::HasSubstr("<b>x")));
+    EXPECT_THAT(texts::BadWordsText({"<b>x"}), testing::Not(testing::HasSubstr("<b>x")));
     EXPECT_EQ(ana.hub.GetClanIcon(-3), "BADGE_ICON_01");
     EXPECT_EQ(ana.hub.GetClanIcon(12), "BADGE_ICON_09");
     EXPECT_EQ(ana.hub.ClanWindowTitleForAnalytic(), "Community");
@@ -457,11 +459,11 @@ TEST_F(ClanManager, ChecksNicknamesAndQuotesForbiddenWordsLiterally) {
 }
 
 TEST(ClanTexts, NumbersAndTimes) {
-    EXPECT_EQ(CSClanManager::HiddenItemToString(100000), "100K");
-    EXPECT_EQ(CSClanManager::HiddenItemToString(999999), "999K");
-    EXPECT_EQ(CSClanManager::HiddenItemToString(1000000), "1M");
-    EXPECT_EQ(CSClanManager::TimeSpanToMinSecString(std::chrono::seconds(3723)), "1:02:03");
-    EXPECT_EQ(CSClanManager::TimeSpanToMinSecString(std::chrono::seconds(245)), "04:05");
+    EXPECT_EQ(texts::HiddenItemToString(100000), "100K");
+    EXPECT_EQ(texts::HiddenItemToString(999999), "999K");
+    EXPECT_EQ(texts::HiddenItemToString(1000000), "1M");
+    EXPECT_EQ(texts::TimeSpanToMinSecString(std::chrono::seconds(3723)), "1:02:03");
+    EXPECT_EQ(texts::TimeSpanToMinSecString(std::chrono::seconds(245)), "04:05");
 }
 
 TEST(ClanNames, ACutNeverBreaksABase64NameOrACharacter) {

@@ -298,7 +298,7 @@ protected:
     ClanPtr FoundTeam(Profile& leader, Profile& member, const std::string& name, OpenType type) {
         for (Profile* profile : {&leader, &member}) {
             Register(*profile);
-            if (!profile->hub.Player()) return nullptr;
+            if (!profile->hub.Team().Player()) return nullptr;
         }
         return CreateTeam(leader, name, type);
     }
@@ -314,9 +314,9 @@ protected:
     }
     ClanPtr Find(Profile& profile, const std::string& key) {
         ClanPtr found;
-        CSClanManager::SearchParams params;
+        ClanRequests::SearchParams params;
         params.searchKey = key;
-        profile.hub.RequestSearchClans(
+        profile.hub.Requests().RequestSearchClans(
             [&](const ModelPtr& model) {
                 const auto list = std::dynamic_pointer_cast<CSClanListModel>(model);
                 if (list && !list->List.empty()) found = list->List.front();
@@ -328,9 +328,9 @@ protected:
     /// The asks for lives that `profile`'s team shows it.
     std::vector<CSDonateLifeModel> LifeRequests(Profile& profile) {
         std::vector<CSDonateLifeModel> lives;
-        profile.hub.RequestLifeList(
+        profile.hub.Requests().RequestLifeList(
             [&](const ModelPtr& model) { lives = std::dynamic_pointer_cast<CSDonateLifeListModel>(model)->List; }, {},
-            profile.hub.Player());
+            profile.hub.Team().Player());
         Settle();
         return lives;
     }

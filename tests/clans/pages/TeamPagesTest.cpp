@@ -3,6 +3,7 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/hub/ClanStoredSettings.hpp"
 #include "clans/pages/MembershipActions.hpp"
 #include "clans/pages/TeamPages.hpp"
 #include "framework/util/CryptoHelper.hpp"
@@ -50,7 +51,8 @@ protected:
         EXPECT_TRUE(page.OnClickSearchClan(text, [&](const std::shared_ptr<CSClanListModel>& list) { found = list; }));
         Settle();
         if (!found) return nullptr;
-        const auto shown = ClanListPage::Filter(*found, page.IsSearchResult(), profile.hub.CurrentPlayerDay());
+        const auto shown =
+            ClanListPage::Filter(*found, page.IsSearchResult(), profile.hub.GamePlayer().CurrentPlayerDay());
         return shown.empty() ? nullptr : shown.front();
     }
     /// Through the create page, as the leader's window does it.
@@ -126,7 +128,7 @@ TEST_F(TeamPages, CreatingGoesToTheBankAndBackWithTheTeamIntactThenCostsTheShops
     form.OnClick();
     EXPECT_EQ(ana.bankRouter.navigated, 1) << "the bank, over the team window";
     ana.bankRouter.Finish(false);
-    EXPECT_TRUE(ana.hub.ShowCreateOrEditClan());
+    EXPECT_TRUE(ana.hub.LivesAndCoins().ShowCreateOrEditClan());
 
     // The window opens again on the team being composed.
     CSCommandShowCreateOrEditClan().Execute();
@@ -206,7 +208,7 @@ TEST_F(TeamPages, PlayersFindJoinAndMoveBetweenTeamsAndTheLeaderRemovesThem) {
     full->Type = OpenType::Open;
     MembershipActions::TryJoinToClan(full, From::DetailPage);
     EXPECT_THAT(ben.hints.shown.back(), StartsWith("TXT_PLACES_OCCUPIED"));
-    full->NecessaryLevel = ben.hub.CurrentPlayerDay() + 1;
+    full->NecessaryLevel = ben.hub.GamePlayer().CurrentPlayerDay() + 1;
     MembershipActions::TryJoinToClan(full, From::DetailPage);
     EXPECT_THAT(ben.hints.shown.back(), StartsWith("TXT_TEAM_NEED_HIGHER_LEVEL"));
     EXPECT_EQ(ben.network.posted.size(), posted);
@@ -348,7 +350,7 @@ TEST_F(TeamPages, AClosedTeamIsAskedAndEveryFailureSaysWhatItWas) {
     EXPECT_THAT(max.hints.shown[max.hints.shown.size() - 2], StartsWith("TXT_REQUEST_SENT"));
     EXPECT_THAT(max.hints.shown.back(), StartsWith("TXT_REQUEST_REVIEW")) << "asked already";
     EXPECT_EQ(max.hub.TeamID(), 0);
-    EXPECT_FALSE(CSClanManager::MessageJoinToClosedClanWasShown());
+    EXPECT_FALSE(stored::MessageJoinToClosedClanWasShown());
 
     // A row's request puts the team tab on its spinner; a refusal brings the teams to join back.
     Act(max);
@@ -382,7 +384,7 @@ TEST_F(TeamPages, TheNamePageStoresBase64AndGoesOnWithTheCreation) {
     EXPECT_TRUE(EnterPlayerName("Ren\u00e9e"));
     Settle();
     EXPECT_EQ(ana.player.nickname, "Ren\u00e9e") << "the game's name, plain";
-    EXPECT_EQ(ana.hub.Player()->Name, CryptoHelper::ToBase64("Ren\u00e9e"));
+    EXPECT_EQ(ana.hub.Team().Player()->Name, CryptoHelper::ToBase64("Ren\u00e9e"));
     EXPECT_NE(clan->ClanId, 0);
     for (std::size_t i = posted; i < ana.network.posted.size(); ++i) {
         EXPECT_THAT(ana.network.posted[i], testing::Not(HasSubstr("\"Ren\u00e9e\""))) << "never plain on the wire";
@@ -433,21 +435,21 @@ TEST_F(TeamPages, RankingsSkipUnnamedPlayersAndAskAtMostEveryTenOrThirtySeconds)
     const DateTime start = Clock::UtcNow();
     int answers = 0;
     for (int i = 0; i < 3; ++i) {
-        ana.hub.RequestTop100Clans([&](const ModelPtr&) { ++answers; }, {});
-        ana.hub.RequestTop100Players([&](const ModelPtr&) { ++answers; }, {});
+        ana.hub.Requests().RequestTop100Clans([&](const ModelPtr&) { ++answers; }, {});
+        ana.hub.Requests().RequestTop100Players([&](const ModelPtr&) { ++answers; }, {});
         Settle();
     }
     EXPECT_EQ(answers, 6);
     EXPECT_EQ(count("top/clan/get"), 1);
     EXPECT_EQ(count("top/player/get"), 1);
     Clock::SetUtcNow(start + std::chrono::seconds(11));
-    ana.hub.RequestTop100Clans({}, {});
-    ana.hub.RequestTop100Players({}, {});
+    ana.hub.Requests().RequestTop100Clans({}, {});
+    ana.hub.Requests().RequestTop100Players({}, {});
     Settle();
     EXPECT_EQ(count("top/clan/get"), 1);
     EXPECT_EQ(count("top/player/get"), 2);
     Clock::SetUtcNow(start + std::chrono::seconds(31));
-    ana.hub.RequestTop100Clans({}, {});
+    ana.hub.Requests().RequestTop100Clans({}, {});
     Settle();
     EXPECT_EQ(count("top/clan/get"), 2);
 }
@@ -462,7 +464,7 @@ TEST_F(TeamPages, TheSmallPagesAndTheTestersChoiceOfPlayer) {
     EXPECT_EQ(std::ranges::count(FacebookConnectionCaption(ana.hub), '\n'), 2);
 
     TutorialContinue();
-    EXPECT_TRUE(CSClanManager::TutorialWasShown());
+    EXPECT_TRUE(stored::TutorialWasShown());
     EXPECT_THAT(window.shown, ElementsAre("team"));
     ana.network.online = false;
     TutorialContinue();
@@ -472,7 +474,7 @@ TEST_F(TeamPages, TheSmallPagesAndTheTestersChoiceOfPlayer) {
     // Two registrations and one player never registered: each is refreshed, and the registered ones are offered.
     Register(ana);
     Register(ana);
-    ana.hub.PlayerPool().AddPlayer(std::make_shared<CSPlayerModel>("small-nobody", 779));
+    ana.hub.Team().PlayerPool().AddPlayer(std::make_shared<CSPlayerModel>("small-nobody", 779));
     SelectPlayerPage page;
     std::vector<PlayerPtr> offered;
     page.OnShow([&](const std::vector<PlayerPtr>& players) { offered = players; });
@@ -485,7 +487,7 @@ TEST_F(TeamPages, TheSmallPagesAndTheTestersChoiceOfPlayer) {
     EXPECT_FALSE(offered.empty());
     for (const PlayerPtr& player : offered) EXPECT_NE(player->PlayerId, 0);
     SelectPlayerPage::OnClickSelectPlayer(offered.front());
-    EXPECT_EQ(ana.hub.Player(), offered.front());
+    EXPECT_EQ(ana.hub.Team().Player(), offered.front());
 }
 
 TEST(ClanLists, TheListToJoinKeepsOpenTeamsThePlayerMayJoinBestFirst) {

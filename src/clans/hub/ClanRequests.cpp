@@ -1,6 +1,12 @@
-// The hub's requests to the team and chat servers: one wrapper a request, and the results that their replies make.
+#include "clans/hub/ClanRequests.hpp"
 
-#include "clans/hub/CSClanManager.hpp"
+#include <utility>
+
+#include "clans/hub/ClanPlayerTeam.hpp"
+#include "clans/hub/ClanStoredSettings.hpp"
+#include "clans/hub/IClanWindow.hpp"
+#include "contracts/services/IPlayerManager.hpp"
+#include "contracts/services/ISocialServiceConnection.hpp"
 
 #include "contracts/clans/filter/ReadableText.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
@@ -32,18 +38,35 @@ Value Null(const std::optional<std::string>& text) { return text ? Value(*text) 
 // ---------------------------------------------------------------------------------------------------------------
 // Requests
 
-Value CSClanManager::Header(const CSPlayerModel& player) const {
+ClanRequests::ClanRequests(Injectable& owner, ClanPlayerTeam& team, std::function<IClanWindow*()> window)
+    : _network{&owner}, _playerManager{&owner}, _social{&owner}, _team(team), _window(std::move(window)) {}
+
+void ClanRequests::Spared(const std::function<void()>& send) {
+    const bool before = std::exchange(_spareFromClear, true);
+    send();
+    _spareFromClear = before;
+}
+
+Value ClanRequests::Header(const CSPlayerModel& player) {
     return Value::Of({{"id", player.GlobalPlayerId}, {"did", player.DeviceId}});
 }
 
-void CSClanManager::Send(RequestKind kind, Record record, SuccessAction success, FailAction fail, ModelPtr objectData) {
-    _requestManager.SendRequest(
+void ClanRequests::Send(RequestKind kind, Value record, SuccessAction success, FailAction fail, ModelPtr objectData) {
+    _manager.SendRequest(
         kind, CSRequestParam{
                   {}, std::move(record), std::move(success), std::move(fail), std::move(objectData), _spareFromClear});
 }
 
-void CSClanManager::Post(const std::string& url, std::string json,
-                         std::function<void(int status, const std::string&)> onDone) {
+bool ClanRequests::HasConnection() const { return _network->IsInternetAvailable(); }
+
+bool ClanRequests::ShowNoConnectionPage() {
+    IClanWindow* window = _window ? _window() : nullptr;
+    if (window) window->ShowNoConnection();
+    return window != nullptr;
+}
+
+void ClanRequests::Post(const std::string& url, std::string json,
+                        std::function<void(int status, const std::string&)> onDone) {
     _network->SendRequest(url, persistence::RequestHeadersDirector::CreateDefaultHeaders(),
                           persistence::RequestTypes::POST, std::move(json),
                           [onDone = std::move(onDone)](const persistence::ExtendedResponseData& data) {
@@ -53,63 +76,63 @@ void CSClanManager::Post(const std::string& url, std::string json,
                           });
 }
 
-void CSClanManager::LogError(const std::string& message) { StringExtensions::LogError(message); }
+void ClanRequests::LogError(const std::string& message) { StringExtensions::LogError(message); }
 
-DateTime CSClanManager::Now() const { return Clock::LocalNow(); }
+DateTime ClanRequests::Now() const { return Clock::LocalNow(); }
 
 #define HV_NEEDS_PLAYER \
-    if (!_player) return
+    if (!_team.Player()) return
 
-void CSClanManager::RequestRegisterOrCheckPlayer(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                                 const std::string& name) {
-    Record record = Header(*player);
+void ClanRequests::RequestRegisterOrCheckPlayer(SuccessAction success, FailAction fail, const PlayerPtr& player,
+                                                const std::string& name) {
+    Value record = Header(*player);
     record.Set("pl", Value::Of({{"n", name}}));
     Send(RequestKind::RegisterPlayer, std::move(record), std::move(success), std::move(fail), player);
 }
 
-void CSClanManager::RequestGetPlayerInfo(SuccessAction success, FailAction fail, const PlayerPtr& player) {
+void ClanRequests::RequestGetPlayerInfo(SuccessAction success, FailAction fail, const PlayerPtr& player) {
     Send(RequestKind::GetClanSystemId, Header(*player), std::move(success), std::move(fail), player);
 }
 
-void CSClanManager::RequestEditPlayer(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                      const std::string& name) {
-    Record record = Header(*player);
+void ClanRequests::RequestEditPlayer(SuccessAction success, FailAction fail, const PlayerPtr& player,
+                                     const std::string& name) {
+    Value record = Header(*player);
     record.Set("pl", Value::Of({{"n", name}}));
     Send(RequestKind::EditPlayer, std::move(record), std::move(success), std::move(fail), player);
 }
 
-void CSClanManager::RequestRemovePlayerFromClanSystem() {
+void ClanRequests::RequestRemovePlayerFromClanSystem() {
     HV_NEEDS_PLAYER;
-    Send(RequestKind::RemovePlayerFromClanSystem, OwnHeader(), {}, {});
+    Send(RequestKind::RemovePlayerFromClanSystem, Header(*_team.Player()), {}, {});
 }
 
-void CSClanManager::RequestTop100Players(SuccessAction success, FailAction fail) {
+void ClanRequests::RequestTop100Players(SuccessAction success, FailAction fail) {
     HV_NEEDS_PLAYER;
-    Send(RequestKind::Top100Players, OwnHeader(), std::move(success), std::move(fail));
+    Send(RequestKind::Top100Players, Header(*_team.Player()), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestTop100Clans(SuccessAction success, FailAction fail) {
+void ClanRequests::RequestTop100Clans(SuccessAction success, FailAction fail) {
     HV_NEEDS_PLAYER;
-    Send(RequestKind::Top100Clans, OwnHeader(), std::move(success), std::move(fail));
+    Send(RequestKind::Top100Clans, Header(*_team.Player()), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestClanDetail(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+void ClanRequests::RequestClanDetail(SuccessAction success, FailAction fail, const ClanPtr& clan) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
+    Value record = Header(*_team.Player());
     record.Set("cid", clan->ClanId);
     Send(RequestKind::ClansDetail, std::move(record), std::move(success), std::move(fail), clan);
 }
 
-void CSClanManager::RequestClanDetailLight(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+void ClanRequests::RequestClanDetailLight(SuccessAction success, FailAction fail, const ClanPtr& clan) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
+    Value record = Header(*_team.Player());
     record.Set("cid", clan->ClanId);
     Send(RequestKind::ClansDetailLight, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestSearchClans(SuccessAction success, FailAction fail, const SearchParams& params) {
+void ClanRequests::RequestSearchClans(SuccessAction success, FailAction fail, const SearchParams& params) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
+    Value record = Header(*_team.Player());
     record.Set("_pg", Value::Of({{"s", 20}, {"n", 1}}));
     record.Set("cn", Null(params.searchKey));
     record.Set("rl", params.necessaryLevel);
@@ -135,42 +158,42 @@ Value ClanRecord(const CSClanModel& clan, bool withId) {
 
 }  // namespace
 
-void CSClanManager::RequestCreateClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+void ClanRequests::RequestCreateClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
+    Value record = Header(*_team.Player());
     record.Set("cln", ClanRecord(*clan, false));
     Send(RequestKind::CreateClan, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestEditClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+void ClanRequests::RequestEditClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
+    Value record = Header(*_team.Player());
     record.Set("cln", ClanRecord(*clan, true));
     Send(RequestKind::EditClan, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestJoinToClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+void ClanRequests::RequestJoinToClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
+    Value record = Header(*_team.Player());
     record.Set("cid", clan->ClanId);
     Send(RequestKind::JoinToClan, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestJumpFromClanToClan(SuccessAction success, FailAction fail, int newClanId) {
+void ClanRequests::RequestJumpFromClanToClan(SuccessAction success, FailAction fail, int newClanId) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
+    Value record = Header(*_team.Player());
     record.Set("cid", newClanId);
-    record.Set("lcid", _player->ClanId);
+    record.Set("lcid", _team.Player()->ClanId);
     Send(RequestKind::JumpFromClanToClan, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestJoinToClosedClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
-    SetMessageJoinToClosedClanWasShown(false);
+void ClanRequests::RequestJoinToClosedClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+    stored::SetMessageJoinToClosedClanWasShown(false);
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
+    Value record = Header(*_team.Player());
     record.Set("cid", clan->ClanId);
     // A request sent now, or one that still waits from before, may be answered while the player looks on.
-    auto remember = [this, clan] { _askedClosedClans[clan->ClanId] = clan; };
+    auto remember = [this, clan] { _team.AskedClosedClans()[clan->ClanId] = clan; };
     Send(
         RequestKind::JoinToClosedClan, std::move(record),
         [remember, success = std::move(success)](const ModelPtr& model) {
@@ -183,124 +206,122 @@ void CSClanManager::RequestJoinToClosedClan(SuccessAction success, FailAction fa
         });
 }
 
-void CSClanManager::RequestApproveJoinToClosedClan(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                                   const ClanPtr& clan, int64_t newPlayerId, bool accept) {
-    Record record = Header(*player);
+void ClanRequests::RequestApproveJoinToClosedClan(SuccessAction success, FailAction fail, const PlayerPtr& player,
+                                                  const ClanPtr& clan, int64_t newPlayerId, bool accept) {
+    Value record = Header(*player);
     record.Set("cid", clan->ClanId);
     record.Set("cpid", newPlayerId);
     record.Set("accept", accept);
     Send(RequestKind::ApproveJoinToClosedClan, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestLeaveClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
+void ClanRequests::RequestLeaveClan(SuccessAction success, FailAction fail, const ClanPtr& clan) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
+    Value record = Header(*_team.Player());
     record.Set("cid", clan->ClanId);
     Send(RequestKind::LeaveClan, std::move(record), std::move(success), std::move(fail), clan);
 }
 
-void CSClanManager::RequestKickPlayer(SuccessAction success, FailAction fail, int clanId, int64_t playerId) {
+void ClanRequests::RequestKickPlayer(SuccessAction success, FailAction fail, int clanId, int64_t playerId) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
+    Value record = Header(*_team.Player());
     record.Set("cid", clanId);
     record.Set("kick", playerId);
     Send(RequestKind::KickPlayer, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestChatHistory(SuccessAction success, FailAction fail) {
+void ClanRequests::RequestChatHistory(SuccessAction success, FailAction fail) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("pid", _player->PlayerId);
+    Value record = Header(*_team.Player());
+    record.Set("pid", _team.Player()->PlayerId);
     record.Set("st", 0);
-    record.Set("cid", _player->ClanId);
+    record.Set("cid", _team.Player()->ClanId);
     Send(RequestKind::ChatHistory, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestAskLife(SuccessAction success, FailAction fail, const PlayerPtr& player, int clanId) {
-    Record record = Header(*player);
+void ClanRequests::RequestAskLife(SuccessAction success, FailAction fail, const PlayerPtr& player, int clanId) {
+    Value record = Header(*player);
     record.Set("cid", clanId);
     Send(RequestKind::AskLife, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestSendLife(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                    const CSAskLifeModel& ask) {
-    Record record = Header(*player);
+Value ClanRequests::SendLifeRecord(const CSPlayerModel& player, const CSAskLifeModel& ask) {
+    Value record = Header(player);
     record.Set("alf", Value::Of({{"pid", ask.PlayerId}, {"id", ask.Id}}));
-    PostGrant(RequestKind::SendLife, std::move(record), std::move(success), std::move(fail));
+    return record;
 }
 
-void CSClanManager::RequestUseLife(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                   const CSDonateLifeModel& life) {
-    Record record = Header(*player);
+Value ClanRequests::UseLifeRecord(const CSPlayerModel& player, const CSDonateLifeModel& life) {
+    Value record = Header(player);
     record.Set("alf", Value::Of({{"id", life.AskLifeId}, {"pid", life.DonatePlayerId}}));
-    PostGrant(RequestKind::UseLife, std::move(record), std::move(success), std::move(fail));
+    return record;
 }
 
-void CSClanManager::RequestLifeList(SuccessAction success, FailAction fail, const PlayerPtr& player) {
+void ClanRequests::RequestLifeList(SuccessAction success, FailAction fail, const PlayerPtr& player) {
     Send(RequestKind::LifeList, Header(*player), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestAskLifeTimeOut(SuccessAction success, FailAction fail) {
+void ClanRequests::RequestAskLifeTimeOut(SuccessAction success, FailAction fail) {
     HV_NEEDS_PLAYER;
-    Send(RequestKind::AskLiveTimeOut, OwnHeader(), std::move(success), std::move(fail));
+    Send(RequestKind::AskLiveTimeOut, Header(*_team.Player()), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestGetTextChatToken(SuccessAction success, FailAction fail) {
+void ClanRequests::RequestGetTextChatToken(SuccessAction success, FailAction fail) {
     HV_NEEDS_PLAYER;
-    Send(RequestKind::GetChatToken, OwnHeader(), std::move(success), std::move(fail));
+    Send(RequestKind::GetChatToken, Header(*_team.Player()), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestGetTextChatHistory(SuccessAction success, FailAction fail,
-                                              const std::shared_ptr<CSChatModel>& chat) {
+void ClanRequests::RequestGetTextChatHistory(SuccessAction success, FailAction fail,
+                                             const std::shared_ptr<CSChatModel>& chat) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("tkn", _player->ChatToken);
+    Value record = Header(*_team.Player());
+    record.Set("tkn", _team.Player()->ChatToken);
     record.Set("st", chat ? chat->MessageServerTime : 0);
     Send(RequestKind::GetTextChatHistory, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestSendChatMessage(SuccessAction success, FailAction fail, const std::string& message) {
+void ClanRequests::RequestSendChatMessage(SuccessAction success, FailAction fail, const std::string& message) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
-    record.Set("tkn", _player->ChatToken);
+    Value record = Header(*_team.Player());
+    record.Set("tkn", _team.Player()->ChatToken);
     record.Set("m", message);
     Send(RequestKind::SendChatMessage, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestFacebookFriendsList(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                               const std::vector<int64_t>& friendIds) {
-    Record record = Header(*player);
+void ClanRequests::RequestFacebookFriendsList(SuccessAction success, FailAction fail, const PlayerPtr& player,
+                                              const std::vector<int64_t>& friendIds) {
+    Value record = Header(*player);
     Value::Array ids(friendIds.begin(), friendIds.end());
     record.Set("fbfr", std::move(ids));
     record.Set("_pg", Value::Of({{"s", 20}, {"n", 1}}));
     Send(RequestKind::FacebookFriends, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestSendInvite(SuccessAction success, FailAction fail, int64_t invitedPlayerId) {
+void ClanRequests::RequestSendInvite(SuccessAction success, FailAction fail, int64_t invitedPlayerId) {
     HV_NEEDS_PLAYER;
-    Record record = OwnHeader();
+    Value record = Header(*_team.Player());
     record.Set("inv", invitedPlayerId);
     Send(RequestKind::InvitePlayer, std::move(record), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestGetInviteQueue(SuccessAction success, FailAction fail) {
+void ClanRequests::RequestGetInviteQueue(SuccessAction success, FailAction fail) {
     HV_NEEDS_PLAYER;
-    Send(RequestKind::GetInviteQueue, OwnHeader(), std::move(success), std::move(fail));
+    Send(RequestKind::GetInviteQueue, Header(*_team.Player()), std::move(success), std::move(fail));
 }
 
-void CSClanManager::RequestClearInviteQueue(SuccessAction success, FailAction fail) {
+void ClanRequests::RequestClearInviteQueue(SuccessAction success, FailAction fail) {
     HV_NEEDS_PLAYER;
-    Send(RequestKind::ClearInviteQueue, OwnHeader(), std::move(success), std::move(fail));
+    Send(RequestKind::ClearInviteQueue, Header(*_team.Player()), std::move(success), std::move(fail));
 }
 
 #undef HV_NEEDS_PLAYER
 
-void CSClanManager::GetChatToken(std::function<void()> success, std::function<void(const std::string&)> fail) {
+void ClanRequests::GetChatToken(std::function<void()> success, std::function<void(const std::string&)> fail) {
     RequestGetTextChatToken(
         [this, success = std::move(success)](const ModelPtr& model) {
             const auto token = std::dynamic_pointer_cast<CSChatTokenModel>(model);
-            if (!token || !_player) return;
-            _player->ChatToken = token->TokenId;
+            if (!token || !_team.Player()) return;
+            _team.Player()->ChatToken = token->TokenId;
             if (success) success();
         },
         [fail = std::move(fail)](const CSResponseError& error) {
@@ -308,10 +329,31 @@ void CSClanManager::GetChatToken(std::function<void()> success, std::function<vo
         });
 }
 
+void ClanRequests::GetFacebookFriends(const std::function<void(const std::shared_ptr<CSPlayerListModel>&)>& success) {
+    if (!_social->IsConnected() || !_team.Player()) return;
+    if (_cachedFriends) {
+        if (success) success(_cachedFriends);
+        return;
+    }
+    std::vector<int64_t> ids;
+    for (const services::UserServiceData& friendData : _social->FriendsData()) ids.push_back(friendData.ID);
+    if (const auto* user = _social->GetUserData(); user && std::ranges::find(ids, user->ID) == ids.end()) {
+        ids.push_back(user->ID);
+    }
+    RequestFacebookFriendsList(
+        [this, success](const ModelPtr& model) {
+            const auto list = std::dynamic_pointer_cast<CSPlayerListModel>(model);
+            if (!list) return;
+            _cachedFriends = list;
+            if (success) success(list);
+        },
+        {}, _team.Player(), ids);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Results
 
-ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const ModelPtr& objectData) {
+ModelPtr ClanRequests::BuildResult(RequestKind kind, const Value& reply, const ModelPtr& objectData) {
     switch (kind) {
         case RequestKind::RegisterPlayer: {
             const auto player = std::dynamic_pointer_cast<CSPlayerModel>(objectData);
@@ -327,17 +369,17 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
             player->ClanId = static_cast<int>(IntMember(info, "cid"));
             player->ClanSize = static_cast<int>(IntMember(info, "clan_size"));
             // The team that the game knew, the saved one included, has let the player go without the player.
-            if (_cachedClanId != 0 && player->ClanId == 0 && player->GlobalPlayerId == UserId() &&
-                player->DeviceId == DeviceId())
-                _teamLost = true;
-            CacheTeam(player->ClanId, player->ClanSize);
-            SetPlayerName(*player, TextMember(info, "pn"));
+            if (_team.CachedClanID() != 0 && player->ClanId == 0 &&
+                player->GlobalPlayerId == _playerManager->PlayerId() && player->DeviceId == _playerManager->DeviceId())
+                _team.NoteTeamLost();
+            _team.CacheTeam(player->ClanId, player->ClanSize);
+            _team.SetPlayerName(*player, TextMember(info, "pn"));
             return player;
         }
         case RequestKind::EditPlayer: {
             const auto player = std::dynamic_pointer_cast<CSPlayerModel>(objectData);
             if (!player) return nullptr;
-            SetPlayerName(*player, TextMember(Required(reply, "r"), "n"));
+            _team.SetPlayerName(*player, TextMember(Required(reply, "r"), "n"));
             return player;
         }
         case RequestKind::CreateClan: {
@@ -366,15 +408,15 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
                 member->Level = static_cast<int>(IntMember(entry, "lvl"));
                 member->IsOwner = entry["own"].IsBool() && entry["own"].AsBool();
                 member->FbId = IntMember(entry, "fbid");
-                SetPlayerName(*member, TextMember(entry, "n"));
+                _team.SetPlayerName(*member, TextMember(entry, "n"));
                 stars += member->Stars;
-                _playerNameHolder.Add(member->PlayerId, member->Name);
-                if (_player && member->PlayerId == _player->PlayerId) {
-                    _player->ClanId = filled->ClanId;
-                    _player->ClanName = filled->Name;
-                    _player->ClanSize = filled->Size;
-                    _player->Level = member->Level;
-                    CacheTeam(filled->ClanId, filled->Size);
+                _team.PlayerNameHolder().Add(member->PlayerId, member->Name);
+                if (_team.Player() && member->PlayerId == _team.Player()->PlayerId) {
+                    _team.Player()->ClanId = filled->ClanId;
+                    _team.Player()->ClanName = filled->Name;
+                    _team.Player()->ClanSize = filled->Size;
+                    _team.Player()->Level = member->Level;
+                    _team.CacheTeam(filled->ClanId, filled->Size);
                 }
                 members.push_back(std::move(member));
             }
@@ -399,7 +441,7 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
                 player->Level = static_cast<int>(IntMember(entry, "cl"));
                 player->FbId = IntMember(entry, "fbid");
                 if (kind == RequestKind::Top100Players) {
-                    SetPlayerName(*player, TextMember(entry, "pn"));
+                    _team.SetPlayerName(*player, TextMember(entry, "pn"));
                     // Players who never chose a name are left out, without a gap in the numbering.
                     if (player->IsNameEmpty()) continue;
                     players.push_back(std::move(player));
@@ -431,7 +473,7 @@ ModelPtr CSClanManager::BuildResult(RequestKind kind, const Value& reply, const 
         case RequestKind::GetInviteQueue: {
             auto queue = std::make_shared<CSInviteQueueModel>();
             for (const Value& entry : RequiredList(reply, "r")) {
-                if (_player && IntMember(entry, "cid") == _player->ClanId) continue;
+                if (_team.Player() && IntMember(entry, "cid") == _team.Player()->ClanId) continue;
                 queue->Invites.push_back({static_cast<int>(IntMember(entry, "cid")), TextMember(entry, "cn"),
                                           TextMember(entry, "pn"), static_cast<int>(IntMember(entry, "it")),
                                           static_cast<int>(IntMember(entry, "rl")), 0,
