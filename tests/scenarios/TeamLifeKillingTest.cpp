@@ -127,7 +127,7 @@ void PlayARound(const DriverOptions& options, Tally& tally, int round, bool isLa
     auto& lives = game.Require<map::ILivesManager>();
     const auto& outbox = game.Require<persistence::IOutbox>();
     // The start sends again what the killed game left, and settles the answer.
-    for (int wait = 0; wait < 100 && (!outbox.Waiting().empty() || !CSClanManager::Instance()->Player()); ++wait)
+    for (int wait = 0; wait < 100 && (!outbox.Waiting().empty() || !CSClanManager::Instance()->Team().Player()); ++wait)
         driver.Do("wait 0.05");
     if (!outbox.Waiting().empty()) return Fail(tally, "the outbox still waits after the start");
     if (tally.gift != 0) {

@@ -285,14 +285,8 @@ TEST_F(ClanManager, ASignInOrOutOfTheSocialNetworkTakesANewChatToken) {
 TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGone) {
     Profile ana("ana-late", 301);
     Profile ben("ben-late", 302);
-    ASSERT_TRUE(FoundTeam(ana, ben, "Latecomers", OpenType::Open));
-    ben.hub.JoinClan(Find(ben, "latecomers"), {});
-    Settle();
-    ASSERT_TRUE(ana.hub.AskLives({}));
-    Settle();
-    ben.hub.PollChat({});
-    Settle();
-    ASSERT_EQ(ben.hub.ChatModel()->AskLifeList.size(), 1U);
+    AskInATeam(ana, ben, "latecomers");
+    if (HasFatalFailure()) return;
 
     // The row that was tapped is gone, and the window has closed, before the server's answer comes.
     bool rowTouched = false;
@@ -325,14 +319,8 @@ TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGon
 TEST_F(ClanManager, ALifeCollectedOrGivenAsTheGameEndedIsGrantedOnceAtTheNextStart) {
     Profile ana("ana-killed", 311);
     Profile ben("ben-killed", 312);
-    ASSERT_TRUE(FoundTeam(ana, ben, "Stayers", OpenType::Open));
-    ben.hub.JoinClan(Find(ben, "stayers"), {});
-    Settle();
-    ASSERT_TRUE(ana.hub.AskLives({}));
-    Settle();
-    ben.hub.PollChat({});
-    Settle();
-    ASSERT_EQ(ben.hub.ChatModel()->AskLifeList.size(), 1U);
+    AskInATeam(ana, ben, "stayers");
+    if (HasFatalFailure()) return;
 
     // Each game ends with its request on the disk: the server carries it out, and the answer is lost.
     ben.hub.DonateLife(ben.hub.ChatModel()->AskLifeList[0], {});

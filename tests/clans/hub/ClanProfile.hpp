@@ -302,6 +302,17 @@ protected:
         }
         return CreateTeam(leader, name, type);
     }
+    /// `asker` and `helper` in the open team `name`, and the asker's ask for lives in the helper's chat.
+    void AskInATeam(Profile& asker, Profile& helper, const std::string& name) {
+        ASSERT_TRUE(FoundTeam(asker, helper, name, OpenType::Open));
+        helper.hub.JoinClan(Find(helper, name), {});
+        Settle();
+        ASSERT_TRUE(asker.hub.AskLives({}));
+        Settle();
+        helper.hub.PollChat({});
+        Settle();
+        ASSERT_EQ(helper.hub.ChatModel()->AskLifeList.size(), 1U);
+    }
     /// A team that `leader` creates with the coins that it costs; none when the server refused it.
     virtual ClanPtr CreateTeam(Profile& leader, const std::string& name, OpenType type) {
         auto clan = std::make_shared<CSClanModel>();
