@@ -106,6 +106,10 @@ void Arguments::End() const {
 }
 
 Driver::Driver(const DriverOptions& options) : _runtime(options.seed), _monkeyRandom(~options.seed) {
+    if (options.isOnMachineClock) {
+        Clock::UseRealTime();
+        _runtime.KeepPace(true);
+    }
     if (options.journal) {
         _journal.open(*options.journal, std::ios::trunc);
         if (!_journal) Fail("the journal {} cannot be written", options.journal->string());

@@ -45,13 +45,16 @@ struct DriverOptions {
     std::vector<std::string> settings;
     /// A file that the run writes its commands into, each with the frame at which it began, for `replay`.
     std::optional<std::filesystem::path> journal;
+    /// Whether the run keeps the machine's clock, its frames keeping pace with it, in place of the virtual one.
+    bool isOnMachineClock = false;
     /// With a profile: the clock goes on from the moment that the last run on it reached (`ProfileClock`).
     bool keepsClock = false;
 };
 
 class ProfileClock;
 
-/// One run on virtual time with no window, operated by lines of text. docs/test-tools.md lists the commands.
+/// One run with no window, on virtual time unless it keeps the machine's clock, operated by lines of text.
+/// docs/test-tools.md lists the commands.
 class Driver {
 public:
     static constexpr double UntilLimit = 120;

@@ -20,7 +20,8 @@ constexpr TimeSpan Pause = std::chrono::seconds(1);
 }  // namespace
 
 ProfileClock::ProfileClock() : _file(Folders::Persistent() / "drive-clock") {
-    if (const std::optional<std::string> stored = files::ReadIfExists(_file)) {
+    // A run on the machine's clock keeps that clock, and leaves its moment for the next.
+    if (const std::optional<std::string> stored = Clock::IsVirtual() ? files::ReadIfExists(_file) : std::nullopt) {
         try {
             const DateTime then = DateTime{std::stoll(*stored)} + Pause;
             if (then > Clock::UtcNow()) Clock::StartAt(then);

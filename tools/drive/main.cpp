@@ -10,10 +10,16 @@
 namespace {
 
 constexpr std::string_view Usage = R"(
-halvane-drive [--profile DIR] [--seed N] [--size WxH] [--set KEY=VALUE]... [--journal FILE] < commands
+halvane-drive [--profile DIR] [--seed N] [--size WxH] [--set KEY=VALUE]... [--journal FILE] [--clock virtual|now]
+              < commands
 
-Runs with no window, on virtual time. Reads one command a line and answers each with a line of JSON. Points are pixels
-from the top left. The exit status is 1 if a command failed or an exception escaped a frame.
+Runs with no window. Reads one command a line and answers each with a line of JSON. Points are pixels from the top
+left. The exit status is 1 if a command failed or an exception escaped a frame.
+
+  --clock virtual   (the default) time is the frames': every run starts at the same moment, each frame moves the
+                    clocks on by exactly 1/60 s, and nothing passes between commands
+  --clock now       the machine's clock, as the game in a window keeps it: frames come at most 60 a second, and
+                    time passes between commands too (for a driven designer beside one in a window)
 
   wait SECONDS, until idle             run frames
   until state NAME                     runs frames until the game is in that state, agreeing to the privacy policy
@@ -40,6 +46,11 @@ hv::drive::DriverOptions ReadOptions(hv::CommandLine& arguments) {
     options.size = arguments.Size("--size").value_or(options.size);
     options.settings = arguments.Options("--set");
     if (std::optional<std::string> journal = arguments.Option("--journal")) options.journal = std::move(*journal);
+    if (const std::optional<std::string> clock = arguments.Option("--clock")) {
+        if (*clock != "virtual" && *clock != "now")
+            throw hv::UsageError("--clock is \"virtual\" or \"now\", not \"" + *clock + "\"");
+        options.isOnMachineClock = *clock == "now";
+    }
     // The clock goes on from where the last run on the profile stopped.
     options.keepsClock = options.profile.has_value();
     arguments.Operands();

@@ -92,6 +92,8 @@ void HUDLevelMetaView::UpdateView(const std::string& levelName, LevelDifficulty 
     UpdateVersion(version);
 }
 
+void HUDLevelMetaView::ShowNoLevel() { _levelNameText->SetText(std::string(NoLevelName)); }
+
 void HUDLevelMetaView::UpdateDifficulty(LevelDifficulty difficulty) {
     _difficulty = difficulty;
     _difficultyText->SetText(NameOf(difficulty));
@@ -143,6 +145,10 @@ void HUDLevelMetaMediator::OnRegister() {
         const int index = _levels->CalculateLevelIndex(level->LevelGUID, false);
         View().UpdateView(fmt::format("LEVEL {}.{}", level->Order, index + 1), _activeLevel->LevelDifficulty,
                           _activeLevel->ModifyDate, _activeLevel->Version, _activeLevel->Attempts);
+    });
+    // A load that failed leaves no level open: the name of the one before must not stay.
+    Listen<LoadLevelSignal>(this, [this](const Guid&) {
+        if (!_activeLevel->HasLevel()) View().ShowNoLevel();
     });
     Listen<LevelDifficultyChangedSignal>(this,
                                          [this](LevelDifficulty difficulty) { View().UpdateDifficulty(difficulty); });

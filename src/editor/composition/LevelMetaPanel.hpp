@@ -24,7 +24,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// What the name says while no level is open, as at the start.
+    static constexpr std::string_view NoLevelName = "No level";
+
     void UpdateView(const std::string& levelName, LevelDifficulty difficulty, DateTime date, int version, int attempt);
+    void ShowNoLevel();
     void UpdateDifficulty(LevelDifficulty difficulty);
     void UpdateVersion(int version);
     void UpdateAttempts(int attempt);

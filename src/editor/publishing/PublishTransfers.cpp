@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editor/base/IncomingFiles.hpp"
 #include "editor/base/LevelEditorConfig.hpp"
 #include "editor/base/LocalStorageService.hpp"
 #include "editor/base/OperationReport.hpp"
@@ -39,13 +40,15 @@ void PublishedFolderTransferCommand::Transfer(const std::string& folder, Directi
             if (direction == Direction::Push && file->localFile && Differs(*file)) status = VCSChangesStatus::Local;
             if (direction == Direction::Pull && file->remoteFile && Differs(*file)) status = VCSChangesStatus::Remote;
         }
-        _sync->ResolveChangedFiles(folder, changes, [this, life, description](bool resolved, const std::string& why) {
-            if (!life.IsAlive()) return;
-            Raise<ReportOperationSignal>(
-                resolved ? OperationReport(OperationResultStatus::Success, description, "Successful")
-                         : OperationReport(OperationResultStatus::Failed, description, "Failed: " + why));
-            Release();
-        });
+        _sync->ResolveChangedFiles(
+            folder, changes, IncomingFiles::RefusalAsLevel,
+            [this, life, description](bool resolved, const std::string& why) {
+                if (!life.IsAlive()) return;
+                Raise<ReportOperationSignal>(
+                    resolved ? OperationReport(OperationResultStatus::Success, description, "Successful")
+                             : OperationReport(OperationResultStatus::Failed, description, "Failed: " + why));
+                Release();
+            });
     });
 }
 
@@ -128,7 +131,8 @@ void PublishUtils::PullPublishedLevelsToStreamingAssets(Progress progressCallbac
             if (!success) return finish(false, error);
             progress("Resolve changed files", 60);
             context->Get<IStorageSyncService>().ResolveChangedFiles(
-                folder, changes, [context, folder, progress, finish](bool resolved, const std::string& why) {
+                folder, changes, IncomingFiles::RefusalAsLevel,
+                [context, folder, progress, finish](bool resolved, const std::string& why) {
                     if (!resolved) return finish(false, why);
                     progress("Collect files to copy", 80);
                     context->Get<ILocalStorageService>().GetFiles(

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/IncomingFiles.hpp"
 #include "editor/base/LevelEditorConfig.hpp"
 #include "editor/base/OperationReport.hpp"
 #include "editor/library/LevelsModel.hpp"
@@ -47,25 +48,30 @@ std::filesystem::path BuiltInDataFolder() {
     return folder.empty() ? Folders::Data() / "resources" : std::filesystem::path(folder);
 }
 
-bool CopyOver(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
-    std::error_code failure;
-    std::filesystem::create_directories(to.parent_path(), failure);
-    if (!failure) std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, failure);
-    if (failure) error = to.string() + ": " + failure.message();
-    return !failure;
-}
-
 bool InstallBuiltInLevel(const std::filesystem::path& file, const std::string& folder, std::string& error) {
     const std::string name = folder + "/" + file.stem().string();
     const std::filesystem::path target = BuiltInDataFolder() / (name + ".level");
-    if (!CopyOver(file, target, error)) return false;
-    // The game knows its built-in files by the names it found at start: a new one, or a changed one, is told.
-    std::optional<std::string> text = files::ReadIfExists(target);
-    if (!text) {
-        error = target.string() + ": cannot be read back";
+    // What is written is what was read and checked: a file changed in between cannot slip past the check.
+    std::string text;
+    try {
+        text = files::Read(file);
+    } catch (const std::exception& failure) {
+        error = file.string() + ": " + failure.what();
         return false;
     }
-    Resources::Put(ResourceKind::Level, name, std::move(*text));
+    if (const std::optional<std::string> refusal = IncomingFiles::RefusalAsLevel(text)) {
+        error = fmt::format("{} was not put among the game's levels, which keep their own {}: {}", file.string(), name,
+                            *refusal);
+        return false;
+    }
+    try {
+        files::Write(target, text);
+    } catch (const std::exception& failure) {
+        error = target.string() + ": " + failure.what();
+        return false;
+    }
+    // The game knows its built-in files by the names it found at start: a new one, or a changed one, is told.
+    Resources::Put(ResourceKind::Level, name, std::move(text));
     return true;
 }
 

@@ -84,13 +84,10 @@ private:
     Inject<ILevelEditorConfigsService> _configs{this};
 };
 
-/// Copies a file, replacing what is there; false with the reason when it fails.
-bool CopyOver(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
-
 /// Puts a linear level file among the game's built-in levels of `folder` ("Json" for the episodes), under the name
 /// the game reads it by (the level's resource extension in place of ".json"), replacing the one there. The running
 /// game reads it from then on, and every later start of the game does, without a build; false with the reason
-/// when it cannot be written.
+/// when it is no level the game can read (the game's level then stays as it was) or cannot be written.
 bool InstallBuiltInLevel(const std::filesystem::path& file, const std::string& folder, std::string& error);
 
 }  // namespace hv::editor

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,15 +37,20 @@ class IStorageSyncService : public virtual Injectable {
 public:
     using ChangesFound = std::function<void(bool success, const std::string& error, const FileChanges& changes)>;
     using Done = std::function<void(bool success, const std::string& error)>;
+    /// What a file of the folder must be: the reason why the bytes are not that, or nothing when they are.
+    using Check = std::function<std::optional<std::string>(std::string_view bytes)>;
 
     ~IStorageSyncService() override = default;
 
     /// The files whose entries differ between the two manifests, every one at Remote. A manifest that is not there
     /// counts as empty; one that cannot be read or holds an unsafe path fails the request.
     virtual void RequestChangedFiles(const std::string& directory, ChangesFound callback) = 0;
-    /// Carries out each change's side, then writes both manifests. Any failure ends it with the error; what was
-    /// done before stays done, and the manifests are then not written.
-    virtual void ResolveChangedFiles(const std::string& directory, const FileChanges& changes, Done complete) = 0;
+    /// Carries out each change's side, then writes both manifests. A file from the store replaces the device's only
+    /// once `check` has read it as what it must be: one that is refused is left on both sides as it was, the rest go
+    /// on, and the end fails naming it. Any other failure ends it with the error; what was done before stays done,
+    /// and the manifests are then not written.
+    virtual void ResolveChangedFiles(const std::string& directory, const FileChanges& changes, const Check& check,
+                                     Done complete) = 0;
 };
 
 }  // namespace hv::editor

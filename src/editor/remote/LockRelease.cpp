@@ -38,12 +38,12 @@ public:
         InjectionBinder().Map<ILevelEditorConfigsService>().ToValue(
             std::shared_ptr<ILevelEditorConfigsService>(std::make_shared<GivenConfigsService>(settings)));
         InjectionBinder().Map<IRemoteStorageService>().ToSingleton<SFTPRemoteStorageService>();
-        InjectionBinder().Map<IRemoteLocksService>().ToSingleton<RemoteLocksService>();
+        InjectionBinder().Map<RemoteLocksService>().ToSingleton<RemoteLocksService>();
         Start(nullptr);
     }
     ~ReleaseContext() override { TearDown(); }
 
-    IRemoteLocksService& Locks() { return InjectionBinder().Require<IRemoteLocksService>(); }
+    RemoteLocksService& Locks() { return InjectionBinder().Require<RemoteLocksService>(); }
 
 protected:
     void RaiseStartSignal() override {}
@@ -81,9 +81,11 @@ PerRun<Releases> running;
 
 }  // namespace
 
-void LockRelease::Start(const LevelEditorConfigDTO& settings, const std::string& lockName, const std::string& author) {
+void LockRelease::Start(const LevelEditorConfigDTO& settings, const std::string& lockName, const std::string& author,
+                        const std::string& holder) {
     auto release = std::make_shared<Release>(Release{std::make_shared<ReleaseContext>(settings)});
     running->list.push_back(release);
+    release->context->Locks().ActFor(holder);
     release->context->Locks().UnLock(
         lockName, author, [lockName, answered = std::weak_ptr(release)](bool success, const std::string& error) {
             if (!success) Console::Error("The lock {} of the shared store was not given back: {}", lockName, error);

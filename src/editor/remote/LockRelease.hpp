@@ -12,7 +12,9 @@ struct LevelEditorConfigDTO;
 /// it ends. The key and known-hosts files of the settings must be full paths. A release the store refuses is logged.
 class LockRelease {
 public:
-    static void Start(const LevelEditorConfigDTO& settings, const std::string& lockName, const std::string& author);
+    /// `holder` is the identity of the editor that took the lock (`IRemoteLocksService::HolderId`).
+    static void Start(const LevelEditorConfigDTO& settings, const std::string& lockName, const std::string& author,
+                      const std::string& holder);
     /// The releases the store has not answered yet.
     static size_t PendingCount();
 };

@@ -2,7 +2,11 @@
 
 #include <optional>
 
+#include "editor/base/ILocalStorageService.hpp"
+#include "editor/common/Guid.hpp"
 #include "editor/remote/IRemoteStorageService.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Guid.hpp"
 
@@ -28,6 +32,25 @@ void RemoteLockDTO::Describe(Fields<RemoteLockDTO>& f) {
     f("IsLocked", &RemoteLockDTO::IsLocked);
     f("Author", &RemoteLockDTO::Author);
     f("LockTime", &RemoteLockDTO::LockTime);
+    f("Holder", &RemoteLockDTO::Holder);
+}
+
+std::string RemoteLocksService::HolderId() {
+    if (!_holder.empty()) return _holder;
+    _local->Load(HolderFile, [this](bool success, const std::string&, const std::string& text) {
+        if (success && IsGuid(Trim(text))) _holder = ToLowerAscii(Trim(text));
+    });
+    if (!_holder.empty()) return _holder;
+    _holder = NewGuid();
+    _local->Save(HolderFile, _holder, [](bool saved, const std::string& error) {
+        // Unkept, the identity still holds for this run; the next one makes another.
+        if (!saved) Console::Warning("The editor's lock identity cannot be kept: {}", error);
+    });
+    return _holder;
+}
+
+bool RemoteLocksService::IsMine(const RemoteLockDTO& record, const std::string& author) {
+    return record.Holder.empty() ? record.Author == author : record.Holder == HolderId();
 }
 
 struct RemoteLocksService::Taking {
@@ -57,7 +80,7 @@ void RemoteLocksService::TryLock(const std::shared_ptr<Taking>& taking) {
     if (++taking->attempts > MostAttempts)
         return taking->callback(false, "Other users keep changing the lock " + taking->file + "; try again", {});
 
-    const RemoteLockDTO lock{true, taking->author, Clock::UtcNow() + taking->duration};
+    const RemoteLockDTO lock{true, taking->author, Clock::UtcNow() + taking->duration, HolderId()};
     _remote->Create(
         taking->file, BinaryRecord<RemoteLockDTO>::Write(lock),
         [this, taking, lock, life = Life()](bool created, const std::string& why) {
@@ -119,11 +142,24 @@ void RemoteLocksService::UnLock(const std::string& lockName, const std::string& 
         if (!life.IsAlive()) return;
         if (!success && !IRemoteStorageService::IsNotFound(error)) return callback(false, error);
         const std::optional<RemoteLockDTO> held = success ? Decode(bytes) : std::nullopt;
-        // Nothing to release, or another user's lock: that one is not ours to free.
-        if (!held || !held->IsLocked || held->Author != author) return callback(true, "");
+        // Nothing to release, or another editor's lock: that one is not ours to free.
+        if (!held || !held->IsLocked || !IsMine(*held, author)) return callback(true, "");
         MoveAside(file, bytes, [callback, life](bool released, const std::string& why) {
             if (life.IsAlive()) callback(released, why);
         });
+    });
+}
+
+void RemoteLocksService::CheckHeld(const std::string& lockName, const std::string& author, Done callback) {
+    const std::string file = lockName + LockFormat;
+    _remote->Load(file, [this, lockName, author, callback = std::move(callback), life = Life()](
+                            bool success, const std::string& error, const std::string& bytes) {
+        if (!life.IsAlive()) return;
+        if (!success && !IRemoteStorageService::IsNotFound(error)) return callback(false, error);
+        const std::optional<RemoteLockDTO> held = success ? Decode(bytes) : std::nullopt;
+        if (!IsHeld(held)) return callback(false, "The lock " + lockName + " was given back or ran out");
+        if (!IsMine(*held, author)) return callback(false, "The lock " + lockName + " is held by " + held->Author);
+        callback(true, "");
     });
 }
 

@@ -43,17 +43,32 @@ const SftpEndpoint* SFTPRemoteStorageService::Connect(std::string& error) {
     return &_endpoint.emplace(std::move(endpoint));
 }
 
-std::string SFTPRemoteStorageService::ErrorOf(const SftpResult& result) {
-    if (result.IsNotFound()) return fmt::format("{}: {}", NotFoundError, result.error);
-    if (result.IsExisting()) return fmt::format("{}: {}", ExistsError, result.error);
-    return result.error;
-}
-
-std::string SFTPRemoteStorageService::WriteErrorOf(const SftpResult& result, const std::string& serverPath) {
-    // The store's folders are made when it is set up; a write never makes one, so name the one that is missing.
-    if (!result.IsNotFound()) return ErrorOf(result);
+std::string SFTPRemoteStorageService::ErrorOf(const SftpResult& result, Operation operation,
+                                              const std::string& remotePath) const {
+    const std::string serverPath = ServerPath(_serverRoot, remotePath);
     const std::string folder = std::filesystem::path(serverPath).parent_path().string();
-    return fmt::format("{}: the store has no folder \"{}\" ({})", NotFoundError, folder, result.error);
+    const std::string user = _endpoint ? _endpoint->user : std::string();
+    const bool isWrite = operation == Operation::Write;
+    if (result.IsNotFound()) {
+        // The store's folders are made when it is set up; a write never makes one, so name the one that is missing.
+        if (isWrite) return fmt::format("{}: the store has no folder \"{}\" ({})", NotFoundError, folder, result.error);
+        return fmt::format("{}: \"{}\" is not on the store ({})", NotFoundError, remotePath, result.error);
+    }
+    if (result.IsExisting())
+        return fmt::format("{}: the store already has a file \"{}\" ({})", ExistsError, remotePath, result.error);
+    const char* doing = operation == Operation::Read     ? "read"
+                        : operation == Operation::Write  ? "write"
+                        : operation == Operation::Delete ? "delete"
+                                                         : "rename";
+    if (result.IsDenied() && operation == Operation::Read) {
+        return fmt::format("Cannot read \"{}\": the store does not let the user \"{}\" read {} ({})", remotePath, user,
+                           serverPath, result.error);
+    }
+    if (result.IsDenied()) {
+        return fmt::format("Cannot {} \"{}\": the store does not let the user \"{}\" change its folder {} ({})", doing,
+                           remotePath, user, folder, result.error);
+    }
+    return fmt::format("Cannot {} \"{}\" on the store: {}", doing, remotePath, result.error);
 }
 
 void SFTPRemoteStorageService::Load(const std::string& remotePath, TextLoaded callback) {
@@ -61,8 +76,8 @@ void SFTPRemoteStorageService::Load(const std::string& remotePath, TextLoaded ca
     const SftpEndpoint* endpoint = Connect(error);
     if (endpoint == nullptr) return callback(false, error, "");
     Sftp::Download(*endpoint, ServerPath(_serverRoot, remotePath),
-                   {this, [callback = std::move(callback)](const SftpResult& result) {
-                        callback(result.IsDone(), ErrorOf(result), result.data);
+                   {this, [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                        callback(result.IsDone(), ErrorOf(result, Operation::Read, remotePath), result.data);
                     }});
 }
 
@@ -71,9 +86,10 @@ void SFTPRemoteStorageService::Upload(const std::string& remotePath, const std::
     const SftpEndpoint* endpoint = Connect(error);
     if (endpoint == nullptr) return callback(false, error);
     const std::string path = ServerPath(_serverRoot, remotePath);
-    Sftp::Upload(*endpoint, path, data, {this, [path, callback = std::move(callback)](const SftpResult& result) {
-                                             callback(result.IsDone(), WriteErrorOf(result, path));
-                                         }});
+    Sftp::Upload(*endpoint, path, data,
+                 {this, [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                      callback(result.IsDone(), ErrorOf(result, Operation::Write, remotePath));
+                  }});
 }
 
 void SFTPRemoteStorageService::LoadTexture(const std::string& remotePath, TextureLoaded callback) {
@@ -81,16 +97,18 @@ void SFTPRemoteStorageService::LoadTexture(const std::string& remotePath, Textur
     const SftpEndpoint* endpoint = Connect(error);
     if (endpoint == nullptr) return callback(false, error, nullptr);
     const std::string path = ServerPath(_serverRoot, remotePath);
-    Sftp::Download(*endpoint, path, {this, [path, callback = std::move(callback)](const SftpResult& result) {
-                                         if (!result.IsDone()) return callback(false, ErrorOf(result), nullptr);
-                                         std::shared_ptr<Texture> texture;
-                                         try {
-                                             texture = Texture::Decode(result.data, path);
-                                         } catch (const std::exception& failure) {
-                                             return callback(false, failure.what(), nullptr);
-                                         }
-                                         callback(true, "", texture);
-                                     }});
+    Sftp::Download(*endpoint, path,
+                   {this, [this, path, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                        if (!result.IsDone())
+                            return callback(false, ErrorOf(result, Operation::Read, remotePath), nullptr);
+                        std::shared_ptr<Texture> texture;
+                        try {
+                            texture = Texture::Decode(result.data, path);
+                        } catch (const std::exception& failure) {
+                            return callback(false, failure.what(), nullptr);
+                        }
+                        callback(true, "", texture);
+                    }});
 }
 
 void SFTPRemoteStorageService::Delete(const std::string& remotePath, Done callback) {
@@ -98,8 +116,8 @@ void SFTPRemoteStorageService::Delete(const std::string& remotePath, Done callba
     const SftpEndpoint* endpoint = Connect(error);
     if (endpoint == nullptr) return callback(false, error);
     Sftp::Delete(*endpoint, ServerPath(_serverRoot, remotePath),
-                 {this, [callback = std::move(callback)](const SftpResult& result) {
-                      callback(result.IsDone(), ErrorOf(result));
+                 {this, [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                      callback(result.IsDone(), ErrorOf(result, Operation::Delete, remotePath));
                   }});
 }
 
@@ -108,9 +126,10 @@ void SFTPRemoteStorageService::Create(const std::string& remotePath, const std::
     const SftpEndpoint* endpoint = Connect(error);
     if (endpoint == nullptr) return callback(false, error);
     const std::string path = ServerPath(_serverRoot, remotePath);
-    Sftp::Create(*endpoint, path, data, {this, [path, callback = std::move(callback)](const SftpResult& result) {
-                                             callback(result.IsDone(), WriteErrorOf(result, path));
-                                         }});
+    Sftp::Create(*endpoint, path, data,
+                 {this, [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                      callback(result.IsDone(), ErrorOf(result, Operation::Write, remotePath));
+                  }});
 }
 
 void SFTPRemoteStorageService::Rename(const std::string& remotePath, const std::string& newPath, Done callback) {
@@ -118,8 +137,8 @@ void SFTPRemoteStorageService::Rename(const std::string& remotePath, const std::
     const SftpEndpoint* endpoint = Connect(error);
     if (endpoint == nullptr) return callback(false, error);
     Sftp::Rename(*endpoint, ServerPath(_serverRoot, remotePath), ServerPath(_serverRoot, newPath),
-                 {this, [callback = std::move(callback)](const SftpResult& result) {
-                      callback(result.IsDone(), ErrorOf(result));
+                 {this, [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                      callback(result.IsDone(), ErrorOf(result, Operation::Rename, remotePath));
                   }});
 }
 

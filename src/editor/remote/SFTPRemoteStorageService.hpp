@@ -35,9 +35,11 @@ public:
 private:
     /// The endpoint of the settings, made again when they changed; null, with the reason, when there is none.
     const SftpEndpoint* Connect(std::string& error);
-    static std::string ErrorOf(const SftpResult& result);
-    /// The error of an upload or a create, which names the folder when the store has none of that name.
-    static std::string WriteErrorOf(const SftpResult& result, const std::string& serverPath);
+    /// What an operation of the store does to its file, as its errors tell it.
+    enum class Operation { Read, Write, Delete, Rename };
+    /// The error of an operation, naming what was being done to which file and, when the store refused it, the
+    /// folder that the user may not change. It begins with `NotFoundError` or `ExistsError` when it is one of those.
+    std::string ErrorOf(const SftpResult& result, Operation operation, const std::string& remotePath) const;
 
     Inject<ILevelEditorConfigsService> _configs{this};
     Inject<ILocalStorageService> _local{this};

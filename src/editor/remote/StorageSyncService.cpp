@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "editor/base/FileSystemUtils.hpp"
 #include "editor/base/ILocalStorageService.hpp"
 #include "editor/common/Guid.hpp"
@@ -154,7 +156,8 @@ void StorageSyncService::RequestChangedFiles(const std::string& directory, Chang
     });
 }
 
-void StorageSyncService::ResolveChangedFiles(const std::string& directory, const FileChanges& changes, Done complete) {
+void StorageSyncService::ResolveChangedFiles(const std::string& directory, const FileChanges& changes,
+                                             const Check& check, Done complete) {
     std::vector<FileDTO> downloads;
     std::vector<FileDTO> localDeletions;
     std::vector<FileDTO> uploads;
@@ -179,11 +182,13 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
         ManifestDTO local;
         ManifestDTO remote;
         Done complete;
+        /// Why each file of the store that was refused was not taken.
+        std::vector<std::string> refused;
     };
     LoadManifests(directory, [=, this, life = Life()](bool success, const std::string& error, ManifestDTO local,
                                                       ManifestDTO remote) {
         if (!success) return complete(false, error);
-        auto resolve = std::make_shared<Resolve>(Resolve{directory, std::move(local), std::move(remote), complete});
+        auto resolve = std::make_shared<Resolve>(Resolve{directory, std::move(local), std::move(remote), complete, {}});
         // Every path was checked above; a name that still leaves the folder reaches no file.
         const auto fileOf = [directory](const FileDTO& file) {
             return FileSystemUtils::CombineInside(directory, file.Path).value_or(std::string());
@@ -200,6 +205,7 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
                 _remote->Upload(path, ToJson(resolve->remote), [resolve, life](bool uploaded, const std::string& why) {
                     if (!life.IsAlive()) return;
                     if (!uploaded) return resolve->complete(false, "The manifest on the store was not written: " + why);
+                    if (!resolve->refused.empty()) return resolve->complete(false, Join(resolve->refused, "\n"));
                     resolve->complete(true, "");
                 });
             });
@@ -225,6 +231,8 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
                 });
         };
         const auto runDownloads = [=, this] {
+            // The device's entries as they were, for the files whose copy from the store is refused.
+            auto before = std::make_shared<std::vector<FileDTO>>(FilesOf(resolve->local));
             for (const FileDTO& file : downloads) {
                 ErasePath(resolve->local, file.Path);
                 FilesOf(resolve->local).push_back(file);
@@ -232,12 +240,21 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
             Step::Run(
                 downloads,
                 [=, this](const FileDTO& file, const Step::Finished& done) {
-                    _remote->Load(fileOf(file),
-                                  [=, this](bool loaded, const std::string& why, const std::string& text) {
-                                      if (!life.IsAlive()) return;
-                                      if (!loaded) return done(false, why);
-                                      _local->Save(fileOf(file), text, done);
-                                  });
+                    _remote->Load(
+                        fileOf(file), [=, this](bool loaded, const std::string& why, const std::string& text) {
+                            if (!life.IsAlive()) return;
+                            if (!loaded) return done(false, why);
+                            if (const std::optional<std::string> refusal = check ? check(text) : std::nullopt) {
+                                resolve->refused.push_back(
+                                    fmt::format("\"{}\" on the store was not taken, and the device keeps its own: {}",
+                                                CombinePath(resolve->directory, file.Path), *refusal));
+                                ErasePath(resolve->local, file.Path);
+                                if (const FileDTO* kept = FindByPath(*before, file.Path))
+                                    FilesOf(resolve->local).push_back(*kept);
+                                return done(true, "");
+                            }
+                            _local->Save(fileOf(file), text, done);
+                        });
                 },
                 [=](bool stepDone, const std::string& why) {
                     if (!stepDone) return resolve->complete(false, why);

@@ -1,6 +1,7 @@
 #include "editor/tuning/TuningMediators.hpp"
 
 #include "editor/base/LifeCycleSignals.hpp"
+#include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/IElementsMetaService.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/remote/LockSignals.hpp"
@@ -84,7 +85,9 @@ void HUDOptionsMediator::OnRegister() {
     View().ShowLoading(HUDOptionsView::NoLevelCaption);
     // A load that ends within its own request has told its end already: the veil stays off.
     Listen<LoadLevelSignal>(this, [this](const Guid& guid) {
-        if (guid != std::exchange(_loaded, {})) View().ShowLoading();
+        if (guid == std::exchange(_loaded, {})) return;
+        // A load that failed within its request leaves no level open, and nothing to wait for.
+        View().ShowLoading(_active->HasLevel() ? HUDOptionsView::LoadingCaption : HUDOptionsView::NoLevelCaption);
     });
     Listen<LevelLoadedSignal>(this, [this](const Guid& guid) {
         _loaded = guid;

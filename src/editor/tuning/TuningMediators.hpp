@@ -7,6 +7,8 @@
 
 namespace hv::editor {
 
+class ActiveLevelModel;
+
 class HUDMovesMediator final : public Mediator<HUDMovesView> {
 public:
     void OnRegister() override;
@@ -59,6 +61,7 @@ public:
 private:
     /// The level whose end of loading came within its own request.
     std::string _loaded;
+    Inject<ActiveLevelModel> _active{this};
 };
 
 class IElementsMetaService;

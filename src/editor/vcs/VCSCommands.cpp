@@ -4,6 +4,7 @@
 
 #include "editor/base/FileSystemUtils.hpp"
 #include "editor/base/ILocalStorageService.hpp"
+#include "editor/base/IncomingFiles.hpp"
 #include "editor/base/LevelEditorConfig.hpp"
 #include "editor/base/OperationReport.hpp"
 #include "editor/common/Optionals.hpp"
@@ -11,6 +12,7 @@
 #include "editor/document/LevelSignals.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/remote/IStorageSyncService.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "editor/users/AuthModel.hpp"
@@ -38,6 +40,44 @@ bool HasChangedFile(const VCSModel& model, const Guid& guid) {
     return std::ranges::any_of(files, [&](const auto& entry) { return entry.first->GUID == guid; });
 }
 
+using SnapshotRead = std::function<void(bool success, const std::string& error, const VCSStoreSnapshot& snapshot)>;
+
+/// Reads what the store holds of the sync: the library and the working copies' manifest, byte for byte.
+void ReadStore(IRemoteStorageService& remote, const ILevelEditorConfigsService& configs, const Tracked& owner,
+               SnapshotRead done) {
+    const std::string library = LevelBlocksService::ConfigPath(configs);
+    const std::string manifest =
+        FileSystemUtils::CombinePath(WorkingCopyPath(configs), FileSystemUtils::DefaultManifestName);
+    const auto read = [](bool success, const std::string& error, const std::string& bytes,
+                         std::optional<std::string>& into) {
+        if (success) into = bytes;
+        return success || IRemoteStorageService::IsNotFound(error);
+    };
+    remote.Load(library, [&remote, manifest, read, done = std::move(done), life = owner.Life()](
+                             bool success, const std::string& error, const std::string& bytes) {
+        if (!life.IsAlive()) return;
+        VCSStoreSnapshot snapshot;
+        if (!read(success, error, bytes, snapshot.Library)) return done(false, error, {});
+        remote.Load(manifest,
+                    [snapshot, read, done, life](bool found, const std::string& why, const std::string& text) mutable {
+                        if (!life.IsAlive()) return;
+                        if (!read(found, why, text, snapshot.WorkingCopyManifest)) return done(false, why, {});
+                        done(true, "", snapshot);
+                    });
+    });
+}
+
+/// Gives the sync's lock back when this editor still holds it (another's stays), then calls `then` with the store's
+/// refusal, empty when it was given back or was not this editor's.
+void GiveBackTheLock(IRemoteLocksService& locks, const AuthModel& auth, const Tracked& owner,
+                     std::function<void(const std::string& refusal)> then) {
+    const auto user = auth.ActiveUser();
+    locks.UnLock(VCSSyncLock, user ? user->Name : "",
+                 [then = std::move(then), life = owner.Life()](bool released, const std::string& why) {
+                     if (life.IsAlive()) then(released ? std::string() : why);
+                 });
+}
+
 /// The level's file follows the level's side.
 void ChooseLevel(VCSModel& model, const LevelChanges& level, VCSChangesStatus status) {
     model.SetLevelChangesStatus(level, status);
@@ -49,6 +89,15 @@ void ChooseLevel(VCSModel& model, const LevelChanges& level, VCSChangesStatus st
 void VCSRequestChangesCommand::Execute() {
     Retain();
     _model->ClearChanges();
+    // Read before the changes: a store that changes in between then differs at Apply, which refuses.
+    ReadStore(*_remote, *_configs, *this, [this](bool read, const std::string& failure, const VCSStoreSnapshot& store) {
+        if (!read) return Abandon(failure);
+        _model->SetStoreSnapshot(store);
+        Gather();
+    });
+}
+
+void VCSRequestChangesCommand::Gather() {
     LevelBlocksChanges(*_levelBlocks, *_local, *_configs)
         .RequestChanges([this, life = Life()](bool success, const std::string& error,
                                               const VCSChangesSnapshotDTO& changes) {
@@ -83,13 +132,41 @@ void VCSRequestChangesCommand::Execute() {
 void VCSRequestChangesCommand::Abandon(const std::string& error) {
     _model->ClearChanges();
     Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Sync Start", error));
-    const auto user = _auth->ActiveUser();
-    _locks->UnLock(VCSSyncLock, user ? user->Name : "", [this, life = Life()](bool released, const std::string& why) {
-        if (!life.IsAlive()) return;
-        if (!released)
-            Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Sync Finish", why));
+    GiveBackTheLock(*_locks, *_auth, *this, [this](const std::string& refusal) {
+        if (!refusal.empty())
+            Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Sync Finish", refusal));
         Raise<ContiniousOperationCompletedSignal>();
         Raise<VCSChangesAbortedSignal>();
+        Fail();
+    });
+}
+
+void VCSCheckStoreUnchangedCommand::Execute() {
+    Retain();
+    Raise<ContiniousOperationProgressChangedSignal>(std::string("Checking the store"), 5.0F);
+    const auto user = _auth->ActiveUser();
+    _locks->CheckHeld(VCSSyncLock, user ? user->Name : "", [this, life = Life()](bool held, const std::string& why) {
+        if (!life.IsAlive()) return;
+        if (!held) return Refuse(why);
+        ReadStore(*_remote, *_configs, *this, [this](bool read, const std::string& error, const VCSStoreSnapshot& now) {
+            if (!read) return Refuse("The store cannot be read: " + error);
+            if (!_model->StoreSnapshot() || *_model->StoreSnapshot() != now)
+                return Refuse("The store's library or levels changed since these changes were shown");
+            Release();
+        });
+    });
+}
+
+void VCSCheckStoreUnchangedCommand::Refuse(const std::string& reason) {
+    _model->ClearChanges();
+    Raise<ReportOperationSignal>(
+        OperationReport(OperationResultStatus::Failed, "VCS Resolve", reason + "; nothing was applied"));
+    GiveBackTheLock(*_locks, *_auth, *this, [this](const std::string& refusal) {
+        if (!refusal.empty())
+            Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Sync Finish", refusal));
+        Raise<ContiniousOperationCompletedSignal>();
+        Raise<VCSChangesAbortedSignal>();
+        Raise<VCSChangesOutdatedSignal>();
         Fail();
     });
 }
@@ -168,7 +245,7 @@ void VCSResolveChangesCommand::Execute() {
                 // The files follow the library; with the library unwritten they wait for the next sync.
                 if (!success) return Finish(false, error);
                 Raise<ContiniousOperationProgressChangedSignal>(std::string("Resolving Levels Changes"), 60.0F);
-                _sync->ResolveChangedFiles(WorkingCopyPath(*_configs), files,
+                _sync->ResolveChangedFiles(WorkingCopyPath(*_configs), files, IncomingFiles::RefusalAsLevel,
                                            [this, life](bool resolved, const std::string& why) {
                                                if (!life.IsAlive()) return;
                                                Raise<VCSChangesResolvedSignal>();

@@ -10,16 +10,19 @@ class ILevelBlocksService;
 class ILevelEditorConfigsService;
 class ILocalStorageService;
 class IRemoteLocksService;
+class IRemoteStorageService;
 class IStorageSyncService;
 class VCSModel;
 
-/// Gathers the library's and the working copy's changes into the model. A store or device that cannot be read
-/// reports "VCS Sync Start", closes the overlay, releases the sync's lock and fails the sequence.
+/// Gathers the library's and the working copy's changes into the model, and what the store held when they were
+/// read. A store or device that cannot be read reports "VCS Sync Start", closes the overlay, releases the sync's lock
+/// and fails the sequence.
 class VCSRequestChangesCommand final : public Command<> {
 public:
     void Execute() override;
 
 private:
+    void Gather();
     void Abandon(const std::string& error);
 
     Inject<VCSModel> _model{this};
@@ -28,6 +31,25 @@ private:
     Inject<ILocalStorageService> _local{this};
     Inject<ILevelEditorConfigsService> _configs{this};
     Inject<IRemoteLocksService> _locks{this};
+    Inject<IRemoteStorageService> _remote{this};
+    Inject<AuthModel> _auth{this};
+};
+
+/// First of Apply: the sync's lock must still be this editor's, and the store must hold what it held when the
+/// changes were gathered. Otherwise nothing is applied: it reports "VCS Resolve" with the reason, forgets the
+/// changes, gives back the lock if it still has it, closes the overlay, raises `VCSChangesOutdatedSignal` (the
+/// pop-up then offers to sync again) and fails the sequence.
+class VCSCheckStoreUnchangedCommand final : public Command<> {
+public:
+    void Execute() override;
+
+private:
+    void Refuse(const std::string& reason);
+
+    Inject<VCSModel> _model{this};
+    Inject<ILevelEditorConfigsService> _configs{this};
+    Inject<IRemoteLocksService> _locks{this};
+    Inject<IRemoteStorageService> _remote{this};
     Inject<AuthModel> _auth{this};
 };
 

@@ -33,6 +33,7 @@ void VCSCommandsMapping::Map() {
         .InSequence();
     commandBinder.Bind<VCSResolveChangesSignal>()
         .To<StartContiniousOperationCommand>()
+        .To<VCSCheckStoreUnchangedCommand>()
         .To<VCSRemoveUnModifiedBlocksCommand>()
         .To<VCSResolveChangesCommand>()
         .To<InitLevelsRepositoryCommand>()

@@ -15,6 +15,7 @@ void VCSModel::ClearChanges() {
     _blocks.clear();
     _levels.clear();
     _files.clear();
+    _store.reset();
 }
 
 int32_t CurrentOrder(const BlockConfigDTO& block) { return block.Changes.empty() ? 0 : block.Changes.front().Order; }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "editor/vcs/VCSChanges.hpp"
@@ -13,6 +14,15 @@
 namespace hv::editor {
 
 class LevelsModel;
+
+/// What the store held of the sync when its changes were gathered: the bytes of its library and of its working
+/// copies' manifest, each none when the store had no such file. Apply goes ahead only on a store that still holds
+/// the same.
+struct VCSStoreSnapshot {
+    std::optional<std::string> Library;
+    std::optional<std::string> WorkingCopyManifest;
+    bool operator==(const VCSStoreSnapshot&) const = default;
+};
 
 /// The pending changes of a sync: blocks, levels and files, each with its chosen side, and the two libraries.
 class VCSModel final : public virtual Injectable {
@@ -47,7 +57,11 @@ public:
     std::shared_ptr<LevelsModel> GetLocalLevelsModel() const { return _localLevelBlocksModel; }
     std::shared_ptr<LevelsModel> GetRemoteLevelsModel() const { return _remoteLevelBlocksModel; }
 
-    /// Forgets the libraries and every change; the files changed on the device stay.
+    void SetStoreSnapshot(VCSStoreSnapshot snapshot) { _store = std::move(snapshot); }
+    /// None before the changes are gathered and after they are cleared.
+    const std::optional<VCSStoreSnapshot>& StoreSnapshot() const { return _store; }
+
+    /// Forgets the libraries, every change and what the store held; the files changed on the device stay.
     void ClearChanges();
 
 private:
@@ -66,6 +80,7 @@ private:
     std::vector<FileDTO> _localChanges;
     std::shared_ptr<LevelsModel> _localLevelBlocksModel;
     std::shared_ptr<LevelsModel> _remoteLevelBlocksModel;
+    std::optional<VCSStoreSnapshot> _store;
 };
 
 // The change sets hold few entries: a search from the front is enough.

@@ -452,11 +452,17 @@ void UIVCSPopUpMediator::OnRegister() {
     View().SelectAllLocalSignal.Add(this, [this] { Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Local); });
     View().SelectAllRemoteSignal.Add(this, [this] { Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Remote); });
     View().ConfirmSignal.Add(this, [this] { Confirm(); });
-    // A no leaves the pop-up as it was, to choose again.
+    Listen<VCSChangesOutdatedSignal>(this, [this] {
+        _question = std::string(SyncAgainQuestion);
+        Raise<RequestConfirmationSignal>(_question);
+    });
+    // A no leaves the pop-up as it was, to choose again; a no to syncing again leaves it closed.
     Listen<ConfirmationReceivedSignal>(this, [this](const std::string& asked, bool accepted) {
         if (_question.empty() || asked != _question) return;
-        _question.clear();
-        if (accepted) Resolve();
+        const bool isSyncAgain = std::exchange(_question, {}) == SyncAgainQuestion;
+        if (!accepted) return;
+        if (isSyncAgain) return Raise<VCSRequestChangesSignal>();
+        Resolve();
     });
     View().CloseClickedSignal.Add(this, [this] { Raise<VCSAbortChangesSignal>(); });
 }
@@ -477,7 +483,7 @@ void UIVCSPopUpMediator::ReleaseSyncLock() {
     for (std::string* file : {&settings.SMTP.PrivateKey, &settings.SMTP.KnownHosts}) {
         if (!file->empty()) *file = _storage->EmbeddedPath(*file);
     }
-    LockRelease::Start(settings, VCSSyncLock, *author);
+    LockRelease::Start(settings, VCSSyncLock, *author, _locks->HolderId());
 }
 
 void UIVCSBlockMediator::OnRegister() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/base/widgets/Controls.hpp"
@@ -172,6 +173,10 @@ private:
     /// Resolves, once asked first when the sides chosen throw away what was changed on this device.
     void Confirm();
     void Resolve();
+
+    /// Asked when Apply found the store changed since the changes were shown.
+    static constexpr std::string_view SyncAgainQuestion =
+        "The store changed since these changes were shown, and nothing was applied. Sync again?";
 
     /// The question asked before a resolve, until it is answered.
     std::string _question;

@@ -18,6 +18,10 @@ struct FrameTime {
     double now = 0;
     double unscaledNow = 0;
     int64_t frameCount = 0;
+    /// The virtual seconds that the frames have passed, and the ticks that the clocks were moved by them: each
+    /// frame moves the clocks to the rounded sum, so that rounding never adds up.
+    double virtualSeconds = 0;
+    int64_t virtualTicks = 0;
 };
 
 /// Read by server and worker threads at any moment, so it is reset in place rather than destroyed.
@@ -70,7 +74,12 @@ float Time::Scale() { return frame->scale; }
 void Time::SetScale(float scale) { frame->scale = std::max(scale, 0.f); }
 
 void Time::BeginFrame(double elapsed) {
-    if (Clock::IsVirtual()) Clock::Skip(FromSeconds(elapsed));
+    if (Clock::IsVirtual()) {
+        frame->virtualSeconds += elapsed;
+        const int64_t ticks = FromSeconds(frame->virtualSeconds).count();
+        Clock::Skip(TimeSpan(ticks - frame->virtualTicks));
+        frame->virtualTicks = ticks;
+    }
     const double delta = std::min(elapsed, MaxDeltaTime);
     frame->unscaledDelta = static_cast<float>(delta);
     frame->delta = frame->unscaledDelta * frame->scale;

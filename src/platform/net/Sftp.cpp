@@ -152,6 +152,7 @@ public:
         } else {
             _result.outcome = IsNotFound(*_code)   ? SftpOutcome::NotFound
                               : IsExisting(*_code) ? SftpOutcome::Exists
+                              : IsDenied(*_code)   ? SftpOutcome::Denied
                                                    : SftpOutcome::Failed;
             _result.error = ErrorText(*_code);
         }
@@ -214,6 +215,12 @@ private:
     bool IsExisting(CURLcode code) const {
         return (_kind == Kind::Create || _kind == Kind::Rename) && code == CURLE_QUOTE_ERROR &&
                std::string_view(_reason.data()).find("Operation failed") != std::string_view::npos;
+    }
+
+    bool IsDenied(CURLcode code) const {
+        if (code == CURLE_REMOTE_ACCESS_DENIED) return true;
+        return code == CURLE_QUOTE_ERROR &&
+               std::string_view(_reason.data()).find("Permission denied") != std::string_view::npos;
     }
 
     std::string ErrorText(CURLcode code) const {

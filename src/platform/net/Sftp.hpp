@@ -24,7 +24,9 @@ enum class SftpOutcome {
     NotFound,
     /// A file already has the name that a create or a rename was to give.
     Exists,
-    /// Anything else: no connection, a refused key, an unknown server, a time-out, a refused write.
+    /// The server does not let the user read the file, or write or change its folder.
+    Denied,
+    /// Anything else: no connection, a refused key, an unknown server, a time-out.
     Failed,
 };
 
@@ -38,6 +40,7 @@ struct SftpResult {
     bool IsDone() const { return outcome == SftpOutcome::Done; }
     bool IsNotFound() const { return outcome == SftpOutcome::NotFound; }
     bool IsExisting() const { return outcome == SftpOutcome::Exists; }
+    bool IsDenied() const { return outcome == SftpOutcome::Denied; }
 };
 
 /// The SSH file-transfer client. Transfers run on a multi handle polled in the frame's HTTP phase, so every

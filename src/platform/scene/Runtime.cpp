@@ -1,7 +1,9 @@
 #include "platform/scene/Runtime.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
@@ -24,7 +26,16 @@ Runtime::~Runtime() {
     EndRun();
 }
 
+void Runtime::WaitForTurn(double elapsed) {
+    const auto now = std::chrono::steady_clock::now();
+    if (_due > now) std::this_thread::sleep_until(_due);
+    // A step that came late sets the pace from then on: frames never hurry to catch up.
+    _due = std::max(_due, now) +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(elapsed));
+}
+
 void Runtime::Step(double elapsed) {
+    if (_isPaced) WaitForTurn(elapsed);
     const bool isMeasured = static_cast<bool>(_onStepped);
     const auto start = isMeasured ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     const double startProcessor = isMeasured ? RealClock::ThreadSeconds() : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -18,6 +19,9 @@ public:
 
     /// One whole frame. Nothing that the game throws escapes it.
     void Step(double elapsed = DefaultFrameTime);
+    /// Whether each step waits until the time since the step before is at least its own: frames then keep pace with
+    /// the machine's clock, as a window's do, instead of coming as fast as they are made.
+    void KeepPace(bool isPaced) { _isPaced = isPaced; }
     void RunFrames(int count);
     void RunFor(double seconds);
     /// Returns false if the condition still does not hold after so many seconds of frames.
@@ -32,7 +36,11 @@ public:
     void OnStepped(std::function<void(const StepTimes&)> observer) { _onStepped = std::move(observer); }
 
 private:
+    void WaitForTurn(double elapsed);
+
     std::function<void(const StepTimes&)> _onStepped;
+    bool _isPaced = false;
+    std::chrono::steady_clock::time_point _due;
 };
 
 }  // namespace hv

@@ -55,6 +55,11 @@ TEST_F(EditorTest, TheMetaPanelPutsBackWhatCannotBeReadAndAsksForTheNextDifficul
     Context().Raise<LevelLoadedSignal>(Guid("other"));
     EXPECT_EQ(type("Attempts", "x"), "5");
     EXPECT_EQ(panel.FindDescendant("LevelName")->RequireComponent<Text>().GetText(), "LEVEL 1.1");
+
+    // A level whose working copy cannot be read leaves no level open, and the name before does not stay.
+    Context().Raise<SelectLevelSignal>(Guid("unreadable"));
+    EXPECT_FALSE(Context().Get<ActiveLevelModel>().HasLevel());
+    EXPECT_EQ(panel.FindDescendant("LevelName")->RequireComponent<Text>().GetText(), "No level");
 }
 
 }  // namespace

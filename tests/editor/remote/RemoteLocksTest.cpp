@@ -24,19 +24,21 @@ struct Answer {
 
 class RemoteLocksTest : public testing::Test {
 protected:
-    Answer Lock(const std::string& author, TimeSpan duration = 15min) {
+    Answer Lock(const std::string& author, TimeSpan duration = 15min) { return Lock(editor, author, duration); }
+    Answer Lock(StoreContext& in, const std::string& author, TimeSpan duration = 15min) {
         std::optional<Answer> answer;
-        editor.Get<IRemoteLocksService>().Lock(
+        in.Get<IRemoteLocksService>().Lock(
             "VCSSyncLock", author, duration,
             [&](bool success, const std::string& error, DateTime end) { answer = Answer{success, error, end}; });
-        EXPECT_TRUE(Pump(run, {&editor}, [&] { return answer.has_value(); }));
+        EXPECT_TRUE(Pump(run, {&in}, [&] { return answer.has_value(); }));
         return answer.value_or(Answer{});
     }
-    Answer UnLock(const std::string& author) {
+    Answer UnLock(const std::string& author) { return UnLock(editor, author); }
+    Answer UnLock(StoreContext& in, const std::string& author) {
         std::optional<Answer> answer;
-        editor.Get<IRemoteLocksService>().UnLock(
+        in.Get<IRemoteLocksService>().UnLock(
             "VCSSyncLock", author, [&](bool success, const std::string& error) { answer = Answer{success, error}; });
-        EXPECT_TRUE(Pump(run, {&editor}, [&] { return answer.has_value(); }));
+        EXPECT_TRUE(Pump(run, {&in}, [&] { return answer.has_value(); }));
         return answer.value_or(Answer{});
     }
     RemoteLockDTO Stored() const {
@@ -68,20 +70,34 @@ TEST_F(RemoteLocksTest, AHeldLockRefusesEveryoneUntilItRunsOut) {
     EXPECT_EQ(Stored().Author, "Ben");
 }
 
-TEST_F(RemoteLocksTest, OnlyTheHolderReleasesALock) {
-    ASSERT_TRUE(Lock("Ben").success);
+// The holder is an editor, known by an identity its profile keeps: another designer signed in under the same name
+// does not free it. A record of an earlier version names no editor, and its author's name decides.
+TEST_F(RemoteLocksTest, OnlyTheEditorThatHoldsALockReleasesIt) {
+    StoreContext other{server, "Ann"};
+    ASSERT_TRUE(Lock(other, "Ann").success);
     const RemoteLockDTO held = Stored();
+    EXPECT_EQ(held.Author, "Ann");
+    EXPECT_EQ(files::ReadIfExists(other.Profile() / RemoteLocksService::HolderFile), held.Holder);
 
-    // Another user's lock is not theirs to free: it stays held, and the caller goes on.
+    // Not this editor's to free: it stays held, and the caller goes on.
     EXPECT_TRUE(UnLock("Ann").success);
     EXPECT_TRUE(Stored().IsLocked);
     EXPECT_FALSE(Lock("Ann").success);
 
+    EXPECT_TRUE(UnLock(other, "Ann").success);
+    EXPECT_FALSE(std::filesystem::exists(server.Root() / "VCSSyncLock.dat"));
+    ASSERT_TRUE(Lock("Ann").success);
+    EXPECT_NE(Stored().Holder, held.Holder);
+    EXPECT_NE(Stored().LockTime, held.LockTime);
+    EXPECT_TRUE(UnLock("Ben").success) << "the signed-in name does not matter to the editor that holds it";
+    EXPECT_FALSE(std::filesystem::exists(server.Root() / "VCSSyncLock.dat"));
+
+    files::WriteNow(server.Root() / "VCSSyncLock.dat",
+                    BinaryRecord<RemoteLockDTO>::Write({true, "Ben", Clock::UtcNow() + 60min}));
+    EXPECT_TRUE(UnLock("Ann").success);
+    EXPECT_TRUE(Stored().IsLocked);
     EXPECT_TRUE(UnLock("Ben").success);
     EXPECT_FALSE(std::filesystem::exists(server.Root() / "VCSSyncLock.dat"));
-    EXPECT_TRUE(Lock("Ann").success);
-    EXPECT_EQ(Stored().Author, "Ann");
-    EXPECT_NE(Stored().LockTime, held.LockTime);
 }
 
 TEST_F(RemoteLocksTest, OnlyAMissingOrUnreadableRecordIsFree) {

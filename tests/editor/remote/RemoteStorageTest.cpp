@@ -169,6 +169,22 @@ TEST_F(RemoteStorageTest, CallsBackToBackAllComplete) {
     EXPECT_EQ(done, 3);
 }
 
+// A store that refuses a write: the error names the file, what was being done to it, and the folder.
+TEST_F(RemoteStorageTest, AWriteTheStoreRefusesNamesTheFileAndItsFolder) {
+    std::filesystem::create_directories(server.Root() / "Published");
+    ASSERT_TRUE(Upload("Published/a.json", "old").success);
+    server.SetReadOnly(true);
+    const Outcome refused = Upload("Published/a.json", "new");
+    EXPECT_FALSE(refused.success);
+    EXPECT_THAT(refused.error,
+                StartsWith("Cannot write \"Published/a.json\": the store does not let the user \"" + server.UserName() +
+                           "\" change its folder " + (server.Root() / "Published").string() + " ("));
+    EXPECT_THAT(refused.error, HasSubstr("Permission denied"));
+    EXPECT_EQ(Load("Published/a.json").text, "old");
+    server.SetReadOnly(false);
+    EXPECT_TRUE(Upload("Published/a.json", "new").success);
+}
+
 TEST_F(RemoteStorageTest, FaultsAreToldAndNotTakenForAMissingFile) {
     configs->config.SMTP.PrivateKey = "NoSuchKey";
     const Outcome noKey = Load("a.json");

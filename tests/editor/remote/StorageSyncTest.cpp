@@ -22,21 +22,31 @@ struct Found {
 class StorageSyncTest : public testing::Test {
 protected:
     IStorageSyncService& Sync() { return editor.Get<IStorageSyncService>(); }
-    Found Request() {
+    Found Request() { return Request(editor); }
+    Found Request(StoreContext& in) {
         std::optional<Found> found;
-        Sync().RequestChangedFiles("WorkingCopy",
-                                   [&](bool success, const std::string& error, const FileChanges& changes) {
-                                       found = Found{success, error, changes};
-                                   });
-        EXPECT_TRUE(Pump(run, {&editor}, [&] { return found.has_value(); }));
+        in.Get<IStorageSyncService>().RequestChangedFiles(
+            "WorkingCopy", [&](bool success, const std::string& error, const FileChanges& changes) {
+                found = Found{success, error, changes};
+            });
+        EXPECT_TRUE(Pump(run, {&in}, [&] { return found.has_value(); }));
         return found.value_or(Found{});
     }
-    Found Resolve(const FileChanges& changes) {
+    Found Resolve(const FileChanges& changes, const IStorageSyncService::Check& check = nullptr) {
+        return Resolve(editor, changes, check);
+    }
+    Found Resolve(StoreContext& in, const FileChanges& changes, const IStorageSyncService::Check& check = nullptr) {
         std::optional<Found> done;
-        Sync().ResolveChangedFiles("WorkingCopy", changes,
-                                   [&](bool success, const std::string& error) { done = Found{success, error, {}}; });
-        EXPECT_TRUE(Pump(run, {&editor}, [&] { return done.has_value(); }));
+        in.Get<IStorageSyncService>().ResolveChangedFiles(
+            "WorkingCopy", changes, check,
+            [&](bool success, const std::string& error) { done = Found{success, error, {}}; });
+        EXPECT_TRUE(Pump(run, {&in}, [&] { return done.has_value(); }));
         return done.value_or(Found{});
+    }
+    /// The device's side of every change.
+    static FileChanges AllLocal(FileChanges changes) {
+        for (auto& [file, status] : changes) status = VCSChangesStatus::Local;
+        return changes;
     }
     std::filesystem::path Store(const std::string& name) const { return server.Root() / "WorkingCopy" / name; }
     std::filesystem::path Device(const std::string& name) const { return editor.Profile() / "WorkingCopy" / name; }
@@ -71,6 +81,31 @@ TEST_F(StorageSyncTest, TheFirstSyncOfAFolderUploadsWhatIsKeptAndDropsWhatIsNot)
     ASSERT_TRUE(manifest.Files);
     EXPECT_EQ(manifest.Files->size(), 1u);
     EXPECT_TRUE(Request().changes.empty());
+}
+
+// A file of the store that the caller's check refuses stays out: the device keeps its copy and its manifest entry,
+// the rest come, the end names it, and the next request finds it again.
+TEST_F(StorageSyncTest, AFileTheCheckRefusesLeavesTheDevicesCopyAndTheRestCome) {
+    editor.SaveWorkingCopy("cut", "good: mine");
+    ASSERT_TRUE(Resolve(AllLocal(Request().changes)).success);
+    StoreContext ben{server, "Ben"};
+    ben.SaveWorkingCopy("cut", "broken");
+    ben.SaveWorkingCopy("new", "good: new");
+    ASSERT_TRUE(Resolve(ben, AllLocal(Request(ben).changes)).success);
+
+    const auto isGood = [](std::string_view bytes) -> std::optional<std::string> {
+        if (bytes.starts_with("good")) return std::nullopt;
+        return "it is not good";
+    };
+    const Found resolved = Resolve(Request().changes, isGood);
+    EXPECT_FALSE(resolved.success);
+    EXPECT_EQ(resolved.error,
+              "\"WorkingCopy/cut.json\" on the store was not taken, and the device keeps its own: it is not good");
+    EXPECT_EQ(files::ReadIfExists(Device("cut.json")), "good: mine");
+    EXPECT_EQ(files::ReadIfExists(Device("new.json")), "good: new");
+    const Found again = Request();
+    ASSERT_EQ(again.changes.size(), 1U);
+    EXPECT_EQ(again.changes[0].first->localFile->Path, "cut.json");
 }
 
 TEST_F(StorageSyncTest, AManifestEntryMustStayInsideItsFolder) {

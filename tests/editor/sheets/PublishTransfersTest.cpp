@@ -25,7 +25,9 @@ public:
         for (const auto& [file, status] : changes) copy.emplace_back(std::make_shared<FileStateDTO>(*file), status);
         callback(requestError.empty(), requestError, copy);
     }
-    void ResolveChangedFiles(const std::string& directory, const FileChanges& resolved, Done complete) override {
+    void ResolveChangedFiles(const std::string& /*directory*/, const FileChanges& resolved, const Check& check,
+                             Done complete) override {
+        isChecked = static_cast<bool>(check);
         for (const auto& [file, status] : resolved)
             sides.push_back(file->GUID + (status == VCSChangesStatus::Local ? ":Local" : ":Remote"));
         complete(true, "");
@@ -35,6 +37,8 @@ public:
     std::string requestError;
     std::vector<std::string> asked;
     std::vector<std::string> sides;
+    /// Whether the last resolve was given what the store's files must be.
+    bool isChecked = false;
 };
 
 struct RunSignal final : Signal<> {};
@@ -72,6 +76,7 @@ TEST_F(PublishTransfersTest, APullOfEitherFolderMakesTheDeviceACopyOfTheStore) {
     Run<PullPublishedLevelsCommand>();
     Run<PullPublishedLinearLevelsCommand>();
     EXPECT_THAT(scripted->asked, ElementsAre("Published", "Linear"));
+    EXPECT_TRUE(scripted->isChecked) << "the store's files are read as levels before they replace the device's";
     EXPECT_THAT(scripted->sides, ElementsAre("remote-only:Remote", "local-only:Remote", "both:Remote",
                                              "remote-only:Remote", "local-only:Remote", "both:Remote"));
 }

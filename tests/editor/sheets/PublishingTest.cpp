@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include "contracts/editor/LevelEditorBridge.hpp"
 
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/FolderManifest.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
@@ -11,6 +13,7 @@
 #include "editor/users/AuthModel.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "platform/core/Settings.hpp"
+#include "platform/records/Codecs.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
@@ -214,6 +217,58 @@ TEST_F(PublishingToStoreTest, PublishedLevelsReachTheStoreAndAnotherDevicePullsT
     EXPECT_THAT(steps, ElementsAre("Load editor config", "Request changed files", "Resolve changed files",
                                    "Collect files to copy"));
     EXPECT_EQ(files::Read(otherData.Path() / "Json" / "level_1.level"), published);
+}
+
+// A linear level on the store cut short, its manifest entry made to match, as a broken upload or a hand edit leaves
+// it: publishing another level must neither take it into the device's linear copies nor into the game's levels.
+TEST_F(PublishingToStoreTest, ADamagedLevelOnTheStoreIsRefusedAndTheGameKeepsItsOwn) {
+    MakeLibrary();
+    Prepare();
+    Context().Raise<SelectPublishingLevelSignal>(Id('a'), true);
+    Publish();
+    ASSERT_THAT(Context().Failures(), testing::IsEmpty());
+    const std::string good = files::Read(server.Root() / "Linear" / "Json" / "level_0.json");
+    const std::string cut = good.substr(0, std::min<size_t>(5000, good.size() / 2));
+    files::WriteNow(server.Root() / "Linear" / "Json" / "level_0.json", cut);
+    files::WriteNow(
+        server.Root() / "Linear" / "Manifest.json",
+        ToJson(ManifestDTO{1, std::vector<FileDTO>{{"Json/level_0.json", FileSystemUtils::GetHashFromString(cut),
+                                                    static_cast<int64_t>(cut.size())}}}));
+    // A device whose linear copies are gone, as a designer's who has not published yet; its game plays level 1.
+    std::filesystem::remove_all(persistent.Path() / "Linear");
+    ASSERT_EQ(Resources::Read(ResourceKind::Level, "Json/level_0"), good);
+
+    Prepare();
+    Context().Raise<SelectPublishingLevelSignal>(Id('b'), true);
+    Publish();
+
+    const std::vector<std::string> failures = Context().Failures();
+    ASSERT_FALSE(failures.empty());
+    for (const std::string& failure : failures) {
+        EXPECT_THAT(failure, HasSubstr("\"Linear/Json/level_0.json\" on the store was not taken"));
+        EXPECT_THAT(failure, HasSubstr("no level the game can read"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(persistent.Path() / "Linear" / "Json" / "level_0.json"));
+    EXPECT_EQ(files::Read(data.Path() / "Json" / "level_0.level"), good);
+    EXPECT_EQ(Resources::Read(ResourceKind::Level, "Json/level_0"), good);
+    // The rest went as ever: level 2 reached the store and the game, and the store's copy waits for a mend.
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "Json" / "level_1.level"));
+    EXPECT_TRUE(std::filesystem::exists(server.Root() / "Linear" / "Json" / "level_1.json"));
+    EXPECT_EQ(files::Read(server.Root() / "Linear" / "Json" / "level_0.json"), cut);
+}
+
+// The last gate before the game: a linear copy on the device that is no level is not put among the game's levels.
+TEST_F(PublishingTest, ALinearCopyThatIsNoLevelNeverReplacesTheGamesLevel) {
+    MakeLibrary();
+    Prepare();
+    Context().Raise<SelectPublishingLevelSignal>(Id('b'), true);
+    files::WriteNow(persistent.Path() / "Linear" / "Json" / "level_4.json", R"({"FillElements": [[)");
+    Publish();
+    EXPECT_THAT(Context().Failures(),
+                ElementsAre(testing::AllOf(HasSubstr("level_4.json was not put among the game's levels"),
+                                           HasSubstr("no level the game can read"))));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "Json" / "level_4.level"));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "Json" / "level_1.level"));
 }
 
 TEST_F(PublishingTest, ThePopUpShowsARowPerLevelAndItsTicksDoNotEchoBack) {

@@ -101,7 +101,8 @@ public:
     void RequestChangedFiles(const std::string& /*directory*/, ChangesFound callback) override {
         callback(true, "", {});
     }
-    void ResolveChangedFiles(const std::string& /*directory*/, const FileChanges& /*changes*/, Done complete) override {
+    void ResolveChangedFiles(const std::string& /*directory*/, const FileChanges& /*changes*/, const Check& /*check*/,
+                             Done complete) override {
         complete(true, "");
     }
 };

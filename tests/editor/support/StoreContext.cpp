@@ -7,6 +7,7 @@
 #include "editor/composition/ModelsMapping.hpp"
 #include "editor/composition/PupUpsCommandsMapping.hpp"
 #include "editor/composition/ViewsMapping.hpp"
+#include "editor/document/LevelFactory.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
@@ -57,6 +58,12 @@ void StoreContext::RegisterMappings() {
     RegisterCommandsMapping<PupUpsCommandsMapping>();
     RegisterCommandsMapping<VCSCommandsMapping>();
     RegisterCommandsMapping<AuthCommandsMapping>();
+}
+
+std::string PlayableLevel(int moves) {
+    LevelConfigDTO level = LevelFactory::CreateLevel(9, 9);
+    level.Moves->Basic = moves;
+    return level.ToJson();
 }
 
 std::string StoreContext::LastReport() {

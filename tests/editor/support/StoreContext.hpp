@@ -59,6 +59,9 @@ private:
     std::shared_ptr<int> _completed;
 };
 
+/// A level that the game can play, as a working copy holds it; `moves` tells one apart from another.
+std::string PlayableLevel(int moves);
+
 /// Steps the run, beating each context's frame, until `done` holds; false when it still does not after many frames.
 template <class F>
 bool Pump(Runtime& run, const std::vector<StoreContext*>& contexts, F done, int frames = 300) {

@@ -2,6 +2,7 @@
 
 #include "editor/base/LifeCycleSignals.hpp"
 #include "editor/composition/ViewsMapping.hpp"
+#include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/GoalsSignals.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/goals/GoalsCommandsMapping.hpp"
@@ -36,6 +37,7 @@ protected:
         Catalogue("Cage", 1, 7);
         Bind<GoalsCommandsMapping>();
         Bind<OptionsCommandsMapping>();
+        injector.Map<ActiveLevelModel>().ToValue(active);
         ViewsMapping(mediation).Map();
         root.AddComponent<test::MediatingRoot>().binder = &mediation;
     }
@@ -49,6 +51,7 @@ protected:
         return *Template::Load(name).Instantiate(&root).GetComponentInChildren<T>();
     }
 
+    std::shared_ptr<ActiveLevelModel> active = std::make_shared<ActiveLevelModel>();
     MediationBinder mediation{injector};
     SceneObject& root = SceneObject::Create("EditorRoot");
 };
@@ -99,10 +102,17 @@ TEST_F(SettingsPanelsTest, TheVeilCoversTheColumnWhileALevelLoadsAndWhileBlocksA
     auto& column = Open<HUDOptionsView>("LevelEditor/Tuning/Options");
     EXPECT_TRUE(column.IsLoadingShown());
     EXPECT_EQ(column.Caption(), HUDOptionsView::NoLevelCaption) << "nothing loads before a level is chosen";
+    active->LevelGUID = "a";
     hub.Get<LoadLevelSignal>().Dispatch(Guid{"a"});
     EXPECT_EQ(column.Caption(), HUDOptionsView::LoadingCaption);
     hub.Get<LevelLoadedSignal>().Dispatch(Guid{});
     EXPECT_FALSE(column.IsLoadingShown());
+
+    // A working copy that cannot be read leaves no level open: the column says so, and waits for nothing.
+    active->Clear();
+    hub.Get<LoadLevelSignal>().Dispatch(Guid{"b"});
+    EXPECT_TRUE(column.IsLoadingShown());
+    EXPECT_EQ(column.Caption(), HUDOptionsView::NoLevelCaption);
 
     hub.Get<SortingBlockLevelsStartedSignal>().Dispatch(0);
     hub.Get<LoadLevelSignal>().Dispatch(Guid{});

@@ -3,12 +3,17 @@
 #include <filesystem>
 #include <optional>
 
+#include "editor/base/FileSystemUtils.hpp"
+#include "editor/base/FolderManifest.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/library/LevelsRepository.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/records/Codecs.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Guid.hpp"
 #include "tests/editor/support/StoreContext.hpp"
@@ -55,19 +60,19 @@ protected:
     hv::test::TestRun run;
     hv::test::SftpServer server;
     const std::string level = NewGuid();
-    const std::string mine = R"({"Moves":{"Basic":12}})";
+    const std::string mine = PlayableLevel(12);
 };
 
 TEST_F(VCSSyncTest, ALevelResolvedAsLocalReachesTheOtherEditorByteForByte) {
     StoreContext ann(server, "Ann");
     StoreContext ben(server, "Ben");
     CreateLevel(ann, level);
-    ann.SaveWorkingCopy(level, R"({"Moves":{"Basic":25}})");
+    ann.SaveWorkingCopy(level, PlayableLevel(25));
     ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
     EXPECT_THAT(ann.Failures(), IsEmpty());
 
-    // Changed again and resolved as Local.
-    const std::string changed = "{\"Moves\":{\"Basic\":31},\n \"Note\":\"\\u00e9t\\u00e9\"}";
+    // Changed again, laid out by hand, and resolved as Local.
+    const std::string changed = "{\n  " + PlayableLevel(31).substr(1);
     ann.SaveWorkingCopy(level, changed);
     ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
 
@@ -147,12 +152,13 @@ TEST_F(VCSSyncTest, TheOpenLevelIsLoadedAgainWhenTheSyncTookItsFile) {
     ben.Get<ActiveLevelModel>().LevelGUID = NewGuid();  // Another level open: nothing to show again.
     ASSERT_TRUE(Sync(ben));
     EXPECT_THAT(loaded, IsEmpty());
-    ann.SaveWorkingCopy(level, R"({"Moves":{"Basic":40}})");
+    const std::string changed = PlayableLevel(40);
+    ann.SaveWorkingCopy(level, changed);
     ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
     ben.Get<ActiveLevelModel>().LevelGUID = level;
     ASSERT_TRUE(Sync(ben));
     EXPECT_THAT(loaded, ElementsAre(level));
-    EXPECT_EQ(ben.WorkingCopy(level), R"({"Moves":{"Basic":40}})");
+    EXPECT_EQ(ben.WorkingCopy(level), changed);
 }
 
 TEST_F(VCSSyncTest, WhileOneEditorChoosesTheOtherIsRefusedWithItsName) {
@@ -169,6 +175,87 @@ TEST_F(VCSSyncTest, WhileOneEditorChoosesTheOtherIsRefusedWithItsName) {
     ASSERT_TRUE(Pump(run, {&ann}, [&] { return !ann.IsBusy(); }));
     EXPECT_TRUE(ann.Get<VCSModel>().GetChangedBlocks().empty());
     EXPECT_TRUE(Request(ben));
+}
+
+// Two designers signed in under one name: each editor holds its lock under an identity of its own, so one closing
+// its pop-up never frees the other's lock, and an Apply made against a store that changed since it was shown is
+// refused and changes nothing.
+TEST_F(VCSSyncTest, TwoDesignersAsOneUserHoldTheirLocksApartAndAStaleApplyChangesNothing) {
+    StoreContext ann(server, "root");
+    StoreContext ben(server, "root");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+
+    ASSERT_TRUE(Request(ann));
+    EXPECT_FALSE(Request(ben));
+    EXPECT_EQ(ben.LastReport(), "VCS Sync Start / Locked by root");
+    ben.Raise<VCSAbortChangesSignal>();
+    ASSERT_TRUE(Pump(run, {&ben}, [&] { return !ben.IsBusy(); }));
+    EXPECT_FALSE(Request(ben)) << "the other designer's close left this lock as it was";
+
+    // The lock runs out while Ann chooses, and Ben syncs in between: the store no longer holds the level.
+    Clock::Skip(std::chrono::minutes(16));
+    ASSERT_TRUE(Sync(ben, VCSChangesStatus::Local));
+    const std::filesystem::path storeLibrary = server.Root() / "Blocks" / "LevelsConfig.dat";
+    const std::string hisLibrary = files::Read(storeLibrary);
+    const std::string annsLibrary = files::Read(ann.Profile() / "Blocks" / "LevelsConfig.dat");
+
+    const auto outdated = ann.Count<VCSChangesOutdatedSignal>();
+    ann.Raise<VCSResolveChangesSignal>();
+    ASSERT_TRUE(Pump(run, {&ann}, [&] { return !ann.IsBusy(); }));
+    EXPECT_EQ(ann.LastReport(), "VCS Resolve / The lock VCSSyncLock was given back or ran out; nothing was applied");
+    EXPECT_EQ(*outdated, 1);
+    EXPECT_EQ(files::Read(storeLibrary), hisLibrary);
+    EXPECT_EQ(files::Read(ann.Profile() / "Blocks" / "LevelsConfig.dat"), annsLibrary);
+    EXPECT_EQ(ann.WorkingCopy(level), mine);
+    EXPECT_TRUE(ann.Get<VCSModel>().GetChangedLevels().empty());
+}
+
+// Under its own lock, an Apply still finds out that the store was changed by hand since its changes were shown.
+TEST_F(VCSSyncTest, AStoreChangedUnderTheLockIsNotOverwrittenAndTheLockIsGivenBack) {
+    StoreContext ann(server, "Ann");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Request(ann));
+    const std::filesystem::path storeLibrary = server.Root() / "Blocks" / "LevelsConfig.dat";
+    const std::string handMade = LevelBlocksFactory::CreateLevelsConfig(true).ToBinary();
+    files::WriteNow(storeLibrary, handMade);
+
+    ann.Raise<VCSResolveChangesSignal>();
+    ASSERT_TRUE(Pump(run, {&ann}, [&] { return !ann.IsBusy(); }));
+    EXPECT_EQ(ann.LastReport(),
+              "VCS Resolve / The store's library or levels changed since these changes were shown; nothing was "
+              "applied");
+    EXPECT_EQ(files::Read(storeLibrary), handMade);
+    EXPECT_FALSE(std::filesystem::exists(server.Root() / "WorkingCopy" / (level + ".json")));
+    StoreContext ben(server, "Ben");
+    EXPECT_TRUE(Request(ben)) << "the lock was given back";
+}
+
+// A working copy on the store cut short, its manifest entry made to match: the sync refuses it, naming it, and the
+// device keeps its good copy, which still opens.
+TEST_F(VCSSyncTest, ADamagedWorkingCopyOnTheStoreIsRefusedAndTheDeviceKeepsItsOwn) {
+    StoreContext ann(server, "Ann");
+    StoreContext ben(server, "Ben");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    ASSERT_TRUE(Sync(ben));
+    ASSERT_EQ(ben.WorkingCopy(level), mine);
+
+    const std::string cut = mine.substr(0, mine.size() / 2);
+    files::WriteNow(server.Root() / "WorkingCopy" / (level + ".json"), cut);
+    files::WriteNow(
+        server.Root() / "WorkingCopy" / "Manifest.json",
+        ToJson(ManifestDTO{1, std::vector<FileDTO>{{level + ".json", FileSystemUtils::GetHashFromString(cut),
+                                                    static_cast<int64_t>(cut.size())}}}));
+    ASSERT_TRUE(Sync(ben));
+    EXPECT_THAT(ben.Failures(), ElementsAre(testing::StartsWith("VCS Resolve / \"WorkingCopy/" + level +
+                                                                ".json\" on the store was not taken, and the device "
+                                                                "keeps its own: it is no level the game can read")));
+    EXPECT_EQ(ben.WorkingCopy(level), mine);
+    EXPECT_NE(ben.Get<ILevelsRepository>().GetWorkingCopyLevel(level), nullptr);
 }
 
 TEST_F(VCSSyncTest, AStoreStoppedMidSyncIsReportedAndLosesNoLocalLevel) {

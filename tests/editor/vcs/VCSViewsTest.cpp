@@ -2,6 +2,7 @@
 
 #include "editor/base/Confirmation.hpp"
 #include "editor/base/OperationReport.hpp"
+#include "editor/remote/RemoteLocksService.hpp"
 #include "editor/vcs/LevelBlocksChanges.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
@@ -114,6 +115,30 @@ TEST_F(VCSViewsTest, ConfirmingHidesThePopUpBeforeTheResolveBegins) {
     EXPECT_TRUE(Pump(run, {&editor}, [&] { return !popUp->Object().ActiveSelf(); }));
     EXPECT_TRUE(Pump(run, {&editor}, [&] { return !editor.IsBusy() && !editor.Reports().empty(); }));
     EXPECT_FALSE(wasShownAtStart);
+}
+
+// An Apply against a store that moved on since the pop-up opened (here, without the sync's lock) applies nothing,
+// says why, and offers to sync again; a yes opens the pop-up afresh.
+TEST_F(VCSViewsTest, AnApplyTheStoreNoLongerMatchesOffersToSyncAgain) {
+    std::vector<std::string> asked;
+    editor.Get<SignalHub>().Get<RequestConfirmationSignal>().AddListener(
+        popUp, [&](const std::string& question) { asked.push_back(question); });
+    const std::string again = "The store changed since these changes were shown, and nothing was applied. Sync again?";
+    popUp->ConfirmSignal.Invoke();
+    if (!asked.empty()) editor.Raise<ConfirmationReceivedSignal>(asked.back(), true);
+    ASSERT_TRUE(Pump(run, {&editor}, [&] { return !asked.empty() && asked.back() == again; }));
+    EXPECT_THAT(editor.Failures(),
+                ElementsAre("VCS Resolve / The lock VCSSyncLock was given back or ran out; nothing was applied"));
+    EXPECT_FALSE(editor.IsBusy());
+    EXPECT_TRUE(model().GetChangedLevels().empty());
+    EXPECT_FALSE(popUp->Object().ActiveSelf());
+
+    editor.Raise<ConfirmationReceivedSignal>(again, true);
+    EXPECT_TRUE(Pump(run, {&editor}, [&] { return popUp->Object().ActiveSelf() && !editor.IsBusy(); }));
+    // Closed, it gives its new lock back before the store goes.
+    popUp->CloseClickedSignal.Invoke();
+    EXPECT_TRUE(Pump(run, {&editor},
+                     [&] { return !editor.IsBusy() && !editor.Get<IRemoteLocksService>().HeldBy("VCSSyncLock"); }));
 }
 
 // The store's side is chosen at first: Apply then says what of this device's saved work it throws away, and asks.

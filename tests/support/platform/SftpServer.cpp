@@ -157,7 +157,15 @@ void SftpServer::UsePort(int port, const fs::path& hostKey) {
                            << "KbdInteractiveAuthentication no\n"
                            << "UsePAM no\n"
                            << "StrictModes no\n"
-                           << "Subsystem sftp internal-sftp\n";
+                           << "Subsystem sftp internal-sftp" << (_isReadOnly ? " -R" : "") << "\n";
+}
+
+void SftpServer::SetReadOnly(bool isReadOnly) {
+    const bool wasRunning = IsRunning();
+    Stop();
+    _isReadOnly = isReadOnly;
+    UsePort(_port, _folder.Path() / "host_key");
+    if (wasRunning) Start();
 }
 
 SftpServer::~SftpServer() { Stop(); }

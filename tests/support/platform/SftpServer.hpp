@@ -34,6 +34,9 @@ public:
     void Stop();
     /// Starts it again on the same port with the same keys.
     void Start();
+    /// Serves the same folder from now on without letting any file or folder be written or changed, whoever the
+    /// user is (a folder's mode does not hold back a server that runs as root); it starts again if it was running.
+    void SetReadOnly(bool isReadOnly);
     bool IsRunning() const { return _pid > 0; }
 
 private:
@@ -51,6 +54,7 @@ private:
     std::string _user;
     int _port = 0;
     pid_t _pid = 0;
+    bool _isReadOnly = false;
 };
 
 }  // namespace hv::test
