@@ -77,8 +77,8 @@ struct RoutedNetwork : persistence::INetworkManager {
                 data.Json = *canned;
             } else {
                 // Every request carries the profile's secret, as the game's own do.
-                const standins::ServerRequest sent{request.method, request.path, {{ServerSecret::Header, Secret}},
-                                                   request.body};
+                const standins::ServerRequest sent{
+                    request.method, request.path, {{ServerSecret::Header, Secret}}, request.body};
                 secrets.Begin(sent);
                 const standins::ServerAnswer answer = router.Answer(sent);
                 data.StatusCode = answer.status;
