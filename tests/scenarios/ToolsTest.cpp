@@ -108,10 +108,13 @@ TEST(Driver, UntilIdleWaitsForWhatEndsAndNamesWhatDoesNot) {
     EXPECT_EQ(driver.Execute("until idle")["error"].AsString(), "still busy after 120 seconds: the kettle");
 }
 
+// In English, then in each other language of the game, into which every page switches once photographed.
 TEST(Gallery, EveryPageIsSound) {
     const ScratchFolder folder;
+    const gallery::GalleryOptions options{.folder = folder.Path(), .alsoIn = gallery::OtherLanguages("English")};
+    ASSERT_EQ(options.alsoIn.size(), 9u);
     for (const gallery::Page& page : gallery::AllPages()) {
-        EXPECT_THAT(gallery::Photograph(page, {.folder = folder.Path()}), ElementsAre()) << page.name;
+        EXPECT_THAT(gallery::Photograph(page, options), ElementsAre()) << page.name;
         const int height = page.size ? page.size->y : 960;
         EXPECT_EQ(Bitmap::Decode(files::Read(folder.Path() / (page.name + ".png")), page.name).Height(), height);
     }
@@ -122,6 +125,11 @@ TEST(Gallery, FindsMissingSpritesAndTextThatLeavesItsBox) {
         {R"({"Rect": {}, "Image": {"sprite": "kit/nothing"}})", "kit/nothing"},
         {R"({"Rect": {}, "Text": {"text": "<sprite=\"kit/nothing\">"}})", "lacks the sprite"},
         {R"({"Rect": {"size": [60, 20]}, "Text": {"text": "Far too much to fit in here"}})", "leaves its box"},
+        {R"({"Rect": {"size": [400, 100]}, "Text": {"text": "Tiny", "fontSize": 20}})",
+         "\"Tiny\" is drawn 10.0 pixels high, where the least that reads is 14.0"},
+        // A parent's scale counts as well.
+        {R"({"Rect": {}, "scale": 0.5, "children": [{"Rect": {"size": [400, 100]}, "Text": {"text": "Half"}}]})",
+         "\"Half\" is drawn 12.0 pixels high"},
     };
     const ScratchFolder folder;
     for (const auto& [json, fault] : cases) {
@@ -129,6 +137,16 @@ TEST(Gallery, FindsMissingSpritesAndTextThatLeavesItsBox) {
         const gallery::Page page{"sample", [json](Driver&, const std::string&) { Show(json); }};
         EXPECT_THAT(gallery::Photograph(page, {.folder = folder.Path()}), ElementsAre(HasSubstr(fault)));
     }
+
+    // Each language that the page is then seen in names its own faults; a sheet for the developers may be small.
+    const test::ExpectLoggedError logged("is drawn");
+    gallery::Page page{"sample", [](Driver&, const std::string&) {
+                           Show(R"({"Rect": {}, "Text": {"text": "Tiny", "fontSize": 20}})");
+                       }};
+    EXPECT_THAT(gallery::Photograph(page, {.folder = folder.Path(), .alsoIn = {"German", "Japanese"}}),
+                ElementsAre(HasSubstr("English: "), HasSubstr("German: "), HasSubstr("Japanese: ")));
+    page.isForPlayers = false;
+    EXPECT_THAT(gallery::Photograph(page, {.folder = folder.Path(), .alsoIn = {"German"}}), ElementsAre());
 }
 
 }  // namespace

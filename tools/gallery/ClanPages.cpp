@@ -388,7 +388,7 @@ std::vector<Page> ClanPages() {
         {"clans-top-teams", ShowTopTeams},
         {"clans-top-players", ShowTopPlayers},
         {"clans-tutorial", ShowTutorial},
-        {"clans-select-player", ShowSelectPlayer},
+        {"clans-select-player", ShowSelectPlayer, std::nullopt, false},
     };
 }
 

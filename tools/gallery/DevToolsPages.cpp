@@ -71,6 +71,8 @@ std::vector<Page> DevToolsPages() {
                    }});
     all.push_back(LevelPanelPage("board-cheats", "GameCheats - Panel/Activity"));
     all.push_back(LevelPanelPage("difficulty", "DDA - Panel/Activity"));
+    // Dense panels for the developers, as they are on a phone: no player sees them.
+    for (Page& page : all) page.isForPlayers = false;
     return all;
 }
 

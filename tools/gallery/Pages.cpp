@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "contracts/map/ILivesManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "level/mascot/Character.hpp"
 #include "platform/animation/Figure.hpp"
@@ -26,6 +27,18 @@
 namespace hv::gallery {
 namespace {
 
+/// A sheet of many things at once for the developers, whose labels are no bigger than the room that each has.
+Page SheetPage(Page page) {
+    page.isForPlayers = false;
+    return page;
+}
+
+/// The developers' windows of a development build.
+bool IsForDevelopers(ui::WindowId id) {
+    using enum ui::WindowId;
+    return id == MAP_CHEATS || id == PRELOAD_CONFIGURATION;
+}
+
 Page TemplatePage(std::string name, std::string templateName) {
     return {std::move(name), [templateName = std::move(templateName)](drive::Driver&, const std::string&) {
                 drive::ShowOnStage(templateName);
@@ -33,8 +46,8 @@ Page TemplatePage(std::string name, std::string templateName) {
 }
 
 Page ViewSheetPage(std::string name, std::vector<std::string> folders) {
-    return {std::move(name),
-            [folders = std::move(folders)](drive::Driver&, const std::string&) { ShowViewSheet(folders); }};
+    return SheetPage({std::move(name),
+                      [folders = std::move(folders)](drive::Driver&, const std::string&) { ShowViewSheet(folders); }});
 }
 
 void ShowStartScreen(drive::Driver& driver, const std::string&) {
@@ -90,28 +103,30 @@ constexpr int GoldenTicketLevel = 23;
 constexpr int DailyTaskLevel = 40;
 
 Page WindowPage(ui::WindowId id) {
-    return {"window-" + EnumName(id), [id](drive::Driver& driver, const std::string&) {
-                // Opened during start-up, a window would lie under the consent dialog and the loading screen.
-                const drive::StartedGame game(driver);
-                // The level windows offer their close, and their boosters, only once the first levels are behind the
-                // player: they show as the player of their sample level sees them.
-                if (ShowsPastTheFirstLevels(id)) {
-                    driver.Do(fmt::format("reach {}", SampleLevel));
-                    driver.Do("until idle");
-                }
-                if (id == ui::WindowId::DAYLY_TASK) {
-                    driver.Do(fmt::format("reach {}", DailyTaskLevel));
-                    drive::SettleOnTheMap(driver);
-                }
-                if (ShowsTheGoldenTicketLeague(id)) {
-                    driver.Do(fmt::format("reach {}", GoldenTicketLevel));
-                    driver.Do("wait 2");
-                    drive::SettleOnTheMap(driver);
-                }
-                driver.Do("open " + EnumName(id));
-                // The league arrives and the player's row settles.
-                if (ShowsTheGoldenTicketLeague(id)) driver.Do("wait 3");
-            }};
+    Page page{"window-" + EnumName(id), [id](drive::Driver& driver, const std::string&) {
+                  // Opened during start-up, a window would lie under the consent dialog and the loading screen.
+                  const drive::StartedGame game(driver);
+                  // The level windows offer their close, and their boosters, only once the first levels are behind the
+                  // player: they show as the player of their sample level sees them.
+                  if (ShowsPastTheFirstLevels(id)) {
+                      driver.Do(fmt::format("reach {}", SampleLevel));
+                      driver.Do("until idle");
+                  }
+                  if (id == ui::WindowId::DAYLY_TASK) {
+                      driver.Do(fmt::format("reach {}", DailyTaskLevel));
+                      drive::SettleOnTheMap(driver);
+                  }
+                  if (ShowsTheGoldenTicketLeague(id)) {
+                      driver.Do(fmt::format("reach {}", GoldenTicketLevel));
+                      driver.Do("wait 2");
+                      drive::SettleOnTheMap(driver);
+                  }
+                  driver.Do("open " + EnumName(id));
+                  // The league arrives and the player's row settles.
+                  if (ShowsTheGoldenTicketLeague(id)) driver.Do("wait 3");
+              }};
+    page.isForPlayers = !IsForDevelopers(id);
+    return page;
 }
 
 /// The bank as a player sees it from the second session on, when the wheel's card leads the list.
@@ -123,6 +138,17 @@ Page BankWithWheelPage() {
             }};
 }
 
+/// With no life left, the lives window offers a refill for coins beside a life for a video, which a player of the
+/// sample level may watch.
+Page NoLivesPage() {
+    return {"window-MORE_LIVES-none", [](drive::Driver& driver, const std::string&) {
+                const drive::StartedGame game(driver, {.reach = SampleLevel});
+                auto& lives = game.Require<map::ILivesManager>();
+                lives.AddLives(-lives.LivesCount());
+                driver.Do("open MORE_LIVES");
+            }};
+}
+
 }  // namespace
 
 std::vector<Page> AllPages() {
@@ -131,15 +157,18 @@ std::vector<Page> AllPages() {
         TemplatePage("kit-window", "kit/Demo"),
         TemplatePage("kit-widgets", "kit/DemoWidgets"),
         TemplatePage("kit-parts", "kit/DemoParts"),
-        {"mascot", ShowMascot},
-        {"board-sprites", [](drive::Driver&, const std::string&) { ShowSpriteSheet("Zirur2/ScriptableZirur2/"); }},
-        {"board-colours", [](drive::Driver&, const std::string&) { ShowColourSheet(BoardBackgrounds().front()); }},
-        {"cities-skylines", [](drive::Driver&, const std::string&) { ShowCitySheet("Skyline"); }},
-        {"cities-boards", [](drive::Driver&, const std::string&) { ShowCitySheet("BoardPreview"); }},
-        {"cities-postcards", [](drive::Driver&, const std::string&) { ShowPostcardSheet(); }},
+        SheetPage({"mascot", ShowMascot}),
+        SheetPage(
+            {"board-sprites", [](drive::Driver&, const std::string&) { ShowSpriteSheet("Zirur2/ScriptableZirur2/"); }}),
+        SheetPage(
+            {"board-colours", [](drive::Driver&, const std::string&) { ShowColourSheet(BoardBackgrounds().front()); }}),
+        SheetPage({"cities-skylines", [](drive::Driver&, const std::string&) { ShowCitySheet("Skyline"); }}),
+        SheetPage({"cities-boards", [](drive::Driver&, const std::string&) { ShowCitySheet("BoardPreview"); }}),
+        SheetPage({"cities-postcards", [](drive::Driver&, const std::string&) { ShowPostcardSheet(); }}),
         ViewSheetPage("board-power-ups", {"Zirur2/PowerUps/"}),
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),
         BankWithWheelPage(),
+        NoLivesPage(),
     };
     std::ranges::move(EpisodePages(), std::back_inserter(pages));
     std::ranges::move(MapHudPages(), std::back_inserter(pages));

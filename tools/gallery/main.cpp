@@ -10,10 +10,11 @@ using namespace hv;
 using namespace hv::gallery;
 
 constexpr std::string_view Usage = R"(
-halvane-gallery DIR [--language NAME] [--size WxH] [--only PREFIX]
+halvane-gallery DIR [--language NAME] [--size WxH] [--only PREFIX] [--every-language]
 
 Writes a PNG of every page, or of those whose names start with PREFIX, into DIR. Ends with status 1 on a missing sprite
-or text key, and on text that leaves its box.
+or text key, on text that leaves its box and on text drawn too small to read. With --every-language, each page then
+switches to each other language of the game, whose texts are checked as well.
 )";
 
 int Run(CommandLine& arguments) {
@@ -21,6 +22,7 @@ int Run(CommandLine& arguments) {
     options.language = arguments.Option("--language").value_or(options.language);
     options.size = arguments.Size("--size").value_or(options.size);
     const std::string prefix = arguments.Option("--only").value_or("");
+    if (arguments.Flag("--every-language")) options.alsoIn = OtherLanguages(options.language);
     options.folder = arguments.Operands(1, 1).front();
 
     std::vector<Page> pages = AllPages();

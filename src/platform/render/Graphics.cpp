@@ -19,6 +19,8 @@ Bitmap Graphics::Screenshot(int scale) {
     return display._device->Read(*picture);
 }
 
+void Graphics::Trace() { Display::Current()._scene.Trace(Screen::Size()); }
+
 TexturePtr Graphics::CaptureBlurred(SortingPlace behind, const Camera* camera) {
     const Vec2i size = Screen::Size() * CaptureLongSide / std::max(Screen::Width(), Screen::Height());
     TexturePtr capture = Texture::CreateTarget("blurred capture", size);

@@ -21,6 +21,9 @@ class Graphics {
 public:
     /// Draws the scene as it stands, whether drawing is on or not, at `scale` times the size of the screen.
     static Bitmap Screenshot(int scale = 1);
+    /// Goes through all that drawing the scene does, as Screenshot does, without a pixel drawn: for checks of what a
+    /// frame shows, such as the sizes of its texts.
+    static void Trace();
 
     /// A blurred picture of all that is drawn behind a place of `camera`'s order; with no camera, behind the first
     /// thing that any camera draws at or in front of that place. It is taken in the next drawn frame.

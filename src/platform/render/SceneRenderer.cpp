@@ -42,9 +42,20 @@ void SceneRenderer::Draw(GlDevice& device, Texture& screen) {
     TakeCaptures(device, screen, [](const Capture&) { return true; });
 }
 
+void SceneRenderer::Trace(Vec2i screenSize) {
+    _order.Refresh();
+    for (const Camera* camera : Camera::All()) {
+        Painter painter(_list, camera->WorldRect(), camera->target ? camera->target->Size() : screenSize);
+        const Pass pass{*camera, painter};
+        const Scope root{_order.Root()};
+        for (const DrawOrder::Entry& entry : root.group.entries) DrawEntry(pass, root, entry);
+        _list.Clear();
+    }
+}
+
 void SceneRenderer::DrawCamera(GlDevice& device, Texture& target, const Camera& camera) {
     Painter painter(_list, camera.WorldRect(), target.Size());
-    const Pass pass{device, target, camera, painter};
+    const Pass pass{camera, painter};
     const Scope root{_order.Root()};
     for (const DrawOrder::Entry& entry : root.group.entries) {
         if (!_captures.empty() && !camera.target && entry.renderer->IsSeenBy(camera)) {

@@ -17,6 +17,8 @@ class Painter;
 class SceneRenderer {
 public:
     void Draw(GlDevice& device, Texture& screen);
+    /// Goes through the drawing of a frame on a screen of this size, and draws nothing.
+    void Trace(Vec2i screenSize);
     /// Fills `target` in the next frame; see Graphics::CaptureBlurred.
     void RequestCapture(const TexturePtr& target, SortingPlace behind, const Camera* camera);
 
@@ -29,8 +31,6 @@ private:
 
     /// One camera's turn.
     struct Pass {
-        GlDevice& device;
-        Texture& target;
         const Camera& camera;
         Painter& painter;
     };

@@ -8,6 +8,13 @@
 #include "platform/text/TextMesh.hpp"
 
 namespace hv {
+namespace {
+
+TextBlock::DrawWatch* CurrentWatch = nullptr;
+
+constexpr std::string_view Blanks = " \t\n";
+
+}  // namespace
 
 struct TextBlock::Cache {
     struct Measurement {
@@ -40,6 +47,12 @@ void TextBlock::SetStyle(const TextStyle& style) {
 
 void TextBlock::SetBox(const Rect& box) {
     if (std::exchange(_box, box) == box || !_cache) return;
+    _cache->layout.reset();
+    _cache->mesh.reset();
+}
+
+void TextBlock::SetReadableSize(float size) {
+    if (std::exchange(_readableSize, size) == size || !_cache) return;
     _cache->layout.reset();
     _cache->mesh.reset();
 }
@@ -109,7 +122,41 @@ void TextBlock::Draw(Painter& painter, const Color& color) const {
     std::optional<TextMesh>& mesh = _cache->mesh;
     if (!mesh || mesh->PixelSize() != pixelSize) mesh.emplace(layout, _style, pixelSize);
     mesh->Draw(painter, color, maxVisibleCharacters);
+    if (CurrentWatch) ReportRuns(*CurrentWatch, painter.PixelScale());
 }
+
+// Sprites, spaces and hidden characters are no letters to read.
+void TextBlock::ReportRuns(const DrawWatch& watch, float pixelScale) const {
+    const TextLayout& layout = Layout();
+    const std::string_view text = layout.paragraph.Text().text;
+    const auto& glyphs = layout.glyphs;
+    const auto isShown = [&](const TextLayout::Glyph& glyph) { return glyph.character < maxVisibleCharacters; };
+    for (auto glyph = glyphs.begin(); glyph != glyphs.end();) {
+        if (!glyph->shape.font || !isShown(*glyph)) {
+            ++glyph;
+            continue;
+        }
+        const float scale = glyph->span->format.scale;
+        std::size_t begin = text.size();
+        std::size_t end = 0;
+        for (; glyph != glyphs.end() && isShown(*glyph) && (!glyph->shape.font || glyph->span->format.scale == scale);
+             ++glyph) {
+            if (!glyph->shape.font) continue;
+            begin = std::min(begin, glyph->shape.byte);
+            end = std::max(end, layout.characterBytes[glyph->character + 1]);
+        }
+        std::string_view letters = text.substr(begin, end - begin);
+        const std::size_t first = letters.find_first_not_of(Blanks);
+        if (first == std::string_view::npos) continue;
+        letters = letters.substr(first, letters.find_last_not_of(Blanks) + 1 - first);
+        watch._listener(*this, {letters, layout.fontSize * scale * pixelScale});
+    }
+}
+
+TextBlock::DrawWatch::DrawWatch(Listener listener)
+    : _listener(std::move(listener)), _outer(std::exchange(CurrentWatch, this)) {}
+
+TextBlock::DrawWatch::~DrawWatch() { CurrentWatch = _outer; }
 
 TextBlock::Cache& TextBlock::FreshCache() const {
     if (!_cache || _cache->fontRevision != Fonts::Revision()) _cache = std::make_unique<Cache>();
@@ -118,7 +165,7 @@ TextBlock::Cache& TextBlock::FreshCache() const {
 
 const TextLayout& TextBlock::Layout() const {
     std::optional<TextLayout>& layout = FreshCache().layout;
-    if (!layout) layout.emplace(_text, _style, _box);
+    if (!layout) layout.emplace(_text, _style, _box, _readableSize);
     return *layout;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -39,6 +40,10 @@ public:
     const Rect& Box() const { return _box; }
     void SetBox(const Rect& box);
 
+    /// The least that the text shrinks to where its style names none, in the units of the box.
+    float ReadableSize() const { return _readableSize; }
+    void SetReadableSize(float size);
+
     /// Hides the characters from this one on, without moving the others.
     int maxVisibleCharacters = std::numeric_limits<int>::max();
 
@@ -72,15 +77,41 @@ public:
     /// `color` is that of the letters; only its alpha reaches outline, sprites and emoji.
     void Draw(Painter& painter, const Color& color) const;
 
+    /// Letters of one size next to each other, as they were drawn.
+    struct DrawnRun {
+        std::string_view letters;
+        /// The em on the screen, in pixels.
+        float pixelSize = 0;
+    };
+    /// Hears of every run of visible letters that a text draws while it lives, on the thread that draws: for checks of
+    /// what players can read. A later one stands in for an earlier one until it ends.
+    class DrawWatch {
+    public:
+        using Listener = std::function<void(const TextBlock&, const DrawnRun&)>;
+
+        explicit DrawWatch(Listener listener);
+        ~DrawWatch();
+        DrawWatch(const DrawWatch&) = delete;
+        DrawWatch& operator=(const DrawWatch&) = delete;
+
+    private:
+        friend class TextBlock;
+
+        Listener _listener;
+        DrawWatch* _outer;
+    };
+
 private:
     struct Cache;
 
     const TextLayout& Layout() const;
     Cache& FreshCache() const;
+    void ReportRuns(const DrawWatch& watch, float pixelScale) const;
 
     std::string _text;
     TextStyle _style;
     Rect _box;
+    float _readableSize = TextStyle::ReadableSize;
     mutable std::unique_ptr<Cache> _cache;
 };
 

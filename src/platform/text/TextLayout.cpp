@@ -59,7 +59,7 @@ float ShareBefore(Align align) {
 
 }  // namespace
 
-TextLayout::TextLayout(std::string_view markup, const TextStyle& style, const Rect& box)
+TextLayout::TextLayout(std::string_view markup, const TextStyle& style, const Rect& box, float readableSize)
     : paragraph(Shape(markup, style)) {
     const RichText& rich = paragraph.Text();
     for (std::size_t byte = 0; byte < rich.text.size(); unicode::Next(rich.text, byte)) characterBytes.push_back(byte);
@@ -67,7 +67,7 @@ TextLayout::TextLayout(std::string_view markup, const TextStyle& style, const Re
     for (const RichText::Span& span : rich.spans) {
         if (!span.sprite.empty() && !paragraph.SpriteOf(span)) missingSprites.push_back(span.sprite);
     }
-    Fit(style, {LimitOf(box.width), LimitOf(box.height)});
+    Fit(style, {LimitOf(box.width), LimitOf(box.height)}, readableSize);
     Place(style, box);
 }
 
@@ -89,9 +89,11 @@ Rect TextLayout::SpriteArea(const Glyph& glyph) const {
 
 // Shrinking comes before breaking a word, which is the last resort. A word of Chinese, Japanese or Korean letters,
 // which no space marks, stays whole while the text need not shrink much for it.
-void TextLayout::Fit(const TextStyle& style, Vec2 box) {
+void TextLayout::Fit(const TextStyle& style, Vec2 box, float readableSize) {
     const float fullSize = std::max(style.fontSize, SmallestFontSize);
-    const float leastSize = style.fit ? std::max(fullSize * Clamp01(style.minScale), SmallestFontSize) : fullSize;
+    const float floor = std::min(fullSize, style.minFontSize.value_or(readableSize));
+    const float leastSize =
+        style.fit ? std::max({fullSize * Clamp01(style.minScale), floor, SmallestFontSize}) : fullSize;
     const auto fitWith = [&](Breaks breaks) {
         const auto largestWrappedAt = [&](float size) {
             return LargestFontSize(WrapAndMeasure(paragraph, style, box.x / size, breaks), box);

@@ -20,7 +20,9 @@ struct TextLayout {
         Rect cell;
     };
 
-    TextLayout(std::string_view markup, const TextStyle& style, const Rect& box);
+    /// `readableSize` is the least that the text shrinks to where the style names none.
+    TextLayout(std::string_view markup, const TextStyle& style, const Rect& box,
+               float readableSize = TextStyle::ReadableSize);
 
     static Vec2 Measure(std::string_view markup, const TextStyle& style, float width);
 
@@ -40,7 +42,7 @@ struct TextLayout {
     std::vector<std::string> missingSprites;
 
 private:
-    void Fit(const TextStyle& style, Vec2 box);
+    void Fit(const TextStyle& style, Vec2 box, float readableSize);
     /// Wraps the lines at the narrowest width that needs no more of them than `width` does.
     void Balance(const TextStyle& style, float width, Paragraph::Breaks breaks);
     void Place(const TextStyle& style, const Rect& box);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Math.hpp"
@@ -15,15 +16,23 @@ HV_ENUM(VerticalAlign, Top, Middle, Bottom)
 
 /// How a text is set, apart from its colour.
 struct TextStyle {
+    /// The smallest em that a player reads with ease, in the units of the game's UI, whose canvas is 1080 wide: some
+    /// 10 pixels of a window 372 pixels wide, and more of a larger one.
+    static constexpr float ReadableSize = 28;
+
     std::string font = "Nunito Black";
     /// The language that the text is written in, as "ja", when it is not the game's: its fonts and the shapes of its
     /// letters draw it.
     std::string language;
     /// The em, in the units of the text's box.
     float fontSize = 48;
-    /// Shrinks a text that is too large for its box, down to `minScale` of its size.
+    /// Shrinks a text that is too large for its box, down to `minScale` of its size and no smaller than what reads.
+    /// A text that would need to shrink further leaves its box: its layout is to give it room, or lines to wrap in.
     bool fit = true;
     float minScale = 0.35f;
+    /// The least that reads, in the units of the box; unset, that of the place where the text stands (its canvas's
+    /// for a label of the UI). A text whose own size is smaller does not shrink.
+    std::optional<float> minFontSize;
     bool wrap = true;
     /// Wrapped lines are made as even as the box allows, so that the last is not left with a word of its own: for a
     /// message that is read as one, such as a lesson's.
@@ -61,6 +70,7 @@ struct TextStyle {
         add("fontSize", &TextStyle::fontSize);
         add("fit", &TextStyle::fit);
         add("minScale", &TextStyle::minScale);
+        add("minFontSize", &TextStyle::minFontSize);
         add("wrap", &TextStyle::wrap);
         add("balance", &TextStyle::balance);
         add("richText", &TextStyle::richText);

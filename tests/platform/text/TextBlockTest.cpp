@@ -70,6 +70,37 @@ TEST_F(TextBlockTest, WrapsThenShrinksThenBreaksWordsAndAtLastOverflows) {
     EXPECT_TRUE(block.Overflows());
 }
 
+// Below the least that reads, a text leaves its box rather than shrink: the layout is to give it room.
+TEST_F(TextBlockTest, ShrinksNoFurtherThanTheLeastThatReads) {
+    const struct {
+        const char* text;
+        TextStyle style;
+        float readable;
+        float fitted;
+        bool overflows;
+    } cases[] = {
+        {"Geschwindigkeit", {.wrap = false}, TextStyle::ReadableSize, TextStyle::ReadableSize, true},
+        {"Geschwindigkeit", {.minFontSize = 0, .wrap = false}, TextStyle::ReadableSize, 0, false},
+        {"Geschwindigkeit", {.wrap = false}, 12, 0, false},
+        {"Geschwindigkeit", {.minFontSize = 20, .wrap = false}, 12, 20, true},
+        // A text set smaller than what reads keeps its size.
+        {"Geschwindigkeit", {.fontSize = 24, .wrap = false}, TextStyle::ReadableSize, 24, true},
+        // Words wrap to fit at a size that reads.
+        {"Komm morgen wieder!", {}, TextStyle::ReadableSize, 0, false},
+    };
+    for (const auto& [text, style, readable, fitted, overflows] : cases) {
+        block.SetReadableSize(readable);
+        Set(text, {150, 120}, style);
+        if (fitted > 0) {
+            EXPECT_FLOAT_EQ(block.FittedFontSize(), fitted) << text << " at " << readable;
+        } else {
+            EXPECT_LT(block.FittedFontSize(), style.fontSize) << text << " at " << readable;
+            EXPECT_GE(block.FittedFontSize(), std::min(style.minFontSize.value_or(readable), style.fontSize)) << text;
+        }
+        EXPECT_EQ(block.Overflows(), overflows) << text << " at " << readable;
+    }
+}
+
 TEST_F(TextBlockTest, ABalancedTextEvensItsLinesWithoutAddingOneOrShrinking) {
     const std::string sentence = "Tap the box of soda to pick it up.";
     // Just too narrow for the sentence: filled line by line, it leaves "up." on a line of its own.
@@ -352,6 +383,31 @@ TEST_F(TextDrawingTest, HiddenLettersKeepTheirPlaceAndLeaveNoOutline) {
     label.SetMaxVisibleCharacters(2);
     Show("HHHH");
     EXPECT_TRUE(std::ranges::equal(stage.picture.Pixels(), transparent.Pixels()));
+}
+
+TEST_F(TextDrawingTest, AWatchHearsEachRunOfVisibleLettersAtItsSizeOnTheScreenWhetherDrawnOrTraced) {
+    label.SetMaxVisibleCharacters(9);
+    std::vector<std::pair<std::string, float>> runs;
+    const auto watched = [&](const std::function<void()>& draw) {
+        runs.clear();
+        const TextBlock::DrawWatch watch([&](const TextBlock& block, const TextBlock::DrawnRun& run) {
+            EXPECT_EQ(&block, &label.Block());
+            runs.emplace_back(run.letters, run.pixelSize);
+        });
+        draw();
+        return runs;
+    };
+    Show("Big <size=50%>small</size> <sprite=\"kit/coin\">hidden");
+    const auto drawn = watched([&] { stage.Shoot(); });
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].first, "Big");
+    EXPECT_EQ(drawn[1].first, "small");
+    EXPECT_NEAR(drawn[0].second, label.Block().FittedFontSize(), 0.01) << "a design pixel to a pixel of the screen";
+    EXPECT_NEAR(drawn[1].second, drawn[0].second / 2, 0.01);
+    EXPECT_EQ(watched([] { Graphics::Trace(); }), drawn);
+    // Outside a watch nothing is heard.
+    stage.Shoot();
+    EXPECT_EQ(runs, drawn);
 }
 
 TEST_F(TextDrawingTest, ATextSurvivesTheAtlasFillingUp) {

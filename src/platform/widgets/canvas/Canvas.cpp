@@ -70,6 +70,11 @@ float Canvas::ScaleFactor() const {
     return std::min(scales.x, scales.y);
 }
 
+float Canvas::ReadableFontSize() const {
+    const auto* scaler = FindEnabled<CanvasScaler>(RootOf(Object())->Object());
+    return scaler ? scaler->readableFontSize : TextStyle::ReadableSize;
+}
+
 void Canvas::SetOverrideSorting(bool overrides) {
     _overridesSorting = overrides;
     CanvasTree::Get().Invalidate();
@@ -146,6 +151,9 @@ void Canvas::Describe(Fields<Canvas>& f) {
     f("worldSpace", &Canvas::_isWorldSpace);
 }
 
-void CanvasScaler::Describe(Fields<CanvasScaler>& f) { f("reference", &CanvasScaler::reference); }
+void CanvasScaler::Describe(Fields<CanvasScaler>& f) {
+    f("reference", &CanvasScaler::reference);
+    f("readableFontSize", &CanvasScaler::readableFontSize);
+}
 
 }  // namespace hv

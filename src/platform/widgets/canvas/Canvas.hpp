@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/render/Renderer.hpp"
+#include "platform/text/TextStyle.hpp"
 
 namespace hv {
 
@@ -28,6 +29,8 @@ public:
     void SetCamera(Camera* camera);
     /// Screen pixels to a unit of the UI.
     float ScaleFactor() const;
+    /// The least em that its texts shrink to, in its units: see CanvasScaler.
+    float ReadableFontSize() const;
 
     /// Whether a nested canvas has a place of its own in the order, and is free of the masks above it.
     bool OverridesSorting() const { return _overridesSorting; }
@@ -73,6 +76,9 @@ private:
 class CanvasScaler : public Component {
 public:
     Vec2 reference = Canvas::ReferenceSize;
+    /// The least em that reads in these units, which its texts shrink no further than. A canvas of the game's own size
+    /// has TextStyle::ReadableSize; one made for a desk's screen, as the level editor's, less.
+    float readableFontSize = TextStyle::ReadableSize;
 
     static void Describe(Fields<CanvasScaler>& f);
 };

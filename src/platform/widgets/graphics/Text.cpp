@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/widgets/canvas/Canvas.hpp"
+
 namespace hv {
 
 HV_COMPONENT(Text);
@@ -20,6 +22,8 @@ void Text::SetStyle(const TextStyle& style) {
 
 const TextBlock& Text::Block() {
     if (_block.Box() != LocalRect()) _block.SetBox(LocalRect());
+    const Canvas* canvas = Canvas::RootOf(Object());
+    _block.SetReadableSize(canvas ? canvas->ReadableFontSize() : TextStyle::ReadableSize);
     return _block;
 }
 
