@@ -47,15 +47,17 @@ struct Reader {
     float leastPixelSize;
 };
 
-/// A label is held to the least size of its canvas, in the canvas's units on this screen; a text of the world to that
-/// of the game's own UI.
+/// A label is held to the least size of its canvas, in the canvas's units on this screen, or to its style's; a text of
+/// the world to that of the game's own UI.
 std::map<const TextBlock*, Reader> Readers() {
     const Vec2 scales = Vec2(Screen::Size()) / Canvas::ReferenceSize;
     const float uiScale = std::min(scales.x, scales.y);
     std::map<const TextBlock*, Reader> readers;
     for (Text* label : Scene::FindComponents<Text>()) {
         const Canvas* canvas = Canvas::RootOf(label->Object());
-        const float least = canvas ? canvas->ReadableFontSize() * canvas->ScaleFactor() : label->Block().ReadableSize();
+        // A style that names its own least is a choice of the designer's, for a developers' list or a tool's tile.
+        const float readable = label->Style().minFontSize.value_or(canvas ? canvas->ReadableFontSize() : 0);
+        const float least = canvas ? readable * canvas->ScaleFactor() : readable;
         readers.emplace(&label->Block(), Reader{label, least});
     }
     for (const WorldText* label : Scene::FindComponents<WorldText>()) {
