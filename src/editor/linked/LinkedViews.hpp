@@ -6,7 +6,7 @@
 
 #include "editor/base/widgets/Controls.hpp"
 #include "editor/common/EditorTypes.hpp"
-#include "editor/document/PaletteBlocks.hpp"
+#include "editor/views/PaletteBlocks.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"

@@ -9,7 +9,7 @@
 #include "editor/common/EditorTypes.hpp"
 #include "editor/document/ElementMeta.hpp"
 #include "editor/document/ElementModel.hpp"
-#include "editor/document/GridViews.hpp"
+#include "editor/views/GridViews.hpp"
 #include "editor/spawn/DynamicSettingsModel.hpp"
 #include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"
