@@ -23,7 +23,8 @@ At the end it prints, for each kind of request, how many went, how many failed a
   --players N     players at once, 1 to 2000 (default: 200)
   --seconds S     how long the load lasts after the players have started, 1 to 600 (default: 20)
   --upload MIB    one more player sends, again and again, a report of as many levels as a request may carry, grown
-                  to MIB mebibytes (1 to 16), to see how long the others wait behind it
+                  to MIB mebibytes (1 to 16), each with better scores than the last, to see how long the others wait
+                  behind it
 
 With --fill, it fills the server folder DIR, while no server runs on it, with N players (default 20000) in N teams
 (default 1041) with N lines of chat between them (default 1000000), to measure a server that has kept months of data.

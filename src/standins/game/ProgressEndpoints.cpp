@@ -177,8 +177,8 @@ public:
     void CompleteLevels(const CompleteLevelRequestDTO& request, const MergedLevels& ahead) const {
         CheckCount(request.CompletedLevels.size());
         const Account account = _accounts.Of(request);
-        const bool isMergedAhead = ahead.size() == request.CompletedLevels.size() &&
-                                   account.DeviceId() == request.DeviceId;
+        const bool isMergedAhead =
+            ahead.size() == request.CompletedLevels.size() && account.DeviceId() == request.DeviceId;
         // The earlier records come in one reading, and a level that the report does not change is not written again.
         std::unordered_map<int, std::string> earlier = StoredLevels(account.DeviceId(), request.CompletedLevels);
         for (size_t index = 0; index < request.CompletedLevels.size(); ++index) {

@@ -121,8 +121,9 @@ void Database::CarryLogIntoFile() {
         lock.unlock();
         try {
             if (!connection) connection = Open(SQLITE_OPEN_READWRITE);
-            // Passive: it takes what no reading still needs, and neither waits for the writes nor holds them.
-            sqlite3_wal_checkpoint_v2(connection->handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            // Passive: it takes what no reading still needs, and neither waits for the writes nor holds them. As a
+            // statement, so that a new connection first finds the log.
+            sqlite3_exec(connection->handle, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
         } catch (const std::runtime_error&) {
             // The next commit that finds the log long asks again; the log only grows meanwhile.
         }

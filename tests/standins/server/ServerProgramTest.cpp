@@ -139,7 +139,8 @@ private:
 /// profile makes and keeps.
 HttpResponse CreateAsTheGame(TestRun& run, const std::string& server, const std::string& playerId) {
     Settings::Set("server", server);
-    const auto call = Http::Send({server + persistence::ServerConstants::USER_CREATE_V2.FullPath(), HttpMethod::POST,
+    const auto call = Http::Send({server + persistence::ServerConstants::USER_CREATE_V2.FullPath(),
+                                  HttpMethod::POST,
                                   {{"Content-Type", "application/json"}},
                                   ToJson(persistence::CreateUserRequestDTO{{{playerId}}})});
     for (int frame = 0; frame < 100 && !call->IsDone(); ++frame) run.Step();
