@@ -25,6 +25,8 @@ Point a game at it with: halvane --set server=URL
 
 constexpr int DefaultPort = 8720;
 constexpr int HighestPort = 65535;
+/// A worker that carries a write waits for the disk with it; there are enough for one commit to gather many writes
+/// while the reads go on beside them.
 constexpr int Workers = 32;
 
 /// Each player's connection is a file, and the first limit of a process is often a low one.

@@ -162,8 +162,10 @@ ServerAnswer StandInServers::Failed(const ServerRequest& request, const std::exc
         return Router::Failure(400, error.what());
     } catch (const std::exception& error) {
         Console::Error("{} {} failed: {}", request.method, request.path, error.what());
-        return Router::Failure(500, "The server failed");
+    } catch (...) {
+        Console::Error("{} {} failed", request.method, request.path);
     }
+    return Router::Failure(500, "The server failed");
 }
 
 }  // namespace hv::standins

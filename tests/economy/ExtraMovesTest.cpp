@@ -173,6 +173,7 @@ TEST_F(ExtraMovesJourney, EachPurchaseClimbsTheLadderUntilItsTopAndALossStartsIt
 TEST_F(ExtraMovesJourney, TooFewCoinsOpenTheBankWhoseCoinsThenPayAndPlayGoesOn) {
     inventory.AddCoins(40, true);
     EXPECT_EQ(Buy(), 0);
+    ASSERT_FALSE(windows.opened.empty());
     ASSERT_EQ(windows.opened.back().first, WindowId::BANK);
     auto& bankWindow = dynamic_cast<BankWindowData&>(*windows.opened.back().second);
 
@@ -180,7 +181,10 @@ TEST_F(ExtraMovesJourney, TooFewCoinsOpenTheBankWhoseCoinsThenPayAndPlayGoesOn) 
     ASSERT_EQ(bank.pending, "pack1");
     inventory.AddCoins(500, false);  // what the bank grants
     bank.OnBuyEvent.Invoke(true, "pack1", "");
-    dynamic_cast<BankPurchaseCompleteWindowData&>(*windows.opened.back().second).Router->OnConfirmClicked();
+    ASSERT_FALSE(windows.opened.empty());
+    const auto* complete = dynamic_cast<BankPurchaseCompleteWindowData*>(windows.opened.back().second.get());
+    ASSERT_TRUE(complete) << "the bank says that the purchase is complete";
+    complete->Router->OnConfirmClicked();
     hv::test::RunTicked(run, tick, 3);
     EXPECT_EQ(inventory.Coins(), 450);
     EXPECT_EQ(inventory.VisibleCoins(), 450);

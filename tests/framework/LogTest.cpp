@@ -38,14 +38,32 @@ TEST_F(LogTest, TheProductionLogKeepsTheLastThousandProblemsOfAllThreads) {
     EXPECT_EQ(std::ranges::count_if(entries, isWhole), 999);
 }
 
-TEST_F(LogTest, TheConsoleLoggerPrintsOnlyEnabledChannels) {
+TEST_F(LogTest, TheConsoleLoggerPrintsOnlyItsOwnEnabledChannels) {
     Log::SetLoggerDebugType(LoggerDebugType::Vantor);
-    Log::Settings() = {.Header = "H", .IsUseTimeFormat = true, .Channels = {Channel::Audio}};
+    // The board's chosen channels are kept for the board's host; the console logger does not read them.
+    Log::Settings() = {.Header = "H", .IsUseTimeFormat = true, .Channels = {Channel::Core}};
+    Log::Current()->EnableChannel(Channel::Audio);
+    Log::Current()->EnableChannel(LogChannel());
     Clock::Skip(std::chrono::milliseconds(250));
     Log::Info(Channel::Core, "hidden");
     Log::Info(Channel::Audio, "shown");
-    EXPECT_THAT(console, ElementsAre("H 12:00:00.25 <b>[Audio]</b>: shown"));
-    EXPECT_EQ(Log::Current()->Entries().at(0).Channel.Name, "Audio");
+    Log::Error("no channel, not shown");
+    Log::Exception(std::runtime_error("no channel, not shown"));
+    {
+        test::ExpectLoggedError printed("stacktrace: broke");
+        Log::Exception(Channel::Audio, std::runtime_error("broke"));
+        EXPECT_EQ(printed.Count(), 1);
+    }
+    Log::Settings().IsUseTimeFormat = false;
+    Log::Warning(Channel::Audio, "late");
+    EXPECT_THAT(console, ElementsAre("H 12:00:00.25 <b>[Audio]</b>: shown",
+                                     "H 12:00:00.25 <b>[Audio]</b>:  stacktrace: broke", "H <b>[Audio]</b>: late"));
+    const std::vector<LogData> entries = Log::Current()->Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries.at(0).Channel.Name, "Audio");
+    EXPECT_EQ(entries.at(1).Type, LogType::Exception);
+    EXPECT_TRUE(Log::IsChannelContains({Channel::Core, Channel::Audio}));
+    EXPECT_FALSE(Log::IsChannelContains({Channel::Core, LogChannel()}));
 }
 
 TEST_F(LogTest, TheDeveloperLogKeepsTheLinesOfDisabledTagsOffTheConsole) {

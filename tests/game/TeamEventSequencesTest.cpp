@@ -99,6 +99,19 @@ TEST_F(TeamEventSequences, ALeagueChangeWithoutAPrizeSettlesTheResultAndHandsBac
     }
 }
 
+TEST_F(TeamEventSequences, ContinueOnARunningTournamentsLeaderboardOpensNothingMoreAndEndsTheSequence) {
+    topTeam.pending = false;
+    const auto sequence = Start<IconClickTopTeamHierarchyPopUpsOpenTask>();
+    ASSERT_EQ(windows.opened.size(), 1u);
+    EXPECT_EQ(windows.opened.back().first, WindowId::TOPTEAM_LEADERBOARD);
+    Report(WindowId::TOPTEAM_LEADERBOARD, true);  // Continue.
+    EXPECT_EQ(windows.opened.size(), 1u);
+    EXPECT_EQ(bridge.levelStarts, 0) << "no level start is opened for the player";
+    EXPECT_EQ(topTeam.dispatched, 0);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(sequence->State(), TaskState::Completed);
+}
+
 TEST_F(TeamEventSequences, AfterTheLeagueChangeAPrizeIsShownAndHandedOutOnceAndTheHierarchyHearsOnce) {
     const std::vector<economy::RewardPair> coins{{economy::GeneralItemId::Coin, 150}};
     const struct {

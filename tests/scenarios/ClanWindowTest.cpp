@@ -8,7 +8,6 @@
 #include "clans/hub/ClanTexts.hpp"
 #include "clans/lives/MoreLivesPage.hpp"
 #include "clans/pages/ClanDetailViews.hpp"
-#include "clans/pages/ClanWindowBridge.hpp"
 #include "clans/pages/CreateOrEditViews.hpp"
 #include "clans/pages/JoinListViews.hpp"
 #include "clans/pages/MembershipActions.hpp"
@@ -739,7 +738,8 @@ TEST(ClanWindow, TheMoveQuestionShowsBothTeamsOnCardsOfTheirOwn) {
     jump->CurrentClan->Name = "Nomads";
     jump->NewClan = std::make_shared<clans::CSClanModel>();
     jump->NewClan->Name = "<b>Globetrotters</b>";
-    clans::ClanWindowBridge::Get().ShowJumpToClan(jump);
+    ASSERT_TRUE(clans::CSClanManager::OpenTeamWindow());
+    clans::CSClanManager::OpenTeamWindow()->ShowJumpToClan(jump);
     auto* page = Popup().FindPage<clans::UIClanPageJumpToClan>();
     ASSERT_NE(page, nullptr);
     const auto card = [page](const char* name) {
@@ -867,8 +867,8 @@ TEST(ClanWindow, AVisitorsViewOfATeamShowsItsMembersInFullColourWithoutOfferingT
     Driver& driver = ada.window.driver;
     auto nomads = std::make_shared<clans::CSClanModel>();
     nomads->ClanId = Nomads;
-    ASSERT_TRUE(clans::WindowHooks().ShowClanDetail);
-    clans::WindowHooks().ShowClanDetail(nomads);
+    ASSERT_TRUE(clans::CSClanManager::OpenTeamWindow());
+    clans::CSClanManager::OpenTeamWindow()->ShowClanDetail(nomads);
     driver.Do("wait 3");
     ASSERT_TRUE(Shows<clans::UIClanPageClanDetail>());
     int rows = 0;
@@ -1218,7 +1218,8 @@ std::string SpriteOf(const std::string& path) {
 TEST(ClanWindow, TheCreatePageOpensOnTheBadgesAndTheBadgeChosenShowsOnThePage) {
     TeamWindow window;
     Driver& driver = window.driver;
-    clans::ClanWindowBridge::Get().ShowCreateOrEditClan(clans::CSClanModel::GetDefaultClan());
+    ASSERT_TRUE(clans::CSClanManager::OpenTeamWindow());
+    clans::CSClanManager::OpenTeamWindow()->ShowCreateOrEditClan(clans::CSClanModel::GetDefaultClan());
     driver.Do("wait 1");
     auto* page = Popup().FindPage<clans::UIClanPageCreateOrEditClan>();
     ASSERT_TRUE(page && Shows<clans::UIClanPageCreateOrEditClan>());
@@ -1248,7 +1249,8 @@ TEST(ClanWindow, TheCreatePageOpensOnTheBadgesAndTheBadgeChosenShowsOnThePage) {
 TEST(ClanWindow, TheNamePageEmptiesItsFieldOnClearAndTheWindowsCloseLeavesWithoutAName) {
     TeamWindow window;
     Driver& driver = window.driver;
-    clans::ClanWindowBridge::Get().ShowChoosePlayerName();
+    ASSERT_TRUE(clans::CSClanManager::OpenTeamWindow());
+    clans::CSClanManager::OpenTeamWindow()->ShowChoosePlayerName();
     driver.Do("wait 0.5");
     ASSERT_TRUE(Shows<clans::UIClanPageChoosePlayerName>());
     driver.Do("tap ChoosePlayerNamePage/Card/Input");

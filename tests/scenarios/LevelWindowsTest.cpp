@@ -358,6 +358,35 @@ TEST_F(LevelWindows, TheLevelCompleteWindowFinishesTheLevelOnceAndHasNoWayBack) 
     EXPECT_THAT(journal, testing::ElementsAre("finish LEVEL_COMPLETE"));
 }
 
+// A player's very first win may end with an advert before the map; any later win goes straight back, since the usual
+// advert after a level comes on the map.
+TEST_F(LevelWindows, OnlyAFirstLevelPlayersWinShowsItsAdvertBeforeTheLevelFinishes) {
+    struct AdvertsEverywhere : Ads {
+        bool IsPlacementAvailable(economy::AdsPlacementId) const override { return true; }
+    } adverts;
+    injector().Map<economy::IAdsManager>().ToValue(adverts);
+    injector().Map<economy::IAdsOfferCommonRouter>().ToValue(video);
+    auto& player = game.Require<services::IPlayerManager>();
+    player.CheatSetLevel(0, true);
+    Open(WindowId::LEVEL_COMPLETE);
+    driver.Do("tap Next");
+    driver.Do("tap Next");
+    EXPECT_THAT(journal, testing::ElementsAre("video LevelComplete")) << "the level waits for its advert";
+    video.End(false);
+    video.End(false);
+    EXPECT_THAT(journal, testing::ElementsAre("video LevelComplete", "finish LEVEL_COMPLETE"))
+        << "a failed advert finishes the level too, and once";
+
+    game.Require<ui::IWindowsManager>().CloseAll();
+    driver.Do("wait 1");
+    ASSERT_THAT(OpenWindows(driver), testing::Not(testing::Contains("LEVEL_COMPLETE")));
+    journal.clear();
+    player.CheatSetLevel(12, true);
+    Open(WindowId::LEVEL_COMPLETE);
+    driver.Do("tap Next");
+    EXPECT_THAT(journal, testing::ElementsAre("finish LEVEL_COMPLETE"));
+}
+
 // The player's close of a window opened over a level's window leaves that window as it was, to be answered.
 TEST_F(LevelWindows, AWindowOpenedOverALevelWindowClosesByItsIconBackToIt) {
     struct Beneath {

@@ -3,6 +3,7 @@
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
+#include "standins/server/Database.hpp"
 #include "tests/standins/ServerProgram.hpp"
 
 namespace hv::test {
@@ -28,15 +29,35 @@ TEST(ServerProgram, WithoutCredentialsRefusesTheTestersAndTheOperatorsRequests) 
     EXPECT_EQ(server.Post(Tune, {"Authorization: Bearer "}, R"({"cpu": 0.5})"), 401);
 }
 
+int64_t DeviceOf(const std::string& answer) {
+    const Value record = Value::ParseJson(answer.empty() ? "{}" : answer);
+    const Value* device = record.Find("did");
+    return device && device->IsInteger() ? device->AsInt64() : -1;
+}
+
+TEST(ServerProgram, AnswersWhatOnlyReadsWhileAWriteHoldsTheDatabase) {
+    using namespace persistence::ServerConstants;
+    const ServerProgram server({});
+    const std::string mine = std::string(ServerSecret::Header) + ": 0123456789abcdef0123456789abcdef";
+    const int64_t device = DeviceOf(server.Ask(USER_CREATE_V2.FullPath(), {mine}, R"({"id": "reader"})"));
+    ASSERT_GT(device, 0);
+    const std::string player = R"({"id": "reader", "did": )" + std::to_string(device) + "}";
+    ASSERT_EQ(server.Post(COMPLETE_LEVEL.FullPath(), {mine}, player), 200);
+
+    // Another writer holds the database for as long as this test likes.
+    standins::Database holder(server.Data() / "server.db");
+    holder.Run("BEGIN IMMEDIATE");
+    const Value progress = Value::ParseJson(server.Ask(GET_ALL_PROGRESS.FullPath(), {mine}, player));
+    const Value* status = progress.Find("s");
+    EXPECT_TRUE(status && status->AsInt() == 0) << progress.ToJson();
+    holder.Run("ROLLBACK");
+}
+
 TEST(ServerProgram, APlayerWhoseFirstAnswerWasLostIsTheSamePlayerWhenItAsksAgainAfterARestart) {
     const std::string path = persistence::ServerConstants::USER_CREATE_V2.FullPath();
     const std::string mine = std::string(ServerSecret::Header) + ": 0123456789abcdef0123456789abcdef";
     const std::string another = std::string(ServerSecret::Header) + ": fedcba9876543210fedcba9876543210";
-    const auto deviceOf = [](const std::string& answer) {
-        const Value record = Value::ParseJson(answer.empty() ? "{}" : answer);
-        const Value* device = record.Find("did");
-        return device && device->IsInteger() ? device->AsInt64() : -1;
-    };
+    const auto deviceOf = DeviceOf;
     const ScratchFolder folder;
     int64_t made = -1;
     {

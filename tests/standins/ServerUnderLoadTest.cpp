@@ -26,12 +26,12 @@ private:
     std::vector<int> _open;
 };
 
-/// A thousand connections want more files than a process is often given at first.
-void AllowFiles(rlim_t wanted) {
+/// A thousand connections want more files than a process is often given at first. Whether it may have them.
+bool AllowFiles(rlim_t wanted) {
     rlimit limit{};
     ::getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = std::max(limit.rlim_cur, std::min(wanted, limit.rlim_max));
-    ::setrlimit(RLIMIT_NOFILE, &limit);
+    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= wanted;
 }
 
 bool IsClosedByPeer(int connection) {
@@ -41,7 +41,7 @@ bool IsClosedByPeer(int connection) {
 }
 
 TEST(ServerUnderLoad, SlowAndSilentClientsHoldUpNoOtherPlayer) {
-    AllowFiles(4096);
+    if (!AllowFiles(1400)) GTEST_SKIP() << "this machine gives a process fewer than 1,400 files";
     const ServerProgram server({});
     const size_t idleFiles = server.OpenFiles();
     const size_t idleMemory = server.ResidentBytes();

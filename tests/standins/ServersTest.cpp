@@ -10,6 +10,7 @@
 #include "platform/net/BundleDownload.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/net/ServerSecret.hpp"
+#include "platform/records/Value.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
@@ -394,6 +395,39 @@ TEST_F(Servers, DoNotShareAPort) {
     const std::string url = StandInServers::Embedded()->Url();
     const int port = std::stoi(url.substr(url.rfind(':') + 1));
     EXPECT_THAT(ErrorOf([&] { StandInServers({Folders::Temporary(), port}); }), testing::HasSubstr("cannot listen"));
+}
+
+// The file store and the sheets keep their tokens in one database: each gives tokens for its own refresh token
+// alone, and its endpoints take only the tokens that it gave.
+TEST_F(Servers, ATokenOpensOnlyTheServiceThatGaveIt) {
+    Settings::Set("files.refresh-token", "files refresh");
+    Settings::Set("sheets.refresh-token", "sheets refresh");
+    const std::string url = StandInServers::Embedded()->Url();
+    auto grant = [&](const std::string& path, const std::string& refresh) {
+        return Fetch({url + path,
+                      HttpMethod::POST,
+                      {{"Content-Type", "application/x-www-form-urlencoded"}},
+                      "grant_type=refresh_token&refresh_token=" + refresh});
+    };
+    EXPECT_EQ(grant("/oauth2/v4/token", "sheets+refresh").status, 400);
+    EXPECT_EQ(grant("/sheets/oauth2/v4/token", "files+refresh").status, 400);
+    const HttpResponse files = grant("/oauth2/v4/token", "files+refresh");
+    const HttpResponse sheets = grant("/sheets/oauth2/v4/token", "sheets+refresh");
+    ASSERT_EQ(files.status, 200) << files.body;
+    ASSERT_EQ(sheets.status, 200) << sheets.body;
+    const std::string fileToken = Value::ParseJson(files.body)["access_token"].AsString();
+    const std::string sheetToken = Value::ParseJson(sheets.body)["access_token"].AsString();
+    ASSERT_NE(fileToken, sheetToken);
+
+    auto status = [&](const std::string& path, const std::string& token) {
+        return Fetch({url + path, HttpMethod::GET, {{"Authorization", "Bearer " + token}}}).status;
+    };
+    const std::string fileList = "/drive/v3/files";
+    const std::string sheetRange = "/sheets/v4/spreadsheets/none/values/A1";
+    EXPECT_NE(status(fileList, fileToken), 401);
+    EXPECT_EQ(status(fileList, sheetToken), 401) << "a token of the sheets opens no file";
+    EXPECT_NE(status(sheetRange, sheetToken), 401);
+    EXPECT_EQ(status(sheetRange, fileToken), 401) << "a token of the file store opens no sheet";
 }
 
 }  // namespace

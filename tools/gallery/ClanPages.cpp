@@ -3,7 +3,6 @@
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/friends/ClanFriends.hpp"
 #include "clans/hub/CSClanManager.hpp"
-#include "clans/pages/ClanWindowBridge.hpp"
 #include "clans/pages/MembershipActions.hpp"
 #include "clans/pages/SmallPageViews.hpp"
 #include "clans/window/ClanPopUps.hpp"
@@ -34,6 +33,13 @@ clans::ClanSystemPopup& Popup() {
     clans::ClanSystemPopup* popup = clans::ClanSystemPopup::Instance();
     if (!popup) throw std::runtime_error("the team window is not open");
     return *popup;
+}
+
+/// The open team window as its flows see it.
+clans::IClanWindow& Window() {
+    clans::IClanWindow* window = clans::CSClanManager::OpenTeamWindow();
+    if (!window) throw std::runtime_error("the team window is not open");
+    return *window;
 }
 
 /// Opens the team window of a player at the teams' level and lets it settle.
@@ -224,7 +230,7 @@ void ShowTeamInfo(drive::Driver& driver, const std::string&) {
 void ShowTeamDetail(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
-    clans::ClanWindowBridge::Get().ShowClanDetail(SeedTeam(Nomads, 1234));
+    Window().ShowClanDetail(SeedTeam(Nomads, 1234));
     driver.Do("wait 2");
 }
 
@@ -234,7 +240,7 @@ void ShowClosedTeamDetail(drive::Driver& driver, const std::string&) {
     OpenTeams(driver);
     auto lanterns = SeedTeam(Lanterns, 1143);
     lanterns->Type = clans::OpenType::Closed;
-    clans::ClanWindowBridge::Get().ShowClanDetail(lanterns);
+    Window().ShowClanDetail(lanterns);
     driver.Do("wait 2");
 }
 
@@ -243,7 +249,7 @@ void ShowTeamDetailLeader(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
     const auto clan = CreateSkylarks(driver);
-    clans::ClanWindowBridge::Get().ShowClanDetail(SeedTeam(clan->ClanId, 0));
+    Window().ShowClanDetail(SeedTeam(clan->ClanId, 0));
     driver.Do("wait 2");
 }
 
@@ -275,7 +281,7 @@ void ShowEditTeam(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
     const auto clan = CreateSkylarks(driver);
-    clans::ClanWindowBridge::Get().ShowCreateOrEditClan(clan);
+    Window().ShowCreateOrEditClan(clan);
     driver.Do("wait 1");
     driver.Do("tap SelectBadge/Card/Close");
     driver.Do("wait 0.5");
@@ -284,7 +290,7 @@ void ShowEditTeam(drive::Driver& driver, const std::string&) {
 void ShowChooseName(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
-    clans::ClanWindowBridge::Get().ShowChoosePlayerName();
+    Window().ShowChoosePlayerName();
     driver.Do("wait 0.5");
 }
 
@@ -314,7 +320,7 @@ void ShowMoveTeam(drive::Driver& driver, const std::string&) {
     jump->NewClan = SeedTeam(5, 0);
     jump->NewClan->Name = "Globetrotters";
     jump->NewClan->SetIcon(6);
-    clans::ClanWindowBridge::Get().ShowJumpToClan(jump);
+    Window().ShowJumpToClan(jump);
     driver.Do("wait 0.5");
 }
 

@@ -408,7 +408,7 @@ void UIClanPageChat::OnShow(const ModelPtr&) {
     if (_inputPanelGo) _inputPanelGo->SetActive(true);
     if (_headerGo) _headerGo->SetActive(true);
     // The team's own button leads to its detail page, where one is in the window.
-    if (_buttonAbout) _buttonAbout->Object().SetActive(static_cast<bool>(WindowHooks().ShowClanDetail));
+    if (_buttonAbout) _buttonAbout->Object().SetActive(true);
     hub->Requests().RequestAskLifeTimeOut(Guarded(this,
                                                   [](const ModelPtr& model) {
                                                       const auto wait =
@@ -694,7 +694,7 @@ void UIClanPageChat::OnEndEditMessageText(const std::string& typed) {
 
 void UIClanPageChat::OnClicksShowClanDetail() {
     if (!_clanModel) return;
-    if (ClanSystemPopup::Instance() && WindowHooks().ShowClanDetail) WindowHooks().ShowClanDetail(_clanModel);
+    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(_clanModel);
 }
 
 }  // namespace hv::clans

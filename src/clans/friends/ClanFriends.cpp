@@ -68,7 +68,7 @@ void Lift(SceneObject& popUp) {
 void ShowClanDetail(int clanId) {
     auto clan = std::make_shared<CSClanModel>();
     clan->ClanId = clanId;
-    if (WindowHooks().ShowClanDetail) WindowHooks().ShowClanDetail(clan);
+    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(clan);
 }
 
 /// Opens the page that invites that player into the local player's team.

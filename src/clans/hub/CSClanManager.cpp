@@ -52,11 +52,6 @@ IClanWindow* CSClanManager::OpenTeamWindow() {
     return hub ? hub->OpenWindow() : nullptr;
 }
 
-IClanWindow* CSClanManager::OpenWindow() const {
-    if (IClanWindow* window = _window.Get()) return window;
-    return FindOpenClanWindow();
-}
-
 void CSClanManager::MakeInstance() {
     *instance = this;
     texts::UseLocalization([this] { return _localization.Get(); });

@@ -70,7 +70,7 @@ public:
 
     /// Null until a hub exists; the clan pages and commands reach it so.
     static CSClanManager* Instance();
-    /// The team window that the hub sees open, or null (no hub, or no window).
+    /// The team window that is lent to the hub while it is open, or null (no hub, or no window).
     static IClanWindow* OpenTeamWindow();
     /// Makes this hub the one that `Instance` names, for a process that holds several players' games.
     void MakeInstance();
@@ -190,10 +190,10 @@ public:
     bool SendChatLine(const std::string& text, const std::function<void()>& done, const FailAction& fail = {},
                       std::optional<Vec2> pointAt = {});
 
-    /// The team window that a test sets, which stands before the open one while it lasts.
+    /// The team window lends itself at its opening and takes itself back at its close; a test lends its own.
     void SetWindow(Handle<IClanWindow> window) { _window = window; }
-    /// The team window: the one set, else the open one, else null.
-    IClanWindow* OpenWindow() const;
+    /// The team window lent, while it lasts, or null.
+    IClanWindow* OpenWindow() const { return _window.Get(); }
 
 private:
     /// Whether the leader of the closed team asked has said no.

@@ -8,8 +8,9 @@
 
 namespace hv::clans {
 
-/// What the open team window offers the hub, the commands and the pages: its tabs and pages. The hub finds it with
-/// `FindOpenClanWindow` (or takes the one that a test sets); a command that finds none touches no view.
+/// What the open team window offers the hub, the commands and the pages' flows: its tabs and pages. The window lends
+/// it to the hub while it is open (a test lends its own), and the hub gives it as `CSClanManager::OpenTeamWindow()`;
+/// a command that finds none touches no view.
 class IClanWindow : public Tracked {
 public:
     virtual ~IClanWindow() = default;
@@ -34,8 +35,5 @@ public:
     /// A small button beside a row that opens a team's members; `label` is already in the player's language.
     virtual void ShowViewTeamButton(const std::string& label, bool small, std::function<void()> onClick) = 0;
 };
-
-/// The open team window, or null while none is open. The window's pages give it (`pages/ClanWindowBridge.cpp`).
-IClanWindow* FindOpenClanWindow();
 
 }  // namespace hv::clans

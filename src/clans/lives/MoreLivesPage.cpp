@@ -4,6 +4,7 @@
 #include "clans/hub/ClanTexts.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanViewHelpers.hpp"
+#include "clans/window/PendingNameAction.hpp"
 #include "contracts/clans/ClanWindowData.hpp"
 #include "contracts/economy/AdsIds.hpp"
 #include "contracts/economy/GeneralItemId.hpp"
@@ -303,7 +304,7 @@ void UIClanPageMoreLives::OnClickAskLife() {
                                    [] {
                                        if (ClanSystemPopup* open = ClanSystemPopup::Instance()) {
                                            open->ShowTabTeam();
-                                           if (WindowHooks().Registered) WindowHooks().Registered();
+                                           PendingNameAction::Reset();
                                        }
                                    }),
                            Guarded(this, [](const CSResponseError&) {

@@ -48,6 +48,7 @@ private:
 /// mates sent and those of the box, and the way to ask the team for more.
 class UIClanPageMoreLives final : public UIClanPageBase {
 public:
+    ClanPageRole Role() const override { return ClanPageRole::MoreLives; }
     enum class PageState { Idle = 0, NoConnection = 1, Content = 2, TimeAlert = 3, EmptyList = 4 };
 
     void OnWindowClose() override { ClearRows(); }

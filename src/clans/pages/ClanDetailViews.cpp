@@ -1,6 +1,6 @@
 #include "clans/pages/ClanDetailViews.hpp"
 
-#include "clans/pages/ClanWindowBridge.hpp"
+#include "clans/hub/CSClanManager.hpp"
 #include "clans/pages/JoinListViews.hpp"
 #include "clans/pages/MembershipActions.hpp"
 #include "clans/window/ClanPlayerIcon.hpp"
@@ -177,7 +177,8 @@ void UIClanPageClanDetail::OnClickButtonLeave() {
 }
 
 void UIClanPageClanDetail::OnClickButtonEdit() {
-    if (_page.ClanModel()) ClanWindowBridge::Get().ShowCreateOrEditClan(_page.ClanModel());
+    if (auto* window = CSClanManager::OpenTeamWindow(); window && _page.ClanModel())
+        window->ShowCreateOrEditClan(_page.ClanModel());
 }
 
 }  // namespace hv::clans

@@ -39,6 +39,7 @@ private:
 /// the leader's Edit and Leave.
 class UIClanPageClanDetail final : public UIClanPageLocalized {
 public:
+    ClanPageRole Role() const override { return ClanPageRole::ClanDetail; }
     void OnShow(const ModelPtr& model) override;
     void Localize() override;
     void ShowClanDetail(const ClanDetailView& view);

@@ -47,6 +47,7 @@ private:
 /// Creating a team, or the leader's editing of one.
 class UIClanPageCreateOrEditClan final : public UIClanPageLocalized {
 public:
+    ClanPageRole Role() const override { return ClanPageRole::CreateOrEditClan; }
     void OnShow(const ModelPtr& model) override;
     void Localize() override;
     void FillContent();

@@ -3,7 +3,6 @@
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/hub/ClanTexts.hpp"
-#include "clans/pages/ClanWindowBridge.hpp"
 #include "clans/pages/MembershipActions.hpp"
 #include "clans/window/AnsweredRequests.hpp"
 #include "clans/window/ClanRows.hpp"
@@ -69,7 +68,7 @@ void UIClanJoinToClanItem::OnClickJoinToClan() {
 
 void UIClanJoinToClanItem::OnClickShowClanDetail() {
     if (!_clanModel) return;
-    ClanWindowBridge::Get().SetPopUpRoot(&Object());
+    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->SetPopUpRoot(&Object());
     CSCommandShowViewTeam(_clanModel).Execute();
 }
 

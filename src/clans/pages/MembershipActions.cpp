@@ -14,12 +14,6 @@ namespace hv::clans {
 
 namespace {
 
-struct Pending {
-    ClanPtr clan;
-    PendingNameAction::WindowState state = PendingNameAction::WindowState::None;
-};
-PerRun<Pending> pending;
-
 void Show(std::string_view key) {
     if (CSClanManager* hub = CSClanManager::Instance()) hub->ShowHintMessage(texts::Localize(key));
 }
@@ -37,15 +31,6 @@ void ShowClanDetail(const ClanPtr& clan) {
 }
 
 }  // namespace
-
-ClanPtr PendingNameAction::ClanModel() { return pending->clan; }
-
-PendingNameAction::WindowState PendingNameAction::State() { return pending->state; }
-
-void PendingNameAction::Set(ClanPtr clan, WindowState state) {
-    pending->clan = std::move(clan);
-    pending->state = state;
-}
 
 void MembershipActions::OnClickButtonJoin(const ClanPtr& clan, From from) {
     CSClanManager* hub = CSClanManager::Instance();

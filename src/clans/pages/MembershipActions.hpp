@@ -3,18 +3,9 @@
 #include <string>
 
 #include "clans/models/ClanModels.hpp"
+#include "clans/window/PendingNameAction.hpp"
 
 namespace hv::clans {
-
-/// What a join or a creation does once the player has a name: the name page continues it.
-/// It lasts the run at most.
-struct PendingNameAction {
-    enum class WindowState { None = 0, JoinToClan = 1, CreateClan = 2 };
-    static ClanPtr ClanModel();
-    static WindowState State();
-    static void Set(ClanPtr clan, WindowState state);
-    static void Reset() { Set(nullptr, WindowState::None); }
-};
 
 /// Joining, moving, leaving and removing members, from a team's page, from a row of the list of teams, or after the
 /// player chose a name. The places differ in a few messages and checks.

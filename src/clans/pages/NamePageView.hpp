@@ -15,6 +15,7 @@ namespace hv::clans {
 /// Asks a player without a name for one before a join or a creation goes on.
 class UIClanPageChoosePlayerName final : public UIClanPageLocalized {
 public:
+    ClanPageRole Role() const override { return ClanPageRole::ChoosePlayerName; }
     void OnShow(const ModelPtr&) override;
     void Localize() override;
     /// Empties the name field.

@@ -37,6 +37,9 @@ protected:
 };
 
 class UIClanPageLeaveClanConfirm final : public UIClanPageConfirm {
+public:
+    ClanPageRole Role() const override { return ClanPageRole::LeaveClanConfirm; }
+
 protected:
     void Fill(const ModelPtr& model) override;
 
@@ -45,6 +48,9 @@ public:
 };
 
 class UIClanPageKickPlayerConfirm final : public UIClanPageConfirm {
+public:
+    ClanPageRole Role() const override { return ClanPageRole::KickPlayerConfirm; }
+
 protected:
     void Fill(const ModelPtr& model) override;
 
@@ -65,6 +71,9 @@ private:
 };
 
 class UIClanPageJumpToClan final : public UIClanPageConfirm {
+public:
+    ClanPageRole Role() const override { return ClanPageRole::JumpToClan; }
+
 protected:
     void Fill(const ModelPtr& model) override;
 

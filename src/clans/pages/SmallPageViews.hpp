@@ -83,6 +83,7 @@ private:
 /// The tester's choice of player: the players known to the device, refreshed one after another, then listed.
 class UIClanPageSelectPlayer final : public UIClanPageBase {
 public:
+    ClanPageRole Role() const override { return ClanPageRole::SelectPlayer; }
     void OnShow(const ModelPtr& model) override;
     void OnWindowClose() override;
     void OnClickRemoveCurrentPlayer();

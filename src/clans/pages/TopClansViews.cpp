@@ -2,7 +2,6 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
-#include "clans/pages/ClanWindowBridge.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
 #include "clans/window/ClanViewHelpers.hpp"
@@ -62,7 +61,7 @@ void UIClanTop100ClansItem::Init(int index, const ClanPtr& clan, bool isYourClan
 
 void UIClanTop100ClansItem::OnClickShowClanDetail() {
     if (!_clanModel) return;
-    ClanWindowBridge::Get().SetPopUpRoot(_buttonPopUpRoot.Get());
+    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->SetPopUpRoot(_buttonPopUpRoot.Get());
     CSCommandShowViewTeam(_clanModel->ClanId).Execute();
 }
 

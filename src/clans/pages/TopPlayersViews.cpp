@@ -3,7 +3,6 @@
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/hub/ClanTexts.hpp"
-#include "clans/pages/ClanWindowBridge.hpp"
 #include "clans/window/ClanPlayerIcon.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
@@ -80,7 +79,7 @@ void UIClanTop100PlayerItem::OnClickViewClan() {
         return;
     }
     if (_row.clanId == 0) return;
-    ClanWindowBridge::Get().SetPopUpRoot(_buttonPopUpRoot.Get());
+    if (ClanSystemPopup* popup = ClanSystemPopup::Instance()) popup->SetPopUpRoot(_buttonPopUpRoot.Get());
     CSCommandShowViewTeam(_row.clanId).Execute();
 }
 

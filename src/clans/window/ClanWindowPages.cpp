@@ -1,11 +1,12 @@
 #include "clans/window/ClanWindowPages.hpp"
 
+#include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/hub/ClanCharacters.hpp"
 #include "clans/hub/ClanTexts.hpp"
-#include "clans/lives/MoreLivesPage.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
+#include "clans/window/PendingNameAction.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/core/PerRun.hpp"
@@ -316,12 +317,23 @@ void ClanSystemPopup::Awake() {
     if (_buttonSelectPlayer) _buttonSelectPlayer->onClick.Add(this, [this] { OnClickSelectPlayer(0); });
 }
 
-void ClanSystemPopup::Start() {
+void ClanSystemPopup::BecomeOpen() {
     run->open = this;
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->SetWindow(&_bridge);
+}
+
+void ClanSystemPopup::Forget() {
+    ForgetOpen(this);
+    CSClanManager* hub = CSClanManager::Instance();
+    if (hub && hub->OpenWindow() == &_bridge) hub->SetWindow({});
+}
+
+void ClanSystemPopup::Start() {
+    BecomeOpen();
     if (_hintHolder) _hintHolder->Object().SetActive(true);
 }
 
-void ClanSystemPopup::OnDestroy() { ForgetOpen(this); }
+void ClanSystemPopup::OnDestroy() { Forget(); }
 
 void ClanSystemPopup::Update() {
     if (CSClanManager* hub = CSClanManager::Instance()) hub->Requests().Manager().Sweep();
@@ -334,7 +346,7 @@ void ClanSystemPopup::Closed() {
             if (page) page->OnWindowClose();
         }
     }
-    ForgetOpen(this);
+    Forget();
 }
 
 std::vector<UIClanTabBase*> ClanSystemPopup::AllTabs() const {
@@ -347,7 +359,7 @@ std::vector<UIClanTabBase*> ClanSystemPopup::AllTabs() const {
 }
 
 void ClanSystemPopup::Show() {
-    run->open = this;
+    BecomeOpen();
     if (_textVersion) _textVersion->SetText("");
     if (_buttonTest) _buttonTest->SetActive(false);
     if (_buttonSelectPlayer) _buttonSelectPlayer->Object().SetActive(IsDebug());
@@ -363,12 +375,12 @@ void ClanSystemPopup::Show() {
         }
     }
     if (hub->ShowMoreLives()) {
-        ShowPage<UIClanPageMoreLives>({}, true, false, true);
+        ShowPageOfRole(ClanPageRole::MoreLives, {}, true, false, true);
         return;
     }
-    if (hub->LivesAndCoins().ShowCreateOrEditClan() && WindowHooks().ShowCreateOrEditClan) {
+    if (hub->LivesAndCoins().ShowCreateOrEditClan()) {
         hub->LivesAndCoins().SetShowCreateOrEditClan(false);
-        WindowHooks().ShowCreateOrEditClan();
+        CSCommandShowCreateOrEditClan().Execute();
         return;
     }
     ShowWaiting();
@@ -382,7 +394,7 @@ void ClanSystemPopup::StartRegistration() {
                                if (CSClanManager* clanHub = CSClanManager::Instance())
                                    clanHub->Team().SetPlayerInit(true);
                                ShowTabTeam();
-                               if (WindowHooks().Registered) WindowHooks().Registered();
+                               PendingNameAction::Reset();
                            }),
                            WhileOpen([this](const CSResponseError&) { ShowNoConnection(); }));
 }
@@ -510,7 +522,7 @@ void ClanSystemPopup::SetPlayerName(std::string_view name) {
 void ClanSystemPopup::OnClickSelectPlayer(int) { OnClickTest(); }
 
 void ClanSystemPopup::OnClickTest() {
-    if (IsDebug() && WindowHooks().ShowSelectPlayer) WindowHooks().ShowSelectPlayer();
+    if (IsDebug()) ShowPageOfRole(ClanPageRole::SelectPlayer, {}, true, true, true);
 }
 
 bool ClanSystemPopup::IsActiveBigPanel() const { return _bigPageHolder && _bigPageHolder->ActiveSelf(); }

@@ -13,6 +13,7 @@
 
 #include "clans/hub/ClanTexts.hpp"
 #include "clans/models/ClanModels.hpp"
+#include "clans/window/ClanWindowBridge.hpp"
 #include "contracts/game/LocalesCategory.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/scene/Component.hpp"
@@ -75,8 +76,23 @@ struct ClanWindowServices {
 };
 
 /// One page of the window. Pages live as long as the window's view and are shown again at each opening.
+/// What a page is to the window's flows: the pages of the folders above the window answer to their role, so that the
+/// window shows them (`ClanSystemPopup::ShowPageOfRole`) without knowing their types.
+enum class ClanPageRole {
+    None,
+    ClanDetail,
+    CreateOrEditClan,
+    ChoosePlayerName,
+    MoreLives,
+    JumpToClan,
+    LeaveClanConfirm,
+    KickPlayerConfirm,
+    SelectPlayer
+};
+
 class UIClanPageBase : public Component {
 public:
+    virtual ClanPageRole Role() const { return ClanPageRole::None; }
     void Init(UIClanTabBase& parentTab) { _parentTab = parentTab; }
     /// Activates the page and fills it from `model`, which may be empty.
     void Show(const ModelPtr& model);
@@ -123,6 +139,10 @@ public:
     template <class TPage>
     void ShowPage(const ModelPtr& model = {}) {
         ShowPageWhere([](UIClanPageBase& page) { return dynamic_cast<TPage*>(&page) != nullptr; }, model);
+    }
+    /// Shows every page of the role with `model` and hides the others.
+    void ShowPageOfRole(ClanPageRole role, const ModelPtr& model = {}) {
+        ShowPageWhere([role](UIClanPageBase& page) { return page.Role() == role; }, model);
     }
     /// The page of type TPage, once the tab has made its pages.
     template <class TPage>
@@ -220,20 +240,6 @@ private:
     Handle<Text> _textValue;
 };
 
-/// What the window asks of the pages that live above its folder: this run's, made and filled in by the pages' folder
-/// (`pages/ClanWindowBridge.cpp`) when first asked for, and gone when the run ends.
-struct ClanWindowHooks {
-    /// Opens the create-or-edit page when the hub asks for it at opening.
-    std::function<void()> ShowCreateOrEditClan;
-    /// Runs when the opening's registration has shown the team tab (the name page forgets its pending action).
-    std::function<void()> Registered;
-    /// Shows a team's detail page.
-    std::function<void(const ClanPtr&)> ShowClanDetail;
-    /// Shows the tester's choice of player.
-    std::function<void()> ShowSelectPlayer;
-};
-ClanWindowHooks& WindowHooks();
-
 /// The root of the team window, through which every page navigates and reports.
 class ClanSystemPopup final : public Component {
 public:
@@ -253,6 +259,11 @@ public:
     void ShowPage(const ModelPtr& model, bool showTopPanel, bool showButtonBack, bool fadeEnable) {
         PrepareBigPage(showTopPanel, showButtonBack, fadeEnable);
         if (_tabBigPages) _tabBigPages->ShowPage<TPage>(model);
+    }
+    void ShowPageOfRole(ClanPageRole role, const ModelPtr& model, bool showTopPanel, bool showButtonBack,
+                        bool fadeEnable) {
+        PrepareBigPage(showTopPanel, showButtonBack, fadeEnable);
+        if (_tabBigPages) _tabBigPages->ShowPageOfRole(role, model);
     }
     void ShowTabHolder();
     void ShowTabTeam();
@@ -332,6 +343,10 @@ public:
         return nullptr;
     }
 
+    /// Where the next "view team" button goes: the row that asked for it.
+    void SetPopUpRoot(SceneObject* root) { _popUpRoot = root; }
+    SceneObject* PopUpRoot() const { return _popUpRoot.Get(); }
+
     /// The life of this opening of the window, which its close ends.
     Liveness WhileOpenLife() const { return _opening.Life(); }
     /// A callback that runs only while this opening of the window lasts.
@@ -353,6 +368,10 @@ public:
 private:
     void PrepareBigPage(bool showTopPanel, bool showButtonBack, bool fadeEnable);
     void StartRegistration();
+    /// Makes this popup the open window of this run, and lends its bridge to the hub.
+    void BecomeOpen();
+    /// Takes the bridge back from the hub, when it is still the one lent.
+    void Forget();
 
     Handle<Text> _textPlayerName;
     Handle<Text> _textCaption;
@@ -386,6 +405,8 @@ private:
     std::string _captionKey;
     game::LocalesCategory _captionCategory = game::LocalesCategory::Teams;
     Lifeline _opening;
+    Handle<SceneObject> _popUpRoot;
+    ClanWindowBridge _bridge{*this};
 };
 
 }  // namespace hv::clans

@@ -106,6 +106,8 @@ class ShuffleSystem final : public BaseReactiveSystem {
 
     void TryReshuffle() {
         Disarm();
+        // Armed when the board had no pair, it runs at the next rest; by then the refill may have brought a pair, and
+        // a board that can be played is never dealt anew under the player's eyes.
         if (!IsReshuffleDue()) return;
         _board->SetLockTouch(true);
 

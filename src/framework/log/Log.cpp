@@ -41,8 +41,8 @@ Log::Options& Log::Settings() {
     return channelLog->options;
 }
 
-bool Log::IsChannelContains(const LogChannel& channel) {
-    return !channel.Name.empty() && std::ranges::count(Settings().Channels, channel) > 0;
+bool Log::IsChannelContains(std::initializer_list<LogChannel> channels) {
+    return Current()->IsChannelContains(channels);
 }
 
 void Log::SetLoggerDebugType(LoggerDebugType type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -38,7 +39,8 @@ public:
         bool IsUseTimeFormat = false;
         /// For tools and tests: errors go to the console, and from there to the logger.
         bool PrintsErrors = false;
-        /// The channels that the console logger lets through.
+        /// The board's channels that a developer chose, kept and cleared by the board's host; no logger reads them
+        /// (the console logger has channels of its own, `Logger::EnableChannel`).
         std::vector<LogChannel> Channels;
     };
 
@@ -51,7 +53,8 @@ public:
 
     /// To be changed from the main thread only.
     static Options& Settings();
-    static bool IsChannelContains(const LogChannel& channel);
+    /// Whether the current logger lets any of the named channels through.
+    static bool IsChannelContains(std::initializer_list<LogChannel> channels);
 
     /// Replaces the logger with an empty one of that kind. `ProductionThread` changes nothing.
     static void SetLoggerDebugType(LoggerDebugType type);

@@ -39,6 +39,19 @@ void Logger::Store(LogType type, const LogChannel& channel, std::string data) {
     if (LOGGED) LOGGED(type);
 }
 
+void Logger::EnableChannel(const LogChannel& channel) {
+    if (channel.Name.empty()) return;
+    const std::lock_guard lock(_mutex);
+    _channelsMap.insert(channel.Name);
+}
+
+bool Logger::IsChannelContains(std::initializer_list<LogChannel> channels) const {
+    const std::lock_guard lock(_mutex);
+    return std::ranges::any_of(channels, [this](const LogChannel& channel) {
+        return !channel.Name.empty() && _channelsMap.contains(channel.Name);
+    });
+}
+
 void Logger::SetCurrentChannel(LogChannel channel) {
     const std::lock_guard lock(_mutex);
     _currentChannel = std::move(channel);
@@ -61,10 +74,21 @@ void ProductionThreadLogger::Write(LogType type, const LogChannel& channel, std:
 }
 
 void VantorLogger::Write(LogType type, const LogChannel& channel, std::string message) {
-    if (!Log::IsChannelContains(channel)) return;
-    SetCurrentChannel(channel);
-    Console::Write(type, BuildHeader(channel, type == LogType::Exception ? " stacktrace: " + message : message));
-    SetCurrentChannel({});
+    // A line without a channel of its own is written under the exceptions channel.
+    const LogChannel& line = channel.Name.empty() ? _exceptions : channel;
+    bool passes = false;
+    switch (type) {
+        case LogType::Error:
+        case LogType::Assert: passes = IsChannelContains({line, _exceptions}); break;
+        case LogType::Exception: passes = IsChannelContains({line, _exceptions, _all}); break;
+        case LogType::Warning:
+        case LogType::Log: passes = IsChannelContains({line, _all}); break;
+    }
+    if (!passes) return;
+    SetCurrentChannel(line);
+    Console::Write(type, type == LogType::Exception ? BuildHeader(line, "") + " stacktrace: " + message
+                                                    : BuildHeader(line, message));
+    SetCurrentChannel(_log);
 }
 
 std::string VantorLogger::BuildHeader(const LogChannel& channel, std::string_view text) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <mutex>
+#include <set>
 
 #include "framework/log/Log.hpp"
 #include "platform/core/Console.hpp"
@@ -27,6 +29,11 @@ public:
     /// Oldest first.
     std::vector<LogData> Entries() const;
 
+    /// Lets the console logger print the lines of a channel; a channel without a name is never let through.
+    void EnableChannel(const LogChannel& channel);
+    /// Whether any of the channels that has a name is enabled.
+    bool IsChannelContains(std::initializer_list<LogChannel> channels) const;
+
     /// Called on the writer's thread after each entry is stored.
     std::function<void(LogType)> LOGGED;
 
@@ -35,10 +42,17 @@ protected:
     /// The channel under which console lines are stored.
     void SetCurrentChannel(LogChannel channel);
 
+    // The channels of lines without one of their own, of every line, and of the console's lines between writes.
+    // Nothing names them, so they stay empty and no filter lets them through.
+    const LogChannel _exceptions;
+    const LogChannel _all;
+    const LogChannel _log;
+
 private:
     void StoreConsoleLine(const ConsoleLine& line);
 
     mutable std::mutex _mutex;
+    std::set<std::string, std::less<>> _channelsMap;
     size_t _logsLimit;
     std::vector<LogData> _logs;
     size_t _index = 0;

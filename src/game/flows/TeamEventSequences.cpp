@@ -37,8 +37,8 @@ void TopTeamSequenceBase::ShowResults() {
 
 void TopTeamSequenceBase::ShowLeagueChange() {
     if (!_topTeam->IsPendingEventRewards()) {
-        // A continue without a result to claim goes on to play.
-        OpenLevelStart();
+        // A continue without a result to claim leaves the player where the leaderboard was opened; the sequence
+        // ends, since no window is left to report.
         ForceCompleteRootSequence();
         return;
     }

@@ -5,6 +5,7 @@
 #include "contracts/economy/AdsIds.hpp"
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/economy/IAdsManager.hpp"
+#include "contracts/economy/Routers.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/ICharacterManager.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
@@ -166,11 +167,19 @@ bool LevelCompleteWindowMediator::NeedShowInterstitial() const {
 }
 
 void LevelCompleteWindowMediator::ShowInterstitial() {
-    // The advert is shown by the economy's router once the game has one; without it the level finishes at once.
-    OnInterstitialShown(false);
+    _adsRouter->OnDoneEvent.Add(this, &LevelCompleteWindowMediator::OnInterstitialShown);
+    _adsRouter->Placement = economy::AdsPlacementId::LevelComplete;
+    _adsRouter->IsShowOffer = false;
+    _adsRouter->IsHideAnimateRewards = false;
+    _adsRouter->IsForceSyncCoins = false;
+    _adsRouter->Navigate();
 }
 
-void LevelCompleteWindowMediator::OnInterstitialShown(bool) { FinishZirur2(); }
+// Shown, skipped or failed: the level finishes all the same.
+void LevelCompleteWindowMediator::OnInterstitialShown(bool) {
+    _adsRouter->OnDoneEvent.RemoveAll(this);
+    FinishZirur2();
+}
 
 void LevelCompleteWindowMediator::FinishZirur2() { _zirur2Manager->Finish(ui::WindowId::LEVEL_COMPLETE); }
 

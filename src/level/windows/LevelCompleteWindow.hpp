@@ -12,6 +12,7 @@
 namespace hv::economy {
 class IAdsFreeManager;
 class IAdsManager;
+class IAdsOfferCommonRouter;
 }  // namespace hv::economy
 namespace hv::persistence {
 class INetworkManager;
@@ -103,6 +104,7 @@ private:
     /// The golden tickets that the win brought, while the window shows them.
     std::optional<int> _ticketsShown;
     Inject<economy::IAdsManager> _adsManager{this};
+    Inject<economy::IAdsOfferCommonRouter> _adsRouter{this};
     bool _isNextDone = false;
     Inject<IInjector> _injector{this};
     ui::WindowIconColumn _iconColumn;

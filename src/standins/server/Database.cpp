@@ -4,16 +4,48 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <unordered_map>
+
 namespace hv::standins {
 
 namespace {
 
 constexpr int BusyMilliseconds = 2000;
 
+}  // namespace
+
+class Database::Connection {
+public:
+    explicit Connection(sqlite3* handle) : handle(handle) {}
+    ~Connection() {
+        for (const auto& [text, statement] : _prepared) sqlite3_finalize(statement);
+        sqlite3_close(handle);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Each statement is prepared once, and kept; null when it cannot be, with the reason in `result`.
+    sqlite3_stmt* Prepared(const char* text, int& result) {
+        if (const auto found = _prepared.find(text); found != _prepared.end()) return found->second;
+        sqlite3_stmt* statement = nullptr;
+        result = sqlite3_prepare_v3(handle, text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (result == SQLITE_OK) _prepared.emplace(text, statement);
+        return result == SQLITE_OK ? statement : nullptr;
+    }
+
+    sqlite3* const handle;
+
+private:
+    /// By the address of the statement's text, which is a literal.
+    std::unordered_map<const char*, sqlite3_stmt*> _prepared;
+};
+
+namespace {
+
 /// The reading that this thread is in, if any.
 thread_local struct {
     const Database* database = nullptr;
-    sqlite3* connection = nullptr;
+    Database::Connection* connection = nullptr;
 } reading;
 
 int Bind(sqlite3_stmt* statement, int index, const Value& value) {
@@ -45,37 +77,51 @@ void MakePrivate(const std::filesystem::path& file) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : _file(file), _connection(nullptr, &sqlite3_close) {
+Database::Database(const std::filesystem::path& file) : _file(file) {
     MakePrivate(file);
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
-    _connection.reset(connection);
-    Check(result);
-    sqlite3_busy_timeout(connection, BusyMilliseconds);
+    _connection = Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Run("PRAGMA journal_mode = WAL");
     // An answered write is on the disk: the game settles a grant as soon as it has the answer.
     Run("PRAGMA synchronous = FULL");
 }
 
-sqlite3* Database::Current() const { return reading.database == this ? reading.connection : _connection.get(); }
+Database::~Database() = default;
+
+std::unique_ptr<Database::Connection> Database::Open(int flags) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(_file.c_str(), &opened, flags, nullptr);
+    auto connection = std::make_unique<Connection>(opened);
+    Check(result, opened);
+    sqlite3_busy_timeout(opened, BusyMilliseconds);
+    return connection;
+}
+
+Database::Connection& Database::Current() const {
+    return reading.database == this ? *reading.connection : *_connection;
+}
 
 std::vector<Database::Row> Database::Run(Sql statement, const Row& values) {
     if (_recorded) {
         const std::lock_guard lock(_recordedMutex);
         _recorded->insert(statement.text);
     }
-    sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(Current(), statement.text, -1, &prepared, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, &sqlite3_finalize);
-    for (int index = 1; const Value& value : values) Check(Bind(prepared, index++, value));
+    Connection& connection = Current();
+    int result = SQLITE_OK;
+    sqlite3_stmt* prepared = connection.Prepared(statement.text, result);
+    Check(result, connection.handle);
+    // Ready for its next run, and holding no values or locks, however this one ends.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> reset(prepared, [](sqlite3_stmt* done) {
+        sqlite3_reset(done);
+        sqlite3_clear_bindings(done);
+    });
+    for (int index = 1; const Value& value : values) Check(Bind(prepared, index++, value), connection.handle);
 
     std::vector<Row> rows;
-    int result = SQLITE_OK;
     while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
         Row& row = rows.emplace_back();
         for (int index = 0; index < sqlite3_column_count(prepared); ++index) row.push_back(Column(prepared, index));
     }
-    Check(result);
+    Check(result, connection.handle);
     return rows;
 }
 
@@ -90,7 +136,7 @@ void Database::InTransaction(const std::function<void()>& work) {
         work();
         Run("COMMIT");
     } catch (...) {
-        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(_connection->handle, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
@@ -112,17 +158,8 @@ std::vector<std::exception_ptr> Database::InOneTransaction(const std::vector<std
     return failures;
 }
 
-Database::Connection Database::OpenReader() {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(_file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-    Connection connection(opened, &sqlite3_close);
-    Check(result, opened);
-    sqlite3_busy_timeout(opened, BusyMilliseconds);
-    return connection;
-}
-
 void Database::Reading(const std::function<void()>& work) {
-    Connection connection(nullptr, &sqlite3_close);
+    std::unique_ptr<Connection> connection;
     {
         const std::lock_guard lock(_readersMutex);
         if (!_idleReaders.empty()) {
@@ -130,7 +167,7 @@ void Database::Reading(const std::function<void()>& work) {
             _idleReaders.pop_back();
         }
     }
-    if (!connection) connection = OpenReader();
+    if (!connection) connection = Open(SQLITE_OPEN_READONLY);
     reading = {this, connection.get()};
     const auto giveBack = [&] {
         reading = {};
@@ -142,7 +179,7 @@ void Database::Reading(const std::function<void()>& work) {
         work();
         Run("COMMIT");
     } catch (...) {
-        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(connection->handle, "ROLLBACK", nullptr, nullptr, nullptr);
         giveBack();
         throw;
     }
@@ -155,8 +192,9 @@ std::vector<Database::Plan> Database::PlansOfRecordedStatements() {
     std::vector<Plan> plans;
     for (const std::string& statement : _recorded.value_or(std::set<std::string>())) {
         sqlite3_stmt* prepared = nullptr;
-        Check(
-            sqlite3_prepare_v2(_connection.get(), ("EXPLAIN QUERY PLAN " + statement).c_str(), -1, &prepared, nullptr));
+        Check(sqlite3_prepare_v2(_connection->handle, ("EXPLAIN QUERY PLAN " + statement).c_str(), -1, &prepared,
+                                 nullptr),
+              _connection->handle);
         const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, &sqlite3_finalize);
         Plan& plan = plans.emplace_back(Plan{statement, {}});
         while (sqlite3_step(prepared) == SQLITE_ROW)
@@ -168,7 +206,7 @@ std::vector<Database::Plan> Database::PlansOfRecordedStatements() {
 void Database::Check(int result, sqlite3* connection) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     const std::string message = std::string("The server's database failed: ") + sqlite3_errmsg(connection);
-    if (result == SQLITE_READONLY && reading.database == this) throw NeedsWriting(message);
+    if (result == SQLITE_READONLY && reading.database == this) throw NeedsWriting();
     throw std::runtime_error(message);
 }
 

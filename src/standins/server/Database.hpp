@@ -25,10 +25,11 @@ class Database {
 public:
     using Row = Value::Array;
 
-    /// A statement of a reading that would write.
-    class NeedsWriting : public std::runtime_error {
-        using std::runtime_error::runtime_error;
-    };
+    /// A connection, with the statements that it has prepared.
+    class Connection;
+
+    /// A statement of a reading that would write. It is no error, so that no handler that catches errors takes it.
+    struct NeedsWriting {};
 
     /// The text of a statement, which has to be known when the program is compiled.
     struct Sql {
@@ -37,6 +38,7 @@ public:
     };
 
     explicit Database(const std::filesystem::path& file);
+    ~Database();
 
     /// Takes and gives null, integers and text.
     std::vector<Row> Run(Sql statement, const Row& values = {});
@@ -63,17 +65,14 @@ public:
     std::vector<Plan> PlansOfRecordedStatements();
 
 private:
-    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
-    sqlite3* Current() const;
-    void Check(int result) const { Check(result, Current()); }
+    Connection& Current() const;
     void Check(int result, sqlite3* connection) const;
-    Connection OpenReader();
+    std::unique_ptr<Connection> Open(int flags);
 
     std::filesystem::path _file;
-    Connection _connection;
+    std::unique_ptr<Connection> _connection;
     std::mutex _readersMutex;
-    std::vector<Connection> _idleReaders;
+    std::vector<std::unique_ptr<Connection>> _idleReaders;
     std::mutex _recordedMutex;
     std::optional<std::set<std::string>> _recorded;
 };

@@ -95,6 +95,7 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     ana.lives.count = 4;
     EXPECT_TRUE(ana.hub.CollectLife(lives[0], {}));
     EXPECT_FALSE(ana.hub.CollectLife(lives[0], {}));
+    ASSERT_FALSE(ana.hints.shown.empty());
     EXPECT_THAT(ana.hints.shown.back(), testing::StartsWith("TXT_MAX_LIVES"));
     Settle();
     EXPECT_EQ(ana.lives.count, 5);
@@ -106,6 +107,7 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     ASSERT_TRUE(nomads);
     ben.hub.JumpToClan(nomads, {});
     Settle();
+    ASSERT_FALSE(ben.network.posted.empty());
     EXPECT_THAT(ben.network.posted.back(), testing::HasSubstr("clan/rejoin"));
     EXPECT_THAT(ben.network.posted.back(),
                 testing::HasSubstr(fmt::format("\"cid\":{},\"lcid\":{}", nomads->ClanId, clan->ClanId)));

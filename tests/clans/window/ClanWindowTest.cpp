@@ -3,7 +3,6 @@
 #include <string>
 
 #include "clans/hub/CSClanManager.hpp"
-#include "clans/pages/ClanWindowBridge.hpp"
 #include "clans/pages/MembershipActions.hpp"
 #include "clans/pages/TeamPages.hpp"
 #include "clans/window/ClanPopUps.hpp"
@@ -117,13 +116,12 @@ struct SpinnerWatch : ITeamTabView, Tracked {
     int spinners = 0;
 };
 
-TEST(ClanWindow, WhatTheTeamCodeKeepsEndsWithTheRunAndTheWindowsHooksComeBackInTheNext) {
+TEST(ClanWindow, WhatTheTeamCodeKeepsEndsWithTheRun) {
     auto hub = std::make_unique<CSClanManager>();
     ASSERT_EQ(CSClanManager::Instance(), hub.get());
     ClanSystemPopup::SetDebug(true);
     TeamTab::SetShowTimeAlert(true);
     PendingNameAction::Set(CSClanModel::GetDefaultClan(), PendingNameAction::WindowState::CreateClan);
-    WindowHooks() = {};
     int scrolls = 0;
     Tracked listener;
     UIClansScrollEvent::OnScroll().Add(&listener, [&scrolls] { ++scrolls; });
@@ -140,8 +138,6 @@ TEST(ClanWindow, WhatTheTeamCodeKeepsEndsWithTheRunAndTheWindowsHooksComeBackInT
     EXPECT_EQ(tab.spinners, 0);
     UIClansScrollEvent::OnScroll().Invoke();
     EXPECT_EQ(scrolls, 0);
-    const ClanWindowHooks& hooks = WindowHooks();
-    EXPECT_TRUE(hooks.ShowCreateOrEditClan && hooks.Registered && hooks.ShowClanDetail && hooks.ShowSelectPlayer);
 
     hub.reset();
     EXPECT_EQ(CSClanManager::Instance(), nullptr);

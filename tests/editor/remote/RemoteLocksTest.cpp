@@ -3,9 +3,13 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
+#include "editor/base/ILocalStorageService.hpp"
 #include "editor/remote/BinaryRecord.hpp"
+#include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
+#include "framework/injection/Injector.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/net/Sftp.hpp"
 #include "platform/storage/Files.hpp"
@@ -159,6 +163,62 @@ TEST_F(RemoteLocksTest, TwoDesignersRacingForALockGetItOnce) {
         EXPECT_TRUE(released->success) << released->error;
         EXPECT_FALSE(std::filesystem::exists(server.Root() / "VCSSyncLock.dat"));
     }
+}
+
+/// The shared store, where another designer's new lock takes the name just before the record read is moved aside.
+struct StoreWhereALockSlipsIn final : IRemoteStorageService {
+    StoreWhereALockSlipsIn(IRemoteStorageService& store, std::filesystem::path lockFile, std::string slipped)
+        : store(store), lockFile(std::move(lockFile)), slipped(std::move(slipped)) {}
+    void Load(const std::string& path, TextLoaded done) override { store.Load(path, std::move(done)); }
+    void Upload(const std::string& path, const std::string& data, Done done) override {
+        store.Upload(path, data, std::move(done));
+    }
+    void LoadTexture(const std::string& path, TextureLoaded done) override { store.LoadTexture(path, std::move(done)); }
+    void Delete(const std::string& path, Done done) override { store.Delete(path, std::move(done)); }
+    void Create(const std::string& path, const std::string& data, Done done) override {
+        store.Create(path, data, std::move(done));
+    }
+    void Rename(const std::string& path, const std::string& newPath, Done done) override {
+        if (!std::exchange(hasSlipped, true)) files::WriteNow(lockFile, slipped);
+        store.Rename(path, newPath, std::move(done));
+    }
+    void Dispose() override {}
+
+    IRemoteStorageService& store;
+    std::filesystem::path lockFile;
+    std::string slipped;
+    bool hasSlipped = false;
+};
+
+// Releasing reads the own lock, then moves it aside; a lock that another designer took in between is what was moved,
+// and it goes back under the name instead of being deleted.
+TEST_F(RemoteLocksTest, ALockTakenBetweenTheReadAndTheMoveAsideIsPutBack) {
+    StoreWhereALockSlipsIn store(editor.Get<IRemoteStorageService>(), server.Root() / "VCSSyncLock.dat",
+                                 BinaryRecord<RemoteLockDTO>::Write({true, "Ben", Clock::UtcNow() + 15min, "ben"}));
+    Injector injector;
+    injector.Map<IRemoteStorageService>().ToValue(store);
+    injector.Map<ILocalStorageService>().ToValue(editor.Get<ILocalStorageService>());
+    RemoteLocksService locks;
+    injector.Inject(locks);
+    std::optional<Answer> taken;
+    locks.Lock("VCSSyncLock", "Ann", 15min,
+               [&](bool ok, const std::string& e, DateTime t) { taken = Answer{ok, e, t}; });
+    ASSERT_TRUE(Pump(run, {&editor}, [&] { return taken.has_value(); }));
+    ASSERT_TRUE(taken->success) << taken->error;
+    ASSERT_FALSE(store.hasSlipped);
+
+    std::optional<Answer> released;
+    locks.UnLock("VCSSyncLock", "Ann", [&](bool ok, const std::string& e) { released = Answer{ok, e}; });
+    ASSERT_TRUE(Pump(run, {&editor}, [&] { return released.has_value() && Sftp::PendingCount() == 0; }));
+
+    EXPECT_TRUE(store.hasSlipped);
+    EXPECT_TRUE(released->success) << released->error;
+    EXPECT_TRUE(Stored().IsLocked);
+    EXPECT_EQ(Stored().Author, "Ben") << "the lock that slipped in is back under its name";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(server.Root()))
+        if (entry.path().filename().string().starts_with("VCSSyncLock")) names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::ElementsAre("VCSSyncLock.dat"));
 }
 
 }  // namespace

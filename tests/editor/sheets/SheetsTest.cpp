@@ -342,9 +342,16 @@ TEST_F(SheetsServiceTest, APullFromTheToolSavesOnlyChangedEpisodeLevelsAndShowsT
     EXPECT_THAT(Context().Reports(),
                 ElementsAre("Push GUIDS to Sheet / Successful", "Push GUIDS to Sheet / Successful"));
     EXPECT_THAT(Context().Failures(), testing::IsEmpty()) << "the pushes of the GUIDs went through";
-    EXPECT_EQ(repository.GetWorkingCopyLevel(G2)->Moves->Basic, 25);
-    EXPECT_EQ(repository.GetWorkingCopyLevel(G1)->Moves->Basic, 10);
-    EXPECT_EQ(repository.GetWorkingCopyLevel(Loose)->Moves->Basic, 10) << "sandbox levels have no row";
+    const struct {
+        Guid level;
+        int moves;
+        const char* why;
+    } pulled[] = {{G2, 25, "the sheet's moves"}, {G1, 10, "unchanged"}, {Loose, 10, "sandbox levels have no row"}};
+    for (const auto& [level, moves, why] : pulled) {
+        const StoredLevel stored = repository.GetWorkingCopyLevel(level);
+        ASSERT_TRUE(stored && stored->Moves) << why;
+        EXPECT_EQ(stored->Moves->Basic, moves) << why;
+    }
     EXPECT_EQ(reloads, 1) << "the open level changed: it is shown afresh once";
 
     // A level that cannot be written is reported.

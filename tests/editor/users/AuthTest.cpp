@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "editor/base/FileSystemUtils.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/library/LibraryCommands.hpp"
@@ -157,6 +159,12 @@ TEST_F(AuthTest, AStoredUserThatIsMalformedOrUnknownMeansNobodySignedIn) {
 }
 
 TEST_F(AuthTest, PasswordsAreKeptSaltedAndSlowInAFileOfTheOwnersAlone) {
+    namespace fs = std::filesystem;
+    // A folder that others may enter, as a profile folder made by hand may be: the code, not the test, closes it.
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(persistent.Path(), open);
+    ASSERT_EQ(fs::status(persistent.Path()).permissions() & fs::perms::all, open);
     Open();
     SignIn("root", "mupz4");
     CreateUser("ann", "pass");
@@ -176,7 +184,6 @@ TEST_F(AuthTest, PasswordsAreKeptSaltedAndSlowInAFileOfTheOwnersAlone) {
     SignIn("ann", "Pass");
     EXPECT_EQ(Context().LastReport(), "Change User / Invalid Credentials");
 
-    namespace fs = std::filesystem;
     EXPECT_EQ(fs::status(persistent.Path() / "Credentials.dat").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(persistent.Path()).permissions() & fs::perms::all, fs::perms::owner_all);

@@ -1,26 +1,21 @@
 #pragma once
 
-// The open team window as the hub and the commands see it, and the window's ways to the pages of this folder.
-//
-// Both are state of the run: the bridge and the window's hooks (`WindowHooks()`) are made when first asked for and
-// go when the run ends, so that the next run in the process starts as the first did. `FindOpenClanWindow()` gives
-// the bridge while a team window is open.
-
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "clans/hub/IClanWindow.hpp"
-#include "clans/window/ClanWindowPages.hpp"
 
 namespace hv::clans {
 
-/// The open team window as the hub, the commands and the pages see it.
+class ClanSystemPopup;
+
+/// The team window as the hub, the commands and the pages' flows see it: each popup holds one and lends it to the
+/// hub while it is open (`CSClanManager::OpenTeamWindow()`). The pages of the folders above the window answer to
+/// their role (`ClanPageRole`), so that the window shows them without knowing them.
 class ClanWindowBridge final : public IClanWindow {
 public:
-    /// This run's.
-    static ClanWindowBridge& Get();
-    /// Where the next "view team" button goes: the row that asked for it.
-    void SetPopUpRoot(SceneObject* root);
+    explicit ClanWindowBridge(ClanSystemPopup& popup) : _popup(popup) {}
 
     void ShowTabTeam() override;
     void ShowTabTeamWithTimeAlert() override;
@@ -36,7 +31,7 @@ public:
     void ShowViewTeamButton(const std::string& label, bool small, std::function<void()> onClick) override;
 
 private:
-    Handle<SceneObject> _popUpRoot;
+    ClanSystemPopup& _popup;
 };
 
 }  // namespace hv::clans
