@@ -85,15 +85,18 @@ bool CoinsShopManager::TryBuyLives(GeneralItemId item) {
     const bool isHillClimb = _gameMode.IsHillClimb();
     const auto row = TryPay(item, Source::Lives, isHillClimb ? "HCRefillLives" : "RefillLives");
     if (!row) return false;
-    _analytics->ProductMovement({row->quantity, Action::Transaction, GeneralItemId::SingleLife, Source::Map,
-                                 isHillClimb ? "HillClimb" : "MainLevels"});
 
     const int maxLives = _localData->Config().maxLives;
-    if (item == GeneralItemId::HillClimbLives) {
+    const bool isClimbsLives = item == GeneralItemId::HillClimbLives;
+    if (isClimbsLives) {
         _hillClimbLives->AddLives(maxLives - _hillClimbLives->LivesCount());
     } else {
         _lives->AddLives(maxLives - _lives->LivesCount());
     }
+    // Once the lives are in, so that the movement tells the balance that it left.
+    _analytics->ProductMovement({row->quantity, Action::Transaction,
+                                 isClimbsLives ? GeneralItemId::HillClimbLives : GeneralItemId::SingleLife, Source::Map,
+                                 isHillClimb ? "HillClimb" : "MainLevels"});
     return true;
 }
 

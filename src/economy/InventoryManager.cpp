@@ -92,8 +92,8 @@ void InventoryManager::Add(GeneralItemId itemId, int count, bool isSync, const O
     switch (itemId) {
         case Coin: AddCoins(count, isSync); return Report(pmDTO, Coin, count);
         case Star: return AddStars(count);
-        case SingleLife: return _lives->AddLives(count);
-        case InfinityLives: return _lives->AddUnlimLives(count);
+        case SingleLife: _lives->AddLives(count); return Report(pmDTO, SingleLife, count);
+        case InfinityLives: _lives->AddUnlimLives(count); return Report(pmDTO, InfinityLives, count);
         case ExtraMoves: return _extraMoves->Apply();
         case Move: return _bridge->AddMove(count);
         case OpenLevel: _mapCheats->OpenLevel(count); return _mapCheats->ForceUpdate();

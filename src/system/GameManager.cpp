@@ -30,26 +30,6 @@ bool GameManager::StateIsBusy() const {
                   : _hillClimbFlow->State() != events::HillClimbFlowStates::Idle;
 }
 
-bool GameManager::DeferIconTap(Callback reaction) {
-    if (!_gameStateManager->IsCurrent(game::GameState::Main) || !_mainFlow ||
-        _mainFlow->State() != game::MainFlowStates::HierarchyPopUpsOpen)
-        return false;
-    _deferredTap = std::move(reaction);
-    _mainFlow->CutPopUpsShort();
-    _timer->TICK.Remove(this, &GameManager::RunDeferredTap);
-    _timer->TICK.Add(this, &GameManager::RunDeferredTap);
-    return true;
-}
-
-void GameManager::RunDeferredTap() {
-    // A tap meant for the map is dropped when the map is left first.
-    const bool isOnTheMap = _gameStateManager->IsCurrent(game::GameState::Main);
-    if (isOnTheMap && StateIsBusy()) return;
-    _timer->TICK.Remove(this, &GameManager::RunDeferredTap);
-    const Callback reaction = std::exchange(_deferredTap, {});
-    if (isOnTheMap) reaction();
-}
-
 bool GameManager::HasNotch() const {
     constexpr float LeastNotchHeight = 40;
     return static_cast<float>(Screen::Height()) - Screen::SafeArea().height >= LeastNotchHeight;

@@ -30,7 +30,6 @@ public:
     void GetServerTime() override;
     bool ServerTimeRecieved() const override;
     bool StateIsBusy() const override;
-    bool DeferIconTap(Callback reaction) override;
     bool HasNotch() const override;
     const persistence::AppDataDTO& AppData() const override { return _appData; }
     int MaxLevelInGame() const override { return _mapMetaManager->MaxLevelIndexInGame() + 1; }
@@ -53,7 +52,6 @@ private:
     void AdvanceServerTime();
     void OnFocus(bool isFocused);
     void OnConnectionChanged(bool isAvailable);
-    void RunDeferredTap();
 
     Inject<persistence::ILocalDataManager> _localDataManager{this};
     Inject<game::IGameStateManager> _gameStateManager{this};
@@ -74,7 +72,6 @@ private:
     /// The server's last answer and when it came. The clock is worked out from these, so no second counts twice.
     int64_t _receivedTime = 0;
     TimeSpan _receivedAt{};
-    Callback _deferredTap;
 };
 
 }  // namespace hv::system

@@ -87,13 +87,21 @@ TEST_F(Network, RefusalIs400AndFiveSilentSecondsAre408) {
     EXPECT_THAT(statuses, ElementsAre(408, 400));
 }
 
-TEST_F(Network, ASilentServerCountsAsUnreachableAndProbingGoesOn) {
+TEST_F(Network, ASilentOrBabblingServerCountsAsUnreachableAndProbingGoesOn) {
     std::vector<bool> changes;
     game.network.ON_CHANGE_CONNECTION_STATE.Add([&](bool isConnected) { changes.push_back(isConnected); });
-    Suffer({FaultKind::Stall}, 30);
-    EXPECT_FALSE(game.network.IsInternetAvailable());
-    Suffer({}, 12);
-    EXPECT_THAT(changes, ElementsAre(false, true));
+    const struct {
+        FaultKind kind;
+        const char* name;
+    } faults[] = {{FaultKind::Stall, "stall"}, {FaultKind::Garbage, "garbage"}, {FaultKind::Fail, "fail 500"}};
+    for (const auto& [kind, name] : faults) {
+        changes.clear();
+        Suffer({.kind = kind}, 30);
+        EXPECT_FALSE(game.network.IsInternetAvailable()) << name;
+        Suffer({}, 12);
+        EXPECT_TRUE(game.network.IsInternetAvailable()) << name;
+        EXPECT_THAT(changes, ElementsAre(false, true)) << name;
+    }
 }
 
 TEST_F(Network, OnlyAnUnansweredRepeatableRequestIsReplayedAndOnlyAfterAReconnection) {

@@ -271,7 +271,7 @@ TEST(HillClimbPlay, ATopChestLeftUnclaimedWhenTheGameClosesComesBackAtTheNextSta
     EXPECT_EQ(game.Require<ui::IWindowsManager>().TotalOpened(), 0);
 }
 
-TEST(HillClimbPlay, ATapOnItsIconWhileTheLaunchsWindowsFollowOneAnotherLeadsIntoTheClimbAndToNoOtherWindow) {
+TEST(HillClimbPlay, ATapOnItsIconWhileTheLaunchsWindowsFollowOneAnotherIsNotDoneLater) {
     const ScratchFolder profile;
     {
         Driver driver(DriverOptions{.profile = profile.Path()});
@@ -291,18 +291,17 @@ TEST(HillClimbPlay, ATapOnItsIconWhileTheLaunchsWindowsFollowOneAnotherLeadsInto
         if (!tapped) driver.Do("wait 0.1");
     }
     ASSERT_TRUE(tapped) << "the icon shows while the coins fly" << driver.Do("state").ToJson();
-    ASSERT_TRUE(IsOpen(driver, "ACHIEVE_REWARD"));
-    std::vector<std::string> opened;
-    for (int look = 0; look < 60 && driver.Do("state")["state"].AsString() != "HillClimb"; ++look) {
-        for (const std::string& window : OpenWindows(driver)) {
-            if (window != "ACHIEVE_REWARD" && window != "DAILY_BONUS_EVENT" &&
-                std::ranges::find(opened, window) == opened.end())
-                opened.push_back(window);
-        }
-        driver.Do("wait 0.25");
+
+    // The launch's windows go on as they would have; the player closes each, and the climb is not entered.
+    for (int look = 0; look < 40; ++look) {
+        EXPECT_NE(driver.Do("state")["state"].AsString(), "HillClimb") << "the tap was done later";
+        EXPECT_FALSE(IsOpen(driver, "HILL_CLIMB_RULES"));
+        if (!OpenWindows(driver).empty() && !IsOpen(driver, "ACHIEVE_REWARD")) driver.Do("back");
+        driver.Do("wait 0.5");
     }
-    EXPECT_EQ(driver.Do("state")["state"].AsString(), "HillClimb");
-    EXPECT_THAT(opened, testing::IsEmpty()) << "no window of the launch took the tap";
+    Step(driver, "until idle");
+    driver.Do("wait 3");
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main");
 }
 
 // Back from a won level the climb shows an advert first, then the marker jumps to the next point in 0.7 s, and only

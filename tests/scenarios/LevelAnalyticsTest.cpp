@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "contracts/economy/ICoinsShopManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/economy/ProductMovementDTO.hpp"
+#include "contracts/events/IHillClimbLivesManager.hpp"
+#include "contracts/map/ILivesManager.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "platform/storage/Folders.hpp"
@@ -223,6 +228,43 @@ TEST(LevelAnalytics, PurchasesReachEverySinkInOrderAndOnlyTheFirstTwoAreDeposits
                     testing::ElementsAre("af_purchase", "social purchase USD", "traffic purchase",
                                          "back-office purchase", "Purchases sequenceNumber=3"));
     }
+}
+
+// A refill of the map's lives, of the climb's and an hour of unlimited lives each report their movement with what
+// the player holds after it, of the product that moved.
+TEST(LevelAnalytics, EachItemMovementReportsTheBalanceThatItLeftOfItsOwnProduct) {
+    Driver driver;
+    const StartedGame game(driver, {.reach = 3});
+    auto& lives = game.Require<map::ILivesManager>();
+    auto& climbLives = game.Require<events::IHillClimbLivesManager>();
+    auto& inventory = game.Require<economy::IInventoryManager>();
+    auto& shop = game.Require<economy::ICoinsShopManager>();
+    inventory.AddCoins(5000, true);
+    lives.AddLives(-1);
+    climbLives.AddLives(-2);
+    ASSERT_EQ(lives.LivesCount(), lives.MaxLivesCount() - 1);
+    SentEvents(driver);
+
+    ASSERT_TRUE(shop.TryBuyItem(economy::GeneralItemId::FillLives));
+    ASSERT_TRUE(shop.TryBuyItem(economy::GeneralItemId::HillClimbLives));
+    inventory.Add(economy::GeneralItemId::InfinityLives, 3600, false,
+                  economy::ProductMovementDTO::Rewarded(economy::ProductMovementDTO::TriggerSourceId::GoldenTicket, "1")
+                      .Of(economy::GeneralItemId::InfinityLives, 3600));
+    std::vector<std::string> movements;
+    for (const Sent& event : SentEvents(driver)) {
+        if (event.name != "EventsProductMovement" || event.strings.find("ProductType=Coin") != std::string::npos)
+            continue;
+        const size_t at = event.longs.find("ProductBalance=");
+        ASSERT_NE(at, std::string::npos) << event.longs;
+        const size_t type = event.strings.find("ProductType=");
+        ASSERT_NE(type, std::string::npos) << event.strings;
+        movements.push_back(event.strings.substr(type, event.strings.find("bo_sep", type) - type) + " " +
+                            event.longs.substr(at, event.longs.find("bo_sep", at) - at));
+    }
+    const std::string full = std::to_string(lives.MaxLivesCount());
+    EXPECT_THAT(movements, testing::ElementsAre("ProductType=Lives ProductBalance=" + full,
+                                                "ProductType=HillClimbLives ProductBalance=" + full,
+                                                testing::StartsWith("ProductType=InfinityLives ProductBalance=3")));
 }
 
 }  // namespace

@@ -255,5 +255,32 @@ TEST_F(RoyalRushResults, ResultsWithoutAPrizeEndAtTheirContinue) {
     ExpectARushTakenUp();
 }
 
+// A server that answers what cannot be read is as far away as one that does not answer: the icon of a rush that ended
+// meanwhile says so, and the results come once the server is back.
+TEST_F(RoyalRushResults, ARushThatEndedWhileTheServerBabbledSaysSoAtItsIconAndShowsItsResultsOnceItIsBack) {
+    Driver run({.profile = _profile.Path()});
+    const StartedGame started(run, {.reach = LastLevel});
+    TakeUpTheRush(run, started);
+    if (HasFatalFailure()) return;
+    Score(run, started, 3000);
+    // The steps won, as the rush's standings tell them.
+    started.Require<events::IRoyalRushManager>().TryGetLeaderboards();
+    run.Do("wait 3");
+    Step(run, "server garbage");
+    run.Do(fmt::format("skip {}", RushSeconds));
+    run.Do("wait 10");
+    Step(run, "tap Button - RoyalRush");
+    Step(run, "until window CONFIRMATION");
+    run.Do("wait 1");
+    Step(run, "tap ConfirmationPopup/Frame/Content/Confirm");
+    run.Do("wait 1");
+
+    Step(run, "server up");
+    run.Do("wait 15");
+    Step(run, "tap Button - RoyalRush");
+    Step(run, "until window ROYALRUSH_LEADERBOARD");
+    EXPECT_TRUE(started.Require<events::IRoyalRushManager>().IsPendingEventRewards());
+}
+
 }  // namespace
 }  // namespace hv::drive

@@ -22,12 +22,7 @@ struct Sounds final : game::ISoundManagerStub {
 };
 struct Game final : game::IGameManagerStub {
     bool StateIsBusy() const override { return busy; }
-    bool DeferIconTap(Callback reaction) override {
-        deferred = std::move(reaction);
-        return true;
-    }
     bool busy = false;
-    Callback deferred;
 };
 
 /// An event icon whose time left and clicks the test sets and counts.
@@ -120,19 +115,17 @@ TEST_F(IconBase, WithoutACountdownThePanelStaysHidden) {
     EXPECT_FALSE(TimerShown());
 }
 
-TEST_F(IconBase, ABusyMapKeepsATapForWhenItIsAtRestButAWindowsIconReactsAtOnce) {
+TEST_F(IconBase, ABusyMapOnlySoundsATapButAWindowsIconReactsAtOnce) {
     left = 60;
     Open();
     gameManager.busy = true;
     Tap();
     EXPECT_EQ(sounds.played, 1);
-    EXPECT_EQ(icon->reactions, 0);
-    ASSERT_TRUE(gameManager.deferred) << "the tap is kept, not lost";
     gameManager.busy = false;
-    std::exchange(gameManager.deferred, {})();
-    EXPECT_EQ(icon->reactions, 1);
+    Second();
+    EXPECT_EQ(icon->reactions, 0) << "nothing of a tap on a busy map is done later";
     Tap();
-    EXPECT_EQ(icon->reactions, 2);
+    EXPECT_EQ(icon->reactions, 1);
 
     icon->Hide();
     icon->UnMediate();
@@ -140,7 +133,6 @@ TEST_F(IconBase, ABusyMapKeepsATapForWhenItIsAtRestButAWindowsIconReactsAtOnce) 
     gameManager.busy = true;
     Tap();
     EXPECT_EQ(icon->reactions, 1);
-    EXPECT_FALSE(gameManager.deferred);
 }
 
 TEST_F(IconBase, UnMediatingParksTheContentAndForgetsTheClicks) {

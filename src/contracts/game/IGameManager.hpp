@@ -23,10 +23,6 @@ public:
 
     /// A window is open or the map is not at rest, so HUD buttons ignore taps.
     virtual bool StateIsBusy() const = 0;
-    /// A tap on a map HUD icon while the map's start or a won level's windows follow one another: they stop after
-    /// the one showing now, and `reaction` runs once the map is at rest, so that no window of theirs takes the tap.
-    /// Whether it was taken; a later tap takes the place of an earlier one.
-    virtual bool DeferIconTap(Callback reaction) = 0;
     virtual const persistence::AppDataDTO& AppData() const = 0;
     /// The number of level points of all episodes.
     virtual int MaxLevelInGame() const = 0;

@@ -38,9 +38,6 @@ public:
     virtual MainFlowStates State() const = 0;
     virtual void Load() = 0;
     virtual void UnLoad() = 0;
-    /// The windows that the map shows of its own accord stop after the one showing now, without the level start
-    /// that they would end with.
-    virtual void CutPopUpsShort() = 0;
 
     OneListener<MainFlowStates> OnStateChangedEvent;
 };

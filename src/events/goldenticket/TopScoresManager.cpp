@@ -122,7 +122,12 @@ void TopScoresManager::RequestActivity() {
         return;
     }
     if (!IsExpired()) return;
-    if (_pendingRewardEventId == 0) RequestEventRewards();
+    // The ended event is left once the server has told whether it holds a prize: a failed request tells nothing.
+    if (_pendingRewardEventId == 0) return RequestEventRewards();
+    MoveOn();
+}
+
+void TopScoresManager::MoveOn() {
     ResetEvent();
     RequestEventActivity();
 }
@@ -184,6 +189,7 @@ void TopScoresManager::OnEventRewards(const std::optional<persistence::TopScores
         const bool isMarkLost =
             std::ranges::any_of(*status, [this](const auto& entry) { return !entry.second && IsGranted(entry.first); });
         if (isMarkLost && rewardEventId <= 0) _dao->SetRewardsDispatched({});
+        MoveOn();
     }
     RaiseOnChange();
     Reconcile();

@@ -191,6 +191,8 @@ private:
     int CurrentAttempts() const;
     void RegisterAttempt(int levelIndex) { ++_levelsAttempts[levelIndex]; }
     void RequestEventActivity();
+    /// Leaves the ended event behind and asks for the next.
+    void MoveOn();
     void RequestEventRewards();
     void OnEventActivity(int64_t eventId, int64_t secondsLeft);
     /// Whether the map still holds more than one level that the player has never won, the only ones that earn tickets.

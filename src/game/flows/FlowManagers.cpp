@@ -32,7 +32,6 @@
 #include "level/host/Zirur2Manager.hpp"
 #include "map/animations/MapAnimationTasks.hpp"
 #include "map/flow/AfterLevelTasks.hpp"
-#include "map/flow/PopUpsHierarchy.hpp"
 #include "map/graph/MapView.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
@@ -277,13 +276,7 @@ void MainStateFlowManager::HierarchyPopUpsOpen() {
     } else {
         popUps = std::make_shared<TimerTask>(PopUpsPause);
     }
-    _popUps = popUps;
     Run(popUps, ThenNext());
-}
-
-void MainStateFlowManager::CutPopUpsShort() {
-    if (State() != MainFlowStates::HierarchyPopUpsOpen) return;
-    if (const auto chain = std::dynamic_pointer_cast<map::PopUpsHierarchyTaskBase>(_popUps.lock())) chain->CutShort();
 }
 
 void MainStateFlowManager::Idle() {

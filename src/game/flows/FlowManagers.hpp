@@ -70,7 +70,6 @@ public:
 
     void Load() override;
     void UnLoad() override;
-    void CutPopUpsShort() override;
 
 private:
     /// Gives every state its handler, once.
@@ -126,8 +125,6 @@ private:
     std::shared_ptr<map::MapMediator> _mapMediator;
     Handle<SceneObject> _mapScene;
     bool _hasSolveFailed = false;
-    /// The windows that the map is showing of its own accord.
-    std::weak_ptr<Task> _popUps;
 };
 
 /// Leads a level from its building to play, and takes it down again.

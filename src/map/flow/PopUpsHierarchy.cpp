@@ -77,7 +77,6 @@ PopUpsHierarchyTaskBase::PopUpsHierarchyTaskBase(IInjector& injector) : _injecto
     _sequenceData->COMPLETED = Callback(this, [this] {
         if (_isFinished) return;
         _isFinished = true;
-        if (_isCutShort) return SetCompleted();
         FinishNavigation();
     });
 }
@@ -92,10 +91,6 @@ void PopUpsHierarchyTaskBase::NavigateNext() {
     if (_isFinished) return;
     // Holds the chain while a step that ends it from inside its own handler unwinds.
     const TaskPtr self = shared_from_this();
-    if (_isCutShort) {
-        _isFinished = true;
-        return SetCompleted();
-    }
     if (_enumerator.MoveNext()) return;
     _isFinished = true;
     FinishNavigation();

@@ -123,9 +123,6 @@ class PopUpsHierarchyTaskBase : public AsyncTaskBase {
 public:
     const std::shared_ptr<ui::SequenceData>& Sequence() const { return _sequenceData; }
     PopUpsHierarchyState Current() const { return _enumerator.Current(); }
-    /// The player has turned to something else: no further window opens, nor the level start at the end; the
-    /// window showing now ends the chain when it goes.
-    void CutShort() { _isCutShort = true; }
 
 protected:
     explicit PopUpsHierarchyTaskBase(IInjector& injector);
@@ -180,7 +177,6 @@ protected:
     PopUpsHierarchyEnumerator _enumerator;
     std::shared_ptr<ui::SequenceData> _sequenceData = std::make_shared<ui::SequenceData>();
     bool _isFinished = false;
-    bool _isCutShort = false;
 
     Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<IManageableTaskScheduler> _taskScheduler{this};

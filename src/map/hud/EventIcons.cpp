@@ -193,10 +193,7 @@ void DailyTaskPanelMediator::OnIconChange() {
 
 void DailyTaskPanelMediator::OnClick() {
     _soundManager->Play(AudioNames::TapButtonSound, 1, false);
-    if (_gameManager->StateIsBusy()) {
-        _gameManager->DeferIconTap(Callback(this, [this] { OnClick(); }));
-        return;
-    }
+    if (_gameManager->StateIsBusy()) return;
     _analyticManager->IconTap(std::string(EnumName(services::Locations::DailyTask)),
                               _dailyTaskManager->GetRemainingHours());
     ui::WindowDataPtr data;

@@ -1,6 +1,8 @@
 #include "persistence/network/ConnectionChecker.hpp"
 
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
+#include "contracts/persistence/wire/UserRecords.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/net/Http.hpp"
 
@@ -19,8 +21,12 @@ void ConnectionChecker::OnSecondTick() {
 
 void ConnectionChecker::OnProbed(const HttpResponse& response) {
     _isProbing = false;
-    if (response.IsSuccess() == _hasConnect) return;
-    _hasConnect = response.IsSuccess();
+    // The server is reached when it tells the time: a server that answers with what cannot be read is as far away
+    // as one that does not answer, and the return of either is the same return.
+    const std::optional<ExtendedResponseData> answer = ExtendedResponseData::Of(response);
+    const bool isReached = answer && ReadAnswer<TimeResponse>(*answer).has_value();
+    if (isReached == _hasConnect) return;
+    _hasConnect = isReached;
     OnConnectionStateChanged.Invoke(_hasConnect);
 }
 

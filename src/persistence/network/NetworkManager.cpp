@@ -21,14 +21,6 @@ HttpMethod MethodOf(std::string_view name) {
     return HttpMethod::GET;
 }
 
-ExtendedResponseData ResultOf(const HttpResponse& response) {
-    switch (response.state) {
-        case HttpState::Finished: return {response.body, response.body, response.headers, response.status};
-        case HttpState::Error: return {.Json = response.error, .StatusCode = ExtendedResponseData::TransportError};
-        default: return {.Json = EnumName(response.state), .StatusCode = ExtendedResponseData::TimeOut};
-    }
-}
-
 }  // namespace
 
 void NetworkManager::Initialize() {
@@ -68,12 +60,13 @@ void NetworkManager::Send(const Request& request, bool isProgressRequest) {
 }
 
 void NetworkManager::OnDone(const Request& request, bool isProgressRequest, const HttpResponse& response) {
-    if (response.state == HttpState::Aborted) return;
+    const std::optional<ExtendedResponseData> result = ExtendedResponseData::Of(response);
+    if (!result) return;
     if (response.IsNetworkError()) {
         _isProgressRequestFailed |= isProgressRequest;
         if (request.isRepeatable) _failedRequests.push_back(request);
     }
-    request.onDone(ResultOf(response));
+    request.onDone(*result);
 }
 
 void NetworkManager::OnSecondTick() {

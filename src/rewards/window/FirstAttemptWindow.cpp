@@ -110,10 +110,7 @@ void FirstAttemptPanelMediator::UpdateView() {
 }
 
 void FirstAttemptPanelMediator::OnTap() {
-    if (_gameManager->StateIsBusy()) {
-        _gameManager->DeferIconTap(Callback(this, [this] { OnTap(); }));
-        return;
-    }
+    if (_gameManager->StateIsBusy()) return;
     _analyticManager->IconTap(std::string(EnumName(services::Locations::RoyalWay)),
                               _firstAttemptManager->GetRemainingHours());
     _windowsManager->Open(ui::WindowId::FIRST_ATTEMPT);

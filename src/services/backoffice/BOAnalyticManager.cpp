@@ -9,6 +9,7 @@
 #include "contracts/events/ICrownRushManager.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IFirstAttemptManager.hpp"
+#include "contracts/events/IHillClimbLivesManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
@@ -473,14 +474,26 @@ void BOAnalyticManager::RoyalRushOutOfMovesWindowOpen() {
     SendEvent("RR_OutOfMovesWindowOpen", params);
 }
 
+int64_t BOAnalyticManager::Balance(GeneralItemId item) const {
+    switch (item) {
+        case GeneralItemId::SingleLife: return _livesManager->LivesCount();
+        case GeneralItemId::InfinityLives: {
+            // The time of unlimited lives that is left, in the seconds that a grant of them counts.
+            const auto left = std::chrono::duration_cast<std::chrono::seconds>(_livesManager->UnlimitedLivesTimeLeft());
+            return std::max<int64_t>(0, left.count());
+        }
+        case GeneralItemId::HillClimbLives: return _hillClimbLivesManager->LivesCount();
+        case GeneralItemId::Coin: return _inventoryManager->Coins();
+        default: return _inventoryManager->Count(item);
+    }
+}
+
 void BOAnalyticManager::ProductMovement(const economy::ProductMovementDTO& dto) {
     const GeneralItemId item = dto.productType;
     backoffice::ProductMovementInfo info;
     info.ProductType = item == GeneralItemId::SingleLife ? "Lives" : std::string(EnumName(item));
     info.ProductAmount = dto.amount;
-    info.ProductBalance = item == GeneralItemId::SingleLife ? _livesManager->LivesCount()
-                          : item == GeneralItemId::Coin     ? _inventoryManager->Coins()
-                                                            : _inventoryManager->Count(item);
+    info.ProductBalance = Balance(item);
     info.Action = std::string(EnumName(dto.action));
     info.TriggerSourceId = std::string(EnumName(dto.triggerSourceId));
     info.TriggerId = dto.triggerId;

@@ -19,6 +19,7 @@ namespace hv::events {
 class ICrownRushManager;
 class IDailyTaskManager;
 class IFirstAttemptManager;
+class IHillClimbLivesManager;
 class IHillClimbManager;
 class IKestruneTopScoresManager;
 class IRoyalRushManager;
@@ -132,6 +133,8 @@ public:
     const std::string DefaultAdsId = "0";
 
 private:
+    /// What the player holds of an item after a movement of it, of its own product.
+    int64_t Balance(economy::GeneralItemId item) const;
     void OnInitialized(bool success);
     void SendEvent(const std::string& eventName, BackOfficeParamsWrapper eventParams);
     BackOfficeParamsWrapper GenerateParamsForLevelEnd(LevelEndResult result);
@@ -163,6 +166,7 @@ private:
     Inject<events::ITopTeamManager> _topTeamManager{this};
     Inject<events::ICrownRushManager> _crownRushManager{this};
     Inject<events::IHillClimbManager> _hillClimbManager{this};
+    Inject<events::IHillClimbLivesManager> _hillClimbLivesManager{this};
     Inject<economy::IInventoryManager> _inventoryManager{this};
     Inject<game::IGameStateManager> _gameStateManager{this};
     Inject<persistence::IABTestManager> _abTestManager{this};

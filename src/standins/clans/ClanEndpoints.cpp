@@ -19,14 +19,11 @@ namespace {
 using namespace clans;
 using Handler = std::function<Value(const Value& request)>;
 
-ServerAnswer Answer(const Handler& handler, const ServerRequest& received) {
+/// The request's record, read before its transaction.
+Value RecordOf(const ServerRequest& received) {
     Value request = Value::ParseJson(received.body.empty() ? "{}" : received.body);
     if (!request.IsObject()) request.Reject("a record");
-    try {
-        return {.body = Success(handler(request))};
-    } catch (const ClanRefusal& refusal) {
-        return {.body = Value::Of({{"s", refusal.code}, {"m", refusal.what()}}).ToJson()};
-    }
+    return request;
 }
 
 /// Where the routes go, and the store that they work on, which lives as long as they do.
@@ -35,11 +32,24 @@ struct Routes {
     std::shared_ptr<ClanStore> store;
 };
 
+/// A route whose record is read before its transaction, and whose answer, a reply or a refusal, is written after it.
 void Add(Routes& routes, persistence::Server server, std::string_view path, Handler handler) {
-    routes.router.Add(HttpMethod::POST, persistence::Endpoint{server, path}.FullPath(),
-                      [keep = routes.store, handler = std::move(handler)](const ServerRequest& received) {
-                          return Answer(handler, received);
-                      });
+    routes.router.AddPrepared(
+        HttpMethod::POST, persistence::Endpoint{server, path}.FullPath(),
+        [keep = routes.store, handler = std::make_shared<const Handler>(std::move(handler))](
+            const ServerRequest& received) -> Router::Action {
+            return [handler, request = std::make_shared<const Value>(RecordOf(received))]() -> Router::Finish {
+                try {
+                    return [reply = std::make_shared<Value>((*handler)(*request))] {
+                        return ServerAnswer{.body = Success(std::move(*reply))};
+                    };
+                } catch (const ClanRefusal& refusal) {
+                    return [code = refusal.code, message = std::string(refusal.what())] {
+                        return ServerAnswer{.body = Value::Of({{"s", code}, {"m", message}}).ToJson()};
+                    };
+                }
+            };
+        });
 }
 
 int64_t Int(const Value& record, std::string_view name) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "framework/util/CryptoHelper.hpp"
@@ -23,9 +25,12 @@ constexpr int64_t FirstEventStart = int64_t{4} * 24 * 60 * 60;
 constexpr int GroupSize = 50;
 constexpr int LeagueType = 1;
 
-/// A generated rival ends an event with a multiple of this, up to `MostGeneratedSteps` of them.
-constexpr int GeneratedTicketsStep = 40;
-constexpr int MostGeneratedSteps = 30;
+/// What one won level earns, a cup's worth, from the first try's to the fourth's; a rival wins most at the first.
+constexpr int CupTickets[] = {40, 40, 40, 40, 40, 25, 25, 25, 15, 5};
+/// A generated rival wins from `FewestGeneratedWins` to `FewestGeneratedWins` + `MoreGeneratedWins` - 1 levels in an
+/// event.
+constexpr int FewestGeneratedWins = 12;
+constexpr int MoreGeneratedWins = 33;
 
 int64_t CurrentEventId() { return (ServerState::Now() - FirstEventStart) / EventSeconds + 1; }
 int64_t SecondsLeft(int64_t eventId) { return FirstEventStart + eventId * EventSeconds - ServerState::Now(); }
@@ -36,13 +41,28 @@ double Elapsed(int64_t eventId) {
     return std::clamp(static_cast<double>(ServerState::Now() - start) / static_cast<double>(EventSeconds), 0.0, 1.0);
 }
 
+/// The tickets of a generated rival once `elapsed` of the event has passed. Each rival wins levels at a pace of its
+/// own: how many in the whole event, whether it hurries at the start or at the end, when its first win comes, and
+/// which cup each win earns.
+int GeneratedTickets(uint64_t seed, double elapsed) {
+    const int wins = FewestGeneratedWins + GeneratedPlayers::Below(seed + 11, MoreGeneratedWins);
+    const double pace = 0.75 + GeneratedPlayers::Below(seed + 12, 61) / 100.0;
+    const double phase = GeneratedPlayers::Below(seed + 13, 1000) / 1000.0;
+    const int won = std::min(wins, static_cast<int>(wins * std::pow(elapsed, pace) + phase));
+    int tickets = 0;
+    for (int win = 0; win < won; ++win)
+        tickets += CupTickets[GeneratedPlayers::Below(GeneratedPlayers::Mix(seed, 100 + win),
+                                                      static_cast<int>(std::size(CupTickets)))];
+    return tickets;
+}
+
 /// Fills a group up to its size with rivals of its own, the same for every player of the group, each earning tickets
-/// at a pace of its own, in steps of a cup's worth, until the event's end; then ranks the whole group.
+/// at a pace of its own until the event's end; then ranks the whole group.
 void FillWithGeneratedRivals(std::vector<TopScoresLeaguePlayer>& players, int64_t eventId, int64_t group) {
+    const double elapsed = Elapsed(eventId);
     for (int index = 0; static_cast<int>(players.size()) < GroupSize; ++index) {
         const uint64_t seed = GeneratedPlayers::Mix(static_cast<uint64_t>(eventId * 1000 + group), index + 1);
-        const int final = GeneratedTicketsStep * (1 + GeneratedPlayers::Below(seed, MostGeneratedSteps));
-        const int tickets = static_cast<int>(final * Elapsed(eventId)) / 5 * 5;
+        const int tickets = GeneratedTickets(seed, elapsed);
         // "-1" marks a generated member, whose avatar the game does not look for.
         players.push_back({"-1", CryptoHelper::ToBase64(GeneratedPlayers::Name(seed)), 0, tickets, false});
     }

@@ -51,6 +51,11 @@ public:
         });
     }
 
+    /// Reads the request, before its transaction, and gives what it does inside it.
+    using Preparer = std::function<Action(const ServerRequest&)>;
+    /// A route that reads its request and writes its answer outside the transaction, as Post does.
+    void AddPrepared(HttpMethod method, std::string path, Preparer prepare);
+
     /// Reads the request, outside any transaction, and gives what it does; 404 when no route takes it.
     Action Prepare(const ServerRequest& request) const;
     /// All of it at once, in whatever transaction the caller holds.
@@ -62,10 +67,6 @@ public:
     static ServerAnswer Success();
 
 private:
-    using Preparer = std::function<Action(const ServerRequest&)>;
-
-    void AddPrepared(HttpMethod method, std::string path, Preparer prepare);
-
     struct Route {
         HttpMethod method;
         std::string path;

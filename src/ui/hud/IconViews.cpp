@@ -244,9 +244,7 @@ void BaseIconPanelMediator::Hide() {
 void BaseIconPanelMediator::OnClick() {
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     const std::shared_ptr<BasePanelData> data = Data();
-    if ((data && data->IsClickFromWindow) || !_gameManager->StateIsBusy()) return OnClickReact();
-    // While the map's own windows follow one another, the tap waits for them to stop rather than be lost.
-    _gameManager->DeferIconTap(Callback(this, [this] { OnClickReact(); }));
+    if ((data && data->IsClickFromWindow) || !_gameManager->StateIsBusy()) OnClickReact();
 }
 
 }  // namespace hv::ui

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <ranges>
+#include <tuple>
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
@@ -210,6 +211,11 @@ TEST_F(GoldenTicketPlay, TheGeneratedRivalsEarnTicketsAsTheLeagueRunsAndKeepThem
     drive::Step(driver, "skip 86400");
     EXPECT_EQ(rivalsTickets(), ended) << "an ended league keeps its final counts";
     EXPECT_GT(std::ranges::max(ended | std::views::values), 300) << "a place at the top is earned";
+
+    // Each at a pace of its own: rivals do not go through the league in blocks of the same counts.
+    std::map<std::tuple<int, int, int>, int> paths;
+    for (const auto& [name, tickets] : ended) ++paths[{before.at(name), later.at(name), tickets}];
+    EXPECT_LE(std::ranges::max(paths | std::views::values), 2) << "rivals that share every count";
 }
 
 // A tap on another row's gift tells what its place wins; a place without a prize says nothing.
@@ -424,8 +430,18 @@ TEST_P(GoldenTicketServerBack, ResultsThatFellDueWhileTheServerFailedComeOnceItA
     driver.Do("skip " + std::to_string(TopScores().EventExpireTS() - TimeHelper::UtcTimestamp() + 5));
     driver.Do("wait 30");
     EXPECT_FALSE(drive::IsOpen(driver, "TOPSCORES_RESULTS")) << "nothing to show without the standings";
+    EXPECT_TRUE(TopScores().IsIconAvailable()) << "the icon of the ended league stays while the server is away";
+    drive::Step(driver, "tap IconInner - GoldenTicket");
+    drive::Step(driver, "until window CONFIRMATION");
+    driver.Do("wait 1");
+    drive::Step(driver, "tap ConfirmationPopup/Frame/Content/Confirm");
+    driver.Do("wait 1");
 
+    // The results follow the server's return, as the connection's return brings them under every fault.
     driver.Do("server up");
+    int waited = 0;
+    for (; waited < 20 && !drive::IsOpen(driver, "TOPSCORES_RESULTS"); ++waited) driver.Do("wait 1");
+    EXPECT_LT(waited, 20) << "the results came late";
     drive::Step(driver, "until window TOPSCORES_RESULTS");
     driver.Do("wait 1.5");
     auto* window = ui::CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());

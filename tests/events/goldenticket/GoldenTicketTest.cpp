@@ -327,6 +327,26 @@ TEST_F(GoldenTicket, AnActivityAnswerForANewEventStartsAtPlaceFiftyAndFollowsThe
     EXPECT_EQ(league.EventExpireTS(), expire);
 }
 
+TEST_F(GoldenTicket, AnEndedEventWhosePrizeCouldNotBeAskedForStaysAsItWasUntilTheServerAnswers) {
+    Running(7);
+    league.ReportIntroduce();
+    league.SetPlayerPosition(2);
+    Clock::Skip(std::chrono::hours(25));
+    league.RequestActivity();
+    Dao::Answer(dao.rewards, std::nullopt);
+    EXPECT_FALSE(dao.activity) << "the next event waits for the ended one's prize";
+    EXPECT_EQ(league.EventId(), 7);
+    EXPECT_TRUE(league.IsIntroduced()) << "a failed request resets nothing";
+    EXPECT_EQ(league.PlayerPosition(), 2);
+    EXPECT_EQ(league.retries, (std::vector<int64_t>{60}));
+
+    league.RequestActivity();
+    Dao::Answer(dao.rewards, TopScoresRewardsMap{{7, false}});
+    EXPECT_EQ(league.PendingRewardEventId(), 7);
+    Dao::Answer(dao.activity, int64_t{8}, int64_t{3600});
+    EXPECT_EQ(league.PendingRewardEventId(), 7) << "the prize of the ended event waits";
+}
+
 TEST_F(GoldenTicket, TheRunningEventNamedWithRewardsIsNotTakenForEnded) {
     league.RequestActivity();
     Dao::Answer(dao.rewards, TopScoresRewardsMap{{7, false}});

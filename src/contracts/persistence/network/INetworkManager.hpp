@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ struct ExtendedResponseData {
     std::string Bytes;
     HttpHeaders ResponseHeaders;
     int StatusCode = 0;
+
+    /// What the caller of a request that ended so is given; nothing for an aborted one.
+    static std::optional<ExtendedResponseData> Of(const HttpResponse& response);
 
     bool IsProtocolError() const { return StatusCode > 299; }
 };

@@ -10,6 +10,10 @@
 
 namespace hv::persistence {
 
+bool IsFailedAnswer(const ExtendedResponseData& answer, const ResponseDTOBase* record) {
+    return answer.IsProtocolError() || answer.Json.empty() || !record || record->IsFailure();
+}
+
 RequestDTOBase ServerRequestTaskBase::Ids() const { return Require<IIdentityManager>().RequestIds(); }
 
 void ServerRequestTaskBase::Send(const std::string& uri, std::string_view requestType, std::string json,

@@ -13,6 +13,34 @@
 
 namespace hv::persistence {
 
+/// The one rule by which the game reads an answer of its game server: the request failed when it got no answer (a
+/// transport error or a time-out) or a status above 299, an empty body, a body that does not read as the record that
+/// it must be (`record` is null), or a record whose status is Error, Conflict or Exist. An answer that cannot be read
+/// is a failed request like any other, to the request tasks and to the probe of the connection alike.
+bool IsFailedAnswer(const ExtendedResponseData& answer, const ResponseDTOBase* record);
+
+/// Reads a body as the record that it must be; throws DataError when it is not one.
+template <class TResponse>
+TResponse ReadResponseBody(const std::string& json) {
+    const Value body = Value::ParseJson(json);
+    if (body.IsNull()) body.Reject("a record");
+    return FromValue<TResponse>(body);
+}
+
+/// The record of an answer, or nothing when the request failed by the rule of IsFailedAnswer.
+template <class TResponse>
+std::optional<TResponse> ReadAnswer(const ExtendedResponseData& answer) {
+    std::optional<TResponse> record;
+    if (!answer.IsProtocolError()) {
+        try {
+            record = ReadResponseBody<TResponse>(answer.Json);
+        } catch (const DataError&) {
+        }
+    }
+    if (IsFailedAnswer(answer, record ? &*record : nullptr)) return std::nullopt;
+    return record;
+}
+
 /// What AbstractServerRequestTask does without knowing its records: sending, and sorting the answer to a hook.
 class ServerRequestTaskBase : public AsyncTaskBase {
 public:
@@ -42,7 +70,7 @@ protected:
     bool IsTypedError() const { return _response && _response->IsFailure(); }
     bool IsEmptyResponseError() const { return Answer().Json.empty(); }
     bool IsServerSideError() const { return IsTypedError() || IsEmptyResponseError(); }
-    bool IsError() const { return IsProtocolError() || IsServerSideError() || !_response; }
+    bool IsError() const { return IsFailedAnswer(Answer(), _response.get()); }
 
     template <class T>
     T& Require() const {
@@ -87,11 +115,7 @@ protected:
     virtual void OnSuccessCallback(const TResponse& response) {}
 
     virtual std::string SerializeRequest(const TRequest& requestDTO) { return ToJson(requestDTO); }
-    virtual TResponse DeserializeResponse(const std::string& json) {
-        const Value body = Value::ParseJson(json);
-        if (body.IsNull()) body.Reject("a record");
-        return FromValue<TResponse>(body);
-    }
+    virtual TResponse DeserializeResponse(const std::string& json) { return ReadResponseBody<TResponse>(json); }
 
     void Execute() override {
         const RequestContent content = Content();
