@@ -16,10 +16,12 @@ constexpr double FilterBudgetUs = 50;
 /// A poll's page merged into the chat, in milliseconds of processor time.
 constexpr double MergeBudgetMs = 1;
 
-/// A chat line of 255 characters, of short words in several scripts, some with capitals.
+/// A chat line of 255 characters, of short words in several scripts, some with capitals, symbols glued to them and
+/// Cyrillic capitals.
 std::string LongChatLine() {
-    constexpr const char* Words[] = {"Hello",      "team", "who", "needs", "LIVES",    "today?", "İstanbul", "Привет",
-                                     "ありがとう", "2x",   "Iyi", "gün",   "level.41", "😀",     "Danke",    "schön"};
+    constexpr const char* Words[] = {"Hello",    "team",   "who",        "needs", "LIVES", "today?",
+                                     "İstanbul", "Привет", "ありがとう", "2x",    "Iyi",   "gün",
+                                     "level.41", "😀",     "Danke",      "schön", "СОК",   "fun😀"};
     std::string line;
     for (std::size_t i = 0; unicode::Length(line) < 255; ++i) {
         line += Words[i % std::size(Words)];
@@ -28,14 +30,15 @@ std::string LongChatLine() {
     return std::string(unicode::Substring(line, 0, 255));
 }
 
-/// The word-by-word check of one long chat line against all fifteen built-in tables; the tables are built before.
+/// The word-by-word check of one long chat line from an English player against all fifteen built-in tables and the
+/// English ordinary words; the tables are built before.
 void FilterLongChatLine(benchmark::State& state) {
     const clans::WordFilter& filter = clans::WordFilter::BuiltIn();
     const std::string line = LongChatLine();
     // The first look at a script fills its case tables once for the run; a player's line meets them filled.
-    benchmark::DoNotOptimize(filter.IsGoodPhrase(line));
+    benchmark::DoNotOptimize(filter.IsGoodPhrase(line, "en"));
     const double start = RealClock::ThreadSeconds();
-    for (auto _ : state) benchmark::DoNotOptimize(filter.IsGoodPhrase(line));
+    for (auto _ : state) benchmark::DoNotOptimize(filter.IsGoodPhrase(line, "en"));
     const double spent = RealClock::ThreadSeconds() - start;
     ReportCount(state, "line_us", spent / static_cast<double>(state.iterations()) * 1e6, FilterBudgetUs);
 }

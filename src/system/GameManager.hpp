@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "contracts/events/IHillClimbStateFlowManager.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
@@ -8,6 +10,7 @@
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/shell/IApplication.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
@@ -31,7 +34,7 @@ public:
     bool ServerTimeRecieved() const override;
     bool StateIsBusy() const override;
     bool HasNotch() const override;
-    const persistence::AppDataDTO& AppData() const override { return _appData; }
+    const persistence::AppDataDTO* AppData() const override { return _appData ? &*_appData : nullptr; }
     int MaxLevelInGame() const override { return _mapMetaManager->MaxLevelIndexInGame() + 1; }
 
     bool IsFirstRewardDispatched() const override { return _saved.IsFirstRewardDispatched; }
@@ -68,7 +71,7 @@ private:
     Inject<IManageableTaskScheduler> _taskScheduler{this};
 
     GameSaveDTO _saved;
-    persistence::AppDataDTO _appData;
+    std::optional<persistence::AppDataDTO> _appData;
     /// The server's last answer and when it came. The clock is worked out from these, so no second counts twice.
     int64_t _receivedTime = 0;
     TimeSpan _receivedAt{};

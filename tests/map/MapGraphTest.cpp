@@ -374,6 +374,18 @@ struct Camera : MapScene {
         world.run.Step();
     }
 
+    /// One frame with the wheel turned by so many notches, and then a second of frames for it to glide.
+    void Wheel(float notches) {
+        view->WheelNotches = notches;
+        world.run.Step();
+        view->OnUpdate();
+        view->WheelNotches = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            world.run.Step();
+            view->OnUpdate();
+        }
+    }
+
     float PixelsPerUnit() const { return 960 / (2 * 9.6f); }
 
     MapCameraView* view = nullptr;
@@ -398,6 +410,26 @@ TEST_F(Camera, TheMapFollowsTheFingerOneToOne) {
     EXPECT_NEAR(view->Position().y, start - 50 / PixelsPerUnit(), 1e-4f);
     Touch({270, 250}, "move");
     EXPECT_NEAR(view->Position().y, start + 50 / PixelsPerUnit(), 1e-4f);
+}
+
+TEST_F(Camera, EachNotchOfTheWheelMovesTheMapAStepAndAtItsEndsTheTurnIsSpent) {
+    const float step = 0.15f * 2 * 9.6f;
+    view->UpdatePosition(Vec3(0, 30, -10));
+    const float start = view->Position().y;
+    Wheel(1);
+    EXPECT_NEAR(view->Position().y, start + step, 1e-3f) << "a turn away from the player shows what lies above";
+    Wheel(-2);
+    EXPECT_NEAR(view->Position().y, start - step, 1e-3f);
+
+    Wheel(-1000);
+    EXPECT_NEAR(view->Bounds().Min().y, 0, 1e-3f);
+    Wheel(1);
+    EXPECT_NEAR(view->Bounds().Min().y, step, 1e-3f) << "a turn back moves at once";
+
+    view->Interactable = false;
+    const float held = view->Position().y;
+    Wheel(3);
+    EXPECT_EQ(view->Position().y, held) << "nor while the map may not move";
 }
 
 TEST_F(Camera, ATouchThatMovesLessThanTenPixelsIsATap) {

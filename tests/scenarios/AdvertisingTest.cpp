@@ -18,6 +18,18 @@ struct Advertising : GameOnTheMapAt {
 using standins::AdOutcome;
 using standins::StandInAds;
 
+/// What the advert on screen says.
+std::vector<std::string> AdvertTexts(Driver& driver) {
+    std::vector<std::string> texts;
+    const Value nodes = driver.Do("nodes");
+    for (const Value& node : nodes["nodes"].Items()) {
+        const Value* text = node.Find("text");
+        if (node["path"].AsString().find("AdVideo") != std::string::npos && text && text->IsString())
+            texts.push_back(text->AsString());
+    }
+    return texts;
+}
+
 /// Plays the map's video from its icon through the offer window.
 void WatchFromTheMap(Driver& driver) {
     driver.Do("tap Left/Button - Ads");
@@ -72,6 +84,23 @@ TEST_F(Advertising, TheBackKeySkipsAVideoOnScreenAndTheMapBehindItHearsNothing) 
     EXPECT_EQ(Coins(driver), before) << "a skipped video pays nothing";
     driver.Do("back");
     driver.Do("until window QUIT");
+}
+
+TEST_F(Advertising, TheVideoOnScreenSpeaksTheGamesLanguage) {
+    StandInAds::SetAnswer(std::nullopt);
+    driver.Do("language German");
+    driver.Do("tap Left/Button - Ads");
+    driver.Do("until window ADS_OFFER");
+    driver.Do("tap AdsOfferPopup/Frame/Content/Watch");
+    driver.Do("wait 1");
+    std::vector<std::string> texts = AdvertTexts(driver);
+    EXPECT_THAT(texts, testing::IsSupersetOf({"Werbung", "Video mit Belohnung", "Überspringen", "Mehr erfahren"}));
+    EXPECT_THAT(texts, testing::Contains(testing::StartsWith("Belohnung in ")));
+    for (const char* english : {"Advertisement", "Skip", "Learn more", "Rewarded video"})
+        EXPECT_THAT(texts, testing::Not(testing::Contains(english)));
+    driver.Do("wait 4");
+    texts = AdvertTexts(driver);
+    EXPECT_THAT(texts, testing::IsSupersetOf({"Belohnung erhalten", "Schließen"})) << "once the reward is earned";
 }
 
 TEST_F(Advertising, BuyingTheRemovalOfAdvertsSwitchesThemOffAndTakesTheIconAway) {

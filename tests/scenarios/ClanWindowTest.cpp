@@ -221,17 +221,24 @@ TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheL
         driver.Do("tap Send");
         driver.Do("wait 2");
         EXPECT_THAT(Rows("messageItem").back(), HasSubstr(greeting));
-        // A forbidden word is refused, nothing is sent, and the line stays in the field to be mended.
+        // A forbidden word is refused and nothing is sent; the field empties, so that what is typed next is a line of
+        // its own, and the bubble names the word.
         SentRequests();
         ASSERT_TRUE(clans::WordFilter::BuiltIn().IsGoodPhrase("hello shit").size() == 1);
         driver.Do("tap Input");
         driver.Do("type hello shit");
         driver.Do("tap Send");
-        driver.Do("wait 1");
+        driver.Do("wait 0.5");
         EXPECT_THAT(SentRequests(), ::testing::Not(Contains(HasSubstr("message/send"))));
-        EXPECT_EQ(Chat().Object().FindDescendant("Input")->RequireComponent<InputField>().GetText(), "hello shit");
-        Chat().Object().FindDescendant("Input")->RequireComponent<InputField>().SetTextWithoutNotify("");
-        driver.Do("wait 1");  // The refusal's bubble, over the field, has gone.
+        EXPECT_EQ(Chat().Object().FindDescendant("Input")->RequireComponent<InputField>().GetText(), "");
+        EXPECT_THAT(driver.Do("nodes").ToJson(), HasSubstr("shit"));
+        driver.Do("wait 1.5");  // The refusal's bubble, over the field, has gone.
+        driver.Do("tap Input");
+        driver.Do("type I am here");
+        driver.Do("tap Send");
+        driver.Do("wait 2");
+        EXPECT_EQ(Rows("messageItem").back().find("shit"), std::string::npos);
+        EXPECT_THAT(Rows("messageItem").back(), HasSubstr("I am here"));
         // Ada asks the team for lives.
         driver.Do("tap AskLives/Ask");
         driver.Do("wait 3");
@@ -246,7 +253,10 @@ TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheL
         driver.Do("open CLANS");
         driver.Do("wait 3");
         JoinTheNomads(driver);
-        EXPECT_THAT(Rows("messageItem").back(), HasSubstr(greeting)) << "as Ada typed it";
+        const std::vector<std::string> lines = Rows("messageItem");
+        ASSERT_GE(lines.size(), 2U);
+        EXPECT_THAT(lines[lines.size() - 2], HasSubstr(greeting)) << "as Ada typed it";
+        EXPECT_THAT(lines.back(), HasSubstr("I am here"));
         // Within one poll, at the chat server's reported load of 0.
         const std::optional<double> next = Chat().NextPollIn();
         ASSERT_TRUE(next);

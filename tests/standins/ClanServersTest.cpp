@@ -212,6 +212,16 @@ TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
         return Ask("v1/cns/player/edit", "ana", Value::Of({{"pl", Value::Of({{"n", CryptoHelper::ToBase64(name)}})}}));
     };
     EXPECT_EQ(Status(rename("Big Sh\u0456t")), 1011);
+    // A name or a team sent with the sender's language has that language's ordinary words let through.
+    EXPECT_EQ(Status(rename("Trio")), 1011);
+    EXPECT_EQ(Status(Ask("v1/cns/player/edit", "ana",
+                         Value::Of({{"pl", Value::Of({{"n", CryptoHelper::ToBase64("Trio")}})}, {"lng", "en"}}))),
+              0);
+    Register("cleo");
+    const Value team = Value::Of({{"n", "Welfare Trio"}, {"ct", 1}});
+    EXPECT_EQ(Status(Ask("v1/cns/clan/create", "cleo", Value::Of({{"cln", team}}))), 1001);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/create", "cleo", Value::Of({{"cln", team}, {"lng", "de"}}))), 1001);
+    EXPECT_EQ(Status(Ask("v1/cns/clan/create", "cleo", Value::Of({{"cln", team}, {"lng", "en"}}))), 0);
     EXPECT_EQ(Status(Ask("v1/cns/player/create", "bob",
                          Value::Of({{"pl", Value::Of({{"n", CryptoHelper::ToBase64("ball gag")}})}}))),
               1001);
@@ -224,6 +234,10 @@ TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
     };
     EXPECT_EQ(nickname("Sh\u0456t Happens"), 1);
     EXPECT_EQ(nickname("Eve \U0001F600"), 0);
+    EXPECT_EQ(nickname("Trio"), 1);
+    EXPECT_EQ(
+        Ask("v1/user/name/set", "ana", Value::Of({{"n", CryptoHelper::ToBase64("Trio")}, {"lng", "en"}}))["s"].AsInt(),
+        0);
 
     const std::string token = Token("ana");
     auto say = [&](const std::string& line) {
@@ -238,6 +252,23 @@ TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
     const Value page = Chat("message/get", Value::Of({{"tkn", token}, {"st", 0}}));
     ASSERT_EQ(page["r"].Items().size(), 1U);
     EXPECT_EQ(page["r"].Items()[0]["m"].AsString(), "I assume our class wins \U0001F600");
+
+    // A game that sends its language has that language's ordinary words let through; one that sends none, or one
+    // with no such words, has the lists alone.
+    auto sayIn = [&](const std::string& line, const Value& language) {
+        return Status(Chat("message/send", Value::Of({{"tkn", token}, {"m", line}, {"lng", language}})));
+    };
+    EXPECT_EQ(say("I am here"), 1013);
+    EXPECT_EQ(sayIn("I am here", "en"), 0);
+    EXPECT_EQ(sayIn("caf\u00e9 con leche", "es"), 0);
+    EXPECT_EQ(sayIn("caf\u00e9 con leche", "fr"), 1013);
+    EXPECT_EQ(sayIn("I am here", "ja"), 1013);
+    EXPECT_EQ(sayIn("I am here", 7), 1013);
+    EXPECT_EQ(sayIn("I am here", std::string(100, 'e')), 1013);
+    for (const char* line : {"fuck\U0001F600", "shit\U0001F4A9", "fuck\u2605", "\u0412\u0406\u0422\u0421\u041D",
+                             "\u0405\u041D\u0406\u0422", "\u0392\u0399\u03A4C\u0397"}) {
+        EXPECT_EQ(sayIn(line, "en"), 1013) << line;
+    }
 }
 
 TEST_F(ClanServers, KeepNoTextLongerThanTheGameShows) {

@@ -1,6 +1,7 @@
-// Makes the game's forbidden-word tables from the word lists that package.json pins, when the game is built:
+// Makes the game's forbidden-word tables from the word lists that package.json pins, when the game is built, and the
+// tables of ordinary words from the files kept by hand in ORDINARY_FOLDER (see its README):
 //
-//     halvane-wordlists NODE_MODULES_FOLDER OUTPUT.cpp
+//     halvane-wordlists NODE_MODULES_FOLDER ORDINARY_FOLDER OUTPUT.cpp
 //
 // Every entry is trimmed and lower-cased (Turkish with the Turkish rules); empty entries and repeats are dropped, so
 // that every entry can match the lower-cased text that the filter looks up.
@@ -8,6 +9,7 @@
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -302,6 +304,58 @@ std::vector<Table> Tables(const fs::path& modules) {
     return tables;
 }
 
+/// A table of ordinary words: its language's code and the words of its sections "[dictionary]" and "[everyday]".
+/// "[kept refused]" lists the words that stay refused, each as "word: why", for the tests; a word may not be in both.
+struct OrdinaryTable {
+    std::string code;
+    std::set<std::string> words;
+};
+
+OrdinaryTable ReadOrdinary(const fs::path& file) {
+    OrdinaryTable table{file.stem().string(), {}};
+    std::set<std::string> refused;
+    std::string section;
+    for (std::string line : Lines(Read(file))) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        if (line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+            if (section != "dictionary" && section != "everyday" && section != "kept refused") {
+                throw std::runtime_error(file.string() + " has an unknown section " + line);
+            }
+            continue;
+        }
+        if (section.empty()) throw std::runtime_error(file.string() + ": a word before the first section");
+        if (section == "kept refused") {
+            const std::size_t colon = line.find(": ");
+            if (colon == std::string::npos || colon == 0 || colon + 2 == line.size()) {
+                throw std::runtime_error(file.string() +
+                                         ": a kept-refused word needs its reason, as \"word: why\": " + line);
+            }
+            refused.insert(Normalised(line.substr(0, colon), ""));
+            continue;
+        }
+        std::string word = Normalised(line, "");
+        if (!word.empty()) table.words.insert(std::move(word));
+    }
+    for (const std::string& word : refused) {
+        if (table.words.contains(word)) throw std::runtime_error(file.string() + " both passes and refuses " + word);
+    }
+    return table;
+}
+
+std::vector<OrdinaryTable> OrdinaryTables(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    }
+    if (files.empty()) throw std::runtime_error("No table of ordinary words in " + folder.string());
+    std::ranges::sort(files);
+    std::vector<OrdinaryTable> tables;
+    for (const fs::path& file : files) tables.push_back(ReadOrdinary(file));
+    return tables;
+}
+
 /// A C++ text literal of any bytes: octal escapes cannot run into the characters after them.
 std::string Literal(const std::string& text) {
     std::string literal = "\"";
@@ -320,8 +374,8 @@ std::string Literal(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "Usage: halvane-wordlists NODE_MODULES_FOLDER OUTPUT.cpp\n";
+    if (argc != 4) {
+        std::cerr << "Usage: halvane-wordlists NODE_MODULES_FOLDER ORDINARY_FOLDER OUTPUT.cpp\n";
         return 2;
     }
     try {
@@ -343,9 +397,23 @@ int main(int argc, char** argv) {
         }
         out << "}  // namespace\n\nconst std::array<WordTable, WordTableCount> BuiltInWordTables = {{\n";
         for (const std::string& code : codes) out << "    {\"" << code << "\", " << code << "},\n";
-        out << "}};\n\n}  // namespace hv::clans\n";
+        out << "}};\n\nnamespace {\n\n";
+        const std::vector<OrdinaryTable> ordinary = OrdinaryTables(argv[2]);
+        for (const OrdinaryTable& table : ordinary) {
+            if (table.words.empty()) continue;
+            out << "constexpr std::string_view Ordinary_" << table.code << "[] = {\n";
+            for (const std::string& word : table.words) out << "    " << Literal(word) << ",\n";
+            out << "};\n\n";
+        }
+        out << "constexpr WordTable Ordinary[] = {\n";
+        for (const OrdinaryTable& table : ordinary) {
+            out << "    {\"" << table.code << "\", " << (table.words.empty() ? "{}" : "Ordinary_" + table.code)
+                << "},\n";
+        }
+        out << "};\n\n}  // namespace\n\nconst std::span<const WordTable> OrdinaryWordTables = Ordinary;\n\n"
+               "}  // namespace hv::clans\n";
 
-        const fs::path output = argv[2];
+        const fs::path output = argv[3];
         fs::create_directories(output.parent_path());
         const fs::path temporary = output.string() + ".new";
         std::ofstream(temporary, std::ios::binary) << out.str();

@@ -673,7 +673,12 @@ void UIClanPageChat::Update() {
     }
 }
 
-void UIClanPageChat::OnEndEditMessageText(const std::string& typed) {
+void UIClanPageChat::OnEndEditMessageText(const std::string& text) {
+    // The field empties whatever becomes of the line: a refused one, whose words the bubble names, never joins what is
+    // typed next. `text` may be the field's own.
+    const std::string typed = text;
+    const std::optional<Vec2> field = ClanSystemPopup::PointOver(_inputFieldMessage->Object());
+    _inputFieldMessage->SetTextWithoutNotify("");
     CSClanManager* hub = CSClanManager::Instance();
     const bool isSent = !typed.empty() && hub &&
                         hub->SendChatLine(typed,
@@ -682,11 +687,8 @@ void UIClanPageChat::OnEndEditMessageText(const std::string& typed) {
                                                       _forceUpdateScroll = true;
                                                       RebuildList();
                                                   }),
-                                          Guarded(this, [this](const CSResponseError&) { ResetChat(); }),
-                                          ClanSystemPopup::PointOver(_inputFieldMessage->Object()));
-    // A refused line stays in the field, so that the player changes the word the refusal names.
+                                          Guarded(this, [this](const CSResponseError&) { ResetChat(); }), field);
     if (!isSent) return;
-    _inputFieldMessage->SetTextWithoutNotify("");
     // The line shows at once as the player's own, until the server gives it back.
     _forceUpdateScroll = true;
     RebuildList();

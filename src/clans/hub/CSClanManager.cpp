@@ -57,6 +57,8 @@ void CSClanManager::MakeInstance() {
     texts::UseLocalization([this] { return _localization.Get(); });
 }
 
+std::string CSClanManager::SenderLanguage() const { return _localization->LanguageCode(); }
+
 int64_t CSClanManager::TeamID() const { return _team.Player() ? _team.Player()->ClanId : 0; }
 
 bool CSClanManager::PlayerHasTeam() const {
@@ -128,7 +130,7 @@ std::string CSClanManager::IsNickNameValid(const std::string& name) {
     // Counted in UTF-16 units, as the name field counts.
     if (CutUtf16(name, MIN_SIZE_CHOOSE_PLAYER_NAME - 1) == name)
         return texts::Localize("TXT_NOT_ENOUGH_CHARACTERS", game::LocalesCategory::Teams);
-    const std::vector<std::string> words = WordFilter::BuiltIn().IsGoodPhrase(name);
+    const std::vector<std::string> words = WordFilter::BuiltIn().IsGoodPhrase(name, SenderLanguage());
     if (words.empty()) return {};
     return ReplaceAll(texts::Localize(words.size() == 1 ? "TXT_NAME_CANNOT_USED_S" : "TXT_NAME_CANNOT_USED_P",
                                       game::LocalesCategory::Teams),
@@ -151,7 +153,7 @@ bool CSClanManager::CheckPlayerName() {
 }
 
 bool CSClanManager::CheckBadWords(const std::string& text, std::optional<Vec2> pointAt) {
-    const std::vector<std::string> words = WordFilter::BuiltIn().IsGoodPhrase(text);
+    const std::vector<std::string> words = WordFilter::BuiltIn().IsGoodPhrase(text, SenderLanguage());
     if (words.empty()) return false;
     ShowHintMessage(ReplaceAll(texts::Localize(words.size() == 1 ? "TXT_CHAT_CANNOT_USED_S" : "TXT_CHAT_CANNOT_USED_P",
                                                game::LocalesCategory::Teams),

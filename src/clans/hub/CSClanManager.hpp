@@ -75,6 +75,9 @@ public:
     /// Makes this hub the one that `Instance` names, for a process that holds several players' games.
     void MakeInstance();
 
+    /// The language that the player writes in: the game's, as a code such as "en". The word filter lets that
+    /// language's ordinary words through, and the chat, name and team requests carry it to the servers.
+    std::string SenderLanguage() const;
     ClanGamePlayer& GamePlayer() { return _gamePlayer; }
     const ClanGamePlayer& GamePlayer() const { return _gamePlayer; }
     ClanPlayerTeam& Team() { return _team; }

@@ -9,6 +9,7 @@
 #include "contracts/services/ISocialServiceConnection.hpp"
 
 #include "contracts/clans/filter/ReadableText.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/RequestHeaders.hpp"
 #include "framework/util/StringExtensions.hpp"
@@ -39,7 +40,14 @@ Value Null(const std::optional<std::string>& text) { return text ? Value(*text) 
 // Requests
 
 ClanRequests::ClanRequests(Injectable& owner, ClanPlayerTeam& team, std::function<IClanWindow*()> window)
-    : _network{&owner}, _playerManager{&owner}, _social{&owner}, _team(team), _window(std::move(window)) {}
+    : _network{&owner},
+      _playerManager{&owner},
+      _social{&owner},
+      _localization{&owner},
+      _team(team),
+      _window(std::move(window)) {}
+
+std::string ClanRequests::SenderLanguage() const { return _localization->LanguageCode(); }
 
 void ClanRequests::Spared(const std::function<void()>& send) {
     const bool before = std::exchange(_spareFromClear, true);
@@ -87,6 +95,7 @@ void ClanRequests::RequestRegisterOrCheckPlayer(SuccessAction success, FailActio
                                                 const std::string& name) {
     Value record = Header(*player);
     record.Set("pl", Value::Of({{"n", name}}));
+    record.Set("lng", SenderLanguage());
     Send(RequestKind::RegisterPlayer, std::move(record), std::move(success), std::move(fail), player);
 }
 
@@ -98,6 +107,7 @@ void ClanRequests::RequestEditPlayer(SuccessAction success, FailAction fail, con
                                      const std::string& name) {
     Value record = Header(*player);
     record.Set("pl", Value::Of({{"n", name}}));
+    record.Set("lng", SenderLanguage());
     Send(RequestKind::EditPlayer, std::move(record), std::move(success), std::move(fail), player);
 }
 
@@ -162,6 +172,7 @@ void ClanRequests::RequestCreateClan(SuccessAction success, FailAction fail, con
     HV_NEEDS_PLAYER;
     Value record = Header(*_team.Player());
     record.Set("cln", ClanRecord(*clan, false));
+    record.Set("lng", SenderLanguage());
     Send(RequestKind::CreateClan, std::move(record), std::move(success), std::move(fail));
 }
 
@@ -169,6 +180,7 @@ void ClanRequests::RequestEditClan(SuccessAction success, FailAction fail, const
     HV_NEEDS_PLAYER;
     Value record = Header(*_team.Player());
     record.Set("cln", ClanRecord(*clan, true));
+    record.Set("lng", SenderLanguage());
     Send(RequestKind::EditClan, std::move(record), std::move(success), std::move(fail));
 }
 
@@ -287,6 +299,7 @@ void ClanRequests::RequestSendChatMessage(SuccessAction success, FailAction fail
     Value record = Header(*_team.Player());
     record.Set("tkn", _team.Player()->ChatToken);
     record.Set("m", message);
+    record.Set("lng", SenderLanguage());
     Send(RequestKind::SendChatMessage, std::move(record), std::move(success), std::move(fail));
 }
 

@@ -14,6 +14,9 @@
 #include "clans/net/ClanTransport.hpp"
 #include "framework/injection/Inject.hpp"
 
+namespace hv::game {
+class IHVLocalizationManager;
+}
 namespace hv::persistence {
 class INetworkManager;
 }
@@ -40,6 +43,9 @@ public:
     /// Runs `send` with the calls that it makes spared by the window's `Clear`: for calls that no page waits for.
     void Spared(const std::function<void()>& send);
 
+    /// The language that the player writes in, as "en": the chat, name and team requests carry it, so that the servers
+    /// let that language's ordinary words through as the game does.
+    std::string SenderLanguage() const;
     /// The record of a player that every request starts with.
     static Value Header(const CSPlayerModel& player);
     /// A request of a kind with its record, for a call that no wrapper makes.
@@ -107,6 +113,7 @@ private:
     Inject<persistence::INetworkManager> _network;
     Inject<services::IPlayerManager> _playerManager;
     Inject<services::ISocialServiceConnection> _social;
+    Inject<game::IHVLocalizationManager> _localization;
     ClanPlayerTeam& _team;
     std::function<IClanWindow*()> _window;
     CSRequestManager _manager{*this};

@@ -230,7 +230,8 @@ std::string CreateOrEditClanForm::OnEndEditClanName(const std::string& text) {
 std::string CreateOrEditClanForm::OnChangedClanName(const std::string& typed) {
     const std::string text = DropHiddenControls(typed);
     NameText = text;
-    if (!WordFilter::BuiltIn().IsGoodWord(text)) {
+    const CSClanManager* hub = CSClanManager::Instance();
+    if (!WordFilter::BuiltIn().IsGoodWord(text, hub ? hub->SenderLanguage() : std::string())) {
         NameText.clear();
         if (_isCreate) _state = PanelState::CreateDisabled;
         return "TXT_INCORRECT_NAME";

@@ -23,7 +23,8 @@ public:
 
     /// A window is open or the map is not at rest, so HUD buttons ignore taps.
     virtual bool StateIsBusy() const = 0;
-    virtual const persistence::AppDataDTO& AppData() const = 0;
+    /// What the build says about itself; null until the early start has read it.
+    virtual const persistence::AppDataDTO* AppData() const = 0;
     /// The number of level points of all episodes.
     virtual int MaxLevelInGame() const = 0;
 

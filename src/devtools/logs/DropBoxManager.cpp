@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "contracts/game/IGameManager.hpp"
+#include "contracts/persistence/config/ConfigJson.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/DevConsole.hpp"
@@ -27,9 +28,8 @@ DropBoxManager::~DropBoxManager() {
 
 std::string DropBoxManager::FileName(const std::string& bundleVersion, const DateTime& localTime) {
     const DateTime::Parts t = localTime.Split();
-    const std::string version = bundleVersion.empty() ? "" : bundleVersion + "_";
-    return fmt::format("HV_{}{:02}-{:02}-{:02}_{:02}-{:02}-{:02}.txt", version, t.day, t.month, t.year % 100, t.hour,
-                       t.minute, t.second);
+    return fmt::format("HV_{}_{:02}-{:02}-{:02}_{:02}-{:02}-{:02}.txt", bundleVersion, t.day, t.month, t.year % 100,
+                       t.hour, t.minute, t.second);
 }
 
 std::string DropBoxManager::UploadArgument(const std::string& fileName) {
@@ -43,9 +43,9 @@ void DropBoxManager::SendLogsToServer() {
         SetStatus("Not sent: the setting logs.token is not set");
         return;
     }
-    // Before the game's early start, as with no app data at all, the version is 0: it is not known.
-    const int version = _gameManager ? _gameManager->AppData().BundleVersion : 0;
-    const std::string bundleVersion = version > 0 ? std::to_string(version) : "";
+    // Before the game's early start the version is not known, and the name leaves it empty.
+    const persistence::AppDataDTO* appData = _gameManager ? _gameManager->AppData() : nullptr;
+    const std::string bundleVersion = appData ? std::to_string(appData->BundleVersion) : "";
     _fileName = FileName(bundleVersion, Clock::LocalNow());
     _filePath = (Folders::Persistent() / _fileName).string();
     try {

@@ -18,8 +18,8 @@ class IGameManager;
 namespace hv::devtools {
 
 /// Uploads the developer log to the testers' file store: the log goes into a new file of the persistent folder,
-/// "HV_<bundle version>_dd-MM-yy_HH-mm-ss.txt" ("HV_dd-MM-yy_HH-mm-ss.txt" while the version is not known, before the
-/// game's early start), and that file in one request. The store's host is the setting
+/// "HV_<bundle version>_dd-MM-yy_HH-mm-ss.txt" ("HV__dd-MM-yy_HH-mm-ss.txt", with the version empty, while it is not
+/// known before the game's early start), and that file in one request. The store's host is the setting
 /// `server.logs` and its token `logs.token`; without a token nothing is sent.
 class DropBoxManager final : public IDropBoxManager, public Tracked {
 public:
@@ -32,7 +32,7 @@ public:
     void SendLogsToServer() override;
     const std::string& Status() const override { return _status; }
 
-    /// The name of the file for this bundle version (empty when unknown, which leaves it out) and local time.
+    /// The name of the file for this bundle version (empty when unknown) and local time.
     static std::string FileName(const std::string& bundleVersion, const DateTime& localTime);
     /// The upload's argument, in the spacing that the store expects.
     static std::string UploadArgument(const std::string& fileName);

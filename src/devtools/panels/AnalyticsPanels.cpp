@@ -90,8 +90,10 @@ void VersionMediator::UnMediate() {
 }
 
 void VersionMediator::Write() {
-    if (const Handle<VersionView> view = Target())
-        view->SetVersion("ver. " + AppInfo::Version() + "." + std::to_string(_gameManager->AppData().BundleVersion));
+    const Handle<VersionView> view = Target();
+    if (!view) return;
+    const persistence::AppDataDTO* appData = _gameManager->AppData();
+    view->SetVersion("ver. " + AppInfo::Version() + "." + std::to_string(appData ? appData->BundleVersion : 0));
 }
 
 }  // namespace hv::devtools

@@ -223,6 +223,7 @@ GameEntity* ItemEntityService::CreateEmptyItemWithItemPosition(Vec2i cell) { ret
 GameEntity* ItemEntityService::CreateFlyItem(Vec2i cell) {
     GameEntity* hole = CreateHole(cell, TypeCell::fly);
     hole->Add<ItemLocalPositionComponent>(_board->ConvertToLocalPosition(cell));
+    _passThrough.emplace(cell.x, cell.y);
     return hole;
 }
 

@@ -78,6 +78,8 @@ public:
     int GetElementsCount() const { return static_cast<int>(_busy.size()); }
     /// Those cells, as column and row.
     const std::set<std::pair<int, int>>& Busy() const { return _busy; }
+    /// The holes that elements fall through, as column and row.
+    const std::set<std::pair<int, int>>& PassThrough() const { return _passThrough; }
     static bool IsElementHasChildOfType(const Element& element, ElementTypes type) { return element.ChainHolds(type); }
     /// The key of the template that shows an element of this type.
     static std::string ViewName(ElementTypes type);
@@ -109,6 +111,7 @@ private:
     SpaceRocketCubesTarget _spaceRocketTarget{Contexts::SharedInstance().game};
     /// Column and row.
     std::set<std::pair<int, int>> _busy;
+    std::set<std::pair<int, int>> _passThrough;
 };
 
 }  // namespace hv::engine

@@ -20,6 +20,9 @@ HV_BOARD_SERVICE(FieldBackgroundService);
 namespace {
 
 constexpr int TileOrder = -500;
+/// Over the border that runs round a hole, under whatever falls through it.
+constexpr int PassThroughOrder = TileOrder + 1;
+constexpr std::string_view PassThrough = "PassThrough";
 constexpr const char* ExitMarker = "board/ExitMarker";
 
 /// The neighbours of a cell, as flags: left, right, up, down and the diagonals.
@@ -104,7 +107,13 @@ Sprite FieldBackgroundService::GetTileSprite(std::string_view tileName) {
 void FieldBackgroundService::LateBackgroundCreating() {
     _events->ON_GAME_BOARD_CREATED.Remove(this, &FieldBackgroundService::LateBackgroundCreating);
     CreateFieldBackground(_itemEntity->Busy());
+    CreatePassThroughs(_itemEntity->PassThrough());
     CreateExitMarkers(_itemEntity->Busy());
+}
+
+void FieldBackgroundService::CreatePassThroughs(const Field& holes) {
+    for (const auto& [x, y] : holes)
+        CreateTile({x, y}, PassThrough, Vec2(0)).GetComponent<SpriteRenderer>()->SetSortingOrder(PassThroughOrder);
 }
 
 void FieldBackgroundService::CreateExitMarkers(const Field& field) {

@@ -32,6 +32,8 @@ private:
     void LateBackgroundCreating();
     /// Marks the exits that the level lists. An arrow points up where ufos leave, and down for drop elements.
     void CreateExitMarkers(const Field& field);
+    /// A shaft on each hole that elements fall through, which would otherwise show the border round it.
+    void CreatePassThroughs(const Field& holes);
     SceneObject& CreateTile(Vec2i gridPosition, std::string_view tileName, Vec2 delta);
 
     Inject<GameBoardEventsServices> _events{this};

@@ -1,7 +1,10 @@
 #include "level/hud/LevelHudViews.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/host/LetterBox.hpp"
 #include "engine/views/ViewHud.hpp"
+#include "framework/log/DebugLogger.hpp"
 #include "level/hud/LevelAbilityHud.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
@@ -225,9 +228,10 @@ float GameHUDView::AndroidDensity() {
     if (androidDensity->factor >= 0) return androidDensity->factor;
     const Vec2i screen = Screen::Size();
     const float density = Screen::DensityFactor();
-    Console::Warning(">>>  Screen.width = {}", screen.x);
-    Console::Warning(">>>  Screen.height = {}", screen.y);
-    Console::Warning(">>>  AndroidDensity = {}", density);
+    // For the developers: their log shows it where its tag is on, and the players' terminal never does.
+    DebugLogger::LogWarning(fmt::format(">>>  Screen.width = {}", screen.x));
+    DebugLogger::LogWarning(fmt::format(">>>  Screen.height = {}", screen.y));
+    DebugLogger::LogWarning(fmt::format(">>>  AndroidDensity = {}", density));
     androidDensity->factor = density;
     return density;
 }

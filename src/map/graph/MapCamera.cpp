@@ -25,6 +25,10 @@ constexpr float TopMargin = 3.0f;
 constexpr float LockDelay = 0.001f;
 /// The camera looks at the map from this far in front of it.
 constexpr float RayStartZ = -100;
+/// A notch of the wheel moves the map by this part of the view's height, as a list moves by some rows.
+constexpr float WheelStepOfView = 0.15f;
+/// The part of the wheel's way that is left after a second: the move eases out within a few frames.
+constexpr float WheelRestAfterSecond = 1e-6f;
 
 }  // namespace
 
@@ -120,6 +124,27 @@ void MapCameraView::OnUpdate() {
         InertiaSpeed -= _inertiaAcceleration;
         if (InertiaSpeed > 0) UpdatePosition(Position() + InertiaDirection * -(InertiaSpeed * Time::DeltaTime()));
     }
+    GlideWheel();
+}
+
+void MapCameraView::GlideWheel() {
+    // A finger on the map, or a map that may not move, leaves the wheel nothing to do.
+    if (!Interactable || Dragging) {
+        _wheelRest = 0;
+        return;
+    }
+    if (WheelNotches != 0) {
+        InertiaSpeed = 0;
+        _wheelRest += WheelNotches * WheelStepOfView * 2 * OrthoSize();
+        // Beyond the ends there is nothing to come to: the turn is spent there, and the next one moves at once.
+        _wheelRest = std::clamp(_wheelRest, MinPosition.y - Position().y, MaxPosition.y - Position().y);
+    }
+    if (_wheelRest == 0) return;
+    const float seconds = Time::UnscaledDeltaTime();
+    const float part =
+        std::abs(_wheelRest) < 1e-3f ? _wheelRest : _wheelRest * (1 - std::pow(WheelRestAfterSecond, seconds));
+    _wheelRest -= part;
+    UpdatePosition(Position() + Vec3(0, part, 0));
 }
 
 void MapCameraMediator::Mediate() {
@@ -175,6 +200,7 @@ void MapCameraMediator::OnTick() {
         _view->InputPosition = _inputService->GetInputPosition();
         _view->InputStarted = _inputService->IsInputStarted();
         _view->InputEnded = _inputService->IsInputEnded();
+        _view->WheelNotches = _inputService->GetWheelNotches();
     }
     _view->OnUpdate();
 }

@@ -27,8 +27,9 @@ class IMapManager;
 class IMapNodeManager;
 class IMapNodeRenderManager;
 
-/// The map's camera: it follows one finger up and down one to one, glides on after a flick, stays between the
-/// bottom of the first episode and a little above the top of the trunk, and turns a short touch into a tap.
+/// The map's camera: it follows one finger up and down one to one, glides on after a flick or a turn of the mouse
+/// wheel, stays between the bottom of the first episode and a little above the top of the trunk, and turns a short
+/// touch into a tap.
 class MapCameraView final : public Component {
 public:
     Event<Vec3> OnPositionChangedEvent;
@@ -70,6 +71,8 @@ public:
     Vec2 InputPosition{0};
     bool InputStarted = false;
     bool InputEnded = false;
+    /// The wheel's turn in this frame, in notches away from the player: each takes the map a step further up.
+    float WheelNotches = 0;
 
     /// camera, clickOffset, inertiaDistanceClamp, inertiaAcceleration, targetAspect.
     static void Describe(Fields<MapCameraView>& f);
@@ -78,12 +81,16 @@ private:
     /// As if the camera had stayed where the touch began.
     Vec3 WorldPointFromStart(Vec2 screen) const;
     Vec3 DragDelta() const;
+    /// Takes a part of the distance that the wheel has still to go, the larger the longer the frame.
+    void GlideWheel();
 
     Handle<Camera> _camera;
     float _clickOffset = 10;
     float _inertiaDistanceClamp = 0.3f;
     float _inertiaAcceleration = 200;
     float _targetAspect = 0;
+    /// What the wheel has still to move the camera, in world units.
+    float _wheelRest = 0;
 };
 
 /// Binds the map's camera to the map: input each frame, limits from the trunk, taps to clicks, the animated moves

@@ -81,24 +81,34 @@ std::array<Vec2, 5> TokenOffsets(Vec3 point, float middleX) {
             Vec2(-1, 1) * side * BesideOffset};
 }
 
-/// What the token's picture hides standing at `stand`: of the neighbours, the crates and the screen's sides.
-float TokenCover(Vec3 stand, std::span<const Vec3> neighbours, float middleX, std::span<const MapBounds> crates) {
+/// What the token's picture hides standing at `stand`: first of the neighbours, the crates and the screen's sides,
+/// then of the info points nearby.
+std::pair<float, float> TokenCover(Vec3 stand, std::span<const Vec3> neighbours, float middleX,
+                                   std::span<const MapBounds> crates, std::span<const Vec3> nearby) {
     const Vec2 body = Vec2(stand) + TokenBodyLift;
     float cover = SideCoverOf(body, TokenBodyHalfSize, middleX);
     for (const Vec3& neighbour : neighbours) cover += CoverOf(body, TokenBodyHalfSize, Vec2(neighbour));
     for (const MapBounds& crate : crates) cover += CoverOf(body, TokenBodyHalfSize, crate);
-    return cover;
+    float nearbyCover = 0;
+    for (const Vec3& info : nearby) nearbyCover += CoverOf(body, TokenBodyHalfSize, Vec2(info));
+    return {cover, nearbyCover};
 }
 
-/// The points next to the point `at` of the way, and the info points near it.
-std::vector<Vec3> NeighboursOn(std::span<const Vec3> way, size_t at, std::span<const Vec3> infoPoints) {
+/// The points next to the point `at` of the way.
+std::vector<Vec3> NeighboursOn(std::span<const Vec3> way, size_t at) {
     std::vector<Vec3> neighbours;
     if (at > 0) neighbours.push_back(way[at - 1]);
     if (at + 1 < way.size()) neighbours.push_back(way[at + 1]);
-    for (const Vec3& info : infoPoints) {
-        if (glm::distance(info, way[at]) < Near) neighbours.push_back(info);
-    }
     return neighbours;
+}
+
+/// The info points near the point `at` of the way.
+std::vector<Vec3> NearbyOn(std::span<const Vec3> way, size_t at, std::span<const Vec3> infoPoints) {
+    std::vector<Vec3> nearby;
+    for (const Vec3& info : infoPoints) {
+        if (glm::distance(info, way[at]) < Near) nearby.push_back(info);
+    }
+    return nearby;
 }
 
 }  // namespace
@@ -106,16 +116,16 @@ std::vector<Vec3> NeighboursOn(std::span<const Vec3> way, size_t at, std::span<c
 // The first stand that leaves the neighbours and crates in sight and stays clear of the screen's sides; else the one
 // that hides the least.
 Vec3 MapStands::TokenBeside(Vec3 point, std::span<const Vec3> neighbours, float middleX,
-                            std::span<const MapBounds> crates) {
+                            std::span<const MapBounds> crates, std::span<const Vec3> nearby) {
     const Vec2 best = LeastCovering(TokenOffsets(point, middleX), [&](Vec2 offset) {
-        return TokenCover(point + Vec3(offset, 0), neighbours, middleX, crates);
+        return TokenCover(point + Vec3(offset, 0), neighbours, middleX, crates, nearby);
     });
     return point + Vec3(best, 0);
 }
 
 Vec3 MapStands::TokenOn(std::span<const Vec3> way, size_t at, std::span<const Vec3> infoPoints, float middleX,
                         std::span<const MapBounds> crates) {
-    return TokenBeside(way[at], NeighboursOn(way, at, infoPoints), middleX, crates);
+    return TokenBeside(way[at], NeighboursOn(way, at), middleX, crates, NearbyOn(way, at, infoPoints));
 }
 
 Vec3 MapStands::CrateOn(std::span<const Vec3> way, size_t at, std::span<const Vec3> infoPoints, float middleX,
@@ -128,7 +138,7 @@ Vec3 MapStands::CrateOn(std::span<const Vec3> way, size_t at, std::span<const Ve
     for (size_t back = 0; back < PointsInReach && back <= at; ++back) {
         const size_t before = at - back;
         if (glm::distance(way[before], way[at]) < TokenReach)
-            tokens.push_back({way[before], NeighboursOn(way, before, infoPoints)});
+            tokens.push_back({way[before], NeighboursOn(way, before), NearbyOn(way, before, infoPoints)});
     }
     return CrateBeside(way[at], neighbours, middleX, size, tokens);
 }
@@ -221,7 +231,7 @@ Vec3 MapStands::CrateBeside(Vec3 point, std::span<const Vec3> neighbours, float 
         // Where the token would stand with the crate there, it keeps clear of it.
         const MapBounds crate{Vec3(center, 0), Vec3(half, 0)};
         for (const TokenPlace& token : tokens) {
-            const Vec3 stand = TokenBeside(token.point, token.neighbours, middleX, std::span(&crate, 1));
+            const Vec3 stand = TokenBeside(token.point, token.neighbours, middleX, std::span(&crate, 1), token.nearby);
             cover += CoverOf(center, half, TokenPicture(stand));
         }
         return std::pair(cover, astray);

@@ -17,17 +17,18 @@ struct MapStands {
     struct TokenPlace {
         Vec3 point{0};
         std::vector<Vec3> neighbours;
+        std::vector<Vec3> nearby;
     };
 
     /// The token's picture as its template lifts it above where the token stands.
     static MapBounds TokenPicture(Vec3 stand);
 
-    /// Where the token stands for a point at `point` with its neighbours on the way and the info points near it at
-    /// `neighbours`: on the point, its picture lifted above it, unless that would hide a neighbour or a crate of
-    /// `crates`, when it stands off to a side of the point, the side of `middleX` unless only the other leaves them
-    /// in sight.
+    /// Where the token stands for a point at `point` with its neighbours on the way at `neighbours`: on the point, its
+    /// picture lifted above it, unless that would hide a neighbour or a crate of `crates`, when it stands off to a
+    /// side of the point, the side of `middleX` unless only the other leaves them in sight. The info points of
+    /// `nearby` stay in sight too where a stand allows it, but never at the cost of a neighbour's number.
     static Vec3 TokenBeside(Vec3 point, std::span<const Vec3> neighbours, float middleX,
-                            std::span<const MapBounds> crates = {});
+                            std::span<const MapBounds> crates = {}, std::span<const Vec3> nearby = {});
 
     /// Where the token stands for the point `at` of the way `way`, by the points before and after it, the info
     /// points of `infoPoints` near it and the crates of `crates`.

@@ -16,8 +16,11 @@ public:
     static bool GetBool(std::string_view key, bool fallback);
 
     static void Set(std::string_view key, std::string_view value);
-    /// Takes "KEY=VALUE"; throws UsageError for anything else.
+    /// Takes "KEY=VALUE" from outside. Throws UsageError, naming what is known, for anything else, for a key that
+    /// is no setting and for a value that its setting does not take.
     static void Assign(std::string_view assignment);
+    /// Whether the key is one of docs/settings.md.
+    static bool IsKnown(std::string_view key);
 };
 
 }  // namespace hv

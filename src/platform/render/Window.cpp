@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/core/Application.hpp"
@@ -15,6 +16,7 @@
 #include "platform/render/SdlInput.hpp"
 #include "platform/render/X11Connection.hpp"
 #include "platform/scene/Runtime.hpp"
+#include "platform/storage/StoredSettings.hpp"
 
 namespace hv {
 namespace {
@@ -62,6 +64,43 @@ struct Video {
     }
 };
 
+/// Where the player last left the window, kept with the profile's settings: its place and size in the desktop's
+/// units while it was neither maximised nor full-screen, and whether it was maximised.
+struct Placement {
+    static constexpr char X[] = "window.x";
+    static constexpr char Y[] = "window.y";
+    static constexpr char Width[] = "window.width";
+    static constexpr char Height[] = "window.height";
+    static constexpr char Maximised[] = "window.maximized";
+
+    std::optional<Vec2i> place;
+    std::optional<Vec2i> size;
+    bool isMaximised = false;
+
+    static Placement Stored() {
+        Placement placement;
+        if (StoredSettings::HasKey(X) && StoredSettings::HasKey(Y))
+            placement.place = Vec2i(StoredSettings::GetInt(X), StoredSettings::GetInt(Y));
+        const Vec2i size(StoredSettings::GetInt(Width), StoredSettings::GetInt(Height));
+        if (size.x >= SmallestSide && size.y >= SmallestSide) placement.size = size;
+        placement.isMaximised = StoredSettings::GetInt(Maximised) == 1;
+        return placement;
+    }
+};
+
+/// A place is kept only while a display still shows the window's top left corner: a screen that was unplugged
+/// since would leave it out of sight.
+bool IsOnADisplay(Vec2i place) {
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+        if (place.x >= bounds.x && place.y >= bounds.y && place.x < bounds.x + bounds.w - SmallestSide / 2 &&
+            place.y < bounds.y + bounds.h - SmallestSide / 2)
+            return true;
+    }
+    return false;
+}
+
 Vec2i FittedToDesktop(Vec2i size) {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (size.x <= desktop.w && size.y <= desktop.h)) return size;
@@ -71,7 +110,7 @@ Vec2i FittedToDesktop(Vec2i size) {
 
 class WindowSurface final : public Surface {
 public:
-    WindowSurface(const std::string& title, Vec2i size) {
+    WindowSurface(const std::string& title, Vec2i size, const Placement& placement) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -79,9 +118,12 @@ public:
         for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
             SDL_GL_SetAttribute(channel, 8);
         }
-        size = FittedToDesktop(size);
-        _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        size = FittedToDesktop(placement.size.value_or(size));
+        const bool isPlaced = placement.place && IsOnADisplay(*placement.place);
+        const Vec2i place = isPlaced ? *placement.place : Vec2i(SDL_WINDOWPOS_CENTERED);
+        _window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, size.x, size.y,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                           (placement.isMaximised ? SDL_WINDOW_MAXIMIZED : 0)));
         if (!_window) Fail("Cannot open a window");
         _context.reset(SDL_GL_CreateContext(_window.get()));
         if (!_context) Fail("Cannot draw with OpenGL ES 3");
@@ -130,7 +172,7 @@ public:
     explicit Desktop(const std::string& title) {
         displayLost = false;
         Display::Current().Close();
-        auto surface = std::make_unique<WindowSurface>(title, Screen::Size());
+        auto surface = std::make_unique<WindowSurface>(title, Screen::Size(), Placement::Stored());
         _surface = surface.get();
         Display::Current().Open(std::move(surface));
         Screen::SetSize(_surface->Pixels());
@@ -164,14 +206,38 @@ private:
         return size;
     }
 
+    bool IsMaximisedOrFullScreen() const {
+        return (SDL_GetWindowFlags(_surface->Native()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0;
+    }
+
+    /// What the desktop has made of the window, for the next run. A maximised window keeps the place and size that
+    /// it had before, to come back to.
+    void KeepPlacement() {
+        const bool isMaximised = IsMaximisedOrFullScreen();
+        StoredSettings::SetInt(Placement::Maximised, isMaximised ? 1 : 0);
+        if (isMaximised || (SDL_GetWindowFlags(_surface->Native()) & SDL_WINDOW_MINIMIZED)) return;
+        Vec2i place;
+        SDL_GetWindowPosition(_surface->Native(), &place.x, &place.y);
+        // The desktop places a new window by its frame, and reports where its inside went: kept as the frame's
+        // place, the window opens again where it was and does not creep down by its title bar from run to run.
+        Vec2i border;
+        if (SDL_GetWindowBordersSize(_surface->Native(), &border.y, &border.x, nullptr, nullptr) == 0) place -= border;
+        const Vec2i size = WindowSize();
+        StoredSettings::SetInt(Placement::X, place.x);
+        StoredSettings::SetInt(Placement::Y, place.y);
+        StoredSettings::SetInt(Placement::Width, size.x);
+        StoredSettings::SetInt(Placement::Height, size.y);
+    }
+
     void OnWindowEvent(const SDL_WindowEvent& event) {
         switch (event.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: return Screen::SetSize(_surface->Pixels());
+            case SDL_WINDOWEVENT_MOVED: return KeepPlacement();
+            case SDL_WINDOWEVENT_SIZE_CHANGED: KeepPlacement(); return Screen::SetSize(_surface->Pixels());
             case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocused(true);
             case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocused(false);
             case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED: return Application::SetPaused(false);
+            case SDL_WINDOWEVENT_MAXIMIZED: KeepPlacement(); return Application::SetPaused(false);
             default: return;
         }
     }
@@ -183,8 +249,7 @@ private:
         // A maximised or full-screen window has the size that the desktop gives it. Its window manager ignores a
         // request for another, while SDL would report the size asked for from then on, and the game would draw into a
         // corner of the window. Such a window keeps its size, and the screen takes it.
-        if (SDL_GetWindowFlags(_surface->Native()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))
-            return Screen::SetSize(pixels);
+        if (IsMaximisedOrFullScreen()) return Screen::SetSize(pixels);
         const Vec2i size = FittedToDesktop(Screen::Size() * WindowSize() / glm::max(pixels, Vec2i(1)));
         SDL_SetWindowSize(_surface->Native(), size.x, size.y);
     }

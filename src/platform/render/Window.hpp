@@ -17,7 +17,8 @@ class DisplayError : public std::runtime_error {
 /// Make it after the Runtime and before anything is drawn.
 class Window {
 public:
-    /// Opens at the size of Screen, or smaller if the desktop is. Throws DisplayError.
+    /// Opens where and as large as the player left it in the last run, as the stored settings keep it, or else at the
+    /// size of Screen in the middle of the desktop; never larger than the desktop. Throws DisplayError.
     explicit Window(const std::string& title);
     ~Window();
     Window(const Window&) = delete;

@@ -107,20 +107,35 @@ std::string ToUpper(std::string_view text, std::string_view language) {
     return FromIcu(ToIcu(text).toUpper(LocaleOf(language)));
 }
 
+namespace {
+
+/// The text in the form that `normalizer` makes; `what` names the form in a failure.
+std::string Normalized(const icu::Normalizer2* normalizer, UErrorCode status, std::string_view text, const char* what) {
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("The ") + what + " is missing");
+    std::string valid = Wellformed(text);
+    // Most texts are in the form already.
+    const icu::StringPiece piece(valid.data(), static_cast<std::int32_t>(valid.size()));
+    if (normalizer->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return valid;
+    status = U_ZERO_ERROR;
+    std::string normalized;
+    icu::StringByteSink<std::string> sink(&normalized, static_cast<std::int32_t>(valid.size()));
+    normalizer->normalizeUTF8(0, piece, sink, nullptr, status);
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("The ") + what + " failed");
+    return normalized;
+}
+
+}  // namespace
+
 std::string FoldCompatible(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    if (U_FAILURE(status)) throw std::runtime_error("The compatibility case folding is missing");
-    std::string valid = Wellformed(text);
-    // Most texts are folded already: lower case, no compatibility forms.
-    const icu::StringPiece piece(valid.data(), static_cast<std::int32_t>(valid.size()));
-    if (fold->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return valid;
-    status = U_ZERO_ERROR;
-    std::string folded;
-    icu::StringByteSink<std::string> sink(&folded, static_cast<std::int32_t>(valid.size()));
-    fold->normalizeUTF8(0, piece, sink, nullptr, status);
-    if (U_FAILURE(status)) throw std::runtime_error("The compatibility case folding failed");
-    return folded;
+    return Normalized(fold, status, text, "compatibility case folding");
+}
+
+std::string Compatible(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* compose = icu::Normalizer2::getNFKCInstance(status);
+    return Normalized(compose, status, text, "compatibility form");
 }
 
 int Compare(std::string_view left, std::string_view right, std::string_view language) {
@@ -141,6 +156,16 @@ bool IsLetterOrDigit(char32_t character) { return IsLetter(character) || IsDigit
 bool IsUpper(char32_t character) { return u_isupper(static_cast<UChar32>(character)); }
 
 bool IsPunctuation(char32_t character) { return u_ispunct(static_cast<UChar32>(character)); }
+
+bool IsSymbol(char32_t character) {
+    switch (u_charType(static_cast<UChar32>(character))) {
+        case U_MATH_SYMBOL:
+        case U_CURRENCY_SYMBOL:
+        case U_MODIFIER_SYMBOL:
+        case U_OTHER_SYMBOL: return true;
+        default: return false;
+    }
+}
 
 bool IsControl(char32_t character) { return u_charType(static_cast<UChar32>(character)) == U_CONTROL_CHAR; }
 

@@ -28,6 +28,8 @@ std::string ToUpper(std::string_view text, std::string_view language = {});
 /// the zero-width characters, the soft hyphen, the direction controls, variation selectors): how two texts that read
 /// alike are made equal. Full-width letters become the ASCII ones and ß becomes ss.
 std::string FoldCompatible(std::string_view text);
+/// The compatibility form (NFKC) alone, case and the characters that show nothing kept.
+std::string Compatible(std::string_view text);
 /// Dictionary order of `language`: negative, zero or positive.
 int Compare(std::string_view left, std::string_view right, std::string_view language = {});
 
@@ -36,6 +38,8 @@ bool IsDigit(char32_t character);
 bool IsLetterOrDigit(char32_t character);
 bool IsUpper(char32_t character);
 bool IsPunctuation(char32_t character);
+/// A symbol (general categories Sm, Sc, Sk and So): signs, arrows, pictographs and emoji.
+bool IsSymbol(char32_t character);
 bool IsControl(char32_t character);
 /// The Default_Ignorable_Code_Point property: a character that shows nothing by itself.
 bool IsDefaultIgnorable(char32_t character);

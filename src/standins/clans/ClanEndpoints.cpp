@@ -70,16 +70,28 @@ const Value& Member(const Value& record, std::string_view name) {
 
 Value Nullable(int64_t value) { return value == 0 ? Value(nullptr) : Value(value); }
 
+/// The language that the sender writes in, as the game sends it with a chat line, a name or a team ("lng", a code
+/// such as "en"); empty when an older game sends none, and then only the filter's lists decide.
+std::string SenderLanguage(const Value& request) {
+    const Value* language = request.Find("lng");
+    if (!language || !language->IsString()) return {};
+    // A code is short; anything longer is no language the filter knows.
+    const std::string& code = language->AsString();
+    return code.size() <= 16 ? code : std::string();
+}
+
 /// A team's name as it is kept: without NUL, the direction controls and white space at its ends.
 std::string ClanName(const Value& clan) {
     return std::string(unicode::Trim(hv::clans::DropHiddenControls(Text(clan, "n"))));
 }
 
 /// A clan name of 3 to 15 characters, free of forbidden words, that reads unlike every other clan's.
-void CheckClanName(ClanStore& store, const std::string& name, int64_t except) {
+void CheckClanName(ClanStore& store, const std::string& name, int64_t except, const std::string& language) {
     if (const std::size_t length = unicode::Length(name); length < 3 || length > LongestName)
         throw ClanRefusal(IncorrectName, "A clan name has 3 to 15 characters");
-    if (!hv::clans::WordFilter::BuiltIn().IsGoodWord(name)) throw ClanRefusal(IncorrectName, "The name is not allowed");
+    if (!hv::clans::WordFilter::BuiltIn().IsGoodWord(name, language)) {
+        throw ClanRefusal(IncorrectName, "The name is not allowed");
+    }
     const std::string key = hv::clans::TeamNameKey(name);
     for (const auto& row : store.state.database.Run("SELECT name FROM cns_clans WHERE cid != ?", {except})) {
         if (!row[0].IsNull() && hv::clans::TeamNameKey(row[0].AsString()) == key) {
@@ -103,7 +115,7 @@ std::string PlayerName(const Value& request, int code) {
     const std::optional<SentName> name = KeptName(sent, LongestName);
     if (!name) throw ClanRefusal(code, "A name has at most 64 characters");
     for (const std::string* text : {&sent.text, &name->text}) {
-        if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(*text).empty())
+        if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(*text, SenderLanguage(request)).empty())
             throw ClanRefusal(code, "The name is not allowed");
     }
     return name->sent;
@@ -190,7 +202,7 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         if (player.cid != 0) throw ClanRefusal(InAnotherClan, "Leave your team first");
         const Value& clan = Member(request, "cln");
         const std::string name = ClanName(clan);
-        CheckClanName(store, name, 0);
+        CheckClanName(store, name, 0, SenderLanguage(request));
         db.Run("INSERT INTO cns_clans (owner, name, dsc, ct, lt, it, rl) VALUES (?, ?, ?, ?, ?, ?, ?)",
                {player.pid, name, Description(clan, RequestFailed), OpenType(clan), Int(clan, "lt"),
                 std::clamp<int64_t>(Int(clan, "it"), 0, 8), std::max<int64_t>(Int(clan, "rl"), 0)});
@@ -204,7 +216,7 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         const int64_t cid = Int(clan, "id");
         if (!store.IsLeader(cid, player.pid)) throw ClanRefusal(ClanTypeIsOther, "Only the leader edits the team");
         const std::string name = ClanName(clan);
-        CheckClanName(store, name, cid);
+        CheckClanName(store, name, cid, SenderLanguage(request));
         db.Run("UPDATE cns_clans SET name = ?, dsc = ?, ct = ?, lt = ?, it = ?, rl = ? WHERE cid = ?",
                {name, Description(clan, EditFailed), OpenType(clan), Int(clan, "lt"),
                 std::clamp<int64_t>(Int(clan, "it"), 0, 8), std::max<int64_t>(Int(clan, "rl"), 0), cid});
@@ -512,7 +524,7 @@ void AddChat(Routes& routes, ClanStore& store) {
         const auto [pid, cid] = author(request);
         const std::string message = hv::clans::DropHiddenControls(Text(request, "m"));
         if (message.empty() || message.size() > 4000) throw ClanRefusal(RequestFailed, "A line is 1 to 4000 bytes");
-        if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(message).empty()) {
+        if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(message, SenderLanguage(request)).empty()) {
             throw ClanRefusal(RequestFailed, "The line holds a forbidden word");
         }
         const Value last = db.One("SELECT MAX(t) FROM chat_messages WHERE cid = ?", {cid});

@@ -88,11 +88,12 @@ public:
                     return Callback([message, placement] { Send(message, placement); });
                 };
                 StandInAds::Play(
-                    "Video", {.opened = send("videoWindowDidDisplayEvent"),
-                              .rewarded = send("videoReceiveRewardEvent"),
-                              .clicked = send("videoPostViewDidClickEvent"),
-                              .closed = send("videoWindowDidCloseEvent"),
-                              .failed = Callback([placement] { Send("videoDidFailToLoadEvent", placement + "\n1"); })});
+                    "TXT_AD_REWARDED_VIDEO",
+                    {.opened = send("videoWindowDidDisplayEvent"),
+                     .rewarded = send("videoReceiveRewardEvent"),
+                     .clicked = send("videoPostViewDidClickEvent"),
+                     .closed = send("videoWindowDidCloseEvent"),
+                     .failed = Callback([placement] { Send("videoDidFailToLoadEvent", placement + "\n1"); })});
             }
         } else if (call.method == "requestMotivatedRewards") {
             Send("receiveMotivatedRewardsEvent", "");

@@ -15,6 +15,7 @@
 #include "platform/device/Advertising.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
+#include "platform/device/ServiceTexts.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -62,9 +63,9 @@ private:
 /// The placeholder video: a countdown to the reward, a skip button that becomes a close button, and a link.
 class AdVideoView final : public Component {
 public:
-    void Play(const std::string& title, AdCallbacks callbacks) {
+    void Play(const std::string& titleKey, AdCallbacks callbacks) {
         _callbacks = std::move(callbacks);
-        _title->SetText(title);
+        _title->SetText(ServiceTexts::Get(titleKey));
         _close->onClick.Add(this, &AdVideoView::Close);
         _learnMore->onClick.Add(this, [this] {
             if (_callbacks.clicked) _callbacks.clicked();
@@ -101,11 +102,13 @@ private:
         const int seconds = static_cast<int>(std::ceil(left));
         // An interstitial earns nothing: it only runs its course.
         if (!_callbacks.rewarded) {
-            _countdown->SetText(_rewarded ? "The advert has ended" : fmt::format("Ends in {} s", seconds));
-            return _closeLabel->SetText("Close");
+            _countdown->SetText(_rewarded ? ServiceTexts::Get("TXT_AD_ENDED")
+                                          : ServiceTexts::Count("TXT_AD_ENDS_IN", seconds));
+            return _closeLabel->SetText(ServiceTexts::Get("BTN_CLOSE"));
         }
-        _countdown->SetText(_rewarded ? "Reward earned" : fmt::format("Reward in {} s", seconds));
-        _closeLabel->SetText(_rewarded ? "Close" : "Skip");
+        _countdown->SetText(_rewarded ? ServiceTexts::Get("TXT_AD_REWARD_EARNED")
+                                      : ServiceTexts::Count("TXT_AD_REWARD_IN", seconds));
+        _closeLabel->SetText(ServiceTexts::Get(_rewarded ? "BTN_CLOSE" : "BTN_SKIP"));
     }
 
     void Close() {
@@ -217,7 +220,7 @@ public:
         const auto raise = [this, unit, placement](AdEventKind kind) {
             return Callback([this, unit, placement, kind] { Raise({unit, kind, placement}); });
         };
-        StandInAds::Play(unit == AdUnit::RewardedVideo ? "Rewarded video" : "Interstitial",
+        StandInAds::Play(unit == AdUnit::RewardedVideo ? "TXT_AD_REWARDED_VIDEO" : "TXT_AD_INTERSTITIAL",
                          {.opened = raise(AdEventKind::Opened),
                           .rewarded = unit == AdUnit::RewardedVideo ? raise(AdEventKind::Rewarded) : Callback(),
                           .clicked = raise(AdEventKind::Clicked),
@@ -275,14 +278,14 @@ void StandInAds::After(float seconds, Callback action) {
     (*timeline)->Add(seconds, std::move(action));
 }
 
-void StandInAds::Play(const std::string& title, AdCallbacks callbacks) {
+void StandInAds::Play(const std::string& titleKey, AdCallbacks callbacks) {
     if (!script->outcomes.empty()) {
         const AdOutcome outcome = script->outcomes.front();
         script->outcomes.pop_front();
         return PlayScripted(outcome, callbacks);
     }
     if (const std::optional<AdOutcome> always = script->always) return PlayScripted(*always, callbacks);
-    Template::Load("device/AdVideo").Instantiate<AdVideoView>().Play(title, std::move(callbacks));
+    Template::Load("device/AdVideo").Instantiate<AdVideoView>().Play(titleKey, std::move(callbacks));
 }
 
 void StandInAds::ShowBanner(Callback clicked) {

@@ -53,7 +53,8 @@ struct StandInAds {
     static void SetFill(bool hasFill);
     static bool HasFill();
 
-    static void Play(const std::string& title, AdCallbacks callbacks);
+    /// The title is a key of the game's texts.
+    static void Play(const std::string& titleKey, AdCallbacks callbacks);
     static void ShowBanner(Callback clicked);
     static void HideBanner();
     /// Runs `action` after that many seconds of the game's unscaled clock.

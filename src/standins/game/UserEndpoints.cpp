@@ -118,7 +118,9 @@ void AddUserEndpoints(Router& router, ServerState& state) {
         const std::optional<SentName> name = KeptName(sent, LongestNickname);
         if (!name) throw Refusal("A nickname has at most 64 characters");
         for (const std::string* text : {&sent.text, &name->text}) {
-            if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(*text).empty()) throw Refusal("The name is not allowed");
+            if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(*text, request.Language).empty()) {
+                throw Refusal("The name is not allowed");
+            }
         }
         accounts.Of(request).Save(NicknameDocument, name->sent);
     });

@@ -1,7 +1,10 @@
 #include "system/language/HVLocalizationManager.hpp"
 
 #include "framework/time/TimeHelper.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/core/Settings.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/device/ServiceTexts.hpp"
 #include "platform/text/Fonts.hpp"
 #include "ui/language/Localization.hpp"
 #include "ui/language/TextTable.hpp"
@@ -26,6 +29,11 @@ std::string DaysWord(int64_t days) {
 
 void HVLocalizationManager::Initialize() {
     Manager::Initialize();
+    // The device's screens over the game, such as an advert, read the game's texts while it runs.
+    ServiceTexts::Lend([](std::string_view key, const int64_t* count) {
+        return count ? ui::TextTable::TranslateCount(key, *count, game::LocalesCategory::UI)
+                     : ui::TextTable::Translate(key, game::LocalesCategory::UI);
+    });
     try {
         ApplyLanguage();
     } catch (const std::invalid_argument&) {
@@ -62,6 +70,9 @@ void HVLocalizationManager::SetDefaultLanguage() {
     for (const SystemLanguage language : AvailableLanguages()) {
         if (ui::Localization::LanguageToIso6391(language) == code) return SetLanguage(language);
     }
+    // A locale of the environment falls back in silence; one that the player gave has its answer.
+    if (Settings::Has("locale"))
+        Console::Warning("The game has no language for the locale {}: it starts in English", Settings::Get("locale"));
     SetLanguage(SystemLanguage::English);
 }
 

@@ -20,6 +20,11 @@ bool InputService::IsInputStarted() const { return IsPhase(TouchPhase::Began) &&
 
 bool InputService::IsInputEnded() const { return IsPhase(TouchPhase::Ended) || IsOverUI(); }
 
+float InputService::GetWheelNotches() const {
+    const float notches = Input::WheelDelta().y;
+    return notches == 0 || EventSystem::Raycast(Input::MousePosition()) ? 0 : notches;
+}
+
 std::string InputService::ToString() const {
     const auto word = [](bool value) { return value ? "True" : "False"; };
     return fmt::format(

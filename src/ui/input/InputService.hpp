@@ -14,6 +14,8 @@ public:
     bool IsInputStarted() const;
     /// It has ended, or lies on the UI.
     bool IsInputEnded() const;
+    /// The mouse wheel's turn in this frame, in notches away from the player, where the mouse is not over the UI.
+    float GetWheelNotches() const;
     /// For the developer panel.
     std::string ToString() const;
 };

@@ -14,11 +14,13 @@ using ::testing::IsEmpty;
 
 /// Harmless stand-ins for forbidden words, in three sets: the second is probed with the Turkish capitals too, the
 /// third is a Cyrillic one, which sees look-alikes as they are.
+/// Beside them, English players write "w", "two" and "words" freely.
 WordFilter Filter() {
-    return WordFilter({{"w", "v", "two words", "w-x", "w*", "\u72d7", "w\u0131r", "wi", "x y", "1 w"},
-                       {"\u0131rk", "iz"},
-                       {"\u0441o\u0440"}},
-                      /*turkishSet=*/1, /*cyrillicSet=*/2);
+    return WordFilter(
+        {{"w", "v", "two words", "w-x", "w*", "\u72d7", "w\u0131r", "wi", "x y", "1 w", "bic", "cok", "\U0001F595"},
+         {"\u0131rk", "iz"},
+         {"\u0441o\u0440"}},
+        /*turkishSet=*/1, /*cyrillicSet=*/2, {{"en", {"w", "two", "Words"}}});
 }
 
 TEST(WordFilter, PhraseListsForbiddenWordsOnceAsTyped) {
@@ -107,6 +109,74 @@ TEST(WordFilter, TextsAreComparedAsTheyRead) {
     for (const auto& [text, found] : cases) {
         EXPECT_EQ(filter.IsGoodPhrase(text), found) << text;
     }
+}
+
+TEST(WordFilter, SymbolsGluedToAWordAreShedAndAWordOfSymbolsIsLookedUpAsItStands) {
+    const WordFilter filter = Filter();
+    const struct {
+        const char* text;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"w\U0001F600", {"w"}},
+        {"\u2605w\u2605", {"w"}},
+        {"\U0001F4A9v!", {"v"}},
+        {"w+", {"w"}},
+        {"w*", {"w*"}},  // An entry with a mark is still matched with it.
+        {"\U0001F595", {"\U0001F595"}},
+        {"\U0001F595!", {"\U0001F595"}},
+        {"\U0001F595\U0001F595", {}},
+        {"\U0001F600", {}},
+        {"w\u2605x", {}},  // Inside a word it is part of it.
+    };
+    for (const auto& [text, found] : cases) {
+        EXPECT_EQ(filter.IsGoodPhrase(text), found) << text;
+    }
+}
+
+TEST(WordFilter, CapitalLookAlikesReadAsTheLatinCapitalsTheyLookLike) {
+    const WordFilter filter = Filter();
+    const struct {
+        const char* text;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"\u0412\u0406\u0421", {"\u0412\u0406\u0421"}},  // Cyrillic capitals with one that Russian never writes.
+        {"\u0392\u0399C", {"\u0392\u0399C"}},            // Greek capitals with a Latin C.
+        {"W\u0406", {"W\u0406"}},                        // A Latin W with a Cyrillic \u0406.
+        {"\u0432\u0456\u0441", {}},  // Their small forms look like no Latin letters: \u0432 is no b.
+        {"\u0421\u041E\u041A", {}},  // Capitals of a Russian word are Russian.
+        {"\u0412\u0418\u0421", {}},
+    };
+    for (const auto& [text, found] : cases) {
+        EXPECT_EQ(filter.IsGoodPhrase(text), found) << text;
+    }
+}
+
+TEST(WordFilter, OrdinaryWordsOfTheSendersLanguagePassEveryList) {
+    const WordFilter filter = Filter();
+    const struct {
+        const char* language;
+        const char* text;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"en", "w v W!", {"v"}},
+        {"EN-us", "w", {}},
+        {"en", "two words", {}},  // An entry of ordinary words.
+        {"en", "two words w-x", {"w-x"}},
+        {"en", "w\u0456", {"w\u0456"}},  // A disguise is no ordinary word.
+        {"de", "w v", {"w", "v"}},
+        {"ja", "w", {"w"}},
+        {"", "w", {"w"}},
+        {"e", "w", {"w"}},
+    };
+    for (const auto& [language, text, found] : cases) {
+        EXPECT_EQ(filter.IsGoodPhrase(text, language), found) << language << ": " << text;
+    }
+    EXPECT_TRUE(filter.IsGoodWord("W", "en"));
+    EXPECT_TRUE(filter.IsGoodWord(" Two  Words ", "en"));
+    EXPECT_FALSE(filter.IsGoodWord("Two Words", "de"));
+    EXPECT_FALSE(filter.IsGoodWord("our v team", "en"));
+    EXPECT_FALSE(filter.IsBadWordPresent("w!", "en"));
+    EXPECT_TRUE(filter.IsBadWordPresent("w!"));
 }
 
 TEST(WordFilter, TurkishCapitalsReachTheTurkishSetWhateverTheDevicesLanguage) {

@@ -72,6 +72,14 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     ASSERT_EQ(ben.hints.shown.size(), 1U);
     EXPECT_THAT(ben.hints.shown[0], testing::StartsWith("TXT_CHAT_CANNOT_USED_S"));
     EXPECT_THAT(ben.hints.shown[0], testing::HasSubstr(forbidden));
+    // Ordinary words of the player's language pass, in the game and on the server, which the line tells the language.
+    EXPECT_FALSE(WordFilter::BuiltIn().IsGoodPhrase("I am here").empty()) << "\"am\" is in another language's list";
+    EXPECT_TRUE(ben.hub.SendChatLine("I am here", {}));
+    Settle();
+    EXPECT_THAT(ben.network.posted.back(), testing::HasSubstr("\"lng\":\"en\""));
+    ana.hub.PollChat({});
+    Settle();
+    EXPECT_EQ(ana.hub.ChatModel()->MessageList.back().Message, "I am here");
 
     // Ana asks, Ben gives once and earns 5 coins, Ana collects the life.
     EXPECT_TRUE(ana.hub.AskLives({}));

@@ -114,6 +114,7 @@ struct Texts : game::IHVLocalizationManagerStub {
     }
     bool fbCaption = false;
     SystemLanguage Language() override { return SystemLanguage::English; }
+    std::string LanguageCode() const override { return "en"; }
 };
 
 struct Social : services::ISocialServiceConnectionStub {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "contracts/persistence/config/ConfigJson.hpp"
@@ -17,8 +18,8 @@ namespace hv::devtools {
 namespace {
 
 struct Game : game::IGameManagerStub {
-    const persistence::AppDataDTO& AppData() const override { return appData; }
-    persistence::AppDataDTO appData{57};
+    const persistence::AppDataDTO* AppData() const override { return appData ? &*appData : nullptr; }
+    std::optional<persistence::AppDataDTO> appData = persistence::AppDataDTO{57};
 };
 
 struct Logs : testing::Test {
@@ -65,13 +66,23 @@ TEST_F(Logs, TheLogGoesIntoAFileNamedByVersionAndTimeAndUpOnceWhileTheFirstIsUnd
     EXPECT_EQ(servers.Listener().TakeRequests().size(), 1u) << "the console's action sends too";
 }
 
-TEST_F(Logs, BeforeTheGameKnowsItsVersionTheFileNamesNone) {
-    game.appData = {};  // what the game manager holds before its early start
-    manager.SendLogsToServer();
-    EXPECT_EQ(manager.Status(), "Sending HV_03-07-24_14-05-09.txt...");
-    run.RunUntil([&] { return manager.CanSend(); }, 10);
-    EXPECT_EQ(files::Read(Folders::Persistent() / "Server" / "logs" / "HV_03-07-24_14-05-09.txt"),
-              files::Read(manager.FilePath()));
+TEST_F(Logs, BeforeTheGameKnowsItsVersionTheNameLeavesItEmptyAndVersionZeroIsAVersion) {
+    const struct {
+        std::optional<persistence::AppDataDTO> appData;
+        const char* name;
+    } cases[] = {{std::nullopt, "HV__03-07-24_14-05-09.txt"},
+                 {persistence::AppDataDTO{0}, "HV_0_03-07-24_14-05-09.txt"}};
+    for (const auto& [appData, name] : cases) {
+        game.appData = appData;
+        manager.SendLogsToServer();
+        EXPECT_EQ(manager.Status(), fmt::format("Sending {}...", name));
+        run.RunUntil([&] { return manager.CanSend(); }, 10);
+        EXPECT_EQ(files::Read(Folders::Persistent() / "Server" / "logs" / name), files::Read(manager.FilePath()));
+        const std::vector<standins::ServerRequest> requests = servers.Listener().TakeRequests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(*requests[0].headers.Find("Dropbox-API-Arg"),
+                  fmt::format(R"({{"path": "/{}","mode": "add","autorename": true,"mute": false}})", name));
+    }
 }
 
 TEST_F(Logs, WithoutATokenNothingIsSentAndTheManagerStaysReady) {

@@ -93,7 +93,7 @@ TEST_F(AnalyticsCheats, TheFurtherTestHandlersRaiseOnlyTheirOwnEvent) {
 }
 
 struct Game final : game::IGameManagerStub {
-    const persistence::AppDataDTO& AppData() const override { return appData; }
+    const persistence::AppDataDTO* AppData() const override { return &appData; }
     persistence::AppDataDTO appData;
 };
 

@@ -174,6 +174,20 @@ TEST(MapPlayerStand, StandsOnItsPointWhereTheWayLeavesRoomAboveAndBesideItToward
     EXPECT_LT(MapStands::TokenBeside(edge, under, 0).x, edge.x) << "not out under the buttons at the screen's side";
 }
 
+TEST(MapPlayerStand, WhereEveryStandHidesSomethingAnInfoPointGivesWayToTheNextPointsNumber) {
+    const Vec3 point(0, 0, 0);
+    const std::vector<Vec3> next = {point + Vec3(0, 2.6f, 0)};
+    // Beside the point on either side stands an info point, and above it the next point.
+    const std::vector<Vec3> infoPoints = {point + Vec3(2.0f, 0.35f, 0), point + Vec3(-2.0f, 0.35f, 0)};
+    const Vec3 stand = MapStands::TokenBeside(point, next, 5, {}, infoPoints);
+    const MapBounds picture = MapStands::TokenPicture(stand);
+    const Vec2 nearest = glm::clamp(Vec2(next[0]), Vec2(picture.Min()), Vec2(picture.Max()));
+    EXPECT_GE(glm::distance(nearest, Vec2(next[0])), 0.65f) << "the next point's number stays in sight";
+    EXPECT_GT(stand.x, point.x + 1) << "beside the point, towards the middle";
+    EXPECT_LT(stand.y, point.y);
+    EXPECT_EQ(MapStands::TokenBeside(point, next, 5), stand) << "as it stands with no info point at all";
+}
+
 TEST_F(Clocked, AFlightEndsOnItsEndStateAndACurvePastOneDoesNotOvershoot) {
     TickManager tick;
     TimerManager timer{tick};

@@ -9,6 +9,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/scene/Frame.hpp"
+#include "platform/storage/StoredSettings.hpp"
 #include "tests/support/platform/Stage.hpp"
 #include "tests/support/platform/VirtualDesktop.hpp"
 
@@ -57,6 +58,39 @@ TEST_F(WindowTest, FeedsTheMouseFromTheBottomLeftAndEscapeOncePerPress) {
     stage.run.Step();
     ASSERT_EQ(Input::KeyStrokes().size(), 1u);
     EXPECT_TRUE(Input::GetKeyDown(Key::Paste));
+}
+
+TEST(WindowPlacement, TheWindowOpensWhereAndAsLargeAsThePlayerLeftItWhileADisplayShowsThatPlace) {
+    const Variable driver{"SDL_VIDEODRIVER", "offscreen"};
+    const Stage stage{{300, 400}};
+    const auto placement = [] {
+        SDL_Window* native = SDL_GL_GetCurrentWindow();
+        Vec2i place, size;
+        SDL_GetWindowPosition(native, &place.x, &place.y);
+        SDL_GetWindowSize(native, &size.x, &size.y);
+        return std::pair(place, size);
+    };
+    {
+        Window window{"Test"};
+        EXPECT_EQ(placement().second, Vec2i(300, 400)) << "the first run opens at the screen's size";
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 600);
+        SDL_SetWindowPosition(SDL_GL_GetCurrentWindow(), 40, 30);
+        Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MOVED, .data1 = 40, .data2 = 30}});
+        window.PollEvents();
+        EXPECT_EQ(Screen::Size(), Vec2i(1000, 600));
+    }
+    {
+        Screen::SetSize({300, 400});
+        Window window{"Test"};
+        EXPECT_EQ(placement(), std::pair(Vec2i(40, 30), Vec2i(1000, 600)));
+        EXPECT_EQ(Screen::Size(), Vec2i(1000, 600)) << "the game draws for the window that it has";
+    }
+    StoredSettings::SetInt("window.x", 100000);
+    {
+        Window window{"Test"};
+        EXPECT_NE(placement().first.x, 100000) << "a place that no display shows any more is given up";
+        EXPECT_EQ(placement().second, Vec2i(1000, 600));
+    }
 }
 
 TEST_F(WindowTest, MinimisingPausesAndClosingEndsTheLoopWhichKeepsToTheFrameRate) {

@@ -78,8 +78,61 @@ bool MixesScripts(std::u32string_view word) {
     return (cyrillic || greek) && (latin || (cyrillic && greek));
 }
 
-/// The Cyrillic look-alikes that Russian, the Cyrillic language of the game, never writes: і, ї, ј, ѕ, ԁ, һ, ԛ, ԝ, ү,
-/// ӏ.
+/// The Latin capital that a Cyrillic or Greek capital looks like, as typed: a reading form has folded it to a small
+/// letter that often looks like no Latin one (\u0412 is B, its small \u0432 is no b).
+char32_t LatinCapitalLookAlike(char32_t c) {
+    switch (c) {
+        // Cyrillic
+        case U'\u0410': return U'A';
+        case U'\u0412': return U'B';
+        case U'\u0415': return U'E';
+        case U'\u0401': return U'\u00CB';  // \u0401
+        case U'\u041A': return U'K';
+        case U'\u041C': return U'M';
+        case U'\u041D': return U'H';
+        case U'\u041E': return U'O';
+        case U'\u0420': return U'P';
+        case U'\u0421': return U'C';
+        case U'\u0422': return U'T';
+        case U'\u0423': return U'Y';
+        case U'\u0425': return U'X';
+        case U'\u0406': return U'I';       // \u0406
+        case U'\u0407': return U'\u00CF';  // \u0407
+        case U'\u0408': return U'J';       // \u0408
+        case U'\u0405': return U'S';       // \u0405
+        case U'\u04BA': return U'H';       // \u04BA
+        case U'\u051A': return U'Q';       // \u051A
+        case U'\u051C': return U'W';       // \u051C
+        case U'\u04AE': return U'Y';       // \u04AE
+        case U'\u04C0':
+            return U'I';  // \u04C0
+        // Greek
+        case U'\u0391': return U'A';
+        case U'\u0392': return U'B';
+        case U'\u0395': return U'E';
+        case U'\u0396': return U'Z';
+        case U'\u0397': return U'H';
+        case U'\u0399': return U'I';
+        case U'\u039A': return U'K';
+        case U'\u039C': return U'M';
+        case U'\u039D': return U'N';
+        case U'\u039F': return U'O';
+        case U'\u03A1': return U'P';
+        case U'\u03A4': return U'T';
+        case U'\u03A5': return U'Y';
+        case U'\u03A7': return U'X';
+        default: return c;
+    }
+}
+
+/// A look-alike in either case, as its Latin letter in the same case.
+char32_t AnyLookAlike(char32_t c) {
+    const char32_t capital = LatinCapitalLookAlike(c);
+    return capital != c ? capital : LatinLookAlike(c);
+}
+
+/// The Cyrillic look-alikes that Russian, the Cyrillic language of the game, never writes, small and capital: \u0456,
+/// \u0457, \u0458, \u0455, \u0501, \u04BB, \u051B, \u051D, \u04AF, \u04CF.
 bool IsForeignToRussian(char32_t c) {
     switch (c) {
         case U'\u0456':
@@ -91,23 +144,72 @@ bool IsForeignToRussian(char32_t c) {
         case U'\u051B':
         case U'\u051D':
         case U'\u04AF':
-        case U'\u04CF': return true;
+        case U'\u04CF':
+        case U'\u0406':
+        case U'\u0407':
+        case U'\u0408':
+        case U'\u0405':
+        case U'\u0500':
+        case U'\u04BA':
+        case U'\u051A':
+        case U'\u051C':
+        case U'\u04AE':
+        case U'\u04C0': return true;
         default: return false;
     }
 }
 
 /// A word that mixes scripts, or one whose letters are all Cyrillic look-alikes with one among them that Russian
-/// never writes ("\u0430\u0455\u0455"): a Latin word typed with look-alikes. Marks and digits are no letters of it.
+/// never writes ("\u0430\u0455\u0455", "\u0412\u0406\u0422\u0421\u041D"): a Latin word typed with look-alikes. Marks
+/// and digits are no letters of it. Takes small and capital letters alike.
 bool IsDisguised(std::u32string_view word) {
     if (MixesScripts(word)) return true;
     bool foreign = false;
     for (const char32_t c : word) {
         const Script script = ScriptOf(c);
         if (script == Script::Other) continue;
-        if (script != Script::Cyrillic || LatinLookAlike(c) == c) return false;
+        if (script != Script::Cyrillic || AnyLookAlike(c) == c) return false;
         foreign = foreign || IsForeignToRussian(c);
     }
     return foreign;
+}
+
+bool IsCyrillicOrGreek(char32_t c) {
+    const Script script = ScriptOf(c);
+    // The mathematical Greek letters become Greek ones in the compatibility form.
+    return script == Script::Cyrillic || script == Script::Greek || (c >= U'\U0001D6A8' && c <= U'\U0001D7CB');
+}
+
+/// The Cyrillic \u0443 and \u0423, which read as y first and then as u.
+bool IsCyrillicU(char32_t c) { return c == U'\u0443' || c == U'\u0423'; }
+
+/// `text` with the look-alikes of its disguised words as Latin letters, each way that it reads: \u0443 as y, then as u.
+/// Empty when no word of it is disguised. The words are cut at white space.
+std::vector<std::u32string> LatinWays(const std::u32string& text) {
+    std::u32string latin = text;
+    bool changed = false;
+    bool hasU = false;
+    for (std::size_t begin = 0; begin < text.size();) {
+        std::size_t end = begin;
+        while (end < text.size() && !unicode::IsWhiteSpace(text[end])) ++end;
+        if (IsDisguised(std::u32string_view(text).substr(begin, end - begin))) {
+            for (std::size_t i = begin; i < end; ++i) {
+                hasU = hasU || IsCyrillicU(text[i]);
+                latin[i] = AnyLookAlike(text[i]);
+                changed = changed || latin[i] != text[i];
+            }
+        }
+        begin = end + 1;
+    }
+    if (!changed) return {};
+    std::vector<std::u32string> ways{latin};
+    if (hasU) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (IsCyrillicU(text[i]) && latin[i] != text[i]) latin[i] = latin[i] == U'Y' ? U'U' : U'u';
+        }
+        ways.push_back(latin);
+    }
+    return ways;
 }
 
 }  // namespace
@@ -147,26 +249,21 @@ std::string ReadingForm(std::string_view text) {
 
 std::vector<std::string> LatinLookAlikes(std::string_view readingForm) {
     if (IsAscii(readingForm)) return {std::string(readingForm)};
-    const std::u32string characters = unicode::Decode(readingForm);
-    std::u32string latin = characters;
-    bool hasU = false;
-    for (std::size_t begin = 0; begin < latin.size();) {
-        const std::size_t end = std::min(latin.find(U' ', begin), latin.size());
-        if (IsDisguised(std::u32string_view(characters).substr(begin, end - begin))) {
-            for (std::size_t i = begin; i < end; ++i) {
-                hasU = hasU || characters[i] == U'\u0443';
-                latin[i] = LatinLookAlike(characters[i]);
-            }
-        }
-        begin = end + 1;
+    std::vector<std::string> readings;
+    for (const std::u32string& way : LatinWays(unicode::Decode(readingForm))) readings.push_back(unicode::Encode(way));
+    if (readings.empty()) readings.emplace_back(readingForm);
+    return readings;
+}
+
+std::vector<std::string> TypedLatinLookAlikes(std::string_view text, std::string_view readingForm) {
+    if (IsAscii(readingForm)) return {std::string(readingForm)};
+    const std::u32string typed = unicode::Decode(text);
+    if (std::ranges::none_of(typed, IsCyrillicOrGreek)) return {std::string(readingForm)};
+    std::vector<std::string> readings;
+    for (const std::u32string& way : LatinWays(unicode::Decode(unicode::Compatible(DropHiddenControls(text))))) {
+        readings.push_back(unicode::FoldCompatible(unicode::Encode(way)));
     }
-    std::vector<std::string> readings{unicode::Encode(latin)};
-    if (hasU) {
-        for (std::size_t i = 0; i < characters.size(); ++i) {
-            if (characters[i] == U'\u0443' && latin[i] == U'y') latin[i] = U'u';
-        }
-        readings.push_back(unicode::Encode(latin));
-    }
+    if (readings.empty()) readings.emplace_back(readingForm);
     return readings;
 }
 

@@ -31,6 +31,11 @@ std::string ReadingForm(std::string_view text);
 /// ways, y first; every other text one way.
 std::vector<std::string> LatinLookAlikes(std::string_view readingForm);
 
+/// `LatinLookAlikes` of a text as it was typed, whose reading form is `readingForm`: the capital look-alikes are read
+/// as the Latin capitals that they look like before case is folded ("\u0412\u0406\u0422\u0421\u041D" reads as
+/// "bitch", though its small letters \u0432, \u0442 and \u043D look like no Latin ones), in the same words.
+std::vector<std::string> TypedLatinLookAlikes(std::string_view text, std::string_view readingForm);
+
 /// What two team names that read alike share: the reading form with every look-alike as its Latin letter, in words of
 /// one script too, its white space runs as one space and trimmed. "Nomads", "NOMADS", "Ｎｏｍａｄｓ" and "N\u043Emads"
 /// have one key.

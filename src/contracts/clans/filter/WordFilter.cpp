@@ -34,20 +34,57 @@ bool IsBreak(char32_t character) {
            (character >= U'\uFF10' && character <= U'\uFF19');
 }
 
-bool IsMark(char32_t character) { return unicode::IsPunctuation(character) || unicode::IsDefaultIgnorable(character); }
+bool IsPunctuationMark(char32_t character) {
+    return unicode::IsPunctuation(character) || unicode::IsDefaultIgnorable(character);
+}
 
-/// The text without the punctuation, and the characters that show nothing, at its ends.
-std::string_view WithoutEdgeMarks(std::string_view text) {
+bool IsMark(char32_t character) { return IsPunctuationMark(character) || unicode::IsSymbol(character); }
+
+/// The text without the characters at its ends that `isMark` takes.
+std::string_view WithoutEdges(std::string_view text, bool (*isMark)(char32_t)) {
     std::size_t begin = text.size();
     std::size_t end = 0;
     for (std::size_t offset = 0; offset < text.size();) {
         const std::size_t at = offset;
-        if (!IsMark(unicode::Next(text, offset))) {
+        if (!isMark(unicode::Next(text, offset))) {
             begin = std::min(begin, at);
             end = offset;
         }
     }
     return begin < end ? text.substr(begin, end - begin) : std::string_view();
+}
+
+/// The text without the punctuation, the symbols (emoji among them) and the characters that show nothing at its ends;
+/// a text of symbols and marks alone without its punctuation, so that the symbols that a list holds are still found.
+std::string_view WithoutEdgeMarks(std::string_view text) {
+    const std::string_view word = WithoutEdges(text, IsMark);
+    return word.empty() ? WithoutEdges(text, IsPunctuationMark) : word;
+}
+
+/// The primary subtag of a language code, in small letters: "pt-BR" is "pt".
+std::string PrimaryLanguage(std::string_view language) {
+    std::string primary(language.substr(0, std::min(language.find_first_of("-_"), language.size())));
+    for (char& c : primary) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return primary;
+}
+
+/// The Turkish capitals as the Turkish small letters: I is \u0131 and \u0130 is i.
+std::string WithTurkishCapitals(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == 'I') {
+            result += "\u0131";
+        } else if (text.compare(at, 2, "\u0130") == 0) {
+            result += 'i';
+            ++at;
+        } else {
+            result += text[at];
+        }
+    }
+    return result;
 }
 
 /// Runs of white space as one space, the ends trimmed. A reading form holds its spaces as ASCII ones.
@@ -118,7 +155,13 @@ struct Found {
 }  // namespace
 
 WordFilter::WordFilter(std::vector<ForbiddenWordSet> sets, std::optional<std::size_t> turkishSet,
-                       std::optional<std::size_t> cyrillicSet) {
+                       std::optional<std::size_t> cyrillicSet, std::vector<OrdinaryWords> ordinary) {
+    for (OrdinaryWords& table : ordinary) {
+        OrdinaryWords& read = _ordinary.emplace_back();
+        read.language = PrimaryLanguage(table.language);
+        read.words.reserve(table.words.size());
+        for (const std::string& word : table.words) read.words.insert(OneSpace(ReadingForm(word)));
+    }
     for (std::size_t index = 0; index < sets.size(); ++index) {
         const bool latin = index != cyrillicSet;
         std::vector<ForbiddenWordSet Entries::*> kinds{latin ? &Entries::latin : &Entries::plain};
@@ -156,8 +199,17 @@ void WordFilter::AddPhrase(ForbiddenWordSet Entries::* set, std::string_view ent
 }
 
 const WordFilter& WordFilter::BuiltIn() {
-    static const WordFilter filter(InitBadWordHashSet(), TurkishTable, RussianTable);
+    static const WordFilter filter(InitBadWordHashSet(), TurkishTable, RussianTable, BuiltInOrdinaryWords());
     return filter;
+}
+
+std::vector<OrdinaryWords> WordFilter::BuiltInOrdinaryWords() {
+    std::vector<OrdinaryWords> tables;
+    for (const WordTable& table : OrdinaryWordTables) {
+        OrdinaryWords& words = tables.emplace_back(std::string(table.code));
+        for (const std::string_view entry : table.entries) words.words.emplace(entry);
+    }
+    return tables;
 }
 
 std::vector<ForbiddenWordSet> WordFilter::InitBadWordHashSet() {
@@ -173,18 +225,39 @@ std::vector<ForbiddenWordSet> WordFilter::InitBadWordHashSet() {
     return sets;
 }
 
-WordFilter::Reading WordFilter::ReadingOf(std::string_view text, std::string_view language) {
+WordFilter::Reading WordFilter::ReadingOf(std::string_view text) {
     Reading reading;
-    reading.plain = ReadingForm(language.empty() ? std::string(text) : unicode::ToLower(text, language));
-    if (reading.plain.find_first_of(" \t\n\v\f\r") != std::string::npos) reading.plain = OneSpace(reading.plain);
-    reading.latin = LatinLookAlikes(reading.plain);
+    reading.plain = ReadingForm(text);
+    reading.latin = TypedLatinLookAlikes(text, reading.plain);
+    if (reading.plain.find_first_of(" \t\n\v\f\r") != std::string::npos) {
+        reading.plain = OneSpace(reading.plain);
+        for (std::string& way : reading.latin) way = OneSpace(way);
+    }
     return reading;
 }
 
 WordFilter::Probe WordFilter::ProbeOf(std::string_view text) {
-    Probe probe{ReadingOf(text, {}), {}};
-    if (HasTurkishCapital(text)) probe.turkish = ReadingOf(text, "tr");
+    Probe probe{ReadingOf(text), {}};
+    if (HasTurkishCapital(text)) probe.turkish = ReadingOf(WithTurkishCapitals(text));
     return probe;
+}
+
+const ForbiddenWordSet* WordFilter::OrdinaryWordsOf(std::string_view language) const {
+    if (language.empty()) return nullptr;
+    const std::string primary = PrimaryLanguage(language);
+    const auto table = std::ranges::find(_ordinary, primary, &OrdinaryWords::language);
+    return table == _ordinary.end() ? nullptr : &table->words;
+}
+
+bool WordFilter::IsOrdinary(const ForbiddenWordSet* ordinary, std::string_view reading) {
+    if (!ordinary || reading.empty()) return false;
+    if (ordinary->contains(reading)) return true;
+    if (reading.find(' ') == std::string_view::npos) return false;
+    // An entry of several words, each of them ordinary.
+    return std::ranges::all_of(SplitAtSpaces(reading), [ordinary](std::string_view word) {
+        const std::string_view bare = WithoutEdgeMarks(word);
+        return !bare.empty() && ordinary->contains(bare);
+    });
 }
 
 void WordFilter::Join(Reading& phrase, const Reading& word) {
@@ -207,22 +280,30 @@ bool WordFilter::Holds(const Probe& probe, const Entries& entries) {
            (probe.turkish && any(entries.turkish, probe.turkish->latin));
 }
 
-bool WordFilter::IsBadWordPresent(std::string_view word) const {
-    if (Holds(ProbeOf(word), _words)) return true;
+bool WordFilter::IsBadWordPresent(std::string_view word, std::string_view language) const {
+    const ForbiddenWordSet* ordinary = OrdinaryWordsOf(language);
+    auto forbidden = [&](std::string_view text) {
+        const Probe probe = ProbeOf(text);
+        return Holds(probe, _words) && !IsOrdinary(ordinary, probe.usual.plain);
+    };
+    if (forbidden(word)) return true;
     const std::string_view bare = WithoutEdgeMarks(word);
-    return bare.size() != word.size() && Holds(ProbeOf(bare), _words);
+    return bare.size() != word.size() && forbidden(bare);
 }
 
-bool WordFilter::IsGoodWord(std::string_view toCheck) const {
-    return !IsBadWordPresent(toCheck) && IsGoodPhrase(toCheck).empty();
+bool WordFilter::IsGoodWord(std::string_view toCheck, std::string_view language) const {
+    return !IsBadWordPresent(toCheck, language) && IsGoodPhrase(toCheck, language).empty();
 }
 
-std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text) const {
+std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text, std::string_view language) const {
+    const ForbiddenWordSet* ordinary = OrdinaryWordsOf(language);
     std::vector<Found> found;
     // The words that a phrase may be made of: what is left of each piece without its punctuation.
     struct Word {
         Piece where;
         Probe probe;
+        /// An ordinary word of the sender's language.
+        bool ordinary = false;
     };
     std::vector<Word> words;
     bool broken = false;
@@ -231,14 +312,15 @@ std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text) const {
         const std::string_view bare = WithoutEdgeMarks(typed);
         broken = broken || piece.broken;
         Probe probe = ProbeOf(bare);
+        const bool own = IsOrdinary(ordinary, probe.usual.plain);
         if (bare.size() != typed.size() && Holds(ProbeOf(typed), _words)) {
             found.push_back({piece.begin, typed});
-        } else if (Holds(probe, _words)) {
+        } else if (!own && Holds(probe, _words)) {
             found.push_back({static_cast<std::size_t>(bare.data() - text.data()), bare});
         }
         if (probe.usual.plain.empty()) continue;
         const auto begin = static_cast<std::size_t>(bare.data() - text.data());
-        words.push_back({{begin, begin + bare.size(), broken}, std::move(probe)});
+        words.push_back({{begin, begin + bare.size(), broken}, std::move(probe), own});
         broken = false;
     }
     for (std::size_t first = 0; first + 1 < words.size(); ++first) {
@@ -250,14 +332,16 @@ std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text) const {
         };
         if (!starts(start.usual) && !(start.turkish && starts(*start.turkish))) continue;
         Probe phrase = start;
+        bool allOrdinary = words[first].ordinary;
         for (std::size_t last = first + 1; last < words.size() && last - first < _longestPhrase; ++last) {
             const Word& next = words[last];
+            allOrdinary = allOrdinary && next.ordinary;
             if (next.where.broken) break;
             // Words without Turkish capitals read alike both ways.
             if (next.probe.turkish && !phrase.turkish) phrase.turkish = phrase.usual;
             if (phrase.turkish) Join(*phrase.turkish, next.probe.turkish ? *next.probe.turkish : next.probe.usual);
             Join(phrase.usual, next.probe.usual);
-            if (Holds(phrase, _phrases)) {
+            if (!allOrdinary && Holds(phrase, _phrases)) {
                 const std::size_t begin = words[first].where.begin;
                 found.push_back({begin, text.substr(begin, next.where.end - begin)});
             }

@@ -13,37 +13,54 @@ namespace hv::clans {
 /// A language's forbidden words, as its table holds them.
 using ForbiddenWordSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
 
+/// The words of one language that its players write, though a list, of that language or another, holds them: "am" and
+/// "got" of English, "con" of Spanish.
+struct OrdinaryWords {
+    /// A language code, as "en" or "pt-BR"; only its first part counts.
+    std::string language;
+    ForbiddenWordSet words;
+};
+
 /// Tells whether a player's text holds a forbidden word of any language, whatever language the game is in. It reads
 /// no file and asks no server, and no answer depends on the device's language; the game and the team and chat
 /// servers ask the same one (`BuiltIn`), so that they refuse the same texts.
 ///
+/// Every check may be told the language that the sender writes in, the game's language as a code ("en", "de"); it
+/// changes one thing: an ordinary word of that language passes every list, and so does an entry of several words each
+/// of which is one. Every list still applies to every other word. Without a language, or with one that has no table
+/// of ordinary words (Japanese, Korean, Chinese), a text is checked against the lists alone.
+///
 /// Texts and entries are compared as they read (`ReadingForm` of ReadableText.hpp): full-width letters, capitals,
 /// zero-width characters, soft hyphens and direction controls make no difference, and a word of a list in Latin
-/// letters is caught typed with Cyrillic or Greek look-alikes, while a Cyrillic list sees the Cyrillic word. The
-/// Turkish set is also probed with the Turkish capitals (I is ı, İ is i). A text is cut into words at white space,
-/// full stops and digits; the punctuation around a word does not count ("fuck!", "(fuck)"), though an entry that
-/// holds such marks ("word*") is still matched with them. An entry of several words is matched wherever those words
+/// letters is caught typed with Cyrillic or Greek look-alikes, small or capital, while a Cyrillic list sees the
+/// Cyrillic word. The Turkish set is also probed with the Turkish capitals (I is ı, İ is i). A text is cut into words
+/// at white space, full stops and digits; the punctuation and the symbols around a word do not count ("fuck!",
+/// "(fuck)", "fuck😀"), though an entry that holds such marks ("word*") is still matched with them, and a word of
+/// symbols alone is looked up as it stands ("🖕"). An entry of several words is matched wherever those words
 /// follow each other, apart from entries of single letters spaced out. A word is never searched for inside a longer
 /// one, so "class" and "assume" pass.
 class WordFilter {
 public:
     /// `turkishSet` is the index of the set that a text is also looked up in with the Turkish capitals, as Turkish
     /// players type them; `cyrillicSet` the index of the set that sees look-alikes as they are.
+    /// `ordinary` holds the ordinary words of each language that has a table of them.
     explicit WordFilter(std::vector<ForbiddenWordSet> sets, std::optional<std::size_t> turkishSet = {},
-                        std::optional<std::size_t> cyrillicSet = {});
+                        std::optional<std::size_t> cyrillicSet = {}, std::vector<OrdinaryWords> ordinary = {});
 
-    /// The fifteen built-in tables, made at the first call.
+    /// The fifteen built-in tables and the built-in ordinary words, made at the first call.
     static const WordFilter& BuiltIn();
+    /// The built-in tables of ordinary words.
+    static std::vector<OrdinaryWords> BuiltInOrdinaryWords();
 
     /// False when the text is forbidden as a team's name: when a set holds the whole text (its white space runs read
     /// as one space, its ends trimmed, with or without the punctuation around it), or when the word-by-word check
     /// finds a word or a phrase in it.
-    bool IsGoodWord(std::string_view toCheck) const;
+    bool IsGoodWord(std::string_view toCheck, std::string_view language = {}) const;
     /// The forbidden words and phrases of the text, once each, in order of their first appearance and as they were
     /// typed, without the punctuation around them; empty when it is clean. For a nickname or a chat line.
-    std::vector<std::string> IsGoodPhrase(std::string_view text) const;
+    std::vector<std::string> IsGoodPhrase(std::string_view text, std::string_view language = {}) const;
     /// True when a set holds the word, as it reads, or without the punctuation around it.
-    bool IsBadWordPresent(std::string_view word) const;
+    bool IsBadWordPresent(std::string_view word, std::string_view language = {}) const;
 
     /// Each builds a new set of its language's table, entries as the table holds them.
     static ForbiddenWordSet GetBadWords_DE();
@@ -87,10 +104,14 @@ private:
     static std::vector<ForbiddenWordSet> InitBadWordHashSet();
     /// Adds an entry of several words to `set` of the phrases, unless no line's phrase can match it.
     void AddPhrase(ForbiddenWordSet Entries::* set, std::string_view entry);
-    static Reading ReadingOf(std::string_view text, std::string_view language);
+    static Reading ReadingOf(std::string_view text);
     static Probe ProbeOf(std::string_view text);
     static void Join(Reading& phrase, const Reading& word);
     static bool Holds(const Probe& probe, const Entries& entries);
+    /// The ordinary words of the language, or none.
+    const ForbiddenWordSet* OrdinaryWordsOf(std::string_view language) const;
+    /// True when `ordinary` holds the reading form, or each word of it.
+    static bool IsOrdinary(const ForbiddenWordSet* ordinary, std::string_view reading);
 
     /// Whole entries, their white space runs as one space.
     Entries _words;
@@ -99,6 +120,8 @@ private:
     /// The first words of every phrase, in both readings, and the most words a phrase has.
     ForbiddenWordSet _phraseStarts;
     std::size_t _longestPhrase = 0;
+    /// In their reading forms, a language by its first code part.
+    std::vector<OrdinaryWords> _ordinary;
 };
 
 }  // namespace hv::clans

@@ -18,4 +18,8 @@ inline constexpr std::size_t WordTableCount = 15;
 /// IT, JA, KO, NL, NO, PT, PT_BR, RU, TR, ZH_CN.
 extern const std::array<WordTable, WordTableCount> BuiltInWordTables;
 
+/// The ordinary words of the game's languages that those lists refuse, one table a language, its code ("en") for the
+/// table's code: made when the game is built from the tables kept by hand beside the word-list tool.
+extern const std::span<const WordTable> OrdinaryWordTables;
+
 }  // namespace hv::clans

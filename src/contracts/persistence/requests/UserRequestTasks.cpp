@@ -33,9 +33,10 @@ auto ConflictSolvedRequestTask::Content() -> RequestContent {
 }
 
 auto SetNickNameServerRequestTask::Content() -> RequestContent {
-    return {.URI = ServerConstants::TOP_SCORES_SET_NICKNAME,
-            .requestDTO = {Ids(), CryptoHelper::ToBase64(_name)},
-            .repeatOnFail = true};
+    return {
+        .URI = ServerConstants::TOP_SCORES_SET_NICKNAME,
+        .requestDTO = {Ids(), CryptoHelper::ToBase64(_name), Require<game::IHVLocalizationManager>().LanguageCode()},
+        .repeatOnFail = true};
 }
 
 auto GetTimeServerTask::Content() -> RequestContent {

@@ -38,6 +38,7 @@ void ConnectSocialResponse::Describe(Fields<ConnectSocialResponse>& f) {
 void SetNickNameRequestDTO::Describe(Fields<SetNickNameRequestDTO>& f) {
     f.Base<RequestDTOBase>();
     f("n", &SetNickNameRequestDTO::Name);
+    f("lng", &SetNickNameRequestDTO::Language).OmitIfDefault();
 }
 
 void GetFriendsScoresRequest::Describe(Fields<GetFriendsScoresRequest>& f) {

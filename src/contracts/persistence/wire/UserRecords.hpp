@@ -59,6 +59,8 @@ struct ConnectSocialResponse : ResponseDTOBase {
 struct SetNickNameRequestDTO : RequestDTOBase {
     /// Base64 of the UTF-8 text.
     std::string Name;
+    /// The language that the player writes in, as "en", for the word filter; older games send none.
+    std::string Language;
 
     static void Describe(Fields<SetNickNameRequestDTO>& f);
 };
