@@ -7,6 +7,7 @@
 
 #include "standins/game/Accounts.hpp"
 #include "standins/server/PlayerSecrets.hpp"
+#include "standins/server/RequestMemory.hpp"
 #include "standins/server/Router.hpp"
 
 namespace hv::standins {
@@ -20,6 +21,8 @@ struct ServerState {
 
     const std::filesystem::path folder;
     Database database;
+    /// The first answers to requests that carry a request id, given again to a request sent again.
+    RequestMemory answers{database};
     /// Who may act for which player; every endpoint that acts for one asks it.
     PlayerSecrets secrets{database};
     Accounts accounts{database, secrets};

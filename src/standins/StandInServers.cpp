@@ -100,7 +100,8 @@ struct StandInServers::Write {
 
 ServerAnswer StandInServers::Answer(const ServerRequest& request) {
     try {
-        const Router::Action act = _router.Prepare(request);
+        // A request sent again under its request id gets its first answer.
+        const Router::Action act = _state.answers.Remembering(request, _router.Prepare(request));
         Router::Finish finish;
         if (IsReading(request)) {
             try {

@@ -263,8 +263,11 @@ TEST_F(Network, ReportsCarryWhatTheManagersHold) {
 
     using enum economy::GeneralItemId;
     game.Run<ReportStarChestOpenRequestTask>(game.injector, std::vector<RewardItem>{{Coin, 100}, {LineBooster, 2}});
-    EXPECT_EQ(Value::ParseJson(web.Requests().at(0).body)["i"].ToJson(),
-              R"({"c":640,"st":0,"star_chest_stars":19,"pp":0,"b":[{"tp":4,"tm":0,"c":2}]})");
+    const Value chest = Value::ParseJson(web.Requests().at(0).body);
+    EXPECT_EQ(chest["i"].ToJson(), R"({"c":640,"st":0,"star_chest_stars":19,"pp":0,"b":[{"tp":4,"tm":0,"c":2}]})");
+    EXPECT_FALSE(chest.Find("RequestId")) << "none unless the outbox gives one";
+    game.Run<ReportStarChestOpenRequestTask>(game.injector, std::vector<RewardItem>{}, "5eed");
+    EXPECT_EQ(Value::ParseJson(web.Requests().at(0).body)["RequestId"].AsString(), "5eed");
 }
 
 TEST(TimeGroup, CountsOnTheGamesClock) {

@@ -4,9 +4,11 @@
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
 #include "framework/time/TimerManager.hpp"
+#include "persistence/outbox/Outbox.hpp"
 #include "rewards/bonus/SystemRewardManager.hpp"
 #include "stubs/ICryptoManager.hpp"
 #include "stubs/IIdentityManager.hpp"
+#include "stubs/IRuntimeSaveManager.hpp"
 #include "tests/rewards/RewardFakes.hpp"
 #include "tests/support/framework/RunTicked.hpp"
 
@@ -35,8 +37,23 @@ struct OldProgress : hv::test::FakeLocalData {
     bool hasOldSave = true;
 };
 
+/// The save, written at once; what the inventory held at each write.
+struct Save : persistence::IRuntimeSaveManagerStub {
+    explicit Save(const test::RewardWorld& world) : world(world) {}
+    bool SaveAtOnce(persistence::SaveDone onWritten) override {
+        grantsWritten.push_back(world.inventory.grants.size());
+        if (onWritten) onWritten(true);
+        return true;
+    }
+    const test::RewardWorld& world;
+    std::vector<std::size_t> grantsWritten;
+};
+
 struct SystemReward : testing::Test, test::RewardWorld {
     SystemReward() {
+        injector.Map<persistence::IRuntimeSaveManager>().ToValue(save);
+        injector.Map<persistence::IOutbox>().ToValue(outbox);
+        injector.Inject(outbox);
         injector.Map<persistence::ILocalDataManager>().ToValue(oldProgress);
         injector.Map<persistence::IIdentityManager>().ToValue(identity);
         injector.Map<persistence::ICryptoManager>().ToValue(crypto);
@@ -57,6 +74,8 @@ struct SystemReward : testing::Test, test::RewardWorld {
     OldProgress oldProgress;
     Identity identity;
     PlainText crypto;
+    Save save{*this};
+    persistence::Outbox outbox;
     SystemRewardManager manager;
 };
 
@@ -85,6 +104,41 @@ TEST_F(SystemReward, TheResetRewardIsFetchedOnlyForAnOldProgressAndPaysOnceWhate
 
     manager.Init();
     EXPECT_TRUE(network.downloads.empty());
+}
+
+TEST_F(SystemReward, AClaimThatAnEndedGameLeftIsSentAgainAtTheNextStartAndPaidOnce) {
+    persistence::CheckPersonalRewardResponse response;
+    response.Rewards.push_back({.ID = "gift", .Boosters = {{11, 100}}});
+    oldProgress.hasOldSave = false;
+    manager.ProcessResponse(&response);
+    manager.CollectReward([](bool) {});
+    Pass();
+    ASSERT_EQ(network.posts.size(), 1u);
+    EXPECT_THAT(network.posts[0].second, HasSubstr(R"("ser":"gift")"));
+    EXPECT_THAT(network.posts[0].second, HasSubstr(R"("RequestId":")"));
+    // The game ends before the answer: the claim is in the save, the gift is not paid.
+    const persistence::SaveRecord saved = outbox.GetSaveDTO();
+    EXPECT_TRUE(inventory.grants.empty());
+
+    const std::string requestId = outbox.Waiting().at(0).RequestId;
+    network.downloads.clear();
+
+    // The next start: the outbox as the save had it, and the manager anew.
+    outbox.ApplySaveDTO(saved);
+    SystemRewardManager next;
+    injector.Inject(next);
+    network.posts.clear();
+    next.Init();
+    Pass();
+    ASSERT_EQ(network.posts.size(), 1u) << "the same claim again";
+    EXPECT_THAT(network.posts[0].second, HasSubstr(R"("ser":"gift")"));
+    EXPECT_THAT(network.posts[0].second, HasSubstr(requestId));
+    network.Answer(200, R"({"s": 0})");
+    Pass();
+    ASSERT_EQ(inventory.grants.size(), 1u);
+    EXPECT_EQ(inventory.grants[0], (test::Items{{GeneralItemId::Coin, 100}}));
+    EXPECT_TRUE(outbox.Waiting().empty());
+    EXPECT_EQ(save.grantsWritten.back(), 1u) << "the grant and the settled claim in one save";
 }
 
 TEST_F(SystemReward, OnlyAGoodNonEmptyDocumentBecomesTheReward) {

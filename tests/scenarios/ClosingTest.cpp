@@ -163,6 +163,12 @@ TEST_F(Closing, TheWindowsCloseDuringALevelAsksFirstAndEndsTheGameWhenConfirmedO
 
     EXPECT_FALSE(Do("close")["quitting"].AsBool()) << "after playing on, a close asks again";
     Do("until window LEVEL_QUIT");
+    // Asked by the close, the window says in words what a second close costs.
+    const std::string shown = Do("nodes").ToJson();
+    for (const char* words :
+         {"Closing the game now gives this level up.", "You will lose a life.", "Close the window again to leave."}) {
+        EXPECT_THAT(shown, testing::HasSubstr(words));
+    }
     EXPECT_TRUE(Do("close")["quitting"].AsBool()) << "a close repeated while it asks ends the game";
     Close();
     Start();
@@ -202,7 +208,7 @@ std::vector<fs::path> Unreadable(const fs::path& folder) {
 
 /// The level that the map shows once the game has started on the profile.
 int LevelAfterAStart(const fs::path& folder) {
-    Driver driver(DriverOptions{.profile = folder});
+    Driver driver(DriverOptions{.profile = folder, .keepsClock = true});
     const StartedGame game(driver, {.rest = Opening::Rest::None});
     return driver.Do("state")["level"].AsInt();
 }
@@ -214,7 +220,7 @@ TEST(Killing, AtAnyMomentOfPlayLeavesAProfileThatLoadsWithWhatTheLastPauseSaved)
     const ScratchFolder scratch;
     const fs::path& folder = scratch.Path();
     {
-        Driver driver(DriverOptions{.profile = folder});
+        Driver driver(DriverOptions{.profile = folder, .keepsClock = true});
         const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 6});
     }
     void* shared = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -230,7 +236,8 @@ TEST(Killing, AtAnyMomentOfPlayLeavesAProfileThatLoadsWithWhatTheLastPauseSaved)
             // Until the test kills it; a command that fails is tried again in the next turn, the start's too, which
             // is why this opens its game by hand.
             try {
-                Driver driver(DriverOptions{.profile = folder, .seed = static_cast<uint64_t>(round)});
+                Driver driver(
+                    DriverOptions{.profile = folder, .seed = static_cast<uint64_t>(round), .keepsClock = true});
                 const DrivenGame game(driver);
                 driver.Execute("until state Main");
                 for (;;) {

@@ -22,6 +22,9 @@ struct FullChest : rewards::IStarChestManagerStub {
         return {.Rewards = {{economy::GeneralItemId::Coin, 50}}};
     }
     void OnOpenStarChest() override { journal.push_back("stars taken"); }
+    void ReportOpen(const std::vector<persistence::RewardItem>& rewards) override {
+        journal.push_back(fmt::format("reported {} rewards", rewards.size()));
+    }
     Journal& journal;
 };
 
@@ -69,7 +72,8 @@ TEST(StarChest, AFullChestShowsItsRewardsAndGivesUpItsStarsOnlyWhenTheWindowHasG
     EXPECT_THAT(chests.opened, testing::ElementsAre("4 with a video")) << "the video was offered at the tap";
     EXPECT_THAT(journal, testing::ElementsAre("ads asked", "ads asked", "ads reported"));
     chests.window->Complete(true);
-    EXPECT_EQ(journal.back(), "stars taken");
+    EXPECT_THAT(journal,
+                testing::ElementsAre("ads asked", "ads asked", "ads reported", "stars taken", "reported 1 rewards"));
     driver.Do("until idle");
 }
 

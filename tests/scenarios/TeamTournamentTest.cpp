@@ -186,9 +186,11 @@ TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysE
     }
     EXPECT_GE(teamStars, 3) << "each member's stars";
 
-    // The tournament ends; at their next start each member claims the first place's prize once.
+    // The tournament ends; at their next start each member claims the first place's prize once. The first member's
+    // game ends right after the claim, and again right after its prize's window is seen.
     for (const std::string& name : Members) {
         SCOPED_TRACE(name);
+        const bool endsAtOnce = name == Members[0];
         {
             Driver driver(server.Player(name));
             const StartedGame game(driver, {.rest = Opening::Rest::None});
@@ -200,11 +202,13 @@ TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysE
             const int64_t ended = tournament.EventId();
             const int coins = Coins(game);
             tournament.DispatchReward();
-            driver.Do("wait 5");
-            EXPECT_FALSE(tournament.IsPendingEventRewards());
-            EXPECT_EQ(Coins(game) - coins, 200) << "the first place's coins in the first league";
-            EXPECT_TRUE(tournament.IsActive()) << "the next tournament is taken up without a restart";
-            EXPECT_GT(tournament.EventId(), ended);
+            if (!endsAtOnce) {
+                driver.Do("wait 5");
+                EXPECT_FALSE(tournament.IsPendingEventRewards());
+                EXPECT_EQ(Coins(game) - coins, 200) << "the first place's coins in the first league";
+                EXPECT_TRUE(tournament.IsActive()) << "the next tournament is taken up without a restart";
+                EXPECT_GT(tournament.EventId(), ended);
+            }
         }
         // The game ended before the prize's window was seen to its end: it comes at this start, and pays nothing.
         Driver driver(server.Player(name));
@@ -218,14 +222,16 @@ TEST(TeamTournament, ATeamOfThreePlayersCountsItsStarsRanksAmongTheTeamsAndPaysE
         ClaimTheOpenedRewards(driver);
         EXPECT_EQ(Coins(game), coins) << "shown, not paid again";
         EXPECT_FALSE(Tournament(game).IsPendingEventRewards());
+        if (endsAtOnce) continue;
         Tournament(game).DispatchReward();
         driver.Do("wait 5");
         EXPECT_EQ(Coins(game), coins) << "no second prize";
     }
-    // Seen to its end, it does not come again.
+    // Seen to its end, it does not come again, nor does the end of the tournament.
     Driver driver(server.Player(Members[0]));
     const StartedGame game(driver, {.rest = Opening::Rest::None});
     EXPECT_FALSE(UntilTheRewardsWindow(driver, "1st place!"));
+    EXPECT_FALSE(Tournament(game).IsPendingEventRewards());
 }
 
 /// What the team server answers to a call that another device makes with its player's secret, or a failure of the

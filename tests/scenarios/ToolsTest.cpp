@@ -5,6 +5,7 @@
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/render/Bitmap.hpp"
+#include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Resources.hpp"
@@ -48,6 +49,24 @@ TEST(Driver, AnswersEveryLineAndGoesOnAfterABadOne) {
     EXPECT_EQ(answers.str(), expected);
     EXPECT_TRUE(driver.HasCommandFailed());
     EXPECT_NEAR(Clock::Seconds(), 60.5, 0.001);
+}
+
+TEST(Driver, KeepsTheProfilesClockAfterEachCommandSoThatAKilledRunDoesNotSetItBack) {
+    const ScratchFolder profile;
+    const std::filesystem::path kept = profile.Path() / "drive-clock";
+    DateTime reached;
+    {
+        Driver driver({.profile = profile.Path(), .keepsClock = true});
+        driver.Do("skip 3600");
+        driver.Do("wait 1");
+        reached = Clock::UtcNow();
+        files::WaitForWrites();
+        // Read as the next run would after a kill: before this one ends.
+        EXPECT_EQ(std::filesystem::exists(kept) ? std::stoll(files::Read(kept)) : 0, reached.Ticks);
+    }
+    Driver next({.profile = profile.Path(), .keepsClock = true});
+    EXPECT_GT(Clock::UtcNow(), reached) << "the next run goes on from after there";
+    EXPECT_LE(Clock::UtcNow() - reached, std::chrono::seconds(1));
 }
 
 TEST(Driver, NamesNodesUniquelyAndACoveredButtonDoesNothing) {

@@ -346,6 +346,46 @@ TEST_F(ClanServers, GiveLivesByTheirRules) {
     EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "asker", use)), 1019);
     EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "d1", use)), 1018);
     EXPECT_EQ(Ask("v1/cns/asklife/bonus/get", "asker")["r"].Items().size(), 4U);
+
+    // A request sent again under its request id gets its first answer, and is not carried out again.
+    Value again = Value::Of({{"alf", Value::Of({{"id", lives.Items()[1]["id"]}, {"pid", lives.Items()[1]["pid"]}})}});
+    again.Set("RequestId", "7f3a");
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "asker", again)), 0);
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "asker", again)), 0) << "the first answer, again";
+    EXPECT_EQ(Ask("v1/cns/asklife/bonus/get", "asker")["r"].Items().size(), 3U) << "one life, used once";
+    again.Set("RequestId", "80c1");
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "asker", again)), 1019) << "another id is another request";
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "asker", Value::Of({{"alf", again["alf"]}}))), 1019)
+        << "one without an id is served as ever";
+}
+
+TEST_F(ClanServers, KeepTheLivesGivenToAMemberWhoLeavesOrIsRemovedForItToCollectInAnyTeam) {
+    for (const std::string id : {"keeper", "given", "mate", "late"}) Register(id);
+    const int64_t cid = CreateClan("keeper", "Keepsakes", 1);
+    for (const std::string id : {"given", "mate"}) Ask("v1/cns/clan/join", id, Value::Of({{"cid", cid}}));
+    ASSERT_EQ(Status(Ask("v1/cns/asklife/create", "given", Value::Of({{"cid", cid}}))), 0);
+    const Value ask = Ask("v1/cns/history/get", "mate")["r"]["alf"].Items().at(0);
+    const Value vote = Value::Of({{"alf", Value::Of({{"pid", ask["pid"]}, {"id", ask["id"]}})}});
+    for (const std::string id : {"keeper", "mate"}) ASSERT_EQ(Status(Ask("v1/cns/asklife/vote", id, vote)), 0);
+
+    // The leader removes the member; the lives given stay the member's, and the closed ask takes no more help.
+    ASSERT_EQ(Status(Ask("v1/cns/clan/kick", "keeper", Value::Of({{"cid", cid}, {"kick", ask["pid"]}}))), 0);
+    EXPECT_EQ(Ask("v1/cns/asklife/bonus/get", "given")["r"].Items().size(), 2U);
+    EXPECT_TRUE(Ask("v1/cns/history/get", "mate")["r"]["alf"].Items().empty());
+    Ask("v1/cns/clan/join", "late", Value::Of({{"cid", cid}}));
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/vote", "late", vote)), 1017);
+
+    // Back in the team, and after leaving it of its own accord, the member collects them.
+    ASSERT_EQ(Status(Ask("v1/cns/clan/join", "given", Value::Of({{"cid", cid}}))), 0);
+    const Value lives = Ask("v1/cns/asklife/bonus/get", "given")["r"];
+    ASSERT_EQ(lives.Items().size(), 2U);
+    const auto use = [&](std::size_t i) {
+        return Value::Of({{"alf", Value::Of({{"id", lives.Items()[i]["id"]}, {"pid", lives.Items()[i]["pid"]}})}});
+    };
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "given", use(0))), 0);
+    ASSERT_EQ(Status(Ask("v1/cns/clan/leave", "given", Value::Of({{"cid", cid}}))), 0);
+    EXPECT_EQ(Status(Ask("v1/cns/asklife/bonus/use", "given", use(1))), 0);
+    EXPECT_TRUE(Ask("v1/cns/asklife/bonus/get", "given")["r"].Items().empty());
 }
 
 TEST_F(ClanServers, TakeAPlayersLevelAndStarsFromTheGameServer) {

@@ -132,6 +132,8 @@ public:
     }
 
     fs::path Data() const { return _data; }
+    /// Where it listens, as the setting `server` takes it.
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
 
 private:
     ScratchFolder _folder;

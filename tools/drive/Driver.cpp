@@ -20,6 +20,7 @@
 #include "platform/widgets/layout/Layout.hpp"
 #include "standins/StandIns.hpp"
 #include "tools/drive/BasicCommands.hpp"
+#include "tools/drive/ProfileClock.hpp"
 #include "tools/drive/ServerCommands.hpp"
 #include "tools/drive/TeamCommands.hpp"
 
@@ -116,6 +117,7 @@ Driver::Driver(const DriverOptions& options) : _runtime(options.seed), _monkeyRa
     }
     for (const std::string& setting : options.settings) Settings::Assign(setting);
     if (options.profile) Folders::UseProfile(*options.profile);
+    if (options.profile && options.keepsClock) _clock = std::make_unique<ProfileClock>();
     Screen::SetSize(options.size);
     // What the board and the schedulers log as errors fails the command, as the game's own errors do.
     Log::Settings().PrintsErrors = true;
@@ -125,6 +127,8 @@ Driver::Driver(const DriverOptions& options) : _runtime(options.seed), _monkeyRa
     AddServerCommands(*this);
     AddTeamCommands(*this);
 }
+
+Driver::~Driver() = default;
 
 void Driver::AddBusyCheck(std::string name, std::function<bool()> isBusy, double patience) {
     _busyChecks.push_back({std::move(name), std::move(isBusy), patience, {}});
@@ -166,9 +170,11 @@ Value Driver::Execute(std::string_view line) {
             for (Member& member : result.Members()) answer.Set(member.name, std::move(member.value));
         }
         --_depth;
+        if (_clock && _depth == 0) _clock->Keep();
         return answer;
     } catch (const std::exception& error) {
         --_depth;
+        if (_clock && _depth == 0) _clock->Keep();
         _hasCommandFailed = true;
         return Value::Of({{"ok", false}, {"error", error.what()}});
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,11 @@ struct DriverOptions {
     std::optional<std::filesystem::path> journal;
     /// Whether the run keeps the machine's clock, its frames keeping pace with it, in place of the virtual one.
     bool isOnMachineClock = false;
+    /// With a profile: the clock goes on from the moment that the last run on it reached (`ProfileClock`).
+    bool keepsClock = false;
 };
+
+class ProfileClock;
 
 /// One run with no window, on virtual time unless it keeps the machine's clock, operated by lines of text.
 /// docs/test-tools.md lists the commands.
@@ -55,6 +60,9 @@ public:
     static constexpr double UntilLimit = 120;
 
     explicit Driver(const DriverOptions& options = {});
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     /// Adds a command, or replaces the one of that name, which may be several words. `run` takes the Arguments or
     /// nothing, returns the members of the answer or nothing, and throws to fail.
@@ -126,6 +134,7 @@ private:
     const BusyCheck* FindBusy(double waited) const;
 
     Runtime _runtime;
+    std::unique_ptr<ProfileClock> _clock;
     bool _hasCommandFailed = false;
     RandomStream _monkeyRandom;
     std::map<std::string, std::function<Value(Arguments&)>> _commands;

@@ -5,9 +5,6 @@
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"
-#include "platform/core/Time.hpp"
-#include "platform/storage/Files.hpp"
-#include "platform/storage/Folders.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 namespace {
@@ -54,44 +51,14 @@ hv::drive::DriverOptions ReadOptions(hv::CommandLine& arguments) {
             throw hv::UsageError("--clock is \"virtual\" or \"now\", not \"" + *clock + "\"");
         options.isOnMachineClock = *clock == "now";
     }
+    // The clock goes on from where the last run on the profile stopped.
+    options.keepsClock = options.profile.has_value();
     arguments.Operands();
     return options;
 }
 
-/// Every run on virtual time starts its clock at the same moment. A profile keeps the moment at which its last run
-/// stopped, and the next virtual run goes on from there, as a phone's clock would: otherwise the game would take it
-/// for a clock set back, and a full stock of lives would lose one at every start. A run on the machine's clock keeps
-/// that clock, and leaves its moment for the next.
-class ProfileClock {
-public:
-    explicit ProfileClock(bool hasProfile) : _file(hasProfile ? hv::Folders::Persistent() / "drive-clock" : "") {
-        if (_file.empty() || !hv::Clock::IsVirtual()) return;
-        const std::optional<std::string> stored = hv::files::ReadIfExists(_file);
-        if (!stored) return;
-        try {
-            const hv::DateTime then{std::stoll(*stored)};
-            if (then > hv::Clock::UtcNow()) hv::Clock::StartAt(then);
-        } catch (const std::exception&) {
-            hv::Console::Warning("The profile's clock \"{}\" cannot be read; the run starts at its usual moment.",
-                                 hv::Trim(*stored));
-        }
-    }
-    ~ProfileClock() {
-        if (_file.empty()) return;
-        try {
-            hv::files::Write(_file, std::to_string(hv::Clock::UtcNow().Ticks));
-        } catch (const std::exception& error) {
-            hv::Console::Warning("The profile's clock cannot be kept: {}", error.what());
-        }
-    }
-
-private:
-    std::filesystem::path _file;
-};
-
 bool ServeStandardInput(const hv::drive::DriverOptions& options) {
     hv::drive::Driver driver(options);
-    const ProfileClock clock(options.profile.has_value());
     std::string first;
     while (hv::Trim(first).empty() && std::getline(std::cin, first)) {
     }

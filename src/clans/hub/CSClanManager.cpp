@@ -13,7 +13,6 @@
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
-#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
@@ -502,19 +501,17 @@ void CSClanManager::DonateLife(const CSAskLifeModel& ask, const std::function<vo
     if (!_team.Player()) return;
     const int64_t donor = _team.Player()->PlayerId;
     const int64_t id = ask.Id;
-    _requests.RequestSendLife(
+    PostGrant(
+        RequestKind::SendLife, ClanRequests::SendLifeRecord(*_team.Player(), ask),
         [this, donor, id, done](const ModelPtr&) {
-            // The server has counted the life: the coins are the donor's, whatever became of the row, and kept at once.
-            _livesAndCoins.PayRewardForAskLifeHelp();
-            if (_save) _save->SaveAtOnce();
+            // The coins are the donor's, paid and saved with the answer (`PostGrant`), whatever became of the row.
             for (CSAskLifeModel& open : _chatModel->AskLifeList) {
                 if (open.Id == id && open.CanDonate(donor)) open.HelperList.push_back(donor);
             }
             _chatModel->IsDirty = true;
-            _clanAnalytics.EnergySend(_team.OwnClan());
             if (done) done();
         },
-        std::move(fail), _team.Player(), ask);
+        std::move(fail));
 }
 
 bool CSClanManager::CollectLife(const CSDonateLifeModel& life, const std::function<void()>& done,
@@ -525,21 +522,17 @@ bool CSClanManager::CollectLife(const CSDonateLifeModel& life, const std::functi
         return false;
     }
     ++_collectsInFlight;
-    _requests.RequestUseLife(
+    PostGrant(
+        RequestKind::UseLife, ClanRequests::UseLifeRecord(*_team.Player(), life),
         [this, done](const ModelPtr&) {
+            // The life is the player's, added and saved with the answer (`PostGrant`), even if the page has gone.
             --_collectsInFlight;
-            // Counted at the server, which will not give it again: the life is the player's even if the page has
-            // gone, and is kept at once.
-            _livesAndCoins.AddEnergy(1);
-            if (_save) _save->SaveAtOnce();
-            _clanAnalytics.EnergyUse();
             if (done) done();
         },
         [this, fail](const CSResponseError& error) {
             --_collectsInFlight;
             if (fail) fail(error);
-        },
-        _team.Player(), life);
+        });
     return true;
 }
 

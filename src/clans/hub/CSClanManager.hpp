@@ -14,12 +14,14 @@
 #include "clans/hub/IClanWindow.hpp"
 #include "clans/models/ClanModels.hpp"
 #include "contracts/clans/IClanManager.hpp"
+#include "contracts/game/Initialization.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Tracked.hpp"
 
 namespace hv::persistence {
 class ILocalDataManager;
-class IRuntimeSaveManager;
+class IOutbox;
+struct OutboxEntry;
 }  // namespace hv::persistence
 namespace hv::services {
 class IPlayerManager;
@@ -54,7 +56,7 @@ HV_RECORD(ClanSystemSaveDTO, (), (ClanId, TeamSize))
 /// parts that it holds through it: the game's player (`GamePlayer()`), the player's team (`Team()`), the requests
 /// (`Requests()`), the lives and coins
 /// (`LivesAndCoins()`) and the analytics (`Analytics()`). The texts that the pages share are in `ClanTexts.hpp`.
-class CSClanManager final : public IClanManager, public Tracked {
+class CSClanManager final : public IClanManager, public game::IInitializeManager, public Tracked {
 public:
     static constexpr int CREATE_CLAN_PRICE = ClanLivesAndCoins::CREATE_CLAN_PRICE;
     static constexpr int PRICE_DONATE_ENERGY = ClanLivesAndCoins::PRICE_DONATE_ENERGY;
@@ -118,6 +120,9 @@ public:
     void SetNickName(const std::string& name) override;
     /// Sends the game's nickname, in Base64, when the clan server holds another; false when the player has none.
     bool CheckPlayerName();
+
+    // IInitializeManager: sends again what the outbox holds of the team's grants (`CSClanManagerOutbox.cpp`).
+    void Init() override;
 
     // ISavableManager
     void Reset() override;
@@ -201,10 +206,15 @@ public:
 private:
     /// Whether the leader of the closed team asked has said no.
     void CheckJoinRefusal(const std::function<void(const ClanPtr&)>& refused);
+    /// A request that grants (a life collected, the coins of a life given) goes through the outbox: `success` runs
+    /// once its grant is made and saved.
+    void PostGrant(RequestKind kind, Value record, SuccessAction success, FailAction fail);
+    void SendGrant(RequestKind kind, const persistence::OutboxEntry& entry, SuccessAction success, FailAction fail);
+    void Grant(RequestKind kind);
 
     Inject<persistence::ILocalDataManager> _localData{this};
     Inject<services::IPlayerManager> _playerManager{this};
-    Inject<persistence::IRuntimeSaveManager> _save{this};
+    Inject<persistence::IOutbox> _outbox{this};
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<tutorials::IHintManager> _hints{this};
     Inject<tutorials::IMapTutorialManager> _mapTutorials{this};

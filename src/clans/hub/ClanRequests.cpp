@@ -257,18 +257,16 @@ void ClanRequests::RequestAskLife(SuccessAction success, FailAction fail, const 
     Send(RequestKind::AskLife, std::move(record), std::move(success), std::move(fail));
 }
 
-void ClanRequests::RequestSendLife(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                   const CSAskLifeModel& ask) {
-    Value record = Header(*player);
+Value ClanRequests::SendLifeRecord(const CSPlayerModel& player, const CSAskLifeModel& ask) {
+    Value record = Header(player);
     record.Set("alf", Value::Of({{"pid", ask.PlayerId}, {"id", ask.Id}}));
-    Send(RequestKind::SendLife, std::move(record), std::move(success), std::move(fail));
+    return record;
 }
 
-void ClanRequests::RequestUseLife(SuccessAction success, FailAction fail, const PlayerPtr& player,
-                                  const CSDonateLifeModel& life) {
-    Value record = Header(*player);
+Value ClanRequests::UseLifeRecord(const CSPlayerModel& player, const CSDonateLifeModel& life) {
+    Value record = Header(player);
     record.Set("alf", Value::Of({{"id", life.AskLifeId}, {"pid", life.DonatePlayerId}}));
-    Send(RequestKind::UseLife, std::move(record), std::move(success), std::move(fail));
+    return record;
 }
 
 void ClanRequests::RequestLifeList(SuccessAction success, FailAction fail, const PlayerPtr& player) {

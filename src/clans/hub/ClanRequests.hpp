@@ -81,8 +81,9 @@ public:
     void RequestKickPlayer(SuccessAction success, FailAction fail, int clanId, int64_t playerId);
     void RequestChatHistory(SuccessAction success, FailAction fail);
     void RequestAskLife(SuccessAction success, FailAction fail, const PlayerPtr& player, int clanId);
-    void RequestSendLife(SuccessAction success, FailAction fail, const PlayerPtr& player, const CSAskLifeModel& ask);
-    void RequestUseLife(SuccessAction success, FailAction fail, const PlayerPtr& player, const CSDonateLifeModel& life);
+    /// The records of a life given and of a life collected, which the hub sends through the outbox.
+    static Value SendLifeRecord(const CSPlayerModel& player, const CSAskLifeModel& ask);
+    static Value UseLifeRecord(const CSPlayerModel& player, const CSDonateLifeModel& life);
     void RequestLifeList(SuccessAction success, FailAction fail, const PlayerPtr& player);
     void RequestAskLifeTimeOut(SuccessAction success, FailAction fail);
     void RequestGetTextChatToken(SuccessAction success, FailAction fail);

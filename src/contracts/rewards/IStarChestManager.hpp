@@ -29,6 +29,9 @@ public:
     virtual void SetIsStarChestAvailableToOpen(bool isAvailable) = 0;
     /// Takes the chest's stars and counts it as opened.
     virtual void OnOpenStarChest() = 0;
+    /// Tells the server of the chest opened, with the rewards that it gave, through the outbox: the request is in the
+    /// same save as the stars taken, and the server counts the chest once whenever the game ends.
+    virtual void ReportOpen(const std::vector<persistence::RewardItem>& rewards) = 0;
 };
 
 }  // namespace hv::rewards

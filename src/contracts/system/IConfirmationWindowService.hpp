@@ -55,8 +55,11 @@ struct ConfirmationWindowData : ui::RoutedWindowData<IConfirmationRouter> {
     /// A ready text; nothing in the game sets it.
     std::string MessageRaw;
     std::string ButtonText;
-    /// Shown by the download question of the picture languages.
+    /// Shown by the download question of the picture languages, and in place of "{0}" in the message.
     std::string Parameter1;
+    /// Keys of the UI's texts for the Yes and No of a question that names its answers; empty for Yes and No.
+    std::string YesText;
+    std::string NoText;
     ConfirmationWindowType WindowType = ConfirmationWindowType::NoInternetConnection;
     ConfirmationWindowCallback CallAction;
     /// After No.
@@ -96,6 +99,11 @@ public:
     virtual void OpenForceUpdateWindow(ConfirmationWindowCallback callback = {}, RouterPtr router = nullptr) = 0;
     virtual void OpenForceUpdateRewardWindow(ConfirmationWindowCallback callback = {}, RouterPtr router = nullptr) = 0;
     virtual void OpenChooseNameCensureWindow(ConfirmationWindowCallback callback = {}, RouterPtr router = nullptr) = 0;
+    /// Nothing can be written in the profile's `folder`: the player plays on without saving, or quits.
+    virtual void OpenNotSavingWindow(const std::string& folder, ConfirmationWindowCallback playWithoutSaving,
+                                     ConfirmationWindowCallback quit) = 0;
+    /// A save has failed on the disk; the game keeps what it has and tries again.
+    virtual void OpenSaveFailedWindow() = 0;
 };
 
 }  // namespace hv::system

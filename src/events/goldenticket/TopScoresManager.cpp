@@ -278,6 +278,8 @@ void TopScoresManager::DispatchReward(int64_t eventId, int position) {
             _pendingRewardEventId = 0;
             ResetEvent();
             RaiseOnChange();
+            // Kept at once: a save that still named the ended event would play its end again at the next start.
+            if (_save) _save->SaveAtOnce();
         });
     };
     // Granted once: a collect that comes back after a lost mark only marks again.
@@ -307,7 +309,14 @@ bool TopScoresManager::PresentPendingReward(rewards::RewardsWindowData& data) {
     data.OnHideEnd = rewards::RewardsCallback(this, [this, eventId = reward.EventId](const auto&) {
         if (_presentedEventId == eventId) _presentedEventId = 0;
         std::erase_if(_pendingRewards, [eventId](const auto& shown) { return shown.EventId == eventId; });
+        // Granted and now seen, the prize's event is over here; a mark that the server did not take comes back with
+        // its ledger and is sent again. Kept at once, so that no later start plays its end again.
+        if (_pendingRewardEventId == eventId) {
+            _pendingRewardEventId = 0;
+            ResetEvent();
+        }
         RaiseOnChange();
+        if (_save) _save->SaveAtOnce();
     });
     return true;
 }

@@ -92,6 +92,8 @@ void LeaderboardEventBase::SettleReward(int64_t eventId, bool hasNewEvent) {
     // ended event asks again, which takes up the next one if there is one.
     if (hasNewEvent || IsExpired()) RequestActivity();
     RaiseOnChange();
+    // Kept at once: a save that still named the ended event would play its end again at the next start.
+    if (_save) _save->SaveAtOnce();
 }
 
 void LeaderboardEventBase::OnNetworkStateChangedCallback(bool isConnected) {

@@ -11,6 +11,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
@@ -304,11 +305,16 @@ bool TopTeamManager::PresentReward(rewards::RewardsWindowData& data) {
     data.Type = _rewardToShow->ChestType;
     data.IgnoreRewardDispatch = true;
     // Seen only once the window has gone: a game that closes over it shows it again at the next start.
-    data.OnHideEnd = rewards::RewardsCallback(this, [this](const std::vector<persistence::RewardItem>&) {
-        _isRewardWindowOpen = false;
-        _rewardToShow.reset();
-        RaiseOnChange();
-    });
+    data.OnHideEnd = rewards::RewardsCallback(
+        this, [this, eventId = _rewardToShow->EventId](const std::vector<persistence::RewardItem>&) {
+            _isRewardWindowOpen = false;
+            _rewardToShow.reset();
+            // The prize is granted and now seen: its event is over here, whatever became of the server's mark, which
+            // the server's list brings back to be sent again. Kept at once, so that no later start plays its end again.
+            if (_pendingRewardEventId == eventId) _pendingRewardEventId = 0;
+            RaiseOnChange();
+            if (_save) _save->SaveAtOnce();
+        });
     return true;
 }
 

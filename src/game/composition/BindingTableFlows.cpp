@@ -13,6 +13,7 @@
 #include "level/host/SelectedPointManager.hpp"
 #include "map/graph/InfoPointsManager.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
+#include "persistence/outbox/Outbox.hpp"
 #include "persistence/save/RuntimeSaveManager.hpp"
 #include "persistence/sync/IdentityManager.hpp"
 #include "rewards/chests/StarChestManager.hpp"
@@ -53,6 +54,7 @@ std::vector<BindingRow> FlowBindings() {
         Bind<events::HillClimbStateFlowManager, events::IHillClimbStateFlowManager>(),
         Bind<economy::CoinsShopManager, economy::ICoinsShopManager>(),
         Bind<persistence::RuntimeSaveManager, persistence::IRuntimeSaveManager>(),
+        Bind<persistence::Outbox, persistence::IOutbox>(),
         Bind<system::CamerasManager, ICamerasManager>(),
         Bind<services::PlayerManager, services::IPlayerManager>(),
         Bind<InitialFlowManager, IInitialFlowManager>(),

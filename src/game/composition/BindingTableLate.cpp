@@ -34,6 +34,7 @@
 #include "system/icons/IconService.hpp"
 #include "system/language/FontManager.hpp"
 #include "system/loading/LoadingManager.hpp"
+#include "system/services/SaveWatch.hpp"
 #include "system/skins/SkinManager.hpp"
 #include "tutorials/hints/HintManager.hpp"
 #include "tutorials/level/TutorialCleanupManager.hpp"
@@ -49,6 +50,7 @@ std::vector<BindingRow> LateBindings() {
         Bind<persistence::ConflictManager, persistence::IConflictManager>(),
         Bind<tutorials::HintManager, tutorials::IHintManager>(),
         Bind<system::FadeManager, system::IFadeManager>(),
+        Bind<system::SaveWatch>(),
         Bind<tutorials::TutorialCleanupManager, tutorials::ITutorialCleanupManager>(),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
         Bind<economy::PromoPackManager, economy::PromoPackManager, economy::IPromoPackManager>(),

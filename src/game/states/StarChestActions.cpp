@@ -2,11 +2,8 @@
 
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/persistence/IPlayerPrefsManager.hpp"
-#include "contracts/persistence/requests/ReportRequestTasks.hpp"
 #include "contracts/rewards/IRewardsChestActions.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
-#include "framework/injection/Injector.hpp"
-#include "framework/tasks/ITaskScheduler.hpp"
 #include "ui/windows/ShowWindowAction.hpp"
 
 namespace hv::game {
@@ -46,13 +43,11 @@ public:
 private:
     bool Do() override {
         _starChestManager->OnOpenStarChest();
-        _taskScheduler->QueueTask(std::make_shared<persistence::ReportStarChestOpenRequestTask>(*_injector, _rewards));
+        _starChestManager->ReportOpen(_rewards);
         return true;
     }
 
     Inject<rewards::IStarChestManager> _starChestManager{this};
-    Inject<IManageableTaskScheduler> _taskScheduler{this};
-    Inject<IInjector> _injector{this};
     std::vector<persistence::RewardItem> _rewards;
 };
 

@@ -270,7 +270,7 @@ void LevelQuitWindowMediator::UpdateLocales() {
     const auto& body = Target()->Body();
     body->SetQuitText(Localize("BTN_QUIT"));
     body->SetPlayText(Localize("BTN_PLAYON"));
-    body->SetBodyText(Localize("TXT_LEVEL_QUIT"));
+    body->SetBodyText(BodyText());
     if (body->EventProgressContainer() && Warning().IsProgressEventActive()) {
         body->EventProgressContainer()->SetEventProgressText(Localize(Warning().ProgressTextKey()));
     }
@@ -280,9 +280,33 @@ void LevelQuitWindowMediator::UpdateLocales() {
     }
 }
 
+std::string LevelQuitWindowMediator::BodyText() {
+    // The close box gives the level up at its second click, past the warnings of the Quit button: the window says
+    // what that costs, each thing that the level puts at stake in a line.
+    if (!Application::IsCloseAsked()) return Localize("TXT_LEVEL_QUIT");
+    std::string text = Localize("TXT_CLOSE_GIVES_UP");
+    for (const ILoseWarningManager* manager : Warning().GetAllProgressEventManagers()) {
+        const std::string_view key = [&] {
+            switch (manager->ProgressEventType()) {
+                case ProgressEventType::Lives: return "TXT_CLOSE_COST_LIFE";
+                case ProgressEventType::CrownRush: return "TXT_CLOSE_COST_CROWN_RUSH";
+                case ProgressEventType::FirstAttempt: return "TXT_CLOSE_COST_FIRST_TRY";
+                case ProgressEventType::TopScores: return "TXT_CLOSE_COST_TICKETS";
+                case ProgressEventType::DailyTask: return "TXT_CLOSE_COST_DAILY_TASK";
+                case ProgressEventType::None: break;
+            }
+            return "";
+        }();
+        if (!key.empty()) text += "\n" + Localize(key);
+    }
+    return text + "\n" + Localize("TXT_CLOSE_AGAIN");
+}
+
 void LevelQuitWindowMediator::ShowEnd() {
     LoseWarningBaseWindowMediator::ShowEnd();
     const auto& body = Target()->Body();
+    // Opened by the window's close, which is known only once the close has asked.
+    body->SetBodyText(BodyText());
     body->PlayButton()->onClick.Add(this, &LevelQuitWindowMediator::OnPlayClick);
     body->QuitButton()->onClick.Add(this, &LevelQuitWindowMediator::OnQuitClick);
 }

@@ -173,6 +173,8 @@ private:
     void UpdateLocales() override;
     void UpdateHead();
     void FillProgressEvents();
+    /// What the body says: asked by the window's close, in words what leaving costs.
+    std::string BodyText();
 
     Inject<map::ILivesManager> _livesManager{this};
     Inject<IZirur2Bridge> _zirur2Bridge{this};

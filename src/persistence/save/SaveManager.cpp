@@ -21,8 +21,9 @@ std::string NameOf(const ISavableManager& manager) { return TypeName(typeid(mana
 }  // namespace
 
 bool SaveManagerBase::Save(const std::vector<ISavableManager*>& models, SaveDone onDone) {
-    const auto logFailure = [](std::string_view why) {
+    const auto logFailure = [this, life = Life()](const std::string& why) {
         DebugLogger::Log(fmt::format("Save progress : {}", why), LogTags::Save, LogColor::Black);
+        if (life.IsAlive()) OnSaveFailed.Invoke(why);
     };
     try {
         Records records;

@@ -5,6 +5,7 @@
 
 #include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISaveManager.hpp"
+#include "platform/core/Tracked.hpp"
 
 namespace hv::game {
 class SerializableProcessorManager;
@@ -14,7 +15,7 @@ namespace hv::persistence {
 
 /// Keeps the records of all savable managers in one file, and hands them back at start-up. A file that could not be
 /// read is never overwritten before a copy of it is safe.
-class SaveManagerBase : public ISaveManager, public game::IEarlyInitializeManager {
+class SaveManagerBase : public ISaveManager, public game::IEarlyInitializeManager, public Tracked {
 public:
     bool Save(const std::vector<ISavableManager*>& models, SaveDone onDone = {}) override;
     ManagerSavesDTO Load() override { return Load(FilePath()); }

@@ -232,7 +232,14 @@ private:
     void OnWindowEvent(const SDL_WindowEvent& event) {
         switch (event.event) {
             case SDL_WINDOWEVENT_MOVED: return KeepPlacement();
-            case SDL_WINDOWEVENT_SIZE_CHANGED: KeepPlacement(); return Screen::SetSize(_surface->Pixels());
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // The size that the game asked for when it turned the screen is none that the player chose.
+                if (_turnedTo == WindowSize()) {
+                    _turnedTo.reset();
+                } else {
+                    KeepPlacement();
+                }
+                return Screen::SetSize(_surface->Pixels());
             case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocused(true);
             case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocused(false);
             case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
@@ -252,10 +259,12 @@ private:
         if (IsMaximisedOrFullScreen()) return Screen::SetSize(pixels);
         const Vec2i size = FittedToDesktop(Screen::Size() * WindowSize() / glm::max(pixels, Vec2i(1)));
         SDL_SetWindowSize(_surface->Native(), size.x, size.y);
+        _turnedTo = size;
     }
 
     /// The display owns it.
     WindowSurface* _surface = nullptr;
+    std::optional<Vec2i> _turnedTo;
     SdlInput _input;
 };
 

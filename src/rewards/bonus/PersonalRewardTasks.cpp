@@ -14,9 +14,9 @@ void CheckPersonalRewardTask::OnSuccessCallback(const persistence::CheckPersonal
 }
 
 auto CollectPersonalRewardTask::Content() -> RequestContent {
-    const persistence::SystemRewardItem* reward = Require<ISystemRewardManager>().CurrentReward();
     persistence::PersonalRewardClaimDTO claim{Ids()};
-    claim.RewardID = reward ? reward->ID : "";
+    claim.RequestId = _requestId;
+    claim.RewardID = _rewardId;
     return {.URI = CLAIM_REWARD, .requestDTO = claim};
 }
 

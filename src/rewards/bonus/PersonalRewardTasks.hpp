@@ -17,14 +17,19 @@ private:
     void OnSuccessCallback(const persistence::CheckPersonalRewardResponse& response) override;
 };
 
-/// Tells the server that the current reward was collected. Its caller learns the outcome from `Complete`.
+/// Tells the server that a reward was collected, under the request id that the outbox keeps it by. Its caller
+/// learns the outcome from `Complete`.
 class CollectPersonalRewardTask final
     : public persistence::AbstractServerRequestTask<persistence::PersonalRewardClaimDTO, persistence::ResponseDTOBase> {
 public:
-    using AbstractServerRequestTask::AbstractServerRequestTask;
+    CollectPersonalRewardTask(IInjector& injector, std::string rewardId, std::string requestId)
+        : AbstractServerRequestTask(injector), _rewardId(std::move(rewardId)), _requestId(std::move(requestId)) {}
 
 private:
     RequestContent Content() override;
+
+    std::string _rewardId;
+    std::string _requestId;
 };
 
 }  // namespace hv::rewards

@@ -1,5 +1,7 @@
 #include "rewards/bonus/SystemRewardManager.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "contracts/economy/IInventoryManager.hpp"
@@ -8,15 +10,16 @@
 #include "contracts/game/ILoadingTasks.hpp"
 #include "contracts/persistence/ICryptoManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/IOutbox.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
-#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
+#include "platform/records/Codecs.hpp"
 #include "rewards/bonus/PersonalRewardTasks.hpp"
 
 namespace hv::rewards {
@@ -25,7 +28,15 @@ using persistence::RewardItem;
 using persistence::SystemRewardItem;
 namespace Paths = persistence::LocalPathConstants;
 
+namespace {
+
+/// The outbox's kind of the claims of rewards.
+constexpr char ClaimKind[] = "reward.personal";
+
+}  // namespace
+
 void SystemRewardManager::Init() {
+    _outbox->Resume(ClaimKind, {this, &SystemRewardManager::SendClaim});
     if (!HasOldSave()) return;
     const std::string url =
         persistence::ServerConstants::RESET_REWARD.Url() + persistence::ServerConstants::ServerCacheVersion();
@@ -84,23 +95,43 @@ void SystemRewardManager::CollectReward(Delegate<void(bool)> callback) {
     }
     _isCollecting = true;
     _collectCallback = std::move(callback);
-    const auto claim = std::make_shared<CollectPersonalRewardTask>(*_injector);
+    // The claim, and what it grants, are on the disk before the server hears of it.
+    _outbox->Post(ClaimKind, ToJson(*_currentReward), {this, [this](const persistence::OutboxEntry& entry) {
+                                                           _collectRequestId = entry.RequestId;
+                                                           SendClaim(entry);
+                                                       }});
+}
+
+void SystemRewardManager::SendClaim(const persistence::OutboxEntry& entry) {
+    SystemRewardItem reward;
+    try {
+        reward = FromJson<SystemRewardItem>(entry.Request);
+    } catch (const std::exception& error) {
+        DebugLogger::LogError(fmt::format("A kept claim cannot be read and is dropped: {}", error.what()),
+                              LogTags::Requests);
+        _outbox->Settle(entry.RequestId);
+        return;
+    }
+    const auto claim = std::make_shared<CollectPersonalRewardTask>(*_injector, reward.ID, entry.RequestId);
     // The grant follows the report, whether the server heard it or not.
-    claim->Complete.Add(this, &SystemRewardManager::OnClaimReported);
+    claim->Complete.Add(this, [this, id = entry.RequestId, reward] { OnClaimReported(id, reward); });
     _taskScheduler->ExecuteImmediately(claim);
 }
 
-void SystemRewardManager::OnClaimReported() {
+void SystemRewardManager::OnClaimReported(const std::string& requestId, const SystemRewardItem& reward) {
     std::vector<RewardItem> rewards;
-    if (_currentReward) {
-        for (const auto& [item, quantity] : _currentReward->Boosters)
-            rewards.push_back({static_cast<economy::GeneralItemId>(item), quantity});
-    }
+    for (const auto& [item, quantity] : reward.Boosters)
+        rewards.push_back({static_cast<economy::GeneralItemId>(item), quantity});
+    const bool isCollectShown = _isCollecting && requestId == _collectRequestId;
     const bool opensLevel = std::ranges::any_of(
         rewards, [](const RewardItem& item) { return item.Id == economy::GeneralItemId::OpenLevel; });
-    if (!opensLevel) {
-        AchieveReward(rewards, false);
-        return CompleteAchieveRewardTransaction(false);
+    // A claim left by the last run is granted quietly, as the start goes on.
+    if (!opensLevel || !isCollectShown) {
+        _outbox->Settle(requestId, [&] { AchieveReward(rewards, false, reward.ID); },
+                        {this, [this, isCollectShown](bool) {
+                             if (isCollectShown) CompleteAchieveRewardTransaction(false);
+                         }});
+        return;
     }
     auto& loading = _injector->Require<game::ILoadingTasks>();
     auto& states = _injector->Require<game::IGameStateManager>();
@@ -110,7 +141,10 @@ void SystemRewardManager::OnClaimReported() {
             .Add(loading.UpdateLoadingProgress(0))
             .Add(TaskAction(this, [&states] { states.SetCurrent(game::GameState::Temporary); }))
             .Add(loading.UpdateLoadingProgress(40))
-            .Add(TaskAction(this, [this, rewards] { AchieveReward(rewards, true); }))
+            .Add(TaskAction(this,
+                            [this, rewards, requestId, id = reward.ID] {
+                                _outbox->Settle(requestId, [&] { AchieveReward(rewards, true, id); });
+                            }))
             .Add(loading.UpdateLoadingProgress(70))
             .Add(TaskAction(this, [this] { CompleteAchieveRewardTransaction(true); }))
             .Add(loading.UpdateLoadingProgress(100))
@@ -120,13 +154,12 @@ void SystemRewardManager::OnClaimReported() {
             .Build());
 }
 
-void SystemRewardManager::AchieveReward(const std::vector<RewardItem>& rewards, bool isSyncInInventory) {
+void SystemRewardManager::AchieveReward(const std::vector<RewardItem>& rewards, bool isSyncInInventory,
+                                        const std::string& rewardId) {
     _inventoryManager->Add(rewards, isSyncInInventory);
     _analyticManager->RewardCollect(rewards, services::Locations::SystemReward, "", economy::AdsPlacementId::None, 0);
-    _currentReward.reset();
+    if (_currentReward && _currentReward->ID == rewardId) _currentReward.reset();
     _localDataManager->RenameProgress();
-    // The server has marked the gift collected and will not offer it again.
-    if (_save) _save->SaveAtOnce();
 }
 
 void SystemRewardManager::CompleteAchieveRewardTransaction(bool isStateReloaded) {

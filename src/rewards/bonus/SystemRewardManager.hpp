@@ -16,7 +16,8 @@ namespace hv::persistence {
 class ICryptoManager;
 class ILocalDataManager;
 class INetworkManager;
-class IRuntimeSaveManager;
+class IOutbox;
+struct OutboxEntry;
 struct ExtendedResponseData;
 }  // namespace hv::persistence
 namespace hv::services {
@@ -40,8 +41,11 @@ public:
 private:
     bool HasOldSave() const;
     void OnResetRewardLoaded(const persistence::ExtendedResponseData& response);
-    void OnClaimReported();
-    void AchieveReward(const std::vector<persistence::RewardItem>& rewards, bool isSyncInInventory);
+    /// The claim of a reward kept in the outbox, collected in this run or left by the last.
+    void SendClaim(const persistence::OutboxEntry& entry);
+    void OnClaimReported(const std::string& requestId, const persistence::SystemRewardItem& reward);
+    void AchieveReward(const std::vector<persistence::RewardItem>& rewards, bool isSyncInInventory,
+                       const std::string& rewardId);
     void CompleteAchieveRewardTransaction(bool isStateReloaded);
 
     Inject<IInjector> _injector{this};
@@ -50,7 +54,7 @@ private:
     Inject<persistence::ICryptoManager> _cryptoManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<economy::IInventoryManager> _inventoryManager{this};
-    Inject<persistence::IRuntimeSaveManager> _save{this};
+    Inject<persistence::IOutbox> _outbox{this};
     Inject<services::IAnalyticManager> _analyticManager{this};
 
     std::optional<persistence::SystemRewardItem> _currentReward;
@@ -58,6 +62,8 @@ private:
     std::string _oldPlayerId;
     std::optional<Delegate<void(bool)>> _collectCallback;
     bool _isCollecting = false;
+    /// The claim of the collect that `_collectCallback` waits for.
+    std::string _collectRequestId;
 };
 
 }  // namespace hv::rewards

@@ -1,10 +1,17 @@
 #include "rewards/chests/StarChestManager.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/IOutbox.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/requests/ReportRequestTasks.hpp"
+#include "framework/injection/Injector.hpp"
 #include "framework/log/DebugLogger.hpp"
+#include "framework/tasks/ITaskScheduler.hpp"
+#include "platform/records/Codecs.hpp"
 
 namespace hv::rewards {
 namespace {
@@ -68,6 +75,39 @@ void StarChestManager::OnOpenStarChest() {
     ++_starChestsOpen;
     SetTotalStars(_totalStars - NeedStars());  // Stars beyond the need stay for the next chest.
     OnChange.Invoke();
+}
+
+namespace {
+
+/// The outbox's kind of the reports of chests opened.
+constexpr char OpenKind[] = "chest.star";
+
+}  // namespace
+
+void StarChestManager::Init() { _outbox->Resume(OpenKind, {this, &StarChestManager::SendOpen}); }
+
+void StarChestManager::ReportOpen(const std::vector<persistence::RewardItem>& rewards) {
+    _outbox->Post(OpenKind, ToJson(rewards), {this, &StarChestManager::SendOpen});
+}
+
+void StarChestManager::SendOpen(const persistence::OutboxEntry& entry) {
+    std::vector<persistence::RewardItem> rewards;
+    try {
+        rewards = FromJson<std::vector<persistence::RewardItem>>(entry.Request);
+    } catch (const std::exception& error) {
+        DebugLogger::LogError(fmt::format("A kept report of a chest cannot be read and is dropped: {}", error.what()));
+        _outbox->Settle(entry.RequestId);
+        return;
+    }
+    const auto report =
+        std::make_shared<persistence::ReportStarChestOpenRequestTask>(*_injector, rewards, entry.RequestId);
+    // The chest's rewards were granted when it opened; the answer only settles the report. One that got no answer
+    // waits for the next start.
+    report->Complete.Add(this, [this, id = entry.RequestId, task = report.get()] {
+        const auto& answer = task->ResponseData;
+        if (answer && answer->StatusCode >= 200 && answer->StatusCode < 300) _outbox->Settle(id);
+    });
+    _taskScheduler->QueueTask(report);
 }
 
 void StarChestManager::Reset() {

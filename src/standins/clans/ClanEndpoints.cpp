@@ -413,7 +413,10 @@ void AddLifeEndpoints(Routes& routes, ClanStore& store) {
         const Value& ask = Member(request, "alf");
         const int64_t id = Int(ask, "id");
         const auto rows = db.Run("SELECT pid, cid FROM cns_asklife WHERE id = ?", {id});
-        if (rows.empty() || rows[0][0].AsInt64() != Int(ask, "pid")) throw ClanRefusal(AskNotExist, "No such ask");
+        // An ask of a player who has left its team (its team 0) is closed.
+        if (rows.empty() || rows[0][0].AsInt64() != Int(ask, "pid") || rows[0][1].AsInt64() == 0) {
+            throw ClanRefusal(AskNotExist, "No such ask");
+        }
         if (rows[0][0].AsInt64() == donor.pid) throw ClanRefusal(VoteForYourself, "Nobody helps themselves");
         if (rows[0][1].AsInt64() != donor.cid) throw ClanRefusal(NotInClan, "Only team mates help");
         if (!db.One("SELECT donor FROM cns_votes WHERE alid = ? AND donor = ?", {id, donor.pid}).IsNull()) {

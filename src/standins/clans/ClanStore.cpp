@@ -262,7 +262,12 @@ void ClanStore::Leave(int64_t pid) {
     if (!player || player->cid == 0) return;
     const int64_t cid = player->cid;
     state.database.Run("UPDATE cns_players SET cid = 0, token = NULL WHERE pid = ?", {pid});
-    state.database.Run("DELETE FROM cns_asklife WHERE pid = ? AND cid = ?", {pid, cid});
+    // Its open asks close. The lives that team mates gave are the player's, to collect in any team or none: their
+    // asks stay, in no team's chat.
+    state.database.Run(
+        "DELETE FROM cns_asklife WHERE pid = ? AND cid = ? AND NOT EXISTS (SELECT 1 FROM cns_votes WHERE alid = id)",
+        {pid, cid});
+    state.database.Run("UPDATE cns_asklife SET cid = 0 WHERE pid = ? AND cid = ?", {pid, cid});
     if (IsLeader(cid, pid)) {
         const Value heir = state.database.One(
             "SELECT pid FROM cns_players WHERE cid = ? ORDER BY stars DESC, level DESC, pid LIMIT 1", {cid});

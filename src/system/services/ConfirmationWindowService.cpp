@@ -58,6 +58,23 @@ void ConfirmationWindowService::OpenQuestionWindowOverlay(ConfirmationWindowCall
     Show(WindowId::CONFIRMATION_OVERLAY, true, std::move(data), std::move(router));
 }
 
+void ConfirmationWindowService::OpenNotSavingWindow(const std::string& folder,
+                                                    ConfirmationWindowCallback playWithoutSaving,
+                                                    ConfirmationWindowCallback quit) {
+    auto data = std::make_shared<ConfirmationWindowData>("TITLE_NOT_SAVING", "TXT_NOT_SAVING", "", Question,
+                                                         std::move(playWithoutSaving), std::move(quit), Callback(),
+                                                         Callback(), true, true, true);
+    data->SetLocalizationParams(folder);
+    data->YesText = "BTN_PLAY_WITHOUT_SAVING";
+    data->NoText = "BTN_QUIT";
+    Show(WindowId::CONFIRMATION_OVERLAY, true, std::move(data), nullptr);
+}
+
+void ConfirmationWindowService::OpenSaveFailedWindow() {
+    Show(WindowId::CONFIRMATION_OVERLAY, true, Notice("TITLE_SAVE_FAILED", "TXT_SAVE_FAILED", Failed, Callback()),
+         nullptr);
+}
+
 void ConfirmationWindowService::OpenFailedWindow(const std::string& failText, const std::string& failTitle,
                                                  ConfirmationWindowCallback callback, RouterPtr router) {
     Show(WindowId::CONFIRMATION, true, Notice(failTitle, failText, Failed, std::move(callback)), std::move(router));

@@ -21,6 +21,9 @@ public:
     void OpenForceUpdateWindow(ConfirmationWindowCallback callback, RouterPtr router) override;
     void OpenForceUpdateRewardWindow(ConfirmationWindowCallback callback, RouterPtr router) override;
     void OpenChooseNameCensureWindow(ConfirmationWindowCallback callback, RouterPtr router) override;
+    void OpenNotSavingWindow(const std::string& folder, ConfirmationWindowCallback playWithoutSaving,
+                             ConfirmationWindowCallback quit) override;
+    void OpenSaveFailedWindow() override;
 
 private:
     /// Force-opened over the current dialog, or else queued behind it.

@@ -161,10 +161,14 @@ void ConfirmationWindowMediator::SetContent() {
     const SystemLanguage language = _hvLocalizationManager->Language();
     if (_fontManager && _fontManager->IsLanguageNeedUI(language)) {
         view.SetTitle(_iconService->GetLoadingLanguageIcon(data->Title, language));
-        view.SetYesButtontext(_iconService->GetLoadingLanguageIcon("BTN_YES", language));
-        view.SetNoButtontext(_iconService->GetLoadingLanguageIcon("BTN_NO", language));
+        // A question that names its answers keeps them in words, and is no download question.
+        const bool namesAnswers = !data->YesText.empty();
+        if (!namesAnswers) {
+            view.SetYesButtontext(_iconService->GetLoadingLanguageIcon("BTN_YES", language));
+            view.SetNoButtontext(_iconService->GetLoadingLanguageIcon("BTN_NO", language));
+        }
         // Only a question is a download question; every other confirmation keeps its own message.
-        if (data->WindowType == Question) {
+        if (data->WindowType == Question && !namesAnswers) {
             _prefabManager->Get(QuestionTemplateOf(language), false)
                 ->WhenDone({this, &ConfirmationWindowMediator::OnQuestionLoaded});
         }
@@ -189,8 +193,9 @@ void ConfirmationWindowMediator::UpdateLocales() {
     if (const size_t at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, data->Parameter1);
     view.SetConfirmText(_isQuestionPictured ? std::string() : std::move(message));
     view.SetConfirmButtontext(data->ButtonText.empty() ? std::string() : Localize(data->ButtonText));
-    view.SetYesButtontext(Localize("BTN_YES", LocalesCategory::Teams));
-    view.SetNoButtontext(Localize("BTN_NO", LocalesCategory::Teams));
+    view.SetYesButtontext(data->YesText.empty() ? Localize("BTN_YES", LocalesCategory::Teams)
+                                                : Localize(data->YesText));
+    view.SetNoButtontext(data->NoText.empty() ? Localize("BTN_NO", LocalesCategory::Teams) : Localize(data->NoText));
 }
 
 SceneObject* ConfirmationWindowMediator::Place(shell::PrefabResult& result, SceneObject* parent) {

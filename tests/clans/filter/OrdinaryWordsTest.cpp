@@ -411,6 +411,11 @@ TEST(OrdinaryWords, WhatIsNoOrdinaryWordOfTheSendersLanguageIsStillRefused) {
         {"fr", "cazzo", {"cazzo"}},
         {"it", "Arschloch", {"Arschloch"}},
         {"ru", "I am here", {"am"}},
+        // Words written together with a mark between them.
+        {"de", "Schei\u00dfe!Ano Novo", {"Schei\u00dfe", "Ano"}},  // "ano" is another language's entry.
+        {"en", "what?fuck", {"fuck"}},
+        {"en", "shit\U0001F4A9ok", {"shit"}},
+        {"fr", "merde!merde", {"merde"}},
         // The words that a table keeps refused in its own language.
         {"en", "prostitute", {"prostitute"}},
         {"de", "Bastard", {"Bastard"}},

@@ -40,8 +40,8 @@ TEST(WordFilter, WordsEndAtWhiteSpaceFullStopsAndDigitsAndShedThePunctuationArou
         {"w!", {"w"}},
         {"(w), \"v\"?", {"w", "v"}},
         {"\u00bfw?", {"w"}},
-        {"w*", {"w*"}},  // An entry with a mark is matched with it.
-        {"w,v", {}},     // Marks inside a word are part of it.
+        {"w*", {"w*"}},       // An entry with a mark is matched with it.
+        {"w,v", {"w", "v"}},  // Words written together with a mark between them are read one by one.
         {"xw", {}},
         {"w-x", {"w-x"}},
         {"w_x", {}},
@@ -126,7 +126,10 @@ TEST(WordFilter, SymbolsGluedToAWordAreShedAndAWordOfSymbolsIsLookedUpAsItStands
         {"\U0001F595!", {"\U0001F595"}},
         {"\U0001F595\U0001F595", {}},
         {"\U0001F600", {}},
-        {"w\u2605x", {}},  // Inside a word it is part of it.
+        {"w\u2605x", {"w"}},  // Two words written together with a symbol between them are read one by one,
+        {"x!w,x", {"w"}},     // with punctuation too,
+        {"x-w", {}},          // but a dash or an apostrophe stays inside a word.
+        {"w'x", {}},
     };
     for (const auto& [text, found] : cases) {
         EXPECT_EQ(filter.IsGoodPhrase(text), found) << text;

@@ -93,8 +93,9 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     ben.hub.DonateLife(ask, {});
     Settle();
     EXPECT_EQ(ben.inventory.coins, 105);
-    // What the server has counted is written at once: it will not count it again after a game that ended unsaved.
-    EXPECT_EQ(ben.save.written, (std::vector<std::pair<int, int>>{{3, 105}}));
+    // The request is on the disk before it goes, and the coins with its answer: the second tap sent the same request
+    // again, under its id, and is answered as the first.
+    EXPECT_EQ(ben.save.written, (std::vector<Save::Written>{{3, 100, 1}, {3, 100, 1}, {3, 105, 0}}));
 
     const std::vector<CSDonateLifeModel> lives = LifeRequests(ana);
     ASSERT_EQ(lives.size(), 1U);
@@ -108,7 +109,7 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     Settle();
     EXPECT_EQ(ana.lives.count, 5);
     ASSERT_FALSE(ana.save.written.empty());
-    EXPECT_EQ(ana.save.written.back().first, 5);
+    EXPECT_EQ(ana.save.written.back(), (Save::Written{5, ana.inventory.coins, 0}));
 
     // Moving to another open team is one request that names both teams.
     const ClanPtr nomads = Find(ben, "nomads");
@@ -294,14 +295,8 @@ TEST_F(ClanManager, ASignInOrOutOfTheSocialNetworkTakesANewChatToken) {
 TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGone) {
     Profile ana("ana-late", 301);
     Profile ben("ben-late", 302);
-    ASSERT_TRUE(FoundTeam(ana, ben, "Latecomers", OpenType::Open));
-    ben.hub.JoinClan(Find(ben, "latecomers"), {});
-    Settle();
-    ASSERT_TRUE(ana.hub.AskLives({}));
-    Settle();
-    ben.hub.PollChat({});
-    Settle();
-    ASSERT_EQ(ben.hub.ChatModel()->AskLifeList.size(), 1U);
+    AskInATeam(ana, ben, "latecomers");
+    if (HasFatalFailure()) return;
 
     // The row that was tapped is gone, and the window has closed, before the server's answer comes.
     bool rowTouched = false;
@@ -329,6 +324,51 @@ TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGon
     Settle();
     EXPECT_EQ(ana.lives.count, 4);
     EXPECT_FALSE(rowTouched);
+}
+
+TEST_F(ClanManager, ALifeCollectedOrGivenAsTheGameEndedIsGrantedOnceAtTheNextStart) {
+    Profile ana("ana-killed", 311);
+    Profile ben("ben-killed", 312);
+    AskInATeam(ana, ben, "stayers");
+    if (HasFatalFailure()) return;
+
+    // Each game ends with its request on the disk: the server carries it out, and the answer is lost.
+    ben.hub.DonateLife(ben.hub.ChatModel()->AskLifeList[0], {});
+    const persistence::SaveRecord benSaved = ben.outbox.GetSaveDTO();
+    Settle();
+    const std::vector<CSDonateLifeModel> lives = LifeRequests(ana);
+    ASSERT_EQ(lives.size(), 1U);
+    ana.lives.count = 2;
+    ASSERT_TRUE(ana.hub.CollectLife(lives[0], {}));
+    const persistence::SaveRecord anaSaved = ana.outbox.GetSaveDTO();
+    Settle();
+    EXPECT_TRUE(LifeRequests(ana).empty()) << "the server has marked the life collected";
+
+    // The next starts, from those saves, send the requests again and get the first answers.
+    Profile anaAgain("ana-killed", 311);
+    Profile benAgain("ben-killed", 312);
+    anaAgain.lives.count = 2;
+    anaAgain.outbox.ApplySaveDTO(anaSaved);
+    benAgain.outbox.ApplySaveDTO(benSaved);
+    const int coins = benAgain.inventory.coins;
+    anaAgain.hub.Init();
+    benAgain.hub.Init();
+    Settle();
+    EXPECT_EQ(anaAgain.lives.count, 3) << "the life collected";
+    EXPECT_EQ(benAgain.inventory.coins, coins + CSClanManager::PRICE_DONATE_ENERGY) << "the coins of the help";
+    EXPECT_TRUE(anaAgain.outbox.Waiting().empty());
+    EXPECT_TRUE(benAgain.outbox.Waiting().empty());
+    ASSERT_FALSE(anaAgain.save.written.empty());
+    EXPECT_EQ(anaAgain.save.written.back(), (Save::Written{3, anaAgain.inventory.coins, 0})) << "settled in the save";
+
+    // Nothing is left to send, and the same life collected anew is refused and settled with nothing.
+    anaAgain.hub.Init();
+    Register(anaAgain);
+    Settle();
+    ASSERT_TRUE(anaAgain.hub.CollectLife(lives[0], {}));
+    Settle();
+    EXPECT_EQ(anaAgain.lives.count, 3);
+    EXPECT_TRUE(anaAgain.outbox.Waiting().empty());
 }
 
 TEST_F(ClanManager, KeepsTheGamesNicknameOnTheServerInBase64) {

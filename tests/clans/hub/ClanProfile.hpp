@@ -11,6 +11,7 @@
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/util/CryptoHelper.hpp"
+#include "persistence/outbox/Outbox.hpp"
 #include "platform/net/Http.hpp"
 #include "standins/StandInServers.hpp"
 #include "stubs/IAnalyticManager.hpp"
@@ -91,16 +92,25 @@ struct Inventory : economy::IInventoryManagerStub {
     std::vector<economy::ProductMovementDTO> moved;
 };
 
-/// The game's save: the lives and coins at each write.
+/// The game's save: the lives and coins, and how many requests wait in the outbox, at each write, which reaches the
+/// disk at once.
 struct Save : persistence::IRuntimeSaveManagerStub {
-    Save(const Lives& lives, const Inventory& inventory) : lives(lives), inventory(inventory) {}
-    bool SaveAtOnce(persistence::SaveDone) override {
-        written.emplace_back(lives.count, inventory.coins);
+    Save(const Lives& lives, const Inventory& inventory, const persistence::IOutbox& outbox)
+        : lives(lives), inventory(inventory), outbox(outbox) {}
+    bool SaveAtOnce(persistence::SaveDone onWritten) override {
+        written.push_back({lives.count, inventory.coins, outbox.Waiting().size()});
+        if (onWritten) onWritten(true);
         return true;
     }
+    struct Written {
+        int lives, coins;
+        std::size_t waiting;
+        bool operator==(const Written&) const = default;
+    };
     const Lives& lives;
     const Inventory& inventory;
-    std::vector<std::pair<int, int>> written;
+    const persistence::IOutbox& outbox;
+    std::vector<Written> written;
 };
 
 struct LocalData : test::FakeLocalData {
@@ -232,6 +242,7 @@ struct Profile {
         injector.Map<persistence::INetworkManager>().ToValue(network);
         injector.Map<economy::IInventoryManager>().ToValue(inventory);
         injector.Map<persistence::IRuntimeSaveManager>().ToValue(save);
+        injector.Map<persistence::IOutbox>().ToValue(outbox);
         injector.Map<game::IHVLocalizationManager>().ToValue(texts);
         injector.Map<ui::IWindowsManager>().ToValue(windows);
         injector.Map<tutorials::IHintManager>().ToValue(hints);
@@ -240,6 +251,7 @@ struct Profile {
         injector.Map<economy::IBankIconClickRouter>().ToValue(bankRouter);
         injector.Map<economy::IBankBuyLivesRouter>().ToValue(livesRouter);
         injector.Map<tutorials::IMapTutorialManager>().ToValue(mapTutorials);
+        injector.Inject(outbox);
         injector.Inject(hub);
         hub.JoinTeam.Add(&watcher, [this] { ++joins; });
         hub.LeaveTeam.Add(&watcher, [this] { ++leaves; });
@@ -251,7 +263,8 @@ struct Profile {
     Social social;
     Network network;
     Inventory inventory;
-    Save save{lives, inventory};
+    persistence::Outbox outbox;
+    Save save{lives, inventory, outbox};
     Texts texts;
     Windows windows;
     Hints hints;
@@ -289,6 +302,17 @@ protected:
             if (!profile->hub.Team().Player()) return nullptr;
         }
         return CreateTeam(leader, name, type);
+    }
+    /// `asker` and `helper` in the open team `name`, and the asker's ask for lives in the helper's chat.
+    void AskInATeam(Profile& asker, Profile& helper, const std::string& name) {
+        ASSERT_TRUE(FoundTeam(asker, helper, name, OpenType::Open));
+        helper.hub.JoinClan(Find(helper, name), {});
+        Settle();
+        ASSERT_TRUE(asker.hub.AskLives({}));
+        Settle();
+        helper.hub.PollChat({});
+        Settle();
+        ASSERT_EQ(helper.hub.ChatModel()->AskLifeList.size(), 1U);
     }
     /// A team that `leader` creates with the coins that it costs; none when the server refused it.
     virtual ClanPtr CreateTeam(Profile& leader, const std::string& name, OpenType type) {

@@ -425,6 +425,31 @@ TEST_F(GoldenTicket, ARewardWhoseWindowWasNotSeenToItsEndShowsAgainAfterARestart
     EXPECT_FALSE(third.PresentPendingReward(none)) << "seen once, it is gone";
 }
 
+TEST_F(GoldenTicket, AGameEndedRightAfterTheClaimShowsThePrizeOnceAndThenNotTheEventsEndAgain) {
+    Running(7);
+    Ended(7, {{7, false}});
+    league.DispatchReward(7, 1);
+    ASSERT_EQ(league.PendingRewardEventId(), 7) << "the game ends before the server's mark is answered";
+
+    League next;
+    injector.Inject(next);
+    next.EarlyInit();
+    next.ApplySaveDTO(league.GetSaveDTO());
+    rewards::RewardsWindowData shown;
+    ASSERT_TRUE(next.PresentPendingReward(shown)) << "the kept window";
+    shown.OnHideEnd(shown.Rewards);
+    EXPECT_EQ(next.PendingRewardEventId(), 0) << "the ended event, granted and seen, waits no more";
+
+    League third;
+    injector.Inject(third);
+    third.EarlyInit();
+    third.ApplySaveDTO(next.GetSaveDTO());
+    EXPECT_EQ(third.PendingRewardEventId(), 0) << "so the next start does not play its end again";
+    rewards::RewardsWindowData none;
+    EXPECT_FALSE(third.PresentPendingReward(none));
+    EXPECT_TRUE(third.granted.empty());
+}
+
 TEST_F(GoldenTicket, APlaceWithoutRewardGrantsNothingAndAMissingRowUsesTheLast) {
     Running(7);
     Ended(7, {{7, false}});

@@ -84,6 +84,9 @@ TEST(WindowPlacement, TheWindowOpensWhereAndAsLargeAsThePlayerLeftItWhileADispla
         Window window{"Test"};
         EXPECT_EQ(placement(), std::pair(Vec2i(40, 30), Vec2i(1000, 600)));
         EXPECT_EQ(Screen::Size(), Vec2i(1000, 600)) << "the game draws for the window that it has";
+        Screen::SetSize({600, 1000});  // The game turns the screen, as the level editor does.
+        window.PollEvents();
+        EXPECT_GT(placement().second.y, placement().second.x) << "the window turns with it";
     }
     StoredSettings::SetInt("window.x", 100000);
     {

@@ -40,6 +40,45 @@ bool IsPunctuationMark(char32_t character) {
 
 bool IsMark(char32_t character) { return IsPunctuationMark(character) || unicode::IsSymbol(character); }
 
+/// A mark that stands between two words written together ("shit!ok", "what?fuck", "shit\U0001F4A9ok"): any punctuation
+/// or symbol but the dashes, connectors, apostrophes and tildes that words and listed entries hold inside them
+/// ("peut-\u00EAtre", "don't", "foda-se").
+bool JoinsTwoWords(char32_t character) {
+    switch (character) {
+        case U'-':
+        case U'_':
+        case U'\'':
+        case U'~':
+        case U'\u00B7':
+        case U'\u2019':
+        case U'\u02BC':
+        case U'\uFF5E':
+        case U'\u301C': return false;
+        default: break;
+    }
+    if (character >= U'\u2010' && character <= U'\u2015') return false;
+    return unicode::IsSymbol(character) ||
+           (unicode::IsPunctuation(character) && !unicode::IsDefaultIgnorable(character));
+}
+
+/// The words that marks join inside a piece, each without the marks at its ends; none when no mark joins two.
+std::vector<std::string_view> JoinedWords(std::string_view piece) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    bool joined = false;
+    for (std::size_t offset = 0; offset < piece.size();) {
+        const std::size_t at = offset;
+        if (JoinsTwoWords(unicode::Next(piece, offset))) {
+            if (at > start) words.push_back(piece.substr(start, at - start));
+            joined = joined || (at > 0 && offset < piece.size());
+            start = offset;
+        }
+    }
+    if (!joined) return {};
+    if (start < piece.size()) words.push_back(piece.substr(start));
+    return words;
+}
+
 /// The text without the characters at its ends that `isMark` takes.
 std::string_view WithoutEdges(std::string_view text, bool (*isMark)(char32_t)) {
     std::size_t begin = text.size();
@@ -317,6 +356,15 @@ std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text, std::st
             found.push_back({piece.begin, typed});
         } else if (!own && Holds(probe, _words)) {
             found.push_back({static_cast<std::size_t>(bare.data() - text.data()), bare});
+        } else if (!own) {
+            // Words written together with a mark between them are read one by one.
+            for (const std::string_view joined : JoinedWords(bare)) {
+                const std::string_view word = WithoutEdgeMarks(joined);
+                if (word.empty()) continue;
+                const Probe alone = ProbeOf(word);
+                if (!IsOrdinary(ordinary, alone.usual.plain) && Holds(alone, _words))
+                    found.push_back({static_cast<std::size_t>(word.data() - text.data()), word});
+            }
         }
         if (probe.usual.plain.empty()) continue;
         const auto begin = static_cast<std::size_t>(bare.data() - text.data());

@@ -64,7 +64,9 @@ auto ReportStarChestOpenRequestTask::Content() -> RequestContent {
         if (item.Id != economy::GeneralItemId::Coin)
             inventory.Boosters.push_back({.Type = item.Id, .Count = item.Quantity});
     }
-    return {.URI = ServerConstants::OPEN_STAR_CHEST, .requestDTO = {{Ids(), inventory}}, .isProgressRequest = true};
+    OpenStarChestRequest request{{Ids(), inventory}};
+    request.RequestId = _requestId;
+    return {.URI = ServerConstants::OPEN_STAR_CHEST, .requestDTO = std::move(request), .isProgressRequest = true};
 }
 
 }  // namespace hv::persistence

@@ -43,17 +43,20 @@ private:
     RequestContent Content() override;
 };
 
-/// Reports the boosters out of a star chest, with the totals of coins and stars.
+/// Reports the boosters out of a star chest, with the totals of coins and stars, under the request id that the outbox
+/// keeps it by, if any.
 class ReportStarChestOpenRequestTask final
     : public AbstractServerRequestTask<OpenStarChestRequest, OpenStarChestResponse> {
 public:
-    ReportStarChestOpenRequestTask(IInjector& injector, std::vector<RewardItem> rewardItems)
-        : AbstractServerRequestTask(injector), _rewardItems(std::move(rewardItems)) {}
+    ReportStarChestOpenRequestTask(IInjector& injector, std::vector<RewardItem> rewardItems,
+                                   std::optional<std::string> requestId = {})
+        : AbstractServerRequestTask(injector), _rewardItems(std::move(rewardItems)), _requestId(std::move(requestId)) {}
 
 private:
     RequestContent Content() override;
 
     const std::vector<RewardItem> _rewardItems;
+    const std::optional<std::string> _requestId;
 };
 
 }  // namespace hv::persistence

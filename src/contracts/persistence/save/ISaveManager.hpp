@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "contracts/persistence/save/ManagerSavesDTO.hpp"
+#include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/core/Delegate.hpp"
 
@@ -21,6 +22,9 @@ public:
     virtual bool Save(const std::vector<ISavableManager*>& models, SaveDone onDone = {}) = 0;
     /// Empty when there is no file or it cannot be read.
     virtual ManagerSavesDTO Load() = 0;
+
+    /// A save that could not be made or written, with why; what is in memory stays to be saved again.
+    OneListener<const std::string&> OnSaveFailed;
 };
 
 }  // namespace hv::persistence

@@ -5,6 +5,7 @@ namespace hv::persistence {
 void RequestDTOBase::Describe(Fields<RequestDTOBase>& f) {
     f("id", &RequestDTOBase::PlayerId);
     f("did", &RequestDTOBase::DeviceId);
+    f("RequestId", &RequestDTOBase::RequestId).OmitIfNull();
 }
 
 void ResponseDTOBase::Describe(Fields<ResponseDTOBase>& f) {

@@ -17,6 +17,9 @@ struct RequestDTOBase {
     std::string PlayerId;
     /// Assigned by the server.
     int64_t DeviceId = NoDeviceId;
+    /// Of a request that spends or grants, as the outbox keeps it (`IOutbox`): the servers answer the same id again
+    /// with their first answer. Older games send none.
+    std::optional<std::string> RequestId;
 
     static void Describe(Fields<RequestDTOBase>& f);
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "standins/server/Database.hpp"
+#include "standins/server/Exchange.hpp"
+#include "standins/server/Router.hpp"
+
+namespace hv::standins {
+
+/// The answers that the servers gave to requests which carry a request id.
+///
+/// The game writes what it asks a server to spend or grant into its outbox, with a request id, before the request
+/// goes, and sends it again when it never heard the answer (a lost connection, a game ended on the way). The id is the
+/// optional member `RequestId` of the request's record; a request with one is carried out once, and the same id on
+/// the same path is answered again with the first answer, whatever the request says now. A request without one (an
+/// older game) is served as it always was. Answers are kept for `KeptDays`.
+class RequestMemory {
+public:
+    static constexpr int KeptDays = 30;
+    static constexpr char Field[] = "RequestId";
+
+    /// Makes its table, and forgets the answers older than `KeptDays`.
+    explicit RequestMemory(Database& database);
+
+    /// What the request does: for one with a request id, the first answer to that id, or else what `act` does and
+    /// answers, which is made inside the transaction and kept there when the server answered it (status 200), so that
+    /// it commits or rolls back with what the request did. A request without one is left as `act`.
+    Router::Action Remembering(const ServerRequest& request, Router::Action act);
+
+    /// The request id of a body: empty without one.
+    static std::string IdOf(const std::string& body);
+
+private:
+    Database& _database;
+};
+
+}  // namespace hv::standins

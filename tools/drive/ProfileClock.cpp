@@ -1,0 +1,58 @@
+#include "tools/drive/ProfileClock.hpp"
+
+#include <string>
+
+#include "platform/core/Console.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/scene/Frame.hpp"
+#include "platform/storage/FileWriter.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+
+namespace hv::drive {
+
+namespace {
+
+/// How often the moment is kept, in the game's time, and so how far a kill can set it back.
+constexpr TimeSpan Pause = std::chrono::seconds(1);
+
+}  // namespace
+
+ProfileClock::ProfileClock() : _file(Folders::Persistent() / "drive-clock") {
+    // A run on the machine's clock keeps that clock, and leaves its moment for the next.
+    if (const std::optional<std::string> stored = Clock::IsVirtual() ? files::ReadIfExists(_file) : std::nullopt) {
+        try {
+            const DateTime then = DateTime{std::stoll(*stored)} + Pause;
+            if (then > Clock::UtcNow()) Clock::StartAt(then);
+        } catch (const std::exception&) {
+            Console::Warning("The profile's clock \"{}\" cannot be read; the run starts at its usual moment.",
+                             Trim(*stored));
+        }
+    }
+    _kept = Clock::UtcNow();
+    Frame::Subscribe(FramePhase::EndOfFrame, {this, &ProfileClock::OnFrame});
+}
+
+ProfileClock::~ProfileClock() {
+    try {
+        files::Write(_file, std::to_string(Clock::UtcNow().Ticks));
+    } catch (const std::exception& error) {
+        Console::Warning("The profile's clock cannot be kept: {}", error.what());
+    }
+}
+
+void ProfileClock::OnFrame() {
+    if (Clock::UtcNow() - _kept >= Pause) Keep();
+}
+
+void ProfileClock::Keep() {
+    const DateTime now = Clock::UtcNow();
+    if (now == _kept) return;
+    _kept = now;
+    files::WriteLater(_file, std::to_string(now.Ticks), [](const files::Written& result) {
+        if (!result.IsWritten()) Console::Warning("The profile's clock cannot be kept: {}", result.error);
+    });
+}
+
+}  // namespace hv::drive
