@@ -3,6 +3,7 @@
 #include "contracts/clans/filter/ReadableText.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/text/Unicode.hpp"
 
 namespace hv::standins {
@@ -12,7 +13,8 @@ namespace {
 /// The servers' folder holds their database and the mails with the sign-in codes: only its owner may enter it.
 std::filesystem::path Made(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    // An older server's folder, its outbox among them, was readable to others.
+    files::KeepPrivate(folder);
     return folder;
 }
 
@@ -22,6 +24,10 @@ ServerState::ServerState(const std::filesystem::path& dataFolder)
     : folder(Made(dataFolder)), database(folder / "server.db") {}
 
 int64_t ServerState::Now() { return (Clock::IsVirtual() ? Clock::SteadyUtcNow() : Clock::UtcNow()).UnixSeconds(); }
+
+void ServerState::RequireReportAllowed(int64_t deviceId) {
+    if (!reports.Take(deviceId, Now())) throw Refusal("Too many reports: they come faster than play could win them");
+}
 
 SentName ReadSentName(std::string_view sent) {
     if (!sent.empty() && CryptoHelper::IsBase64(sent)) {

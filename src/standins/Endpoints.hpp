@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "standins/game/Accounts.hpp"
+#include "standins/game/ReportLimit.hpp"
+#include "standins/server/NetworkTokens.hpp"
 #include "standins/server/PlayerSecrets.hpp"
 #include "standins/server/RequestMemory.hpp"
 #include "standins/server/Router.hpp"
@@ -26,6 +28,12 @@ struct ServerState {
     /// Who may act for which player; every endpoint that acts for one asks it.
     PlayerSecrets secrets{database};
     Accounts accounts{database, secrets};
+    /// The stand-in social networks' tokens, under the key of this folder.
+    NetworkTokens networks{folder};
+    ReportLimit reports;
+
+    /// Counts a report of what the device won in an event, or refuses it past the limit.
+    void RequireReportAllowed(int64_t deviceId);
 };
 
 /// The file that the servers hand out under that name, below the content folder: the server's own "files" folder

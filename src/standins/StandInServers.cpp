@@ -6,7 +6,6 @@
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/net/Http.hpp"
-#include "platform/net/ServerSecret.hpp"
 #include "platform/storage/Folders.hpp"
 
 namespace hv::standins {
@@ -51,16 +50,6 @@ bool IsReading(const ServerRequest& request) {
     return request.method == "GET" || request.method == "HEAD" || paths.contains(request.path);
 }
 
-/// The answer, with the secret that the request's caller was given, if any.
-Router::Finish WithSecret(Router::Finish finish, std::string issued) {
-    if (issued.empty()) return finish;
-    return [finish = std::move(finish), issued = std::move(issued)] {
-        ServerAnswer answer = finish();
-        answer.headers[ServerSecret::Header] = issued;
-        return answer;
-    };
-}
-
 }  // namespace
 
 StandInServers::StandInServers(const Options& options)
@@ -94,7 +83,6 @@ struct StandInServers::Write {
     const Router::Action& act;
     Router::Finish finish;
     std::exception_ptr failure;
-    std::string issued;
     bool isDone = false;
 };
 
@@ -107,7 +95,7 @@ ServerAnswer StandInServers::Answer(const ServerRequest& request) {
             try {
                 _state.database.Reading([&] {
                     _state.secrets.Begin(request);
-                    finish = WithSecret(act(), _state.secrets.Issued());
+                    finish = act();
                 });
             } catch (const Database::NeedsWriting&) {
                 finish = nullptr;
@@ -135,7 +123,6 @@ Router::Finish StandInServers::Written(const ServerRequest& request, const Route
             works.emplace_back([this, each] {
                 _state.secrets.Begin(each->request);
                 each->finish = each->act();
-                each->issued = _state.secrets.Issued();
             });
         }
         try {
@@ -151,7 +138,7 @@ Router::Finish StandInServers::Written(const ServerRequest& request, const Route
     }
     lock.unlock();
     if (write.failure) std::rethrow_exception(write.failure);
-    return WithSecret(std::move(write.finish), write.issued);
+    return std::move(write.finish);
 }
 
 ServerAnswer StandInServers::Failed(const ServerRequest& request, const std::exception_ptr& failure) const {

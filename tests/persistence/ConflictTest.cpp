@@ -3,6 +3,8 @@
 #include "framework/time/TimeHelper.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/net/ServerSecret.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
 #include "tests/persistence/Install.hpp"
 
 namespace hv::test {
@@ -17,10 +19,8 @@ protected:
     Conflict() {
         UploadOtherAccount();
         game.emplace(&web);
-        // The server has let the fresh install into the other device, as it does one whose account vouches for it.
-        HttpResponse letIn{.state = HttpState::Finished, .status = 200};
-        letIn.headers[ServerSecret::Header] = otherSecret;
-        ServerSecret::Take(web.servers.Url(), letIn);
+        // The fresh install holds the other device, as one does whose account vouches for it.
+        files::Write(Folders::Persistent() / "player-secret", otherSecret);
         game->conflict.OnConflictSolved.Add([this] { game->journal.push_back("solved"); });
         game->conflict.OnSolveFailed.Add([this] { game->journal.push_back("failed"); });
     }

@@ -81,7 +81,7 @@ TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
     const RequestDTOBase adaIds = game.Require<IIdentityManager>().RequestIds();
     ASSERT_GT(adaIds.DeviceId, 0);
 
-    // The game keeps the secret that its server made, for its owner's eyes only, and has joined a team with it.
+    // The game keeps the secret that it made, for its owner's eyes only, and has joined a team with it.
     const std::string adaSecret = ServerSecret::Current();
     EXPECT_EQ(adaSecret.size(), 32U) << "128 bits";
     struct stat file{};
@@ -98,11 +98,11 @@ TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
     const int adaLevels = LevelsOnTheServer(driver, server, adaIds);
     ASSERT_GT(adaLevels, 0);
 
-    // Mallory's own profile: a player of its own, and its own secret, handed out once.
+    // Mallory's own profile: a player of its own, with a secret of its own.
+    const std::string mallory(32, 'e');
     const HttpResponse created =
-        Raw(driver, GameUrl(server, USER_CREATE_V2), ToValue(RequestDTOBase{"mallory"}), /*secret=*/"");
-    const std::string mallory = created.Header(ServerSecret::Header).value_or("");
-    ASSERT_EQ(mallory.size(), 32U);
+        Raw(driver, GameUrl(server, USER_CREATE_V2), ToValue(RequestDTOBase{"mallory"}), mallory);
+    ASSERT_EQ(Value::ParseJson(created.body)["s"].AsInt(), static_cast<int>(RequestStatus::Created)) << created.body;
     EXPECT_EQ(created.body.find(mallory), std::string::npos) << "the secret is in no body";
     EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/player/create"),
                            Value::Of({{"id", "mallory"}, {"did", 1}, {"pl", Value::Of({{"n", "TWFs"}})}}), mallory)),
@@ -179,11 +179,9 @@ TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
 
     // Carol plays but has not met the team server yet: a refused registration of her id in another's name leaves
     // nothing behind, and she registers under her own name.
+    const std::string carolSecret(32, 'c');
     const HttpResponse carol =
-        Raw(driver, GameUrl(server, USER_CREATE_V2), ToValue(RequestDTOBase{"carol"}), /*secret=*/"");
-    const std::string carolSecret = carol.Header(ServerSecret::Header).value_or("");
-    ASSERT_EQ(carolSecret.size(), 32U);
-    // Her game brings its secret back at once, which ends the minute in which a bare request gets it again.
+        Raw(driver, GameUrl(server, USER_CREATE_V2), ToValue(RequestDTOBase{"carol"}), carolSecret);
     const RequestDTOBase carolIds{"carol", Value::ParseJson(carol.body)["did"].AsInt64()};
     EXPECT_EQ(Value::ParseJson(Raw(driver, GameUrl(server, GET_ALL_PROGRESS), ToValue(carolIds), carolSecret).body)["s"]
                   .AsInt(),
@@ -202,7 +200,7 @@ TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
 
 // A profile and a server's database kept from before the players had secrets: the profile has reached level 5 and
 // joined the Nomads with the team server.
-TEST(PlayerSecret, AProfileAndAServerFromBeforeSecretsGoOnAndTheFirstRequestOfAPlayerClaimsIt) {
+TEST(PlayerSecret, AProfileAndAServerFromBeforeSecretsGoOnAndTheProfilesFirstRequestClaimsItsPlayer) {
     const SharedServer server(HALVANE_TEST_DATA "/earlier-server");
     const ScratchFolder folder;
     const std::filesystem::path profile = folder.Path() / "earlier";
@@ -214,10 +212,16 @@ TEST(PlayerSecret, AProfileAndAServerFromBeforeSecretsGoOnAndTheFirstRequestOfAP
     EXPECT_EQ(ids.DeviceId, 915196825) << "the device that the earlier server gave it";
     EXPECT_EQ(driver.Do("state")["level"].AsInt(), 5);
 
-    // Its first request claimed its device with a secret of the server's making, which it keeps.
+    // What the earlier game left readable to others is its owner's alone now, as the game makes new files.
+    for (const char* name : {"analytics.jsonl", "device-id", "settings.json", "player-secret", "CDN", "Vantor"}) {
+        struct stat kept{};
+        ASSERT_EQ(::stat((profile / name).c_str(), &kept), 0) << name;
+        EXPECT_EQ(kept.st_mode & 0777, S_ISDIR(kept.st_mode) ? 0700U : 0600U) << name;
+    }
+
+    // Its first request claimed its device with a secret of its own making, kept before the request went out.
     const std::string secret = ServerSecret::Current();
     ASSERT_EQ(secret.size(), 32U);
-    driver.Do("wait 1");
     EXPECT_EQ(Trim(files::Read(profile / "player-secret")), secret);
     const int levels = LevelsOnTheServer(driver, server, ids);
     EXPECT_EQ(levels, 4);

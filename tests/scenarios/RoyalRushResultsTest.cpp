@@ -27,13 +27,15 @@ constexpr int LastLevel = 2620;
 constexpr int RushSeconds = 2 * 24 * 60 * 60;
 
 /// The points of the steps won, as the rush's server adds them up: reported a step's 10 points at a time, as the
-/// game reports them.
+/// game reports them, and no more reports in a minute than play could win.
 void Score(Driver& driver, const DrivenGame& game, int points) {
     constexpr int StepPoints = 10;
+    constexpr int ReportsPerMinute = 60;
     const auto& identity = game.Require<persistence::IIdentityManager>();
     std::vector<std::string> answers;
     int sent = 0;
     for (int left = points; left > 0; left -= StepPoints, ++sent) {
+        if (sent > 0 && sent % ReportsPerMinute == 0) driver.Do("wait 61");
         const persistence::RoyalRushItemsPutRequestDTO request{{identity.PlayerId(), identity.DeviceId()},
                                                                game.Require<events::IRoyalRushManager>().EventId(),
                                                                {std::min(left, StepPoints), 1, 3}};

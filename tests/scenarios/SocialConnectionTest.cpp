@@ -30,7 +30,12 @@ struct NoInternet : system::IConfirmationWindowServiceStub {
     void OpenNoInternetConnectionWindowOverlay(Callback, std::shared_ptr<system::IConfirmationRouter>) override {
         ++opened;
     }
+    void OpenFailedWindowOverlay(const std::string& text, const std::string&, Callback,
+                                 std::shared_ptr<system::IConfirmationRouter>) override {
+        failures.push_back(text);
+    }
     int opened = 0;
+    std::vector<std::string> failures;
 };
 
 /// The last part of each address that was asked since the last look.
@@ -40,33 +45,52 @@ std::vector<std::string> Requests() {
     return names;
 }
 
-TEST(SocialConnection, AttachedIdsUploadTheProgressAndAFailureSaysThereIsNoConnection) {
-    Driver driver;
-    const StartedGame game(driver);
-    Social social(4242);
-    Account account;
-    NoInternet confirmations;
-    IInjector& injector = game.FindContext()->Injector();
-    injector.Map<services::ISocialManager>().ToValue(social);
-    injector.Map<services::ICorvellaIDManager>().ToValue(account);
-    injector.Map<system::IConfirmationWindowService>().ToValue(confirmations);
-    const auto connect = [&] {
-        const auto task = std::make_shared<game::ConnectSocialTask>(injector);
+/// A started game whose social network, account and confirmations are fakes, and that attaches the network's id as
+/// the game does.
+struct Connecting {
+    explicit Connecting(int64_t id, DriverOptions options = {}) : driver(std::move(options)), social(id) {
+        IInjector& injector = game.FindContext()->Injector();
+        injector.Map<services::ISocialManager>().ToValue(social);
+        injector.Map<services::ICorvellaIDManager>().ToValue(account);
+        injector.Map<system::IConfirmationWindowService>().ToValue(confirmations);
+    }
+
+    /// Whether the attaching task ended.
+    bool Connect() {
+        const auto task = std::make_shared<game::ConnectSocialTask>(game.FindContext()->Injector());
         game.Require<IManageableTaskScheduler>().ExecuteImmediately(task);
         driver.Do("until idle");
         return task->IsCompleted();
-    };
+    }
 
+    Driver driver;
+    const StartedGame game{driver};
+    Social social;
+    Account account;
+    NoInternet confirmations;
+};
+
+TEST(SocialConnection, AttachedIdsUploadTheProgressAndAFailureSaysThereIsNoConnection) {
+    // The servers take the made-up network id on the tests' word.
+    Connecting game(4242, {.settings = {"social.test-identity=on"}});
     CallLog::Take();
-    EXPECT_TRUE(connect());
-    EXPECT_EQ(account.rewardsAsked, 1);
+    EXPECT_TRUE(game.Connect());
+    EXPECT_EQ(game.account.rewardsAsked, 1);
     EXPECT_THAT(Requests(), testing::IsSupersetOf({"add", "replace"}));
 
-    driver.Do("server down");
-    EXPECT_TRUE(connect());
-    EXPECT_EQ(confirmations.opened, 1);
-    EXPECT_EQ(account.rewardsAsked, 1);
-    driver.Do("server up");
+    game.driver.Do("server down");
+    EXPECT_TRUE(game.Connect());
+    EXPECT_EQ(game.confirmations.opened, 1);
+    EXPECT_EQ(game.account.rewardsAsked, 1);
+    game.driver.Do("server up");
+}
+
+TEST(SocialConnection, AnIdThatTheProfileNeverProvedIsRefusedInWordsAndNotAsALostConnection) {
+    Connecting game(1000001);  // Another's id, which no token of this profile named.
+    EXPECT_TRUE(game.Connect());
+    EXPECT_THAT(game.confirmations.failures, testing::ElementsAre("SOCIAL_ACCOUNT_TAKEN_TXT"));
+    EXPECT_EQ(game.confirmations.opened, 0);
+    EXPECT_EQ(game.account.rewardsAsked, 0);
 }
 
 TEST(SocialConnection, AFacebookSignInThroughTheOverlayAttachesTheIdRewardsOnceAndNamesThePlayer) {

@@ -4,6 +4,7 @@
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "platform/core/Settings.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "services/social/FacebookManager.hpp"
 #include "services/social/SocialManager.hpp"
@@ -48,6 +49,8 @@ struct TokenCallback : backoffice::IFacebookTokenCallback {
 class SocialClient : public testing::Test {
 protected:
     SocialClient() {
+        // The SDK's fixed test user, without servers to vouch for the profile's own.
+        Settings::Set("social.test-identity", "on");
         DeviceServices::Current().socialSdk = sdk;
         injector.Map<persistence::INetworkManager>().ToValue(network);
         injector.Map<IAnalyticManager>().ToValue(analytics);

@@ -9,6 +9,7 @@
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/net/Http.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
@@ -28,9 +29,11 @@ class ClanServers : public testing::Test {
 protected:
     ClanServers() { StandInServers::StartEmbedded(); }
 
-    Value Post(const Endpoint& endpoint, const Value& body) {
-        const auto call =
-            Http::Send({endpoint, HttpMethod::POST, {{"Content-Type", "application/json"}}, body.ToJson()});
+    /// As this profile asks, or as another whose secret is `secret`.
+    Value Post(const Endpoint& endpoint, const Value& body, const std::optional<std::string>& secret = std::nullopt) {
+        HttpRequest request{endpoint, HttpMethod::POST, {{"Content-Type", "application/json"}}, body.ToJson()};
+        if (secret) request.headers[ServerSecret::Header] = *secret;
+        const auto call = Http::Send(std::move(request));
         run.Step();
         return Value::ParseJson(call->Response().body);
     }
@@ -414,6 +417,35 @@ TEST_F(ClanServers, TakeAPlayersLevelAndStarsFromTheGameServer) {
     const Value me = Clan(id, cid)["pls"].Items().at(0);
     EXPECT_EQ(me["lvl"].AsInt(), 2) << "a member is told by the last level passed, which the game shows two on";
     EXPECT_EQ(me["st"].AsInt(), 6) << "a team ranks its members by the stars that they won";
+}
+
+TEST_F(ClanServers, ARegistrationKeepsADeviceOnlyForTheProfileThatHoldsIt) {
+    using namespace persistence;
+    using namespace persistence::ServerConstants;
+    const auto ada =
+        FromJson<CreateUserResponseDTO>(Post(USER_CREATE_V2, Value::ParseJson(ToJson(RequestDTOBase{"ada"}))).ToJson());
+    // Another profile registers its player with Ada's device and leads a team of its own.
+    const std::string mallory(32, 'e');
+    ASSERT_EQ(Status(Post(Endpoint{Server::Game, "v1/cns/player/create"},
+                          Value::Of({{"id", "mallory"}, {"did", ada.DeviceId}, {"pl", Value::Of({{"n", "TWFs"}})}}),
+                          mallory)),
+              0);
+    ASSERT_EQ(Status(Post(Endpoint{Server::Game, "v1/cns/clan/create"},
+                          Value::Of({{"id", "mallory"},
+                                     {"cln", Value::Of({{"n", "Mallorys"}, {"dsc", "d"}, {"ct", 1}, {"lt", 1}})}}),
+                          mallory)),
+              0);
+    // The team tournament finds no team of Ada's by her device, so her stars go to nobody's team.
+    const RequestDTOBase adaIds{"ada", ada.DeviceId};
+    const int64_t tournament =
+        FromJson<TopTeamGetEventsAvailabilityResposeDTO>(
+            Post(TOP_TEAM_EVENT_ACTIVE, Value::ParseJson(ToJson(TopTeamGetEventsAvailabilityRequestDTO{adaIds})))
+                .ToJson())
+            .Events.at(0)
+            .EventId;
+    const auto stars = FromJson<ResponseDTOBase>(
+        Post(TOP_TEAM_ITEMS_PUT, Value::ParseJson(ToJson(TopTeamItemsPutRequestDTO{adaIds, tournament, 3}))).ToJson());
+    EXPECT_EQ(stars.Status, RequestStatus::Error) << "Ada is in no team";
 }
 
 TEST_F(ClanServers, TakeNoReportOfMoreThanALevelGivesAndCountPastTheReachOfAnInt) {

@@ -18,7 +18,7 @@ constexpr std::string_view Growing[] = {
     "topteam_items",  "topteam_ledger",  "topteam_leagues", "topteam_clans",    "topteam_event_leagues",
     "cid_accounts",   "cid_tokens",      "cid_links",       "cns_players",      "cns_clans",
     "cns_membership", "cns_asklife",     "cns_votes",       "cns_invites",      "chat_messages",
-    "access_tokens",
+    "access_tokens",  "cid_sessions",    "cid_codes_sent",
 };
 
 /// "SCAN chat_messages" or "SCAN m USING INDEX ...": the table of a step that reads it whole, or empty.

@@ -4,6 +4,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/wire/EventRecords.hpp"
 #include "contracts/persistence/wire/ProgressRecords.hpp"
+#include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/core/Time.hpp"
@@ -52,6 +53,16 @@ protected:
     Response AskAs(const std::string& secret, const Endpoint& endpoint, const Request& request) {
         return FromJson<Response>(PostAs(secret, endpoint, request).body);
     }
+    /// The profile's own identity on the social network, as the device's stand-in asks the servers for it: the id
+    /// that the game server then takes from that profile alone.
+    std::string NetworkId(const std::optional<std::string>& secret = std::nullopt) {
+        HttpRequest request{Settings::Get("server") + "/standin/network/sign-in",
+                            HttpMethod::POST,
+                            {{"Content-Type", "application/json"}},
+                            Value::Of({{"network", "facebook"}, {"name", "Test Traveller"}}).ToJson()};
+        if (secret) request.headers[ServerSecret::Header] = *secret;
+        return Value::ParseJson(Fetch(std::move(request)).body)["id"].AsString();
+    }
     RequestDTOBase Create(const std::string& playerId) {
         return {playerId, Ask<CreateUserResponseDTO>(USER_CREATE_V2, RequestDTOBase{playerId}).DeviceId};
     }
@@ -80,77 +91,160 @@ TEST_F(Servers, KnowTheirPlayersAndTheirLevelsAfterARestart) {
 TEST_F(Servers, ASocialAccountBelongsToItsFirstPlayer) {
     const RequestDTOBase first = Create("first");
     const RequestDTOBase second = Create("second");
+    const std::string network = NetworkId();
     Complete(first, {.LevelNumber = 0, .BestScore = 900});
-    EXPECT_EQ(Ask(CONNECT_SOCIAL, SocialRequestBase{first, {{"fb", "55"}}}).Status, RequestStatus::Attached);
+    EXPECT_EQ(Ask(CONNECT_SOCIAL, SocialRequestBase{first, {{"fb", network}}}).Status, RequestStatus::Attached);
 
-    const auto conflict = Ask<ConnectSocialResponse>(CONNECT_SOCIAL, SocialRequestBase{second, {{"fb", "55"}}});
+    const auto conflict = Ask<ConnectSocialResponse>(CONNECT_SOCIAL, SocialRequestBase{second, {{"fb", network}}});
     EXPECT_EQ(conflict.Status, RequestStatus::Conflict);
     EXPECT_EQ(conflict.DeviceId, first.DeviceId);
 
     Ask(CONFLICT_DECISION, ConflictSolvedRequestDTO{{"second", first.DeviceId}, "first"});
     EXPECT_EQ(Create("second").DeviceId, first.DeviceId);
     const auto scores =
-        Ask<GetFriendsScoresResponse>(GET_FRIENDS_SCORES, GetFriendsScoresRequest{second, 0, {"55", "56"}});
-    EXPECT_EQ(ToJson(scores.Scores), R"({"55":900})");
+        Ask<GetFriendsScoresResponse>(GET_FRIENDS_SCORES, GetFriendsScoresRequest{second, 0, {network, "56"}});
+    EXPECT_EQ(ToJson(scores.Scores), fmt::format(R"({{"{}":900}})", network));
 }
 
 TEST_F(Servers, ASocialIdAloneLetsNobodyIntoTheAccountThatHoldsIt) {
     const std::string first(32, 'a'), second(32, 'b'), third(32, 'c');
+    const std::string network = NetworkId(first);
     const RequestDTOBase firstIds{
         "first", AskAs<CreateUserResponseDTO>(first, USER_CREATE_V2, RequestDTOBase{"first"}).DeviceId};
     AskAs(first, COMPLETE_LEVEL,
           CompleteLevelRequestDTO{{firstIds, InventoryDTO{.Coins = 50, .Stars = 2}},
                                   {{.LevelNumber = 0, .BestScore = 900}}});
-    ASSERT_EQ(AskAs(first, CONNECT_SOCIAL, SocialRequestBase{firstIds, {{"fb", "55"}}}).Status,
+    ASSERT_EQ(AskAs(first, CONNECT_SOCIAL, SocialRequestBase{firstIds, {{"fb", network}}}).Status,
               RequestStatus::Attached);
     const RequestDTOBase secondIds{
         "second", AskAs<CreateUserResponseDTO>(second, USER_CREATE_V2, RequestDTOBase{"second"}).DeviceId};
 
     const auto refused =
-        AskAs<ConnectSocialResponse>(second, CONNECT_SOCIAL, SocialRequestBase{secondIds, {{"fb", "55"}}});
-    EXPECT_EQ(refused.Status, RequestStatus::Error);
+        AskAs<ConnectSocialResponse>(second, CONNECT_SOCIAL, SocialRequestBase{secondIds, {{"fb", network}}});
+    EXPECT_EQ(refused.Status, RequestStatus::Refused);
     EXPECT_EQ(refused.DeviceId, 0);
     // A new player who brings the id gets an account of its own, and the id stays with its holder.
     const auto created = AskAs<CreateUserResponseDTO>(
-        third, USER_CREATE_V2, CreateUserRequestDTO{SocialRequestBase{{"third"}, {{"fb", "55"}}}});
+        third, USER_CREATE_V2, CreateUserRequestDTO{SocialRequestBase{{"third"}, {{"fb", network}}}});
     EXPECT_EQ(created.Status, RequestStatus::Created);
     EXPECT_NE(created.DeviceId, firstIds.DeviceId);
     const auto scores =
-        AskAs<GetFriendsScoresResponse>(third, GET_FRIENDS_SCORES, GetFriendsScoresRequest{secondIds, 0, {"55"}});
-    EXPECT_EQ(ToJson(scores.Scores), R"({"55":900})");
+        AskAs<GetFriendsScoresResponse>(third, GET_FRIENDS_SCORES, GetFriendsScoresRequest{secondIds, 0, {network}});
+    EXPECT_EQ(ToJson(scores.Scores), fmt::format(R"({{"{}":900}})", network));
     // The holder's own secret still learns which account holds it.
     const auto known = AskAs<ConflictResponseDTO>(
-        first, USER_CREATE_V2, CreateUserRequestDTO{SocialRequestBase{{"first again"}, {{"fb", "55"}}}});
+        first, USER_CREATE_V2, CreateUserRequestDTO{SocialRequestBase{{"first again"}, {{"fb", network}}}});
     EXPECT_EQ(known.Status, RequestStatus::Conflict);
     EXPECT_EQ(known.DeviceId, firstIds.DeviceId);
 }
 
-TEST_F(Servers, APlayersSecretIsHandedOutAgainOnlyUntilItsMakerBringsItBack) {
-    const HttpResponse created = PostAs("", USER_CREATE_V2, RequestDTOBase{"new"});
-    const std::string secret = created.Header(ServerSecret::Header).value_or("");
-    ASSERT_EQ(secret.size(), 32U);
-    const RequestDTOBase player{"new", FromJson<CreateUserResponseDTO>(created.body).DeviceId};
-    // The game asks again, as it does when the answer was lost, and gets the same.
-    const HttpResponse again = PostAs("", USER_CREATE_V2, RequestDTOBase{"new"});
-    EXPECT_EQ(FromJson<ConflictResponseDTO>(again.body).DeviceId, player.DeviceId);
-    EXPECT_EQ(again.Header(ServerSecret::Header), secret);
-    // Once it is back, nobody else gets it.
-    EXPECT_EQ(AskAs(secret, GET_ALL_PROGRESS, player).Status, RequestStatus::Success);
-    for (const HttpResponse& asked :
-         {PostAs("", USER_CREATE_V2, RequestDTOBase{"new"}), PostAs("", GET_ALL_PROGRESS, player)}) {
-        EXPECT_EQ(FromJson<ResponseDTOBase>(asked.body).Status, RequestStatus::Error) << asked.body;
-        EXPECT_FALSE(asked.Header(ServerSecret::Header));
+TEST_F(Servers, ASocialIdIsLinkedOnlyForTheProfileThatShowedItIsItsOwn) {
+    const std::string owner(32, 'a'), stranger(32, 'e');
+    const RequestDTOBase ownerIds{
+        "owner", AskAs<CreateUserResponseDTO>(owner, USER_CREATE_V2, RequestDTOBase{"owner"}).DeviceId};
+    const RequestDTOBase strangerIds{
+        "stranger", AskAs<CreateUserResponseDTO>(stranger, USER_CREATE_V2, RequestDTOBase{"stranger"}).DeviceId};
+    const auto post = [&](const std::string& secret, const std::string& path, const Value& body) {
+        return Value::ParseJson(Fetch({Settings::Get("server") + path,
+                                       HttpMethod::POST,
+                                       {{"Content-Type", "application/json"}, {ServerSecret::Header, secret}},
+                                       body.ToJson()})
+                                    .body);
+    };
+    // The owner's own account (a guest of the account server) and its own identity on the network.
+    const std::string account = std::to_string(post(owner, "/corvella/v1/init", Value::Object{})["id"].AsInt64());
+    const std::string notYetMade = std::to_string(std::stoll(account) + 1);
+    const std::string network =
+        post(owner, "/standin/network/sign-in", Value::Of({{"network", "facebook"}, {"name", "Owner"}}))["id"]
+            .AsString();
+    const auto link = [&](const std::string& secret, const RequestDTOBase& ids, const char* key,
+                          const std::string& id) {
+        return AskAs<ConnectSocialResponse>(secret, CONNECT_SOCIAL, SocialRequestBase{ids, {{key, id}}});
+    };
+
+    for (const auto& [key, id] : {std::pair{"cid", account}, {"cid", notYetMade}, {"fb", network}}) {
+        const auto refused = link(stranger, strangerIds, key, id);
+        EXPECT_EQ(refused.Status, RequestStatus::Refused) << key << " " << id;
+        EXPECT_EQ(refused.DeviceId, 0);
+        // Nor does a new player that brings it get it, or learn who has it.
+        const auto created = AskAs<CreateUserResponseDTO>(
+            stranger, USER_CREATE_V2, CreateUserRequestDTO{SocialRequestBase{{"stranger " + id}, {{key, id}}}});
+        EXPECT_EQ(created.Status, RequestStatus::Created) << key << " " << id;
+    }
+    // The owner's own links find nobody's device but its own.
+    for (const auto& [key, id] : {std::pair{"cid", account}, {"fb", network}}) {
+        const auto linked = link(owner, ownerIds, key, id);
+        EXPECT_EQ(linked.Status, RequestStatus::Attached) << key;
+        EXPECT_EQ(linked.DeviceId, 0) << key;
+    }
+    EXPECT_EQ(link(stranger, strangerIds, "cid", notYetMade).Status, RequestStatus::Refused);
+    const auto taken = link(stranger, strangerIds, "fb", network);
+    EXPECT_EQ(taken.Status, RequestStatus::Refused);
+    EXPECT_NE(taken.DeviceId, ownerIds.DeviceId);
+}
+
+TEST_F(Servers, APlayerIsBoundToTheSecretOfItsFirstRequestAndNoAnswerHandsOneOut) {
+    const std::string secret(32, 'a'), other(32, 'b');
+    const HttpResponse created = PostAs(secret, USER_CREATE_V2, RequestDTOBase{"new"});
+    EXPECT_FALSE(created.Header(ServerSecret::Header));
+    const auto player = FromJson<CreateUserResponseDTO>(created.body);
+    ASSERT_EQ(player.Status, RequestStatus::Created) << created.body;
+    // The game asks again, as it does when the answer was lost, and is the same player.
+    const auto again = AskAs<ConflictResponseDTO>(secret, USER_CREATE_V2, RequestDTOBase{"new"});
+    EXPECT_EQ(again.Status, RequestStatus::Exist);
+    EXPECT_EQ(again.DeviceId, player.DeviceId);
+    EXPECT_EQ(AskAs(secret, GET_ALL_PROGRESS, RequestDTOBase{"new", player.DeviceId}).Status, RequestStatus::Success);
+    // Without a secret, or with another, nobody learns or reaches it, and no answer hands out a secret.
+    for (const std::string& asker : {std::string(), other, std::string(31, 'a')}) {
+        for (const HttpResponse& asked : {PostAs(asker, USER_CREATE_V2, RequestDTOBase{"new"}),
+                                          PostAs(asker, GET_ALL_PROGRESS, RequestDTOBase{"new", player.DeviceId})}) {
+            EXPECT_EQ(FromJson<ResponseDTOBase>(asked.body).Status, RequestStatus::Error) << asker << asked.body;
+            EXPECT_EQ(asked.body.find(std::to_string(player.DeviceId)), std::string::npos) << asker;
+            EXPECT_FALSE(asked.Header(ServerSecret::Header)) << asker;
+        }
     }
 
-    // A device that the server has not met with a secret, as a profile from before them: the requests sent together
-    // with its first share the secret that it made, until one brings it back.
+    // Without a secret nobody is made or claimed: a new player, or a device from before secrets.
+    EXPECT_EQ(AskAs("", USER_CREATE_V2, RequestDTOBase{"bare"}).Status, RequestStatus::Error);
     const RequestDTOBase earlier{"earlier", 4242};
-    const std::string claimed = PostAs("", GET_ALL_PROGRESS, earlier).Header(ServerSecret::Header).value_or("");
-    ASSERT_EQ(claimed.size(), 32U);
-    EXPECT_EQ(PostAs("", GET_ALL_PROGRESS, earlier).Header(ServerSecret::Header), claimed);
-    EXPECT_EQ(AskAs(claimed, GET_ALL_PROGRESS, earlier).Status, RequestStatus::Success);
-    EXPECT_EQ(AskAs("", GET_ALL_PROGRESS, earlier).Status, RequestStatus::Error)
-        << "once it is back, it is the profile's";
+    EXPECT_EQ(AskAs("", GET_ALL_PROGRESS, earlier).Status, RequestStatus::Error);
+    EXPECT_EQ(AskAs(other, GET_ALL_PROGRESS, earlier).Status, RequestStatus::Success) << "the first secret claims it";
+    EXPECT_EQ(AskAs(secret, GET_ALL_PROGRESS, earlier).Status, RequestStatus::Error) << "and it is that profile's";
+}
+
+TEST_F(Servers, AProfileReportsForItsOwnPlayerAloneAndNoFasterThanPlayCouldWin) {
+    const std::string secret(32, 'a'), stranger(32, 'e');
+    const RequestDTOBase ada{"ada",
+                             AskAs<CreateUserResponseDTO>(secret, USER_CREATE_V2, RequestDTOBase{"ada"}).DeviceId};
+    const int64_t event = AskAs<TopScoresGetEventsAvailabilityResposeDTO>(secret, TOP_SCORES_GET_PROGRESS,
+                                                                          TopScoresGetEventsAvailabilityRequestDTO{ada})
+                              .Events.value()
+                              .at(0)
+                              .EventId;
+    const auto report = [&](const std::string& who, const RequestDTOBase& ids) {
+        return AskAs(who, TOP_SCORES_INSERT_PROGRESS, TopScoresAddTicketsRequestDTO{ids, event, 1}).Status;
+    };
+    // A device that another profile makes up, naming Ada's player, stands nowhere in her name.
+    const RequestDTOBase madeUp{"ada", ada.DeviceId + 1000};
+    EXPECT_EQ(report(stranger, madeUp), RequestStatus::Error);
+    EXPECT_EQ(AskAs(stranger, TOP_SCORES_GET_LEAGUES, TopScoresGetLeagueRequestDTO{madeUp, event}).Status,
+              RequestStatus::Error);
+
+    for (int sent = 0; sent < 60; ++sent) ASSERT_EQ(report(secret, ada), RequestStatus::Success) << sent;
+    EXPECT_EQ(report(secret, ada), RequestStatus::Error) << "the 61st report of the minute";
+    const auto adasRows = [&] {
+        std::vector<int> tickets;
+        const auto league = AskAs<TopScoresGetLeagueResponseDTO>(secret, TOP_SCORES_GET_LEAGUES,
+                                                                 TopScoresGetLeagueRequestDTO{ada, event});
+        for (const auto& row : league.League.value().Players.value()) {
+            if (row.PlayerId == "ada") tickets.push_back(row.TicketsCount);
+        }
+        return tickets;
+    };
+    EXPECT_THAT(adasRows(), testing::ElementsAre(60));
+    Clock::Skip(std::chrono::seconds(61));
+    EXPECT_EQ(report(secret, ada), RequestStatus::Success) << "a minute later";
+    EXPECT_THAT(adasRows(), testing::ElementsAre(61));
 }
 
 TEST_F(Servers, FoldReportsIntoTheProgress) {

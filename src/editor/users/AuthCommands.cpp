@@ -70,18 +70,20 @@ void LoadLocalAuthSnapshotCommand::Execute() {
     const bool isThere = _local->IsLocalFileExists(file);
     _local->Load<AuthSnapshotDTO>(file, [this, file, isThere](bool success, const std::string& error,
                                                               const std::shared_ptr<AuthSnapshotDTO>& snapshot) {
-        if (success && snapshot) {
+        const std::optional<std::string> refusal = snapshot ? AuthModel::RefusalOf(*snapshot) : std::nullopt;
+        if (success && snapshot && !refusal) {
             snapshot->ActiveUserGUID = StoredActiveUser();
             _auth->ApplySnapshotDTO(*snapshot);
         } else {
+            const std::string reason = refusal.value_or(error);
             if (isThere) {
                 // The users of a file that cannot be read are kept, not written over by a fresh root.
                 const std::string path = _local->PersistentPath(file);
                 std::error_code ignored;
                 std::filesystem::rename(path, path + ".bad", ignored);
-                Console::Error("The editor's users cannot be read and are kept as {}.bad: {}", path, error);
+                Console::Error("The editor's users cannot be read and are kept as {}.bad: {}", path, reason);
                 Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Load local auth",
-                                                             "Credentials.dat cannot be read: " + error));
+                                                             "Credentials.dat cannot be read: " + reason));
             }
             const User root("root");
             _auth->AddUser(root);
@@ -118,6 +120,12 @@ void LoadRemoteAuthSnapshotCommand::Execute() {
             // A store that holds no users yet is no fault: the device's own users stay.
             if (!IRemoteStorageService::IsNotFound(error))
                 Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Remote Auth", error));
+            return Release();
+        }
+        // The store's file stands for everyone's users only if the editor can use it; otherwise the device's own stay.
+        if (const std::optional<std::string> refusal = AuthModel::RefusalOf(*snapshot)) {
+            Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Remote Auth",
+                                                         "The store's Credentials.dat is refused: " + *refusal));
             return Release();
         }
         snapshot->ActiveUserGUID = StoredActiveUser();

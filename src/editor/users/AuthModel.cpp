@@ -1,5 +1,7 @@
 #include "editor/users/AuthModel.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -91,7 +93,10 @@ std::optional<DerivedHash> ParseDerived(std::string_view stored) {
     if (parts.size() != 4 || parts[0] != DerivedForm) return std::nullopt;
     DerivedHash derived;
     const auto [end, error] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), derived.iterations);
-    if (error != std::errc() || end != parts[1].data() + parts[1].size() || derived.iterations < 1) return std::nullopt;
+    if (error != std::errc() || end != parts[1].data() + parts[1].size() ||
+        derived.iterations < AuthModel::FewestAuthHashIterations ||
+        derived.iterations > AuthModel::MostAuthHashIterations)
+        return std::nullopt;
     const std::optional<std::string> salt = crypto::FromBase64(parts[2]);
     const std::optional<std::string> key = crypto::FromBase64(parts[3]);
     if (!salt || !key || key->empty()) return std::nullopt;
@@ -103,6 +108,17 @@ std::optional<DerivedHash> ParseDerived(std::string_view stored) {
 bool IsDerivedForm(std::string_view stored) { return stored.starts_with(std::string(DerivedForm) + "$"); }
 
 }  // namespace
+
+std::optional<std::string> AuthModel::RefusalOf(const AuthSnapshotDTO& snapshot) {
+    for (const auto& [guid, stored] : snapshot.UsersAuthHashes) {
+        if (IsDerivedForm(stored) && !ParseDerived(stored))
+            return fmt::format(
+                "the password of user {} is kept in a form that the editor does not take (its rounds must "
+                "lie between {} and {})",
+                guid, FewestAuthHashIterations, MostAuthHashIterations);
+    }
+    return std::nullopt;
+}
 
 void AuthModel::SetUserAuthHash(const std::string& guid, const std::string& hash) {
     const std::string salt = crypto::SecureRandomBytes(SaltBytes);

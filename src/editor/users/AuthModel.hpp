@@ -102,6 +102,12 @@ public:
     bool IsUserAuthHashOutdated(const std::string& guid) const;
     /// The rounds of each new derivation.
     static constexpr int AuthHashIterations = 600000;
+    /// The rounds that a stored derivation may ask for: each sign-in pays them, so a file that asks for more would
+    /// freeze the editor, and one that asks for fewer protects nothing.
+    static constexpr int FewestAuthHashIterations = 10'000;
+    static constexpr int MostAuthHashIterations = 2'000'000;
+    /// Why the editor refuses the snapshot's users, in words; nothing when it takes them.
+    static std::optional<std::string> RefusalOf(const AuthSnapshotDTO& snapshot);
 
     /// The first of that name, letter case counting.
     std::optional<User> FindUser(const std::string& name) const;

@@ -127,6 +127,12 @@ void ConnectSocialTask::OnSuccess(const persistence::ConnectSocialResponse& resp
             SetCompleted();
             return;
         }
+        case RequestStatus::Refused:
+            // The account is another's: said in words, and nothing else changes.
+            if (_confirmationWindowService)
+                _confirmationWindowService->OpenFailedWindowOverlay("SOCIAL_ACCOUNT_TAKEN_TXT", "TITLE_FAILED");
+            SetCompleted();
+            return;
         default: Console::Warning("This request status in not support: {}", EnumName(response.Status)); SetCompleted();
     }
 }

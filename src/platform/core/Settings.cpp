@@ -18,6 +18,7 @@ constexpr std::string_view Platforms[] = {"android", "ios", "editor"};
 constexpr std::string_view StoreAnswers[] = {"sheet", "buy", "cancel", "fail", "down"};
 constexpr std::string_view AdAnswers[] = {"play", "watch", "after-close", "late", "skip", "fail", "click"};
 constexpr std::string_view LoginAnswers[] = {"success", "cancel", "error"};
+constexpr std::string_view OnOrOff[] = {"on", "off"};
 
 /// A key that the game, its tools or its servers read. A setting with values takes only those; one that is read
 /// without regard to case takes them in any case.
@@ -59,6 +60,7 @@ constexpr KnownSetting Known[] = {
     {"server.promo"},
     {"server.outbox"},
     {"social.login", LoginAnswers},
+    {"social.test-identity", OnOrOff},
     {"account.cache-password"},
     {"account.cache-vector"},
     {"remote-configs.cache-password"},

@@ -95,14 +95,9 @@ PerRun<Client> client;
 std::shared_ptr<HttpCall> Http::Send(HttpRequest request, Handler onDone) {
     CallLog::Record(CallKind::Request, EnumName(request.method) + " " + request.url);
     ServerSecret::Attach(request);
-    // Kept whether or not the caller still waits for the answer.
-    Handler done([url = request.url, onDone = std::move(onDone)](const HttpResponse& response) {
-        ServerSecret::Take(url, response);
-        onDone(response);
-    });
     const bool isVirtualLoopback = Clock::IsVirtual() && IsLoopbackUrl(request.url);
     const bool isAwaited = isVirtualLoopback && !client->expectsStall;
-    const auto transfer = std::make_shared<Transfer>(std::move(request), std::move(done), isAwaited);
+    const auto transfer = std::make_shared<Transfer>(std::move(request), std::move(onDone), isAwaited);
     client->Start(transfer);
     if (isVirtualLoopback && client->expectsStall && client->isSetAsideNoted && transfer->HasLeft())
         ++client->stalledRequests;

@@ -4,18 +4,21 @@
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/core/Strings.hpp"
-#include "platform/storage/FileWriter.hpp"
+#include "platform/storage/Crypto.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 
 namespace hv::ServerSecret {
 namespace {
 
-/// What the servers make: hex digits, no white space.
+/// What an earlier server made, or this profile: hex digits, no white space.
 constexpr std::size_t LongestSecret = 128;
+constexpr std::size_t SecretBytes = 16;
 
 struct Held {
     bool isLoaded = false;
+    /// Whether the file holds `secret`; a failed write is tried again before the next request.
+    bool isKept = false;
     std::string secret;
 };
 
@@ -33,12 +36,31 @@ std::string& Loaded() {
         held->isLoaded = true;
         try {
             const std::string stored(Trim(files::ReadIfExists(File()).value_or("")));
-            if (IsWellFormed(stored)) held->secret = stored;
+            if (IsWellFormed(stored)) {
+                held->secret = stored;
+                held->isKept = true;
+            }
         } catch (const files::FileError& error) {
             Console::Error("{}", error.what());
         }
     }
     return held->secret;
+}
+
+/// The profile's secret, made and written (0600, flushed) before any request carries it: a secret that went out and
+/// was then lost with the process would lock the profile out of its own player.
+const std::string& Made() {
+    std::string& secret = Loaded();
+    if (secret.empty()) secret = crypto::ToHex(crypto::SecureRandomBytes(SecretBytes));
+    if (!held->isKept) {
+        try {
+            files::Write(File(), secret + "\n");
+            held->isKept = true;
+        } catch (const files::FileError& error) {
+            Console::Error("The player's secret is not kept: {}", error.what());
+        }
+    }
+    return secret;
 }
 
 /// Only the servers that the setting names: the secret never goes to another host.
@@ -56,17 +78,7 @@ void Attach(HttpRequest& request) {
     for (const auto& [name, value] : request.headers) {
         if (ToLowerAscii(name) == ToLowerAscii(Header)) return;
     }
-    if (const std::string& secret = Loaded(); !secret.empty()) request.headers[Header] = secret;
-}
-
-void Take(const std::string& url, const HttpResponse& response) {
-    if (response.state != HttpState::Finished || !IsForTheServers(url)) return;
-    const std::optional<std::string> given = response.Header(Header);
-    if (!given || !IsWellFormed(*given) || !Loaded().empty()) return;
-    held->secret = *given;
-    files::WriteLater(File(), *given + "\n", [](const files::Written& result) {
-        if (!result.IsWritten()) Console::Error("The player's secret is not kept: {}", result.error);
-    });
+    request.headers[Header] = Made();
 }
 
 std::string Current() { return Loaded(); }

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/net/ServerSecret.hpp"
 
 namespace hv {
 namespace {
@@ -33,7 +36,8 @@ void Transfer::Start(CURLM* multi) {
     SetMethodAndBody();
     SetOption(CURLOPT_URL, ReplaceAll(_request.url, " ", "%20").c_str());
     SetOption(CURLOPT_PROTOCOLS_STR, "http,https");
-    SetOption(CURLOPT_FOLLOWLOCATION, 1L);
+    // The player's secret goes to the game's servers alone, and a redirect could name any host.
+    SetOption(CURLOPT_FOLLOWLOCATION, CarriesSecret() ? 0L : 1L);
     SetOption(CURLOPT_MAXREDIRS, MostRedirects);
     SetOption(CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("https:") ? "https" : "http,https");
     SetOption(CURLOPT_NOSIGNAL, 1L);
@@ -57,6 +61,12 @@ void Transfer::SetMethodAndBody() {
     if (_request.method == HttpMethod::DELETE) return;
     SetOption(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
     SetOption(CURLOPT_POSTFIELDS, _request.body.data());
+}
+
+bool Transfer::CarriesSecret() const {
+    return std::ranges::any_of(_request.headers, [](const auto& header) {
+        return ToLowerAscii(header.first) == ToLowerAscii(ServerSecret::Header);
+    });
 }
 
 bool Transfer::SetHeaders() {
@@ -123,6 +133,11 @@ bool Transfer::HasConnected() const {
 void Transfer::Finish() {
     long status = 0;
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 300 && status < 400 && CarriesSecret()) {
+        _response.status = static_cast<int>(status);
+        return Fail(HttpState::Error,
+                    fmt::format("HTTP status {}: a request with the player's secret follows no redirect", status));
+    }
     _response.state = HttpState::Finished;
     _response.status = static_cast<int>(status);
     _response.body = std::move(_received);

@@ -38,6 +38,7 @@ private:
 
     void SetMethodAndBody();
     bool SetHeaders();
+    bool CarriesSecret() const;
     void Refuse(CURLcode code, std::string_view reason);
     void Finish();
     void Fail(HttpState state, std::string error);

@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -142,6 +143,15 @@ std::string AesEncrypt(std::string_view plain, std::string_view key, std::string
 
 std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key, std::string_view vector) {
     return RunAes(cipher, key, vector, false);
+}
+
+std::string HmacSha256(std::string_view key, std::string_view data) {
+    std::string tag(static_cast<std::size_t>(EVP_MD_get_size(EVP_sha256())), '\0');
+    unsigned int length = 0;
+    if (HMAC(EVP_sha256(), key.data(), Length(key), Input(data), data.size(), Output(tag), &length) == nullptr)
+        throw std::runtime_error("The cryptography library failed");
+    tag.resize(length);
+    return tag;
 }
 
 std::string SecureRandomBytes(std::size_t count) {

@@ -28,6 +28,9 @@ std::string DeriveKeyPbkdf1(std::string_view password, std::string_view salt, in
 /// PBKDF2 with HMAC-SHA-256: the slow, salted derivation for storing passwords.
 std::string DeriveKeyPbkdf2Sha256(std::string_view password, std::string_view salt, int iterations, std::size_t length);
 
+/// HMAC-SHA-256 of the data under the key: a tag that only a holder of the key can make.
+std::string HmacSha256(std::string_view key, std::string_view data);
+
 /// Compares in a time that does not depend on where the two differ, for secrets and their hashes.
 bool SecretsEqual(std::string_view a, std::string_view b);
 

@@ -68,7 +68,7 @@ fs::path RolledOver(const fs::path& file) {
 
 Written Append(const Entry& entry) {
     std::error_code error;
-    if (entry.file.has_parent_path()) fs::create_directories(entry.file.parent_path(), error);
+    if (entry.file.has_parent_path()) files::MakeFolders(entry.file.parent_path(), error);
     if (const auto size = fs::file_size(entry.file, error); entry.rollOverAt > 0 && !error && size >= entry.rollOverAt)
         fs::rename(entry.file, RolledOver(entry.file), error);
     // Opened so that a program that the game starts meanwhile, such as the opener of links, does not inherit it.

@@ -105,6 +105,31 @@ std::optional<std::string> ReadIfExists(const fs::path& file) {
     return Read(file);
 }
 
+void MakeFolders(const fs::path& folder, std::error_code& error) {
+    error.clear();
+    if (folder.empty() || fs::is_directory(folder, error)) return;
+    if (folder.has_parent_path() && folder.parent_path() != folder) {
+        MakeFolders(folder.parent_path(), error);
+        if (error) return;
+    }
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) error = std::error_code(errno, std::generic_category());
+}
+
+void KeepPrivate(const fs::path& folder) {
+    constexpr fs::perms Shared = fs::perms::group_all | fs::perms::others_all;
+    std::error_code error;
+    const auto tighten = [&](const fs::path& path) {
+        const fs::file_status status = fs::symlink_status(path, error);
+        if (error || fs::is_symlink(status) || (status.permissions() & Shared) == fs::perms::none) return;
+        fs::permissions(path, Shared, fs::perm_options::remove | fs::perm_options::nofollow, error);
+    };
+    if (!fs::is_directory(fs::symlink_status(folder, error))) return;
+    tighten(folder);
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error))
+        tighten(entry->path());
+}
+
 void Write(const fs::path& file, std::string_view content) {
     WaitForWritesOf(file);
     WriteNow(file, content);
@@ -113,7 +138,7 @@ void Write(const fs::path& file, std::string_view content) {
 void WriteNow(const fs::path& file, std::string_view content) {
     const fs::path folderPath = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code ignored;  // Opening the folder reports what went wrong.
-    fs::create_directories(folderPath, ignored);
+    MakeFolders(folderPath, ignored);
 
     // The temporary name is fixed so that killed writers leave one stray file at most. The lock on the folder keeps
     // two processes from sharing it.

@@ -34,6 +34,12 @@ void Write(const std::filesystem::path& file, std::string_view content);
 /// The same without waiting for the writes asked before: for the writer's own thread.
 void WriteNow(const std::filesystem::path& file, std::string_view content);
 
+/// Makes the missing folders of the path, each readable by its owner alone, as every folder that the game makes.
+void MakeFolders(const std::filesystem::path& folder, std::error_code& error);
+/// Takes the rights of group and others from the folder and from every file and folder below it, links aside: a
+/// profile or a server folder kept from before the game made its files private becomes as a new one.
+void KeepPrivate(const std::filesystem::path& folder);
+
 /// Gives a file that could not be understood a second name, "<name>.unreadable-N", so that writing a new one loses
 /// nothing. The same content is kept once. Returns whether the content is safe.
 bool KeepAside(const std::filesystem::path& file);

@@ -46,6 +46,9 @@ fs::path BaseDirectory(const char* variable, std::string_view belowHome) {
 void Folders::UseUserProfile() {
     *chosen = Profile{BaseDirectory("XDG_DATA_HOME", ".local/share"), BaseDirectory("XDG_CONFIG_HOME", ".config"),
                       BaseDirectory("XDG_CACHE_HOME", ".cache")};
+    // What an earlier version left readable to others becomes the player's alone, as what the game makes now.
+    for (const fs::path& folder : {(*chosen)->persistent, (*chosen)->configuration, (*chosen)->cache})
+        files::KeepPrivate(folder);
 }
 
 void Folders::UseProfile(const fs::path& folder) {
@@ -53,6 +56,7 @@ void Folders::UseProfile(const fs::path& folder) {
     fs::create_directories(folder, error);
     if (error) throw UsageError(fmt::format("cannot use \"{}\" as the profile: {}", folder.string(), error.message()));
     *chosen = ProfileBelow(fs::canonical(folder));
+    files::KeepPrivate((*chosen)->persistent);
 }
 
 fs::path Folders::Persistent() { return Current().persistent; }

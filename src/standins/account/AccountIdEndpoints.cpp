@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
+#include "platform/core/Settings.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/storage/Crypto.hpp"
 #include "platform/storage/Files.hpp"
 #include "standins/Endpoints.hpp"
 #include "standins/account/AccountMail.hpp"
+#include "standins/account/AccountTokens.hpp"
 
 namespace hv::standins {
 namespace {
@@ -42,8 +44,11 @@ constexpr int64_t ResendSeconds = 60;
 constexpr int64_t CodeLifetime = int64_t{15} * 60;
 /// The wrong codes after which a request is void, so that the six digits cannot be tried through.
 constexpr int64_t WrongCodesAllowed = 5;
-/// The codes that one address is sent within a code's lifetime, new requests and resent codes together.
+/// The codes that one address is sent within a code's lifetime at one device's asking, new requests and resent codes
+/// together: a stranger who asks for them keeps the owner's own device from nothing.
 constexpr int64_t CodesPerAddress = 5;
+/// All the codes that one address is sent within a code's lifetime, whoever asks, so that no mailbox is flooded.
+constexpr int64_t CodesPerAddressFromAll = 50;
 const std::string Base = "/corvella/";
 
 /// The maker's applications that every account lists, this game first.
@@ -84,9 +89,13 @@ bool IsEmailAddress(const std::string& email) {
 
 class IdServer {
 public:
-    IdServer(ServerState& state) : _db(state.database), _secrets(state.secrets), _outbox(state.folder / "outbox") {
+    IdServer(ServerState& state)
+        : _db(state.database),
+          _secrets(state.secrets),
+          _networks(state.networks),
+          _tokens(state.database),
+          _outbox(state.folder / "outbox") {
         _db.Run("CREATE TABLE IF NOT EXISTS cid_accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT UNIQUE)");
-        _db.Run("CREATE TABLE IF NOT EXISTS cid_tokens (tk TEXT PRIMARY KEY, id INTEGER)");
         _db.Run(
             "CREATE TABLE IF NOT EXISTS cid_requests (req TEXT PRIMARY KEY, email TEXT, code INTEGER, "
             "ltk TEXT, sent INTEGER, created INTEGER)");
@@ -95,15 +104,17 @@ public:
             "name TEXT, UNIQUE (type, iid))");
         _db.Run("CREATE TABLE IF NOT EXISTS cid_link_tokens (ltk TEXT PRIMARY KEY, type TEXT, iid TEXT, name TEXT)");
         _db.Run("CREATE TABLE IF NOT EXISTS cid_wrong_codes (req TEXT PRIMARY KEY, count INTEGER)");
-        _db.Run("CREATE TABLE IF NOT EXISTS cid_mails_sent (email TEXT, sent INTEGER)");
+        _db.Run("CREATE TABLE IF NOT EXISTS cid_codes_sent (email TEXT, asker TEXT, sent INTEGER)");
+        _db.Run("CREATE INDEX IF NOT EXISTS cid_codes_sent_by_asker ON cid_codes_sent (email, asker)");
+        _db.Run("CREATE INDEX IF NOT EXISTS cid_codes_sent_by_time ON cid_codes_sent (sent)");
     }
 
     Value Init(const Value& request) {
-        std::optional<int64_t> id = AccountOf(TextOf(request, "tk"));
+        const std::string token = TextOf(request, "tk");
+        const std::optional<AccountTokens::Held> held = Signed(token);
         // An unknown or stale token gets a new guest, as a first start does.
-        if (!id) return Guest(NewAccount(std::nullopt));
-        const bool force = request["f"].IsBool() && request["f"].AsBool();
-        return force ? Full(*id, NewToken(*id)) : Cached(*id, NewToken(*id));
+        if (!held) return Guest(NewAccount(std::nullopt));
+        return Current(request, token, *held);
     }
 
     Value Auth(const Value& request) {
@@ -159,9 +170,10 @@ public:
     }
 
     Value Me(const Value& request) {
-        const int64_t id = RequireAccount(TextOf(request, "tk"));
-        const bool force = request["f"].IsBool() && request["f"].AsBool();
-        return force ? Full(id, NewToken(id)) : Cached(id, NewToken(id));
+        const std::string token = TextOf(request, "tk");
+        const std::optional<AccountTokens::Held> held = Signed(token);
+        if (!held) throw IdError{InvalidToken, "The token is invalid or has expired"};
+        return Current(request, token, *held);
     }
 
     Value Link(const Value& request, const std::string& type, const std::string& secret) {
@@ -200,7 +212,9 @@ public:
     }
 
     Value LogOut(const Value& request) {
-        const int64_t id = RequireAccount(TextOf(request, "tk"));
+        const std::string token = TextOf(request, "tk");
+        const int64_t id = RequireAccount(token);
+        _tokens.End(token);
         const std::string recovery = NewToken(id);
         Value guest = Guest(NewAccount(std::nullopt));
         guest.Members().push_back({"rtk", recovery});
@@ -213,15 +227,25 @@ public:
     }
 
 private:
-    std::optional<int64_t> AccountOf(const std::string& token) {
-        if (token.empty()) return std::nullopt;
-        const Value id = _db.One("SELECT id FROM cid_tokens WHERE tk = ?", {token});
-        return id.IsNull() ? std::nullopt : std::optional(id.AsInt64());
+    /// What a token opens while it lasts. Its holder is signed in to the account, and the account server vouches for
+    /// the caller's secret from now on.
+    std::optional<AccountTokens::Held> Signed(const std::string& token) {
+        std::optional<AccountTokens::Held> held = _tokens.Find(token);
+        if (held) _secrets.Grant(PlayerSecrets::Account(held->account));
+        return held;
     }
 
     int64_t RequireAccount(const std::string& token) {
-        if (const auto id = AccountOf(token)) return *id;
+        if (const auto held = Signed(token)) return held->account;
         throw IdError{InvalidToken, "The token is invalid or has expired"};
+    }
+
+    /// The account as `v1/me` and `v1/init` show it, with the token that the caller sent, or with its replacement
+    /// once it is past half its life.
+    Value Current(const Value& request, const std::string& token, const AccountTokens::Held& held) {
+        const bool force = request["f"].IsBool() && request["f"].AsBool();
+        const std::string renewed = _tokens.Renewed(token, held);
+        return force ? Full(held.account, renewed) : Cached(held.account, renewed);
     }
 
     bool IsRegistered(int64_t id) { return !_db.One("SELECT email FROM cid_accounts WHERE id = ?", {id}).IsNull(); }
@@ -234,8 +258,7 @@ private:
     /// Whoever gets a token has signed in to the account, and the account server vouches for that caller: the game
     /// server hands the account's progress to the holder of the caller's secret.
     std::string NewToken(int64_t id) {
-        const std::string token = NewSecret();
-        _db.Run("INSERT INTO cid_tokens VALUES (?, ?)", {token, id});
+        const std::string token = _tokens.Make(id);
         _secrets.Grant(PlayerSecrets::Account(id));
         return token;
     }
@@ -245,14 +268,18 @@ private:
         _db.Run("DELETE FROM cid_wrong_codes WHERE req = ?", {req});
     }
 
-    /// Counts a mail to the address, unless it has had its share lately.
+    /// Counts a mail to the address, unless it has had its share lately, from this device or from all.
     void RequireMailAllowed(const std::string& email) {
         const std::string address = ToLowerAscii(email);
+        const std::string asker = _secrets.CallerKey();
         const int64_t since = ServerState::Now() - CodeLifetime;
-        _db.Run("DELETE FROM cid_mails_sent WHERE sent <= ?", {since});
-        if (_db.One("SELECT COUNT(*) FROM cid_mails_sent WHERE email = ?", {address}).AsInt64() >= CodesPerAddress)
+        _db.Run("DELETE FROM cid_codes_sent WHERE sent <= ?", {since});
+        if (_db.One("SELECT COUNT(*) FROM cid_codes_sent WHERE email = ? AND asker = ?", {address, asker}).AsInt64() >=
+                CodesPerAddress ||
+            _db.One("SELECT COUNT(*) FROM cid_codes_sent WHERE email = ?", {address}).AsInt64() >=
+                CodesPerAddressFromAll)
             throw IdError{TooManyCodes, "Too many codes were sent to this address: try again later"};
-        _db.Run("INSERT INTO cid_mails_sent VALUES (?, ?)", {address, ServerState::Now()});
+        _db.Run("INSERT INTO cid_codes_sent VALUES (?, ?, ?)", {address, asker, ServerState::Now()});
     }
 
     Database::Row Request(const std::string& req) {
@@ -261,17 +288,27 @@ private:
         return rows.front();
     }
 
-    /// A stand-in social service: the token or code of its test identity names the user, "test:<id>:<name>".
-    static std::pair<std::string, std::string> Identity(const std::string& type, const std::string& secret) {
-        const std::string prefix = "test:";
-        const size_t split = secret.find(':', prefix.size());
-        if (!secret.starts_with(prefix) || split == secret.npos || split == prefix.size()) {
+    /// The identity that a network's token names, once it checks; the caller holds that identity from now on, as
+    /// whoever has a network's token is its user. With the setting `social.test-identity` on, the tests' fixed
+    /// identity "test:<id>:<name>" is taken as well.
+    std::pair<std::string, std::string> Identity(const std::string& type, const std::string& secret) {
+        std::optional<NetworkTokens::Identity> identity = _networks.Check(type, secret, ServerState::Now());
+        if (!identity && Settings::Get("social.test-identity") == "on") identity = TestIdentity(secret);
+        if (!identity) {
             if (type == "facebook") throw IdError{FacebookTokenNotValid, "The Facebook token is not valid"};
             if (type == "googleplay" || type == "google")
                 throw IdError{GoogleTokenNotValid, "The Google token is not valid"};
             throw IdError{InvalidInput, "The token is not valid"};
         }
-        return {secret.substr(prefix.size(), split - prefix.size()), secret.substr(split + 1)};
+        _secrets.Grant(PlayerSecrets::Network(type, identity->id));
+        return {identity->id, identity->name};
+    }
+
+    static std::optional<NetworkTokens::Identity> TestIdentity(const std::string& secret) {
+        const std::string prefix = "test:";
+        const size_t split = secret.find(':', prefix.size());
+        if (!secret.starts_with(prefix) || split == secret.npos || split == prefix.size()) return std::nullopt;
+        return NetworkTokens::Identity{secret.substr(prefix.size(), split - prefix.size()), secret.substr(split + 1)};
     }
 
     void AttachLinkToken(const std::string& ltk, int64_t id) {
@@ -347,12 +384,52 @@ public:
 private:
     Database& _db;
     PlayerSecrets& _secrets;
+    const NetworkTokens& _networks;
+    AccountTokens _tokens;
     std::filesystem::path _outbox;
 };
 
 std::string SecretOf(const Value& request, const std::string& service) {
     if (service != "gamecenter") return TextOf(request, "code");
+    // The network's token stands where a real player signature would.
+    if (std::string signature = TextOf(request["tid"], "sign"); !signature.empty()) return signature;
     return "test:" + TextOf(request["tid"], "id") + ":" + TextOf(request, "name");
+}
+
+/// The networks that the device's sign-ins offer, by the account server's names.
+constexpr std::string_view Networks[] = {"facebook", "appleid", "google", "gamecenter", "googleplay"};
+constexpr std::size_t LongestNetworkName = 64;
+
+/// The device's stand-in networks ask here for the identity of the profile whose secret comes with the request, and
+/// for a token that names it: each secret has an identity of its own on each network, made when it first asks.
+ServerAnswer NetworkSignIn(ServerState& state, const ServerRequest& received) {
+    const Value request = BodyOf(received);
+    const std::string network = request.IsObject() ? TextOf(request, "network") : std::string();
+    if (std::ranges::find(Networks, network) == std::end(Networks)) return Router::Failure(400, "No such network");
+    PlayerSecrets& secrets = state.secrets;
+    if (!secrets.IsPresented()) return Router::Failure(401, "The request brings no player's secret");
+    const std::string sentName = TextOf(request, "name");
+    std::string name(Trim(sentName));
+    if (name.empty() || name.size() > LongestNetworkName || name.find_first_of("\r\n\t") != name.npos)
+        name = "Test Traveller";
+
+    const std::string prefix = PlayerSecrets::Network(network, "");
+    const std::vector<std::string> held = secrets.HeldWith(prefix);
+    std::string id = held.empty() ? std::string() : held.front().substr(prefix.size());
+    while (id.empty() || (held.empty() && secrets.IsHeldByAnyone(PlayerSecrets::Network(network, id)))) {
+        // Fifteen digits, as a network's user ids have, far from the seeded friends' ids.
+        uint64_t value = 0;
+        for (const char byte : crypto::SecureRandomBytes(8)) value = (value << 8) | static_cast<uint8_t>(byte);
+        id = std::to_string(100'000'000'000'000 + value % 900'000'000'000'000);
+    }
+    if (held.empty()) secrets.Grant(PlayerSecrets::Network(network, id));
+    const int64_t expires = ServerState::Now() + NetworkTokens::Lifetime;
+    Value answer = Value::Object{};
+    answer.Members().push_back({"id", id});
+    answer.Members().push_back({"name", name});
+    answer.Members().push_back({"token", state.networks.Mint(network, {id, name}, expires)});
+    answer.Members().push_back({"expires", expires});
+    return {.body = answer.ToJson()};
 }
 
 /// A square icon in the colours of the application.
@@ -418,6 +495,8 @@ void AddAccountIdEndpoints(Router& router, ServerState& state) {
         add(fmt::format("v1/{}", type),
             [server, service](const Value& r) { return server->SocialAuth(r, service, SecretOf(r, service)); });
     }
+    router.Add(HttpMethod::POST, "/standin/network/sign-in",
+               [&state](const ServerRequest& received) { return NetworkSignIn(state, received); });
     router.Add(HttpMethod::GET, Base + "icons/", [](const ServerRequest& request) -> ServerAnswer {
         const std::string name = request.path.substr(request.path.rfind('/') + 1);
         for (const Application& app : Applications) {
@@ -455,14 +534,16 @@ ServerAnswer PromoError(int code, std::string msg) {
 /// The promo-code and remote-configuration services of the same maker.
 void AddCorvellaServiceEndpoints(Router& router, ServerState& state) {
     Database& db = state.database;
+    auto tokens = std::make_shared<AccountTokens>(db);
     db.Run("CREATE TABLE IF NOT EXISTS cid_promo_uses (id INTEGER, code TEXT, used INTEGER, PRIMARY KEY (id, code))");
-    router.Add(HttpMethod::POST, Base + "promo/code", [&db](const ServerRequest& received) -> ServerAnswer {
+    router.Add(HttpMethod::POST, Base + "promo/code", [&db, tokens](const ServerRequest& received) -> ServerAnswer {
         std::string token;
         for (const auto& [name, value] : received.headers) {
             if (ToLowerAscii(name) == "authorization" && value.starts_with("Token ")) token = value.substr(6);
         }
-        const Value id = token.empty() ? Value() : db.One("SELECT id FROM cid_tokens WHERE tk = ?", {token});
-        if (id.IsNull()) return PromoError(1002, "Unauthorized");
+        const std::optional<AccountTokens::Held> held = tokens->Find(token);
+        if (!held) return PromoError(1002, "Unauthorized");
+        const int64_t id = held->account;
         const Value request = BodyOf(received);
         if (!request.IsObject() || !request["code"].IsString()) return PromoError(400, "Invalid input");
         const std::string code = ToUpperAscii(request["code"].AsString());

@@ -151,11 +151,14 @@ void AddPlayerEndpoints(Routes& routes, ClanStore& store) {
         // A refused request leaves no row behind, or it would name another's player before they register.
         if (!store.IsTheCallers(uid)) throw ClanRefusal(NotRegistered, "The request is not the player's");
         const std::string name = PlayerName(request, IncorrectName);
+        // The team tournament finds a player's team by this device, so it is kept only for a caller that holds it.
+        const int64_t deviceId = Int(request, "did");
+        const bool holdsDevice = deviceId > 0 && store.state.secrets.Holds(PlayerSecrets::Device(deviceId));
         // A known player keeps the name that it has.
         db.Run(
             "INSERT OR IGNORE INTO cns_players (uid, did, name, cid, level, stars, fbid, help) "
             "VALUES (?, ?, ?, 0, 0, 0, 0, 0)",
-            {uid, Int(request, "did"), name});
+            {uid, holdsDevice ? deviceId : 0, name});
         return Value::Of({{"id", store.Caller(request).pid}});
     });
     Add(routes, Server::Game, "v1/cns/system/info", [&](const Value& request) {

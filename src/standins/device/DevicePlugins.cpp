@@ -19,6 +19,7 @@
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
 #include "standins/account/AccountMail.hpp"
+#include "standins/device/NetworkIdentity.hpp"
 #include "standins/device/SocialSdkStandIn.hpp"
 #include "standins/device/StandInAds.hpp"
 
@@ -111,26 +112,21 @@ private:
     std::set<std::string> _cached;
 };
 
-/// Outside sign-ins: the player is asked whether to go on as the device's test identity.
+/// Outside sign-ins: the player is asked whether to go on as the device's user of that network, whose identity and
+/// token the game's servers give this profile (`NetworkIdentity`).
 class TestIdentitySignIn final : public ISignIn {
 public:
     void SignIn(SignInService service, const std::vector<std::string>&,
                 Delegate<void(const SignInResult&)> done) override {
         const auto prompts = DeviceServices::Current().prompts;
-        const std::string id = StableId(fmt::format("identity-{}", static_cast<int>(service))).substr(0, 13);
-        const SignInResult identity{.status = SignInStatus::Success,
-                                    .userId = id,
-                                    .displayName = "Test Traveller",
-                                    .token = fmt::format("test:{}:Test Traveller", id)};
-        if (!prompts) return DeviceServices::Post([done, identity] { done(identity); });
+        if (!prompts) return DeviceServices::Post([this, service, done] { Identify(service, done); });
         prompts->ShowDialog({.title = fmt::format("Sign in with {}", NameOf(service)),
                              .body = "Continue as the test identity Test Traveller of this device?",
                              .firstButton = "Continue",
                              .secondButton = "Cancel"},
-                            [this, service, done, identity](DialogButton button) {
+                            [this, service, done](DialogButton button) {
                                 if (button == DialogButton::Second) return done({.status = SignInStatus::Canceled});
-                                _signedIn.insert(service);
-                                done(identity);
+                                Identify(service, done);
                             });
     }
     bool IsSignedIn(SignInService service) const override { return _signedIn.contains(service); }
@@ -141,6 +137,36 @@ public:
 
 private:
     static constexpr const char* TestName = "Test Traveller";
+
+    void Identify(SignInService service, const Delegate<void(const SignInResult&)>& done) {
+        const auto signedIn = [this, service, done](const NetworkIdentity& identity) {
+            _signedIn.insert(service);
+            done({.status = SignInStatus::Success,
+                  .userId = identity.id,
+                  .displayName = identity.name,
+                  .token = identity.token});
+        };
+        if (NetworkIdentity::IsFixed()) {
+            return signedIn(NetworkIdentity::Fixed(
+                StableId(fmt::format("identity-{}", static_cast<int>(service))).substr(0, 13), TestName));
+        }
+        NetworkIdentity::Ask(NetworkOf(service), TestName, [signedIn, done](std::optional<NetworkIdentity> identity) {
+            if (!identity) return done({.status = SignInStatus::NetworkError});
+            signedIn(*identity);
+        });
+    }
+
+    /// The account server's name of the network.
+    static const char* NetworkOf(SignInService service) {
+        switch (service) {
+            case SignInService::SocialNetwork: return "facebook";
+            case SignInService::GoogleAccount: return "google";
+            case SignInService::GameServices: return "googleplay";
+            case SignInService::GameIdentity: return "gamecenter";
+            case SignInService::Apple: return "appleid";
+        }
+        return "";
+    }
 
     static const char* NameOf(SignInService service) {
         switch (service) {

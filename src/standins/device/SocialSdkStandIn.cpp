@@ -6,6 +6,7 @@
 #include "platform/core/Settings.hpp"
 #include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
+#include "platform/records/Value.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
@@ -37,16 +38,18 @@ std::string Picture(int64_t id) {
     return bitmap.EncodePng();
 }
 
-std::optional<int64_t> PictureOwner(const std::string& path) {
-    if (path.starts_with("me/picture")) return SocialSdkStandIn::TestUserId;
+std::optional<int64_t> PictureOwner(const std::string& path, int64_t user) {
+    if (path.starts_with("me/picture")) return user;
     for (const Friend& one : Friends) {
         if (path.starts_with(fmt::format("/{}/picture", one.id))) return one.id;
     }
     return std::nullopt;
 }
 
-/// The SDK remembers a login between runs, as the network's app on a phone does.
+/// The SDK remembers a login between runs, as the network's app on a phone does, and the identity with it.
 std::filesystem::path RememberedLogin() { return Folders::Persistent() / "social-login"; }
+
+constexpr char Network[] = "facebook";
 
 }  // namespace
 
@@ -56,8 +59,14 @@ void SocialSdkStandIn::Remember(bool loggedIn) {
     const auto warn = [](const files::Written& result) {
         if (!result.IsWritten()) Console::Warning("Cannot remember the social login: {}", result.error);
     };
+    if (!loggedIn) _identity.reset();
     if (loggedIn) {
-        files::WriteLater(RememberedLogin(), "1\n", warn);
+        const Value remembered = _identity ? Value::Of({{"id", _identity->id},
+                                                        {"name", _identity->name},
+                                                        {"token", _identity->token},
+                                                        {"expires", _identity->expires}})
+                                           : Value::Object{};
+        files::WriteLater(RememberedLogin(), remembered.ToJson() + "\n", warn);
     } else if (files::Exists(RememberedLogin())) {
         files::RemoveLater(RememberedLogin(), warn);
     }
@@ -69,11 +78,57 @@ SocialSdkStandIn* SocialSdkStandIn::Current() {
 
 void SocialSdkStandIn::Init(Callback done) {
     CallLog::Record(CallKind::Device, "SocialSdk.Init");
-    DeviceServices::Post([this, done] {
+    Recall();
+    if (!_loggedIn || NetworkIdentity::IsFixed()) {
+        return DeviceServices::Post([this, done] {
+            _initialized = true;
+            if (done) done();
+        });
+    }
+    // A fresh token at each start, so that a remembered one never runs out; the remembered one serves meanwhile.
+    NetworkIdentity::Ask(Network, TestUserName, [this, done](std::optional<NetworkIdentity> identity) {
         _initialized = true;
-        _loggedIn = files::Exists(RememberedLogin());
+        if (identity) {
+            _identity = std::move(identity);
+            Remember(true);
+        }
         if (done) done();
     });
+}
+
+void SocialSdkStandIn::Recall() {
+    _loggedIn = false;
+    _identity.reset();
+    std::optional<std::string> remembered;
+    try {
+        remembered = files::ReadIfExists(RememberedLogin());
+    } catch (const files::FileError& error) {
+        Console::Warning("Cannot read the social login: {}", error.what());
+    }
+    if (!remembered) return;
+    _loggedIn = true;
+    if (NetworkIdentity::IsFixed()) {
+        _identity = NetworkIdentity::Fixed(std::to_string(TestUserId), TestUserName);
+        return;
+    }
+    try {
+        // An earlier login file holds no identity: the servers give it one.
+        const Value record = Value::ParseJson(*remembered);
+        if (record.IsObject() && record["id"].IsString() && record["token"].IsString())
+            _identity = NetworkIdentity{
+                record["id"].AsString(), record["name"].IsString() ? record["name"].AsString() : TestUserName,
+                record["token"].AsString(), record["expires"].IsInteger() ? record["expires"].AsInt64() : 0};
+    } catch (const std::exception&) {
+    }
+}
+
+int64_t SocialSdkStandIn::UserId() const {
+    if (!_identity) return 0;
+    try {
+        return std::stoll(_identity->id);
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 void SocialSdkStandIn::LogInWithReadPermissions(const std::vector<std::string>& permissions,
@@ -89,28 +144,36 @@ void SocialSdkStandIn::LogInWithReadPermissions(const std::vector<std::string>& 
     } else if (setting == "error") {
         outcome = LoginOutcome::Error;
     }
-    DeviceServices::Post([this, done, outcome] {
+    const auto answer = [this, done](LoginOutcome outcome) {
         Remember(outcome == LoginOutcome::Success);
         SocialLoginResult result;
         if (outcome == LoginOutcome::Cancel) result.cancelled = true;
         if (outcome == LoginOutcome::Error) result.error = "The social network could not be reached";
         if (done) done(result);
+    };
+    if (outcome != LoginOutcome::Success || NetworkIdentity::IsFixed()) {
+        if (outcome == LoginOutcome::Success)
+            _identity = NetworkIdentity::Fixed(std::to_string(TestUserId), TestUserName);
+        return DeviceServices::Post([answer, outcome] { answer(outcome); });
+    }
+    NetworkIdentity::Ask(Network, TestUserName, [this, answer](std::optional<NetworkIdentity> identity) {
+        _identity = std::move(identity);
+        answer(_identity ? LoginOutcome::Success : LoginOutcome::Error);
     });
 }
 
-std::string SocialSdkStandIn::AccessToken() const {
-    return _loggedIn ? fmt::format("test:{}:{}", TestUserId, TestUserName) : "";
-}
+std::string SocialSdkStandIn::AccessToken() const { return _loggedIn && _identity ? _identity->token : ""; }
 
 GraphResult SocialSdkStandIn::Answer(const std::string& path) const {
     for (const auto& [prefix, error] : _failures) {
         if (path.starts_with(prefix)) return {.error = error};
     }
     if (!_loggedIn) return {.error = "No user is logged in"};
+    if (!_identity) return {.error = "The social network could not be reached"};
     for (const auto& [prefix, raw] : _raw) {
         if (path.starts_with(prefix)) return {.rawResult = raw};
     }
-    if (const std::optional<int64_t> owner = PictureOwner(path))
+    if (const std::optional<int64_t> owner = PictureOwner(path, UserId()))
         return {.texture = Picture(*owner), .textureWidth = PictureSide, .textureHeight = PictureSide};
     if (path.starts_with("/me/friends")) {
         std::string data;
@@ -120,7 +183,7 @@ GraphResult SocialSdkStandIn::Answer(const std::string& path) const {
                     fmt::format(R"({{"data":[{}],"summary":{{"total_count":{}}}}})", data, std::size(Friends))};
     }
     if (path.starts_with("/me"))
-        return {.rawResult = fmt::format(R"({{"id":"{}","name":"{}"}})", TestUserId, TestUserName)};
+        return {.rawResult = Value::Of({{"id", _identity->id}, {"name", _identity->name}}).ToJson()};
     for (const Friend& one : Friends) {
         if (path == fmt::format("/{}", one.id))
             return {.rawResult = fmt::format(R"({{"id":"{}","name":"{}"}})", one.id, one.name)};

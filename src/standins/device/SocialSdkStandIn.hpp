@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "platform/device/SocialSdk.hpp"
+#include "standins/device/NetworkIdentity.hpp"
 
 namespace hv::standins {
 
-/// The social network's SDK on this machine: one test identity with two friends who also play, and a login that
-/// is remembered in the profile. Its answers can be held back and released in any order, and any answer can be told
-/// to fail; nothing leaves the machine.
+/// The social network's SDK on this machine: the profile's own identity, which the game's servers vouch for
+/// (`NetworkIdentity`), with two friends who also play, and a login that is remembered in the profile. Its answers can
+/// be held back and released in any order, and any answer can be told to fail; nothing leaves the machine.
 class SocialSdkStandIn final : public ISocialSdk {
 public:
     enum class LoginOutcome { Success, Cancel, Error };
 
+    /// The tests' fixed user, with the setting `social.test-identity` on.
     static constexpr int64_t TestUserId = 1000001;
     static constexpr const char* TestUserName = "Test Traveller";
 
@@ -52,9 +54,13 @@ public:
 private:
     GraphResult Answer(const std::string& path) const;
     void Remember(bool loggedIn);
+    void Recall();
+    /// The user's id, 0 while none is known.
+    int64_t UserId() const;
 
     bool _initialized = false;
     bool _loggedIn = false;
+    std::optional<NetworkIdentity> _identity;
     std::optional<LoginOutcome> _loginOutcome;
     std::map<std::string, std::string> _failures;
     std::map<std::string, std::string> _raw;

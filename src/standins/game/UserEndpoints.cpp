@@ -4,6 +4,7 @@
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
 #include "contracts/services/ISocialManager.hpp"
+#include "platform/core/Settings.hpp"
 #include "standins/Endpoints.hpp"
 
 namespace hv::standins {
@@ -15,6 +16,34 @@ using namespace persistence;
 ConflictResponseDTO ConflictWith(const Account& other, RequestStatus status) {
     return {{status},          other.DeviceId(),     other.PlayerId(),  /*Coins=*/0,
             /*PaintPoints=*/0, other.CurrentLevel(), ServerState::Now()};
+}
+
+/// The account server's name of a network that the game knows by its key.
+std::string NetworkOf(const std::string& key) { return key == services::FacebookServerName ? "facebook" : key; }
+
+std::optional<int64_t> AccountIdOf(const std::string& text) {
+    int64_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return id;
+}
+
+/// Whether the caller has shown that the social id is its own: an account of the account server by being signed in
+/// to it there, an identity of a network by a token of that network that the servers checked. With the setting
+/// `social.test-identity` on, the networks' ids are taken on the tests' word.
+bool IsProven(const PlayerSecrets& secrets, const std::string& network, const std::string& id) {
+    if (network == services::CorvellaIdServerName) {
+        const std::optional<int64_t> account = AccountIdOf(id);
+        return account && secrets.Holds(PlayerSecrets::Account(*account));
+    }
+    if (Settings::Get("social.test-identity") == "on") return true;
+    return secrets.Holds(PlayerSecrets::Network(NetworkOf(network), id));
+}
+
+/// The request with only the social ids that the caller has shown to be its own.
+SocialRequestBase OnlyProven(const PlayerSecrets& secrets, SocialRequestBase request) {
+    std::erase_if(request.Socials, [&](const auto& social) { return !IsProven(secrets, social.first, social.second); });
+    return request;
 }
 
 /// An account other than `own` that holds one of the social accounts.
@@ -39,11 +68,9 @@ bool MayTake(ServerState& state, const SocialRequestBase& request, const Account
     const auto account = request.Socials.find(services::CorvellaIdServerName);
     if (account == request.Socials.end()) return false;
     const auto joined = state.accounts.FindBySocial(account->first, account->second);
-    int64_t accountId = 0;
-    const auto [end, error] =
-        std::from_chars(account->second.data(), account->second.data() + account->second.size(), accountId);
-    if (!joined || joined->DeviceId() != holder.DeviceId() || error != std::errc() ||
-        end != account->second.data() + account->second.size() || !secrets.Holds(PlayerSecrets::Account(accountId)))
+    const std::optional<int64_t> accountId = AccountIdOf(account->second);
+    if (!joined || joined->DeviceId() != holder.DeviceId() || !accountId ||
+        !secrets.Holds(PlayerSecrets::Account(*accountId)))
         return false;
     secrets.Grant(device);
     return true;
@@ -58,8 +85,10 @@ SocialRequestBase WithoutTaken(const Accounts& accounts, SocialRequestBase reque
     return request;
 }
 
-Value CreateUser(ServerState& state, const CreateUserRequestDTO& request) {
+Value CreateUser(ServerState& state, const CreateUserRequestDTO& sent) {
     Accounts& accounts = state.accounts;
+    // A social id that the caller has not shown to be its own is neither linked nor looked up.
+    const CreateUserRequestDTO request{OnlyProven(state.secrets, sent)};
     if (request.PlayerId.empty()) throw DataError("id: a value is required");
     // A player id is shown to others, so only the player's own secret learns which device it has.
     if (const auto known = accounts.FindByPlayer(request.PlayerId)) {
@@ -81,8 +110,13 @@ Value CreateUser(ServerState& state, const CreateUserRequestDTO& request) {
 Value ConnectSocial(ServerState& state, const ConnectSocialRequest& request) {
     Accounts& accounts = state.accounts;
     const Account account = accounts.Of(request);
+    // Another's account, or an id that no checked token named: nothing is linked, and the game says so.
+    if (OnlyProven(state.secrets, request).Socials.size() != request.Socials.size())
+        return ToValue(ConnectSocialResponse{{RequestStatus::Refused, "The social account belongs to another player"}});
     if (const auto holder = OtherHolder(accounts, request, account.DeviceId())) {
-        if (!MayTake(state, request, *holder)) throw Refusal("The social account belongs to another player");
+        if (!MayTake(state, request, *holder))
+            return ToValue(
+                ConnectSocialResponse{{RequestStatus::Refused, "The social account belongs to another player"}});
         return ToValue(ConflictWith(*holder, RequestStatus::Conflict));
     }
     LinkSocials(accounts, request, account);

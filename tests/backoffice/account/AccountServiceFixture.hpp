@@ -12,6 +12,10 @@
 #include "backoffice/account/ServerRequests.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "contracts/backoffice/CorvellaId.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/net/ServerSecret.hpp"
+#include "platform/records/Value.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/StandIns.hpp"
 #include "standins/account/AccountMail.hpp"
@@ -90,6 +94,19 @@ protected:
         const auto user = Answer(service.Server().SubmitCode(auth.data->requestId, MailedCode()));
         ASSERT_FALSE(user.isError);
         service.SwitchAccount(*user.data);
+    }
+
+    /// A request to the servers as another profile makes it, with `secret` (empty: none), or with this profile's own
+    /// when there is none.
+    Value Post(const std::string& path, const Value& body, const std::optional<std::string>& secret = std::nullopt) {
+        HttpRequest request{.url = Settings::Get("server") + path, .method = HttpMethod::POST, .body = body.ToJson()};
+        request.headers["Content-Type"] = "application/json";
+        if (secret) request.headers[ServerSecret::Header] = *secret;
+        std::optional<HttpResponse> answer;
+        Http::Send(std::move(request), [&answer](const HttpResponse& response) { answer = response; });
+        Settle();
+        if (!answer || answer->state != HttpState::Finished) throw std::runtime_error(path + " was not answered");
+        return Value::ParseJson(answer->body);
     }
 
     TestRun run;

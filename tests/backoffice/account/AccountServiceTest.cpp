@@ -114,6 +114,10 @@ TEST_F(AccountService, AFifthWrongCodeVoidsTheRequestAndAnAddressIsSentOnlyAFewC
     const auto auth = ask("guessed@example.com");
     ASSERT_FALSE(auth.isError);
     const int mailed = MailedCode();
+    EXPECT_EQ(std::filesystem::status(Folders::Persistent() / "Server" / "outbox").permissions() &
+                  std::filesystem::perms::mask,
+              std::filesystem::perms::owner_all)
+        << "the outbox holds the codes";
     const int wrong = mailed == 999999 ? 999998 : mailed + 1;
     for (int attempt = 1; attempt < 5; ++attempt)
         EXPECT_EQ(Answer(service->Server().SubmitCode(auth.data->requestId, wrong)).ErrorCode(), 3) << attempt;
@@ -129,7 +133,8 @@ TEST_F(AccountService, AFifthWrongCodeVoidsTheRequestAndAnAddressIsSentOnlyAFewC
     EXPECT_EQ(Answer(service->Server().SubmitCode(again.data->requestId, MailedCode() ^ 1)).ErrorCode(), 3);
     EXPECT_FALSE(Answer(service->Server().SubmitCode(again.data->requestId, MailedCode())).isError);
 
-    // Five codes an address in 15 minutes, new requests and resent codes together, whatever the letters' case.
+    // Five codes an address in 15 minutes at one device's asking, new requests and resent codes together, whatever
+    // the letters' case.
     const auto third = ask("guessed@example.com");
     ASSERT_FALSE(third.isError);
     EXPECT_FALSE(ask("Guessed@Example.com").isError);
@@ -145,36 +150,90 @@ TEST_F(AccountService, AFifthWrongCodeVoidsTheRequestAndAnAddressIsSentOnlyAFewC
     EXPECT_FALSE(Answer(service->Server().SubmitCode(third.data->requestId, lastMailed)).isError)
         << "the codes already sent still count";
 
+    // The owner's own device, which asked for none of them, still gets its code.
+    const Value owners = Post("/corvella/v1/auth", Value::Of({{"email", "guessed@example.com"}}), std::string(32, 'd'));
+    EXPECT_TRUE(owners["req"].IsString()) << owners.ToJson();
+
     Clock::Skip(std::chrono::minutes(15));
     EXPECT_FALSE(ask("guessed@example.com").isError);
 }
 
-TEST_F(AccountService, LogOutGivesAGuestAndARecoveryTokenThatReopensTheAccount) {
+TEST_F(AccountService, ATokenLastsItsLifeWithoutCopiesAndSigningOutEndsIt) {
     const auto service = Start();
     SignIn(*service, "traveller@example.com");
     const int64_t id = service->CurrentAccount()->Id();
+    const std::string token = service->CurrentAccount()->Token().value();
+    const auto me = [&](const std::string& sent) { return Answer(service->Server().GetMyUser(sent, false)); };
+
+    // Asking about the account mints nothing: the answers carry the token that came.
+    EXPECT_EQ(me(token).data.value().token, token);
+    const auto init = Answer(service->Server().Init(false));
+    ASSERT_FALSE(init.isError);
+    EXPECT_EQ(init.data->token, token);
+
+    // Past half its life it is answered with its replacement, and it lasts on to its own end.
+    Clock::Skip(std::chrono::days(16));
+    const std::string renewed = me(token).data.value().token.value();
+    EXPECT_NE(renewed, token);
+    EXPECT_EQ(me(renewed).data.value().token, renewed);
+    Clock::Skip(std::chrono::days(15));
+    EXPECT_TRUE(ServerResponseExtensions::IsTokenExpiredError(me(token))) << "30 days after it was made";
+    EXPECT_EQ(me(renewed).data.value().id, id);
+
+    // Signing out ends the caller's token; the recovery token reopens the account.
+    service->UpdateToken(renewed);
     const auto guest = Answer(service->Server().LogOut(false));
     ASSERT_FALSE(guest.isError);
     EXPECT_NE(guest.data->id, id);
+    EXPECT_TRUE(ServerResponseExtensions::IsTokenExpiredError(me(renewed)));
+    service->Server().SetToken(renewed);
+    EXPECT_FALSE(Answer(service->Server().Init(false)).data.value().isRegistered) << "a new guest, not the account";
     const auto restored = Answer(service->Server().GetMyUser(guest.data->recoveryToken, true));
     ASSERT_FALSE(restored.isError);
     EXPECT_EQ(restored.data->id, id);
 }
 
-TEST_F(AccountService, ASocialAccountWithoutAnAccountIsAttachedThroughAnEmailSignIn) {
+TEST_F(AccountService, ASocialSignInTakesOnlyATokenThatTheServersMadeForThatProfile) {
     const auto service = Start();
-    const auto unknown = Answer(service->Server().FacebookAuth("test:fb1:Ann", std::nullopt));
+    const auto identityOf = [&](const std::optional<std::string>& secret) {
+        return Post("/standin/network/sign-in", Value::Of({{"network", "facebook"}, {"name", "Ann"}}), secret);
+    };
+    const Value mine = identityOf(std::nullopt);
+    const std::string token = mine["token"].AsString();
+    EXPECT_EQ(identityOf(std::nullopt)["id"], mine["id"]) << "a profile keeps its identity";
+    EXPECT_NE(identityOf(std::string(32, 'b'))["id"], mine["id"]) << "another profile is another user";
+    EXPECT_TRUE(identityOf("")["id"].IsNull()) << "no secret, no identity";
+    EXPECT_EQ(std::filesystem::status(Folders::Persistent() / "Server" / "network-key").permissions() &
+                  std::filesystem::perms::mask,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // A network's own token without an account is attached through an e-mail sign-in.
+    const auto unknown = Answer(service->Server().FacebookAuth(token, std::nullopt));
     ASSERT_FALSE(unknown.isError);
     EXPECT_FALSE(unknown.data->token);
     ASSERT_TRUE(unknown.data->linkToken);
-
     const auto auth = Answer(service->Server().Auth("ann@example.com", unknown.data->linkToken, std::nullopt));
     const auto user = Answer(service->Server().SubmitCode(auth.data->requestId, MailedCode()));
     ASSERT_FALSE(user.isError);
     ASSERT_TRUE(user.data->links && user.data->links->size() == 1u);
     EXPECT_EQ(user.data->links->front().type, "facebook");
-    EXPECT_EQ(Answer(service->Server().FacebookAuth("test:fb1:Ann", std::nullopt)).data.value().id, user.data->id);
-    EXPECT_EQ(Answer(service->Server().FacebookAuth("garbage", std::nullopt)).ErrorCode(), 6);
+    EXPECT_EQ(user.data->links->front().internalId, mine["id"].AsString());
+    EXPECT_EQ(Answer(service->Server().FacebookAuth(token, std::nullopt)).data.value().id, user.data->id);
+
+    // Whatever the servers did not make for that network is no token of it.
+    std::string forged = token;
+    const std::string idHex = crypto::ToHex(mine["id"].AsString());
+    forged.replace(forged.find(idHex), idHex.size(), crypto::ToHex(std::string("1000001")));
+    const std::string google =
+        Post("/standin/network/sign-in", Value::Of({{"network", "google"}, {"name", "Ann"}}))["token"].AsString();
+    for (const std::string& wrong : {std::string("test:1000001:anyone"), forged, google, std::string("garbage")})
+        EXPECT_EQ(Answer(service->Server().FacebookAuth(wrong, std::nullopt)).ErrorCode(), 6) << wrong;
+    Settings::Set("social.test-identity", "on");
+    EXPECT_FALSE(Answer(service->Server().FacebookAuth("test:1000001:Ann", std::nullopt)).isError)
+        << "the tests' fixed identity, behind its setting";
+    Settings::Set("social.test-identity", "off");
+    Clock::Skip(std::chrono::days(31));
+    EXPECT_EQ(Answer(service->Server().FacebookAuth(token, std::nullopt)).ErrorCode(), 6) << "it has run out";
 }
 
 TEST_F(AccountService, AFirstStartAsksForTheWholeAccountWithoutAToken) {

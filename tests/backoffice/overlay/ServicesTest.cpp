@@ -8,6 +8,7 @@
 #include "backoffice/signin/AuthPanel.hpp"
 #include "contracts/backoffice/Account.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/Settings.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/backoffice/overlay/OverlayFixture.hpp"
 
@@ -96,6 +97,8 @@ TEST_F(Overlay, AnAccountWhoseListLacksThisGameShowsNoRowForItAndNoTitle) {
 }
 
 TEST_F(Overlay, AFastFacebookSignInAttachesTheIdentityByEmailAndTheNextShowingHasItsHeader) {
+    // The tests' fixed identity, which the servers take only behind its setting.
+    Settings::Set("social.test-identity", "on");
     const auto service = Start();
     std::optional<CorvellaIdResult> result;
     service->FastFacebookAuth("test:fb7:Zed", [&](const CorvellaIdResult& answer) { result = answer; });

@@ -287,6 +287,34 @@ TEST_F(AuthTest, TheSharedUsersReplaceTheLocalOnesWheneverTheStoreCanBeRead) {
     EXPECT_EQ(Auth().AvailableUsers().size(), 2u);
 }
 
+TEST_F(AuthTest, TheStoresUsersAreRefusedWhenAPasswordAsksForRoundsOutsideTheEditorsBounds) {
+    Open();
+    SignIn("root", "mupz4");
+    CreateUser("ann", "pass");
+    Context().Raise<SaveRemoteAuthSnapshotSignal>();
+    const AuthSnapshotDTO shared = BinaryRecord<AuthSnapshotDTO>::Read(files::Read(remote.Path() / "Credentials.dat"));
+    const std::string ann = shared.Users.back().GUID;
+    const std::string stored = *shared.UsersAuthHashes.Find(ann);
+    const std::string rest = stored.substr(stored.find('$', std::string_view("PBKDF2-SHA256$").size()));
+
+    for (const char* rounds : {"30000000", "9999", "2000001"}) {
+        AuthSnapshotDTO changed = shared;
+        changed.UsersAuthHashes[ann] = std::string("PBKDF2-SHA256$") + rounds + rest;
+        files::Write(remote.Path() / "Credentials.dat", BinaryRecord<AuthSnapshotDTO>::Write(changed));
+        // Another device, whose own root stays when it asks for the shared users.
+        std::filesystem::remove(persistent.Path() / "Credentials.dat");
+        StoredSettings::DeleteKey(LoadLocalAuthSnapshotCommand::ActiveUserSetting);
+        Open();
+        SignIn("ann", "pass");
+        const std::vector<OperationReport> reports = Context().Reports();
+        EXPECT_TRUE(std::ranges::any_of(reports, [](const OperationReport& report) {
+            return report.Description == "Remote Auth" && report.Status == OperationResultStatus::Failed &&
+                   report.Result.find("10000 and 2000000") != std::string::npos;
+        })) << rounds;
+        EXPECT_EQ(Auth().AvailableUsers().size(), 1u) << rounds;
+    }
+}
+
 TEST_F(AuthTest, TheRightsPopUpShowsTheSelectedUsersRightsAndRootKeepsTheRestWhenOneGoes) {
     Open();
     SignIn("root", "mupz4");

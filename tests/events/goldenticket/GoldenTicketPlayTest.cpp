@@ -17,6 +17,7 @@
 #include "events/goldenticket/TopScoresWindows.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Files.hpp"
@@ -24,6 +25,7 @@
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "standins/StandInServers.hpp"
+#include "standins/game/ReportLimit.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "tools/drive/Nodes.hpp"
@@ -37,12 +39,13 @@ using persistence::ServerConstants::TOP_SCORES_SET_NICKNAME;
 using ui::WindowId;
 
 /// Tickets of event `eventId` for a profile of the game's own server, the player's own among them, reported as the
-/// levels that won them would be: a gold cup's 40 at most each.
+/// levels that won them would be: a gold cup's 40 at most each, and no more reports in a minute than play could win.
 void AddTicketsOnTheServer(int64_t eventId, const persistence::RequestDTOBase& ids, int tickets) {
     auto* server = standins::StandInServers::Embedded();
     ASSERT_TRUE(server);
     constexpr int GoldCup = 40;
-    for (int left = tickets; left > 0; left -= GoldCup) {
+    for (int left = tickets, sent = 0; left > 0; left -= GoldCup, ++sent) {
+        if (sent > 0 && sent % standins::ReportLimit::PerMinute == 0) Clock::Skip(std::chrono::seconds(61));
         persistence::TopScoresAddTicketsRequestDTO add;
         static_cast<persistence::RequestDTOBase&>(add) = ids;
         add.EventId = eventId;

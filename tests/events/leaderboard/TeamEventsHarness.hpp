@@ -14,6 +14,7 @@
 #include "framework/tasks/ThreadEnvironment.hpp"
 #include "framework/time/TimerManager.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
@@ -44,7 +45,7 @@ struct RoutedNetwork : persistence::INetworkManager {
     /// Down: the connection fails; Drop: requests are taken and never answered; Fail: status 500; Garbage: no JSON.
     enum class Mode { Up, Down, Fail, Drop, Garbage };
 
-    explicit RoutedNetwork(standins::Router& router) : router(router) {}
+    RoutedNetwork(standins::Router& router, standins::PlayerSecrets& secrets) : router(router), secrets(secrets) {}
 
     bool IsInternetAvailable() const override { return true; }
     void SendRequest(const std::string& url, const HttpHeaders&, std::string_view method, std::string body,
@@ -75,7 +76,11 @@ struct RoutedNetwork : persistence::INetworkManager {
                 data.StatusCode = 200;
                 data.Json = *canned;
             } else {
-                const standins::ServerAnswer answer = router.Answer({request.method, request.path, {}, request.body});
+                // Every request carries the profile's secret, as the game's own do.
+                const standins::ServerRequest sent{
+                    request.method, request.path, {{ServerSecret::Header, Secret}}, request.body};
+                secrets.Begin(sent);
+                const standins::ServerAnswer answer = router.Answer(sent);
                 data.StatusCode = answer.status;
                 data.Json = answer.body;
             }
@@ -97,7 +102,10 @@ struct RoutedNetwork : persistence::INetworkManager {
         std::string body;
         DoneCallback onDone;
     };
+    /// The secret that the player's profile made.
+    static constexpr char Secret[] = "0123456789abcdef0123456789abcdef";
     standins::Router& router;
+    standins::PlayerSecrets& secrets;
     Mode mode = Mode::Up;
     /// When set, a body that stands in for the server's answer to a path after "v1/", or none to ask the server.
     std::function<std::optional<std::string>(const std::string& path)> answer;
@@ -291,7 +299,7 @@ struct TeamEventsWorld {
     ScratchFolder folder;
     standins::ServerState state;
     standins::Router router;
-    RoutedNetwork network{router};
+    RoutedNetwork network{router, state.secrets};
     TickManager tick;
     TimerManager timer{tick};
     TaskScheduler scheduler{timer, ThreadEnvironment()};

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
+#include <mutex>
 
 #include "platform/core/Settings.hpp"
 #include "platform/core/Strings.hpp"
@@ -30,10 +32,14 @@ protected:
             response.set_content(request.body, "text/plain");
         };
         _server.Get("/echo", echo).Post("/echo", echo).Put("/echo", echo).Patch("/echo", echo).Delete("/echo", echo);
-        // Shows the secret that came, and hands out the one asked for.
+        // Shows the secret that came, and offers the one asked for, which the game never takes.
         _server.Get("/secret", [](const Request& request, Response& response) {
             response.set_header("X-Seen", "seen:" + request.get_header_value(ServerSecret::Header));
             if (request.has_param("give")) response.set_header(ServerSecret::Header, request.get_param_value("give"));
+        });
+        _server.Post("/away", [](const Request& request, Response& response) {
+            response.status = 307;
+            response.set_header("Location", request.get_param_value("to"));
         });
         _server.Get("/pack", [this](const Request&, Response& response) { response.set_content(pack, "text/plain"); });
         _server.Get("/silent", [this](const Request&, Response&) { _released.wait(); });
@@ -106,17 +112,22 @@ TEST_F(HttpTest, EveryMethodCarriesItsHeadersAndBody) {
     EXPECT_EQ(Fetch(form).body, "a%20b=1%262&empty=");
 }
 
-TEST_F(HttpTest, ThePlayersSecretGoesToTheGamesServersAloneAndTheFirstOneHandedOutIsKept) {
-    const std::string first(32, 'a'), second(32, 'b');
+TEST_F(HttpTest, TheProfileMakesItsSecretBeforeItsFirstRequestAndSendsItToTheGamesServersAlone) {
+    const std::filesystem::path file = Folders::Persistent() / "player-secret";
     Settings::Set("server", Url(""));
-    EXPECT_EQ(Fetch({Url("/secret?give=" + first)}).Header("X-Seen").value_or(""), "seen:")
-        << "the profile has none yet";
-    EXPECT_EQ(ServerSecret::Current(), first);
-    EXPECT_EQ(Fetch({Url("/secret?give=" + second)}).Header("X-Seen").value_or(""), "seen:" + first);
-    EXPECT_EQ(ServerSecret::Current(), first) << "a secret is handed out once; another changes nothing";
-    EXPECT_EQ(Trim(files::Read(Folders::Persistent() / "player-secret")), first);
-    EXPECT_EQ(Fetch({Url("/secret"), HttpMethod::GET, {{ServerSecret::Header, second}}}).Header("X-Seen").value_or(""),
-              "seen:" + second)
+    const std::string seen = Fetch({Url("/secret?give=" + std::string(32, 'a'))}).Header("X-Seen").value_or("");
+    const std::string secret = ServerSecret::Current();
+    EXPECT_EQ(secret.size(), 32U) << "128 bits";
+    EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), std::string::npos) << secret;
+    EXPECT_EQ(seen, "seen:" + secret) << "the very first request carries it";
+    EXPECT_EQ(Trim(files::Read(file)), secret);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(Fetch({Url("/secret")}).Header("X-Seen").value_or(""), "seen:" + secret);
+    EXPECT_EQ(ServerSecret::Current(), secret) << "a secret in an answer changes nothing";
+    const std::string other(32, 'b');
+    EXPECT_EQ(Fetch({Url("/secret"), HttpMethod::GET, {{ServerSecret::Header, other}}}).Header("X-Seen").value_or(""),
+              "seen:" + other)
         << "a request that names one keeps it";
 
     // Another host, however much of the address it shares, never sees it.
@@ -124,6 +135,46 @@ TEST_F(HttpTest, ThePlayersSecretGoesToTheGamesServersAloneAndTheFirstOneHandedO
         Settings::Set("server", server);
         EXPECT_EQ(Fetch({Url("/secret")}).Header("X-Seen").value_or(""), "seen:") << server;
     }
+}
+
+TEST_F(HttpTest, ARequestThatCarriesTheSecretFollowsNoRedirect) {
+    httplib::Server elsewhere;
+    std::atomic<int> reached = 0;
+    std::string seen;
+    std::mutex seenLock;
+    elsewhere.Post("/landed", [&](const Request& request, Response& response) {
+        const std::lock_guard lock(seenLock);
+        ++reached;
+        seen += request.get_header_value(ServerSecret::Header);
+        response.set_content("landed", "text/plain");
+    });
+    const int port = elsewhere.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { elsewhere.listen_after_bind(); });
+    while (!elsewhere.is_running()) std::this_thread::yield();
+    const std::string away = Url("/away?to=http://127.0.0.1:" + std::to_string(port) + "/landed");
+
+    Settings::Set("server", Url(""));
+    const HttpResponse carrying = Fetch({away, HttpMethod::POST, {}, "{}"});
+    EXPECT_FALSE(carrying.IsSuccess());
+    EXPECT_EQ(carrying.state, HttpState::Error) << "a redirect is no answer";
+    EXPECT_EQ(carrying.status, 307);
+    EXPECT_EQ(reached, 0);
+    // A request that carries no secret, to another host, is still led where the server says.
+    Settings::Set("server", "http://127.0.0.1:1");
+    const HttpResponse plain = Fetch({away, HttpMethod::POST, {}, "{}"});
+    EXPECT_EQ(plain.body, "landed");
+    EXPECT_EQ(reached, 1);
+    elsewhere.stop();
+    serving.join();
+    EXPECT_EQ(seen, "") << "the secret never reached the other host";
+}
+
+TEST_F(HttpTest, AProfileKeepsTheSecretThatAnEarlierServerGaveIt) {
+    const std::string earlier(32, 'c');
+    files::Write(Folders::Persistent() / "player-secret", earlier + "\n");
+    Settings::Set("server", Url(""));
+    EXPECT_EQ(Fetch({Url("/secret")}).Header("X-Seen").value_or(""), "seen:" + earlier);
+    EXPECT_EQ(Trim(files::Read(Folders::Persistent() / "player-secret")), earlier);
 }
 
 TEST_F(HttpTest, AnErrorStatusIsAFinishedExchange) {

@@ -33,8 +33,10 @@ enum class RequestStatus {
     Exist = 4,
     Attached = 5,
     Cheater = 6,
+    /// The request names what belongs to another player, such as another's account to link: no lost connection.
+    Refused = 7,
 };
-HV_ENUM(RequestStatus, Success, Error, Created, Conflict, Exist, Attached, Cheater)
+HV_ENUM(RequestStatus, Success, Error, Created, Conflict, Exist, Attached, Cheater, Refused)
 
 struct ResponseDTOBase {
     RequestStatus Status = RequestStatus::Success;
