@@ -63,6 +63,8 @@ void Report(Tallies tallies, double seconds) {
 }
 
 int Load(int port, int players, int seconds, int uploadMiB) {
+    // The players' ids follow from the time, so that each run's are new on a server that has kept earlier ones.
+    hv::Clock::UseRealTime();
     const auto seed = static_cast<uint32_t>(hv::Clock::UtcNow().UnixSeconds());
     std::vector<std::unique_ptr<hv::load::LoadPlayer>> all;
     for (int index = 0; index < players; ++index) {
@@ -121,6 +123,10 @@ int Load(int port, int players, int seconds, int uploadMiB) {
     }
     std::erase_if(tallies, [](const auto& entry) { return entry.second.milliseconds.empty(); });
     fmt::print("{} players, {} of them not taken in\n", players, refused.load());
+    for (const auto& [kind, tally] : starts) {
+        if (refused > 0 && tally.failures > 0)
+            fmt::print("starting, {} failed first with: {}\n", kind, tally.firstFailure);
+    }
     Report(std::move(tallies), elapsed);
     return 0;
 }
