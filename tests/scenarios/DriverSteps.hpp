@@ -301,12 +301,9 @@ inline void EnterTheMailedCode(Driver& driver, const std::string& address) {
     Step(driver, "wait 2");
 }
 
-/// From the settings window through the overlay's e-mail screens, reading the code from the mail on the screen.
-inline void SignInByEmail(Driver& driver, const std::string& address) {
-    Step(driver, "open SETTINGS");
-    Step(driver, "wait 1");
-    Step(driver, "tap SettingsWindow/Frame/Content/Account");
-    Step(driver, "wait 2");
+/// On the account overlay, through its e-mail screens, reading the code from the mail on the screen, and back on the
+/// map with the account.
+inline void SignInByEmailOnTheOverlay(Driver& driver, const std::string& address) {
     if (Has(driver, "EmailButton")) {
         Step(driver, "tap EmailButton");
         Step(driver, "wait 1");
@@ -322,6 +319,15 @@ inline void SignInByEmail(Driver& driver, const std::string& address) {
     Step(driver, "until state Main");
     Step(driver, "lesson");  // The progress brought in may make a lesson of the map due.
     Step(driver, "until idle");
+}
+
+/// From the settings window through the overlay's e-mail screens.
+inline void SignInByEmail(Driver& driver, const std::string& address) {
+    Step(driver, "open SETTINGS");
+    Step(driver, "wait 1");
+    Step(driver, "tap SettingsWindow/Frame/Content/Account");
+    Step(driver, "wait 2");
+    SignInByEmailOnTheOverlay(driver, address);
 }
 
 }  // namespace hv::drive

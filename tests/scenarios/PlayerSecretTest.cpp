@@ -78,8 +78,13 @@ std::filesystem::path EarlierProfile(const ScratchFolder& folder, const std::str
     return profile;
 }
 
+/// A run on that profile with the server, and its outbox, as the shared server gives them to a player.
 DriverOptions OnTheServer(const std::filesystem::path& profile, const SharedServer& server) {
-    return {.profile = profile, .settings = {"server=" + server.Url()}};
+    DriverOptions options = server.Player(profile.filename().string());
+    options.profile = profile;
+    // The profile keeps the device that it has.
+    std::erase_if(options.settings, [](const std::string& setting) { return setting.starts_with("device-id="); });
+    return options;
 }
 
 /// A team as its page shows it to anybody.
@@ -316,10 +321,10 @@ TEST(PlayerSecret, AnOldPlayerIsClaimedOnlyByItsDeviceIdAndItsPlayerIdTogether) 
     ASSERT_EQ(ids.DeviceId, EarlierDevice);
     EXPECT_EQ(LevelsOnTheServer(driver, server, ids), 4);
     EXPECT_EQ(ClanOf(driver, server, ids.PlayerId), Nomads);
-    EXPECT_EQ(Value::ParseJson(Raw(driver, GameUrl(server, GET_ALL_PROGRESS), ToValue(ids), std::string(32, 'e')).body)
-                  ["s"]
-                      .AsInt(),
-              static_cast<int>(RequestStatus::Error))
+    EXPECT_EQ(
+        Value::ParseJson(Raw(driver, GameUrl(server, GET_ALL_PROGRESS), ToValue(ids), std::string(32, 'e')).body)["s"]
+            .AsInt(),
+        static_cast<int>(RequestStatus::Error))
         << "the stranger, naming both ids now, is too late";
     EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY"));
     Step(driver, "road 1");
@@ -330,25 +335,31 @@ TEST(PlayerSecret, AnOldPlayerIsClaimedOnlyByItsDeviceIdAndItsPlayerIdTogether) 
 // The old player had linked its account before secrets, and a copy of its profile has claimed it since: the owner
 // signing in to the account on a new profile takes the player back, and the claimer's game, refused from then on,
 // says so once.
-TEST(PlayerSecret, TheAccountBringsAClaimedOldPlayerBackAndTheClaimersGameSaysSoOnce) {
-    const ScratchFolder folder;
+/// The earlier server's folder in `folder`, where the old player had linked the account of `address` before secrets.
+std::filesystem::path EarlierServerWithAccount(const ScratchFolder& folder, const std::string& address) {
     const std::filesystem::path earlier = folder.Path() / "earlier-server";
     std::filesystem::copy(HALVANE_TEST_DATA "/earlier-server", earlier, std::filesystem::copy_options::recursive);
-    {
-        standins::Database database(earlier / "server.db");
-        database.Run("INSERT INTO cid_accounts (email) VALUES ('owner@example.com')");
-        const int64_t account = database.One("SELECT last_insert_rowid()").AsInt64();
-        database.Run("INSERT INTO socials VALUES ('cid', ?, ?)", {std::to_string(account), EarlierDevice});
-    }
-    const SharedServer server(earlier);
+    standins::Database database(earlier / "server.db");
+    database.Run("INSERT INTO cid_accounts (email) VALUES (?)", {address});
+    const int64_t account = database.One("SELECT last_insert_rowid()").AsInt64();
+    database.Run("INSERT INTO socials VALUES ('cid', ?, ?)", {std::to_string(account), EarlierDevice});
+    return earlier;
+}
+
+/// A copy of the earlier profile that claims the old player first, as whoever kept a copy of its save could; its
+/// secret.
+std::string ClaimFirst(const std::filesystem::path& profile, const SharedServer& server) {
+    Driver driver(OnTheServer(profile, server));
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    EXPECT_EQ(game.Require<IIdentityManager>().RequestIds().DeviceId, EarlierDevice);
+    return ServerSecret::Current();
+}
+
+TEST(PlayerSecret, TheAccountBringsAClaimedOldPlayerBackAndTheClaimersGameSaysSoOnce) {
+    const ScratchFolder folder;
+    const SharedServer server(EarlierServerWithAccount(folder, "owner@example.com"));
     const std::filesystem::path claimer = EarlierProfile(folder, "claimer");
-    std::string claimersSecret;
-    {
-        Driver driver(OnTheServer(claimer, server));
-        const StartedGame game(driver, {.rest = Opening::Rest::Settled});
-        ASSERT_EQ(game.Require<IIdentityManager>().RequestIds().DeviceId, EarlierDevice);
-        claimersSecret = ServerSecret::Current();
-    }
+    const std::string claimersSecret = ClaimFirst(claimer, server);
     const RequestDTOBase ids{EarlierPlayer, EarlierDevice};
     {
         Driver driver(server.Player("owner"));
@@ -361,7 +372,8 @@ TEST(PlayerSecret, TheAccountBringsAClaimedOldPlayerBackAndTheClaimersGameSaysSo
         EXPECT_EQ(ClanOf(driver, server, EarlierPlayer), Nomads) << "the old player's team is the owner's too";
 
         const HttpResponse progress = Raw(driver, GameUrl(server, GET_ALL_PROGRESS), ToValue(ids), claimersSecret);
-        EXPECT_EQ(Value::ParseJson(progress.body)["s"].AsInt(), static_cast<int>(RequestStatus::Error)) << progress.body;
+        EXPECT_EQ(Value::ParseJson(progress.body)["s"].AsInt(), static_cast<int>(RequestStatus::Error))
+            << progress.body;
         EXPECT_TRUE(progress.Header(ServerSecret::RefusedHeader));
         EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/system/token"), Value::Of({{"id", EarlierPlayer}}),
                                claimersSecret)),
@@ -385,6 +397,42 @@ TEST(PlayerSecret, TheAccountBringsAClaimedOldPlayerBackAndTheClaimersGameSaysSo
     SettleOnTheMap(driver);
     EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY")) << "told once";
     EXPECT_EQ(LevelsOnTheServer(driver, server, ids, claimersSecret), 0) << "and reads nothing of the player's";
+}
+
+// The old profile itself, refused once a copy of it has claimed its player, is told so at each start, once, and signs
+// in to its account from the window to take its player back.
+TEST(PlayerSecret, ARefusedOldProfileIsToldOnceARunAndSignsInFromTheWindowToTakeItsPlayerBack) {
+    const ScratchFolder folder;
+    const SharedServer server(EarlierServerWithAccount(folder, "owner@example.com"));
+    const std::string claimersSecret = ClaimFirst(EarlierProfile(folder, "claimer"), server);
+    const std::filesystem::path owner = EarlierProfile(folder, "owner");
+    const auto untilTold = [](Driver& driver) {
+        driver.Execute("until state Main");
+        driver.Do("until window CONFIRMATION_OVERLAY");
+        driver.Execute("until idle");
+        EXPECT_THAT(driver.Do("nodes").ToJson(), testing::HasSubstr("Your player is elsewhere"));
+    };
+    {
+        Driver driver(OnTheServer(owner, server));
+        const DrivenGame game(driver);
+        untilTold(driver);
+        driver.Do("tap YesNoButtons/No");
+        Step(driver, "road 1");
+        SettleOnTheMap(driver);
+        EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY")) << "told once";
+    }
+    Driver driver(OnTheServer(owner, server));
+    const DrivenGame game(driver);
+    untilTold(driver);
+    driver.Do("tap YesNoButtons/Yes");
+    Step(driver, "wait 2");
+    SignInByEmailOnTheOverlay(driver, "owner@example.com");
+    const RequestDTOBase ids = game.Require<IIdentityManager>().RequestIds();
+    EXPECT_EQ(ids.DeviceId, EarlierDevice);
+    EXPECT_EQ(LevelsOnTheServer(driver, server, ids), 5) << "its own again, with the level that it played meanwhile";
+    EXPECT_EQ(LevelsOnTheServer(driver, server, ids, claimersSecret), 0) << "the claimer's secret reads nothing";
+    EXPECT_EQ(ClanOf(driver, server, ids.PlayerId), Nomads);
+    EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY")) << "nothing is refused any more";
 }
 
 }  // namespace

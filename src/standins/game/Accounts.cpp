@@ -90,9 +90,10 @@ bool Accounts::Admit(int64_t deviceId, const std::string& playerId) {
 
 bool Accounts::IsPlayerOf(int64_t deviceId, const std::string& playerId) const {
     return !_database
-                .One("SELECT 1 FROM accounts WHERE did = ?1 AND player = ?2 "
-                     "UNION ALL SELECT 1 FROM players WHERE did = ?1 AND player = ?2",
-                     {deviceId, playerId})
+                .One(
+                    "SELECT 1 FROM accounts WHERE did = ?1 AND player = ?2 "
+                    "UNION ALL SELECT 1 FROM players WHERE did = ?1 AND player = ?2",
+                    {deviceId, playerId})
                 .IsNull();
 }
 

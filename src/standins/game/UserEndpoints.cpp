@@ -118,6 +118,13 @@ Value CreateUser(ServerState& state, const CreateUserRequestDTO& sent) {
 
 Value ConnectSocial(ServerState& state, const ConnectSocialRequest& request) {
     Accounts& accounts = state.accounts;
+    if (!accounts.Admit(request.DeviceId, request.PlayerId)) {
+        // A profile whose device another has claimed comes back by the account that the device is linked to; one
+        // linked to another device of the account's brings that one.
+        const auto linked = OtherHolder(accounts, OnlyProven(state.secrets, request), NoDeviceId);
+        if (!linked || !MayTake(state, request, *linked)) throw NotThePlayers();
+        if (linked->DeviceId() != request.DeviceId) return ToValue(ConflictWith(*linked, RequestStatus::Conflict));
+    }
     const Account account = accounts.Of(request);
     // Another's account, or an id that no checked token named: nothing is linked, and the game says so.
     if (OnlyProven(state.secrets, request).Socials.size() != request.Socials.size())

@@ -76,7 +76,8 @@ void PlayerSecrets::Grant(const std::string& subject) {
 void PlayerSecrets::Reclaim(const std::string& subject, const std::string& vouching) {
     if (!Holds(vouching)) return;
     _database.Run(
-        "DELETE FROM player_secrets WHERE subject = ? AND hash NOT IN (SELECT hash FROM player_secrets WHERE subject = ?)",
+        "DELETE FROM player_secrets WHERE subject = ? AND hash NOT IN (SELECT hash FROM player_secrets WHERE subject = "
+        "?)",
         {subject, vouching});
     Grant(subject);
 }
