@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "contracts/clans/IClanManager.hpp"
 #include "contracts/economy/IKestruneBankManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
@@ -355,8 +357,8 @@ TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnl
         own.Invoke();
         EXPECT_EQ(view.GetText(), row.text()) << "at its own timer";
 
-        std::vector<std::string> names;
-        for (const Press& press : row.buttons) names.push_back(press.button);
+        std::vector<std::string> names(row.buttons.size());
+        std::ranges::transform(row.buttons, names.begin(), &Press::button);
         EXPECT_EQ(ButtonsOf(page), names) << "the page holds its own buttons, and no other";
         for (const Press& press : row.buttons) {
             calls.made.clear();
