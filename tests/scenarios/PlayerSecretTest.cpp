@@ -375,7 +375,6 @@ Claimer ClaimFirst(const std::filesystem::path& profile, const SharedServer& ser
     return claimer;
 }
 
-
 TEST(PlayerSecret, TheAccountBringsAClaimedOldPlayerBackAndTheClaimersGameSaysSoOnce) {
     const ScratchFolder folder;
     const SharedServer server(EarlierServerWithAccount(folder, "owner@example.com"));
