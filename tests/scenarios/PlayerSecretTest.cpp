@@ -457,5 +457,28 @@ TEST(PlayerSecret, ARefusedOldProfileIsToldOnceARunAndSignsInFromTheWindowToTake
     EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY")) << "nothing is refused any more";
 }
 
+// An account that the old player never linked brings nothing back: the sign-in is refused in words, not as a lost
+// connection, and the device stays with its claimer.
+TEST(PlayerSecret, AnAccountThatTheOldPlayerNeverLinkedIsRefusedInWordsAndBringsNothing) {
+    const SharedServer server(HALVANE_TEST_DATA "/earlier-server");
+    const ScratchFolder folder;
+    const std::string claimersSecret = ClaimFirst(EarlierProfile(folder, "claimer"), server).secret;
+    Driver driver(OnTheServer(EarlierProfile(folder, "owner"), server));
+    const DrivenGame game(driver);
+    driver.Execute("until state Main");
+    driver.Do("until window CONFIRMATION_OVERLAY");
+    driver.Execute("until idle");
+    driver.Do("tap YesNoButtons/Yes");
+    Step(driver, "wait 2");
+    SignInByEmailOnTheOverlay(driver, "someone@example.com");
+    driver.Do("until window CONFIRMATION_OVERLAY");
+    const std::string shown = driver.Do("nodes").ToJson();
+    EXPECT_THAT(shown, testing::HasSubstr("This account belongs to another player"));
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("internet")));
+    const RequestDTOBase ids{EarlierPlayer, EarlierDevice};
+    EXPECT_EQ(LevelsOnTheServer(driver, server, ids, claimersSecret), 4) << "the claimer keeps what it claimed";
+    EXPECT_EQ(LevelsOnTheServer(driver, server, ids), 0);
+}
+
 }  // namespace
 }  // namespace hv::drive
