@@ -115,6 +115,9 @@ TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
                              .body)["info"]["pid"]
             .AsInt64();
 
+    // The closed team's leader, as Ada's view of the team shows it.
+    const int64_t lanternsLeader = ClanRecord(driver, server, adaIds.PlayerId, Lanterns)["pid"].AsInt64();
+
     const Value adaOnTheGameServer = ToValue(adaIds);
     Value wipe = adaOnTheGameServer;  // The whole progress replaced by nothing but the ids.
     Value claim = adaOnTheGameServer;
@@ -173,7 +176,8 @@ TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
     const Value lanterns = ClanRecord(driver, server, adaIds.PlayerId, Lanterns);
     EXPECT_EQ(lanterns["n"].AsString(), "Lanterns");
     EXPECT_EQ(lanterns["ct"].AsInt(), 2);
-    EXPECT_EQ(lanterns["pid"].AsInt64(), LanternsLeaderPid) << "its leader is the seeded one";
+    EXPECT_EQ(lanterns["pid"].AsInt64(), lanternsLeader) << "its leader is the seeded one";
+    EXPECT_NE(lanternsLeader, LanternsLeaderPid) << "whose own number only the leader sees";
     EXPECT_NE(ClanOf(driver, server, "mallory", mallory), Lanterns) << "still waiting for the leader's answer";
     EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/system/token"), Value::Of({{"id", adaIds.PlayerId}}))), 0);
 

@@ -225,6 +225,28 @@ std::optional<ClanPlayer> ClanStore::Player(int64_t pid) const {
     return FromRow(rows[0]);
 }
 
+int64_t ClanStore::Shown(int64_t cid, int64_t pid, int64_t viewer) const {
+    if (pid <= 0 || pid == viewer) return pid;
+    return state.shown.Number(cid, pid);
+}
+
+std::optional<int64_t> ClanStore::Named(int64_t cid, const Value& shown, int64_t viewer) const {
+    if (!shown.IsInteger()) return std::nullopt;
+    const int64_t id = shown.AsInt64();
+    if (id == viewer) return viewer;
+    return state.shown.Real(cid, id);
+}
+
+Value ClanStore::ShownIn(Value list, int64_t cid, int64_t viewer, std::initializer_list<std::string_view> names) const {
+    for (Value& row : list.Items()) {
+        for (const std::string_view name : names) {
+            if (const Value* pid = row.Find(name); pid && pid->IsInteger())
+                row.Set(name, Shown(cid, pid->AsInt64(), viewer));
+        }
+    }
+    return list;
+}
+
 int ClanStore::MemberCount(int64_t cid) const {
     return state.database.One("SELECT COUNT(*) FROM cns_players WHERE cid = ?", {cid}).AsInt();
 }

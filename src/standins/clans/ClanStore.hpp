@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/records/Value.hpp"
 #include "standins/Endpoints.hpp"
@@ -77,6 +79,16 @@ public:
     void Join(int64_t pid, int64_t cid);
     /// A leader who leaves hands the clan to the member with most stars; the last one closes it.
     void Leave(int64_t pid);
+
+    /// How `viewer` sees player `pid` in the rows of team `cid` (0 for the lists of no team): itself by its own id,
+    /// any other by the id that it has in that team's rows alone (ShownIds), so that nobody learns another's id.
+    /// What names no player (0, or -1 for the ads' lives) stays as it is.
+    int64_t Shown(int64_t cid, int64_t pid, int64_t viewer) const;
+    /// The player whom `viewer` names by `shown` in the rows of team `cid`: the viewer by its own id, another by the
+    /// id that `Shown` gave it there; nothing for any other.
+    std::optional<int64_t> Named(int64_t cid, const Value& shown, int64_t viewer) const;
+    /// The members `names` of the rows of `list` that name players, as `viewer` sees them in the rows of team `cid`.
+    Value ShownIn(Value list, int64_t cid, int64_t viewer, std::initializer_list<std::string_view> names) const;
 
     /// Milliseconds since 1970, from the servers' clock.
     static int64_t NowMs();
