@@ -22,8 +22,8 @@ enum class Player { bot, casual };
 /// How many tries of each player, seeded 1 up, set a committed level's stars again.
 constexpr int StarTries = 9;
 /// The first episode's moves are set from this many tries of the casual player, seeded 1 up, of which at least
-/// `CasualFirstEpisodeWins` must win: some seven in eight, so that one who taps what comes to hand wins nearly every
-/// level of the first city in two tries of three (`CasualVerdict`).
+/// `CasualFirstEpisodeWins` must win: nine in ten, so that one who taps what comes to hand wins nearly every level
+/// of the first city in two tries of three (`CasualVerdict`), on other seeds too.
 constexpr int CasualFirstEpisodeTries = 60;
 constexpr int CasualFirstEpisodeWins = 54;
 
