@@ -4,6 +4,7 @@
 #include "contracts/clans/filter/ReadableText.hpp"
 #include "contracts/clans/filter/WordFilter.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/text/Unicode.hpp"
 #include "standins/Endpoints.hpp"
 #include "standins/clans/ClanStore.hpp"
@@ -44,8 +45,11 @@ void Add(Routes& routes, persistence::Server server, std::string_view path, Hand
                         return ServerAnswer{.body = Success(std::move(*reply))};
                     };
                 } catch (const ClanRefusal& refusal) {
-                    return [code = refusal.code, message = std::string(refusal.what())] {
-                        return ServerAnswer{.body = Value::Of({{"s", code}, {"m", message}}).ToJson()};
+                    return [code = refusal.code, message = std::string(refusal.what()),
+                            isNotThePlayers = refusal.isNotThePlayers] {
+                        ServerAnswer answer{.body = Value::Of({{"s", code}, {"m", message}}).ToJson()};
+                        if (isNotThePlayers) answer.headers[ServerSecret::RefusedHeader] = "1";
+                        return answer;
                     };
                 }
             };
@@ -159,10 +163,10 @@ void AddPlayerEndpoints(Routes& routes, ClanStore& store) {
         const std::string uid = Text(request, "id");
         if (uid.empty()) throw ClanRefusal(NotRegistered, "The request names no player");
         // A refused request leaves no row behind, or it would name another's player before they register.
-        if (!store.IsTheCallers(uid)) throw ClanRefusal(NotRegistered, "The request is not the player's");
+        const int64_t deviceId = Int(request, "did");
+        if (!store.IsTheCallers(uid, deviceId)) throw ClanRefusal::NotThePlayers();
         const std::string name = PlayerName(request, IncorrectName);
         // The team tournament finds a player's team by this device, so it is kept only for a caller that holds it.
-        const int64_t deviceId = Int(request, "did");
         const bool holdsDevice = deviceId > 0 && store.state.secrets.Holds(PlayerSecrets::Device(deviceId));
         // A known player keeps the name that it has.
         db.Run(
@@ -541,8 +545,10 @@ void AddChat(Routes& routes, ClanStore& store) {
     Database& db = store.state.database;
     auto author = [&](const Value& request) {
         const std::string token = Text(request, "tkn");
-        const auto rows = db.Run("SELECT pid, cid FROM cns_players WHERE token = ? AND cid != 0", {token});
+        const auto rows = db.Run("SELECT pid, cid, uid FROM cns_players WHERE token = ? AND cid != 0", {token});
         if (token.empty() || rows.empty()) throw ClanRefusal(NotInClan, "The chat token is not valid");
+        // A token outlives a player's move to another secret, such as its account's taking it back from a claimer.
+        if (!store.IsTheCallers(rows[0][2].AsString())) throw ClanRefusal::NotThePlayers();
         return std::pair(rows[0][0].AsInt64(), rows[0][1].AsInt64());
     };
     Add(routes, Server::Chat, "message/get", [&, author](const Value& request) {

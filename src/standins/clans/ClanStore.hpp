@@ -15,7 +15,12 @@ namespace hv::standins::clans {
 /// A clan request that the rules refuse: answered with HTTP 200 and this code as "s".
 struct ClanRefusal : std::runtime_error {
     ClanRefusal(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+    /// A request that names a player without bringing its secret: NotRegistered, answered with the header
+    /// `ServerSecret::RefusedHeader` as the game server answers NotThePlayers.
+    static ClanRefusal NotThePlayers();
+
     int code;
+    bool isNotThePlayers = false;
 };
 
 /// The codes that the clan game knows.
@@ -68,9 +73,11 @@ public:
     /// The caller that a request names by its "id", or ClanRefusal NotRegistered, also when the request does not
     /// bring the player's secret (PlayerSecrets).
     ClanPlayer Caller(const Value& request) const;
-    /// Whether the request brings the secret of the player `uid`, whether or not the team server knows it yet; a
-    /// player whom nobody holds is claimed by it (PlayerSecrets::Admit). Registration asks before it writes.
-    bool IsTheCallers(const std::string& uid) const;
+    /// Whether the request brings the secret of the player `uid`, whether or not the team server knows it yet. A new
+    /// player whom nobody holds is claimed by it (PlayerSecrets::Admit); one from before secrets only with its
+    /// device: by the holder of that device, or by a registration that names it, `deviceId` (Accounts::Admit).
+    /// Registration asks before it writes.
+    bool IsTheCallers(const std::string& uid, int64_t deviceId = 0) const;
     std::optional<ClanPlayer> Player(int64_t pid) const;
     int MemberCount(int64_t cid) const;
     /// Null when the clan does not exist.
