@@ -4,7 +4,7 @@
 
 #include "framework/actions/ActionManager.hpp"
 #include "framework/time/ITimer.hpp"
-#include "platform/scene/Frame.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/storage/Resources.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"

@@ -14,7 +14,7 @@
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/PerRun.hpp"
 #include "shell/mediation/MediatorClass.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::events {
 

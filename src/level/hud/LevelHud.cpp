@@ -35,8 +35,8 @@
 #include "platform/tween/Tweens.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/mediation/MediatorClass.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/windows/ExitManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::level {
 

@@ -14,7 +14,7 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::level {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "shell/layers/UILayers.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::map {
 namespace {

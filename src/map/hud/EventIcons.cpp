@@ -32,7 +32,7 @@
 #include "platform/device/Device.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::map {
 

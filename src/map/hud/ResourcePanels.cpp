@@ -24,7 +24,7 @@
 #include "platform/core/Console.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "shell/sprites/ImageOverride.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::map {
 

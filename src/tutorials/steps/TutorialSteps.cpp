@@ -17,9 +17,9 @@
 #include "shell/layers/UILayers.hpp"
 #include "tutorials/steps/BoardSteps.hpp"
 #include "tutorials/steps/TutorialViews.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/scene/Cameras.hpp"
 #include "ui/widgets/Buttons.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::tutorials {
 namespace {

@@ -28,10 +28,10 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/layers/UILayers.hpp"
 #include "shell/mediation/MediatorClass.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/language/RtlLayout.hpp"
 #include "ui/scene/Cameras.hpp"
 #include "ui/widgets/Buttons.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::tutorials {
 
