@@ -57,15 +57,6 @@ public:
     virtual std::unique_ptr<ICorvellaIdAnalytics> CreateAnalyticsService() = 0;
 };
 
-class CorvellaIdFactory : public ICorvellaIdFactory {
-public:
-    std::unique_ptr<CorvellaIdLocalStorage> CreateLocalStorage(bool isProduction) override;
-    std::unique_ptr<CorvellaIdServer> CreateServer(int16_t applicationId, bool isProduction) override;
-    std::shared_ptr<IAccountOverlay> CreateOverlay(CorvellaIdService& service) override;
-    std::unique_ptr<IUserAppsService> CreateUserAppsService() override;
-    std::unique_ptr<ICorvellaIdAnalytics> CreateAnalyticsService() override;
-};
-
 /// Starts the account service, holds the current account, installs accounts and tokens, keeps the cache in step and
 /// opens the overlay.
 class CorvellaIdService final : public ICorvellaIdService, public std::enable_shared_from_this<CorvellaIdService> {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "backoffice/account/CorvellaIdComponent.hpp"
+#include "backoffice/CorvellaIdFactory.hpp"
 #include "backoffice/account/CorvellaIdService.hpp"
 #include "backoffice/account/CorvellaIdUsageExample.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
