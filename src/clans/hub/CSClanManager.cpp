@@ -389,13 +389,14 @@ void CSClanManager::CheckClanLanguage(const ClanPtr& clan) {
     const auto owner = std::ranges::find_if(*players, [](const PlayerPtr& p) { return p->IsOwner; });
     if (owner == players->end() || (*owner)->PlayerId != _team.Player()->PlayerId) return;
     clan->Language = CurrentLanguage();
-    _requests.RequestEditClan([this, clan](const ModelPtr&) { _clanAnalytics.CreateOrEditTeam(*clan, 0); },
-                              [this](const CSResponseError& error) {
-                                  StringExtensions::LogError("Can't edit clan");
-                                  if (error.Type == CSResponseError::EType::incorrect_name)
-                                      ShowHintMessage(texts::Localize("TXT_INCORRECT_NAME"));
-                              },
-                              clan);
+    _requests.RequestEditClan(
+        [this, clan](const ModelPtr&) { _clanAnalytics.CreateOrEditTeam(*clan, 0); },
+        [this](const CSResponseError& error) {
+            StringExtensions::LogError("Can't edit clan");
+            if (error.Type == CSResponseError::EType::incorrect_name)
+                ShowHintMessage(texts::Localize("TXT_INCORRECT_NAME", game::LocalesCategory::Teams));
+        },
+        clan);
 }
 
 void CSClanManager::AskPlayerNameIfMissing() {
