@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/actions/ActionManager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/core/Frame.hpp"
 #include "platform/storage/Resources.hpp"
 #include "shell/assets/IPrefabManager.hpp"

@@ -6,8 +6,8 @@
 
 #include "contracts/services/ITutorialAnalyticsManager.hpp"
 #include "framework/actions/ActionManager.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
-#include "framework/time/ITimer.hpp"
 #include "platform/core/Frame.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "backoffice/account/CorvellaIdAnalytics.hpp"
 #include "backoffice/account/LocalStorage.hpp"
 #include "backoffice/account/ServerProtocol.hpp"
-#include "backoffice/analytics/CorvellaIdAnalytics.hpp"
 #include "backoffice/bridge/UserApps.hpp"
 #include "contracts/backoffice/CorvellaId.hpp"
 #include "platform/core/Event.hpp"

@@ -6,7 +6,7 @@
 #include "contracts/tutorials/ITutorialCleanupManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/injection/Injector.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"

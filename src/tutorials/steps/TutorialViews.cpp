@@ -11,7 +11,7 @@
 #include "engine/host/CameraHelper.hpp"
 #include "engine/model/Contexts.hpp"
 #include "engine/model/GameComponents.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "backoffice/account/CorvellaIdComponent.hpp"
 #include "backoffice/CorvellaIdFactory.hpp"
+#include "backoffice/account/CorvellaIdComponent.hpp"
 #include "backoffice/account/CorvellaIdService.hpp"
 #include "backoffice/account/CorvellaIdUsageExample.hpp"
 #include "contracts/backoffice/BackOffice.hpp"

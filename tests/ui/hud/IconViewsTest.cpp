@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/net/CallLog.hpp"
 #include "stubs/IGameManager.hpp"
 #include "stubs/ISoundManager.hpp"
