@@ -152,8 +152,11 @@ void PlayARound(const DriverOptions& options, Tally& tally, int round, bool isLa
                       Value::Of({{"alf", Value::Of({{"pid", theAsk["pid"]}, {"id", theAsk["id"]}})}}), true);
     clans::CSDonateLifeModel life;
     life.AskLifeId = theAsk["id"].AsInt64();
-    life.DonatePlayerId =
-        CallTheTeamServer(driver, "v1/cns/system/info", Value::Object{}, true)["info"]["pid"].AsInt64();
+    // Bea as Ada's lives show her.
+    const Value given = CallTheTeamServer(driver, "v1/cns/asklife/bonus/get", Ada(game))["r"];
+    const auto gift = std::ranges::find_if(given.Items(), [&](const Value& one) { return one["id"] == theAsk["id"]; });
+    if (gift == given.Items().end()) return Fail(tally, "Bea's life is not in Ada's list");
+    life.DonatePlayerId = (*gift)["pid"].AsInt64();
 
     // Two lives, the next a whole interval off (a stock that leaves full starts its wait), on the disk before the tap.
     lives.AddLives(lives.MaxLivesCount());

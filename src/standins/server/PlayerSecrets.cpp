@@ -73,6 +73,16 @@ void PlayerSecrets::Grant(const std::string& subject) {
     _database.Run("INSERT OR IGNORE INTO player_secrets VALUES (?, ?)", {subject, HashOf(_presented)});
 }
 
+void PlayerSecrets::Reclaim(const std::string& subject, const std::string& vouching) {
+    if (!Holds(vouching)) return;
+    // Whoever holds the subject without the account's word holds it no more.
+    _database.Run(
+        "DELETE FROM player_secrets WHERE subject = ?1 AND hash NOT IN "
+        "(SELECT hash FROM player_secrets WHERE subject = ?2)",
+        {subject, vouching});
+    Grant(subject);
+}
+
 void PlayerSecrets::Seal(const std::string& subject) {
     if (IsHeldByAnyone(subject)) return;
     _database.Run("INSERT INTO player_secrets VALUES (?, ?)",
