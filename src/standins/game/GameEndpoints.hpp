@@ -1,0 +1,17 @@
+#pragma once
+
+#include "standins/Endpoints.hpp"
+
+namespace hv::standins {
+
+/// The game server's endpoints: players, progress, the weekly events, the team tournament, the royal rush, the golden
+/// ticket and the personal rewards.
+EndpointFamily AddUserEndpoints;
+EndpointFamily AddProgressEndpoints;
+EndpointFamily AddEventEndpoints;
+EndpointFamily AddTopTeamEndpoints;
+EndpointFamily AddRoyalRushEndpoints;
+EndpointFamily AddGoldenTicketEndpoints;
+EndpointFamily AddPersonalRewardEndpoints;
+
+}  // namespace hv::standins
