@@ -18,7 +18,7 @@
 #include "platform/storage/Crypto.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/account/AccountMail.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "standins/device/NetworkIdentity.hpp"
 #include "standins/device/SocialSdkStandIn.hpp"
 #include "standins/device/StandInAds.hpp"

@@ -1,4 +1,4 @@
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 
 #include <algorithm>
 #include <set>
