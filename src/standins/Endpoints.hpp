@@ -80,5 +80,6 @@ EndpointFamily AddChatEndpoints;
 EndpointFamily AddLogStoreEndpoints;
 EndpointFamily AddFileStoreEndpoints;
 EndpointFamily AddSheetEndpoints;
+EndpointFamily AddStoreEndpoints;
 
 }  // namespace hv::standins

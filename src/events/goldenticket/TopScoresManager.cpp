@@ -298,26 +298,44 @@ void TopScoresManager::ResumeMarks() {
     _outbox->Resume(MarkKind, {this, [this](const persistence::OutboxEntry& entry) { SendMark(entry, false); }});
 }
 
+int64_t TopScoresManager::MarkedEvent(const persistence::OutboxEntry& entry) {
+    try {
+        const auto eventIds = FromJson<std::vector<int64_t>>(entry.Request);
+        return eventIds.size() == 1 ? eventIds.front() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 void TopScoresManager::PostMark(int64_t eventId, bool endsEvent) {
     _outbox->Post(MarkKind, ToJson(std::vector<int64_t>{eventId}),
                   {this, [this, endsEvent](const persistence::OutboxEntry& entry) { SendMark(entry, endsEvent); }});
 }
 
 void TopScoresManager::SendMark(const persistence::OutboxEntry& entry, bool endsEvent) {
-    _dao->SetRewardsDispatched(entry.RequestId,
-                               [this, id = entry.RequestId, endsEvent, life = Life()](bool isDone, bool isAnswered) {
-                                   if (!life.IsAlive()) return;
-                                   // A mark that got no answer stays for the next start; the server answers its id
-                                   // again with the first.
-                                   if (isAnswered) _outbox->Settle(id);
-                                   if (!endsEvent || !isDone) return;
-                                   _pendingRewardEventId = 0;
-                                   ResetEvent();
-                                   RaiseOnChange();
-                                   // Kept at once: a save that still named the ended event would play its end again at
-                                   // the next start.
-                                   if (_save) _save->SaveAtOnce();
-                               });
+    const int64_t eventId = MarkedEvent(entry);
+    _dao->SetRewardsDispatched(
+        entry.RequestId, [this, id = entry.RequestId, eventId, endsEvent, life = Life()](bool isDone, bool isAnswered) {
+            if (!life.IsAlive()) return;
+            // A mark that an ended game left ends the event whose prize that game granted, as the claim's own does.
+            const bool isGrantedHere = eventId > 0 && eventId == _pendingRewardEventId && IsGranted(eventId);
+            const bool endsNow = (endsEvent || isGrantedHere) && isDone;
+            const auto end = [this, endsNow] {
+                if (!endsNow) return;
+                _pendingRewardEventId = 0;
+                ResetEvent();
+                RaiseOnChange();
+            };
+            // A mark that got no answer stays for the next start; the server answers its id again with the first. An
+            // answered one leaves the outbox in the save that ends its event: a save that still named the ended event
+            // would play its end again at the next start.
+            if (isAnswered) {
+                _outbox->Settle(id, end);
+                return;
+            }
+            end();
+            if (endsNow && _save) _save->SaveAtOnce();
+        });
 }
 
 bool TopScoresManager::PresentPendingReward(rewards::RewardsWindowData& data) {

@@ -210,6 +210,8 @@ private:
     /// when no answer came. With `endsEvent`, a mark that ends (not aborted) ends the pending event.
     void PostMark(int64_t eventId, bool endsEvent);
     void SendMark(const persistence::OutboxEntry& entry, bool endsEvent);
+    /// The event whose prize a kept mark names; 0 for one that cannot be read.
+    static int64_t MarkedEvent(const persistence::OutboxEntry& entry);
 
     std::optional<TopScoresConfig> _config;
     int64_t _eventId = 0;

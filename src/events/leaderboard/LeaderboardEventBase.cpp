@@ -89,7 +89,15 @@ void LeaderboardEventBase::PostMark(int64_t eventId, std::function<void()> settl
 }
 
 void LeaderboardEventBase::ResumeMarks() {
-    _outbox->Resume(_markKind, {this, [this](const persistence::OutboxEntry& entry) { SendMarkEntry(entry, {}); }});
+    _outbox->Resume(_markKind, {this, [this](const persistence::OutboxEntry& entry) {
+                                    SendMarkEntry(entry, [this, entry] {
+                                        // The prize that the ended game granted, now marked: its event is over here.
+                                        const auto eventIds = FromJson<std::vector<int64_t>>(entry.Request);
+                                        const int64_t eventId = eventIds.front();
+                                        if (_pendingRewardEventId == eventId && IsGranted(eventId))
+                                            SettleReward(eventId, false);
+                                    });
+                                }});
 }
 
 void LeaderboardEventBase::SendMarkEntry(const persistence::OutboxEntry& entry, const std::function<void()>& settled) {
@@ -105,8 +113,12 @@ void LeaderboardEventBase::SendMarkEntry(const persistence::OutboxEntry& entry, 
     }
     SendMark(eventIds.front(), entry.RequestId, [this, id = entry.RequestId, settled](bool isAnswered) {
         // A mark that got no answer stays for the next start; the server answers its id again with the first answer.
-        if (isAnswered) _outbox->Settle(id);
-        if (settled) settled();
+        // An answered one leaves the outbox in the save that ends its event, so that no start plays the end again.
+        if (isAnswered) {
+            _outbox->Settle(id, settled);
+        } else if (settled) {
+            settled();
+        }
     });
 }
 
