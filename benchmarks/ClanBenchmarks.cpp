@@ -6,7 +6,9 @@
 #include "clans/models/ClanModels.hpp"
 #include "contracts/clans/filter/WordFilter.hpp"
 #include "platform/core/RealClock.hpp"
+#include "platform/storage/Folders.hpp"
 #include "platform/text/Unicode.hpp"
+#include "standins/server/ShownIds.hpp"
 
 namespace hv::bench {
 namespace {
@@ -15,6 +17,9 @@ namespace {
 constexpr double FilterBudgetUs = 50;
 /// A poll's page merged into the chat, in milliseconds of processor time.
 constexpr double MergeBudgetMs = 1;
+/// The ids of the longest list of players that the team server hands out, the best 110, in milliseconds of
+/// processor time.
+constexpr double ShownIdsBudgetMs = 3;
 
 /// A chat line of 255 characters, of short words in several scripts, some with capitals, symbols glued to them and
 /// Cyrillic capitals.
@@ -43,6 +48,17 @@ void FilterLongChatLine(benchmark::State& state) {
     ReportCount(state, "line_us", spent / static_cast<double>(state.iterations()) * 1e6, FilterBudgetUs);
 }
 BENCHMARK(FilterLongChatLine)->Unit(benchmark::kMicrosecond);
+
+/// The ids by which the team server shows the 110 best players to a member of one team.
+void ShowTheBestPlayers(benchmark::State& state) {
+    const standins::ShownIds shown(Folders::Persistent() / "bench-server");
+    const double start = RealClock::ThreadSeconds();
+    for (auto _ : state) {
+        for (int64_t pid = 1; pid <= 110; ++pid) benchmark::DoNotOptimize(shown.Number(7, pid));
+    }
+    ReportCount(state, "list_ms", MillisecondsEach(state, start), ShownIdsBudgetMs);
+}
+BENCHMARK(ShowTheBestPlayers)->Unit(benchmark::kMicrosecond);
 
 /// One poll's page of 100 new lines merged into a chat that holds 1,000.
 void MergeChatPage(benchmark::State& state) {

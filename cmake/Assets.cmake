@@ -48,4 +48,4 @@ add_custom_command(OUTPUT ${editorManifest}
     DEPENDS ${editorFiles} ${PROJECT_SOURCE_DIR}/cmake/EditorFiles.cmake
     COMMENT "Copying the level editor's files")
 add_custom_target(editor_files DEPENDS ${editorManifest})
-add_dependencies(assets editor_files)
+add_dependencies(assets editor_files npm_packages)

@@ -11,6 +11,7 @@
 #include "standins/server/PlayerSecrets.hpp"
 #include "standins/server/RequestMemory.hpp"
 #include "standins/server/Router.hpp"
+#include "standins/server/ShownIds.hpp"
 
 namespace hv::standins {
 
@@ -30,6 +31,8 @@ struct ServerState {
     Accounts accounts{database, secrets};
     /// The stand-in social networks' tokens, under the key of this folder.
     NetworkTokens networks{folder};
+    /// The ids by which the rows of the events and teams show other players.
+    ShownIds shown{folder};
     ReportLimit reports;
 
     /// Counts a report of what the device won in an event, or refuses it past the limit.

@@ -6,6 +6,7 @@
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/net/Http.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/storage/Folders.hpp"
 
 namespace hv::standins {
@@ -145,6 +146,10 @@ Router::Finish StandInServers::Written(const ServerRequest& request, const Route
 ServerAnswer StandInServers::Failed(const ServerRequest& request, const std::exception_ptr& failure) const {
     try {
         std::rethrow_exception(failure);
+    } catch (const NotThePlayers& refusal) {
+        ServerAnswer answer = Router::Failure(200, refusal.what());
+        answer.headers[ServerSecret::RefusedHeader] = "1";
+        return answer;
     } catch (const Refusal& refusal) {
         return Router::Failure(200, refusal.what());
     } catch (const DataError& error) {

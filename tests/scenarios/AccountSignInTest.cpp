@@ -20,29 +20,6 @@ bool AnySent(const std::vector<std::string>& events, std::initializer_list<std::
     });
 }
 
-/// From the settings window through the overlay's e-mail screens, reading the code from the mail on the screen.
-void SignInByEmail(Driver& driver, const std::string& address) {
-    Step(driver, "open SETTINGS");
-    Step(driver, "wait 1");
-    Step(driver, "tap SettingsWindow/Frame/Content/Account");
-    Step(driver, "wait 2");
-    if (Has(driver, "EmailButton")) {
-        Step(driver, "tap EmailButton");
-        Step(driver, "wait 1");
-    }
-    EnterTheMailedCode(driver, address);
-    ASSERT_TRUE(Has(driver, "Window - SuccessfulConnection/Body/Column/AcceptRow/Accept")) << "no success screen";
-    Step(driver, "tap Accept");
-    Step(driver, "wait 1");
-    ASSERT_TRUE(Has(driver, "Window - Main/Body/List/Rows/MyGames/Application/Title")) << "no main screen";
-    Step(driver, "tap Quit");
-    // The account's id is attached on the game server behind the loading screen, and the map loads again.
-    Step(driver, "wait 8");
-    Step(driver, "until state Main");
-    Step(driver, "lesson");  // The progress brought in may make a lesson of the map due.
-    Step(driver, "until idle");
-}
-
 TEST(AccountSignIn, AnAddressSignedInOnASecondProfileOfTheSameServerBringsTheProgress) {
     const SharedServer server;
     {

@@ -320,6 +320,14 @@ Value CallClanServer(Driver& driver, const SharedServer& server, std::string_vie
     return reply;
 }
 
+/// The player whose request to join the team of `leader` waits first, as the leader's history shows it.
+Value WaitingAsker(Driver& driver, const SharedServer& server, const std::string& leader) {
+    const Value history = CallClanServer(driver, server, "v1/cns/history/get", Value::Of({{"id", leader}}));
+    const Value::Array& waiting = history["r"]["cds"].Items();
+    if (waiting.empty()) throw std::runtime_error("no request waits");
+    return waiting.front()["pid"];
+}
+
 /// Sets the team servers' tuning: the chat's reported load, the wait between two asks for lives.
 void TuneTheTeamServers(Driver& driver, const SharedServer& server, const std::string& body) {
     bool tuned = false;
@@ -356,13 +364,17 @@ TEST(ClanWindow, AskingForLivesWithTenOrMoreWaitingToBeCollectedSaysTheInboxIsFu
                 CallClanServer(driver, server, "v1/cns/clan/join", Value::Of({{"id", id}, {"cid", Nomads}}));
             }
             const Value history = CallClanServer(driver, server, "v1/cns/history/get", Value::Of({{"id", id}}));
+            // Ada's is the newest open ask, and names her as the team shows her.
             int64_t open = 0;
+            Value asker;
             for (const Value& entry : history["r"]["alf"].Items()) {
-                if (entry["pid"].AsInt64() == ada) open = entry["id"].AsInt64();
+                if (entry["id"].AsInt64() > open)
+                    std::tie(open, asker) = std::tuple(entry["id"].AsInt64(), entry["pid"]);
             }
             ASSERT_NE(open, 0) << "Ada's ask is open";
+            ASSERT_NE(asker, Value(ada)) << "by an id of the team's own";
             CallClanServer(driver, server, "v1/cns/asklife/vote",
-                           Value::Of({{"id", id}, {"alf", Value::Of({{"id", open}, {"pid", ada}})}}));
+                           Value::Of({{"id", id}, {"alf", Value::Of({{"id", open}, {"pid", asker}})}}));
         }
     }
     // A poll later all three asks are answered in full and Ada may ask again.
@@ -672,10 +684,11 @@ TEST(ClanWindow, APlayerWhoWaitsForAClosedTeamIsTakenInOnTheLeadersYesWithoutReo
     EXPECT_TRUE(Shows<clans::UIClanPageCreateOrJoinClan>());
     EXPECT_EQ(Hub().TeamID(), 0);
 
-    CallClanServer(
-        driver, server, "v1/cns/clan/private/membership/consider",
-        Value::Of(
-            {{"id", "ada"}, {"cid", lighthouse->ClanId}, {"cpid", Hub().Team().Player()->PlayerId}, {"accept", true}}));
+    CallClanServer(driver, server, "v1/cns/clan/private/membership/consider",
+                   Value::Of({{"id", "ada"},
+                              {"cid", lighthouse->ClanId},
+                              {"cpid", WaitingAsker(driver, server, "ada")},
+                              {"accept", true}}));
     driver.Do("wait 6");
     EXPECT_TRUE(Shows<clans::UIClanPageChat>());
     EXPECT_EQ(Hub().TeamID(), lighthouse->ClanId);
@@ -704,10 +717,11 @@ TEST(ClanWindow, APlayerWhomAClosedTeamLetInWhileTheWindowWasShutHearsSoOnceAtTh
     driver.Do("back");
     driver.Do("wait 2");
     ASSERT_EQ(ClanSystemPopup::Instance(), nullptr);
-    CallClanServer(
-        driver, server, "v1/cns/clan/private/membership/consider",
-        Value::Of(
-            {{"id", "ada"}, {"cid", harbour->ClanId}, {"cpid", Hub().Team().Player()->PlayerId}, {"accept", true}}));
+    CallClanServer(driver, server, "v1/cns/clan/private/membership/consider",
+                   Value::Of({{"id", "ada"},
+                              {"cid", harbour->ClanId},
+                              {"cpid", WaitingAsker(driver, server, "ada")},
+                              {"accept", true}}));
 
     const std::string joined = ReplaceAll(clans::texts::Localize("TXT_JOINED_TEAM"), "{0}", "Harbour");
     const auto opensAndSays = [&] {

@@ -301,4 +301,33 @@ inline void EnterTheMailedCode(Driver& driver, const std::string& address) {
     Step(driver, "wait 2");
 }
 
+/// On the account overlay, through its e-mail screens, reading the code from the mail on the screen, and back on the
+/// map with the account.
+inline void SignInByEmailOnTheOverlay(Driver& driver, const std::string& address) {
+    if (Has(driver, "EmailButton")) {
+        Step(driver, "tap EmailButton");
+        Step(driver, "wait 1");
+    }
+    EnterTheMailedCode(driver, address);
+    ASSERT_TRUE(Has(driver, "Window - SuccessfulConnection/Body/Column/AcceptRow/Accept")) << "no success screen";
+    Step(driver, "tap Accept");
+    Step(driver, "wait 1");
+    ASSERT_TRUE(Has(driver, "Window - Main/Body/List/Rows/MyGames/Application/Title")) << "no main screen";
+    Step(driver, "tap Quit");
+    // The account's id is attached on the game server behind the loading screen, and the map loads again.
+    Step(driver, "wait 8");
+    Step(driver, "until state Main");
+    Step(driver, "lesson");  // The progress brought in may make a lesson of the map due.
+    Step(driver, "until idle");
+}
+
+/// From the settings window through the overlay's e-mail screens.
+inline void SignInByEmail(Driver& driver, const std::string& address) {
+    Step(driver, "open SETTINGS");
+    Step(driver, "wait 1");
+    Step(driver, "tap SettingsWindow/Frame/Content/Account");
+    Step(driver, "wait 2");
+    SignInByEmailOnTheOverlay(driver, address);
+}
+
 }  // namespace hv::drive

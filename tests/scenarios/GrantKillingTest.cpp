@@ -247,8 +247,11 @@ void CollectALife(Driver& driver, const DrivenGame& game, Tally& tally) {
                       Value::Of({{"alf", Value::Of({{"pid", theAsk["pid"]}, {"id", theAsk["id"]}})}}), true);
     clans::CSDonateLifeModel life;
     life.AskLifeId = theAsk["id"].AsInt64();
-    life.DonatePlayerId =
-        CallTheTeamServer(driver, "v1/cns/system/info", Value::Object{}, true)["info"]["pid"].AsInt64();
+    // Bea as Ada's lives show her.
+    const Value given = CallTheTeamServer(driver, "v1/cns/asklife/bonus/get", Ada(game))["r"];
+    const auto gift = std::ranges::find_if(given.Items(), [&](const Value& one) { return one["id"] == theAsk["id"]; });
+    if (gift == given.Items().end()) return Fail(tally, "Bea's life is not in Ada's list");
+    life.DonatePlayerId = (*gift)["pid"].AsInt64();
     // A stock that leaves full starts its wait, so the next life is a whole interval off.
     lives.AddLives(lives.MaxLivesCount());
     lives.AddLives(2 - lives.MaxLivesCount());

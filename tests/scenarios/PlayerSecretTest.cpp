@@ -12,6 +12,7 @@
 #include "platform/records/Value.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "standins/server/Database.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/scenarios/SharedServer.hpp"
 
@@ -66,6 +67,26 @@ int64_t ClanOf(Driver& driver, const SharedServer& server, const std::string& pl
     return info["info"]["cid"].IsNull() ? 0 : info["info"]["cid"].AsInt64();
 }
 
+/// The player of the earlier server's database, as the earlier profile's save and `device-id` hold it.
+constexpr int64_t EarlierDevice = 915196825;
+constexpr char EarlierPlayer[] = "d76e442ca4c14adc929441ff1189ebee";
+
+/// A copy of the earlier profile, which has reached level 5 and joined the Nomads.
+std::filesystem::path EarlierProfile(const ScratchFolder& folder, const std::string& name) {
+    const std::filesystem::path profile = folder.Path() / name;
+    std::filesystem::copy(HALVANE_TEST_DATA "/earlier-profile", profile, std::filesystem::copy_options::recursive);
+    return profile;
+}
+
+/// A run on that profile with the server, and its outbox, as the shared server gives them to a player.
+DriverOptions OnTheServer(const std::filesystem::path& profile, const SharedServer& server) {
+    DriverOptions options = server.Player(profile.filename().string());
+    options.profile = profile;
+    // The profile keeps the device that it has.
+    std::erase_if(options.settings, [](const std::string& setting) { return setting.starts_with("device-id="); });
+    return options;
+}
+
 /// A team as its page shows it to anybody.
 Value ClanRecord(Driver& driver, const SharedServer& server, const std::string& playerId, int64_t cid) {
     return Value::ParseJson(
@@ -114,6 +135,9 @@ TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
         Value::ParseJson(Raw(driver, ClanUrl(server, "v1/cns/system/info"), Value::Of({{"id", "mallory"}}), mallory)
                              .body)["info"]["pid"]
             .AsInt64();
+
+    // The closed team's leader, as Ada's view of the team shows it.
+    const int64_t lanternsLeader = ClanRecord(driver, server, adaIds.PlayerId, Lanterns)["pid"].AsInt64();
 
     const Value adaOnTheGameServer = ToValue(adaIds);
     Value wipe = adaOnTheGameServer;  // The whole progress replaced by nothing but the ids.
@@ -173,7 +197,8 @@ TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
     const Value lanterns = ClanRecord(driver, server, adaIds.PlayerId, Lanterns);
     EXPECT_EQ(lanterns["n"].AsString(), "Lanterns");
     EXPECT_EQ(lanterns["ct"].AsInt(), 2);
-    EXPECT_EQ(lanterns["pid"].AsInt64(), LanternsLeaderPid) << "its leader is the seeded one";
+    EXPECT_EQ(lanterns["pid"].AsInt64(), lanternsLeader) << "its leader is the seeded one";
+    EXPECT_NE(lanternsLeader, LanternsLeaderPid) << "whose own number only the leader sees";
     EXPECT_NE(ClanOf(driver, server, "mallory", mallory), Lanterns) << "still waiting for the leader's answer";
     EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/system/token"), Value::Of({{"id", adaIds.PlayerId}}))), 0);
 
@@ -203,13 +228,13 @@ TEST(PlayerSecret, AnotherProfileThatKnowsAPlayersIdsCannotActForThem) {
 TEST(PlayerSecret, AProfileAndAServerFromBeforeSecretsGoOnAndTheProfilesFirstRequestClaimsItsPlayer) {
     const SharedServer server(HALVANE_TEST_DATA "/earlier-server");
     const ScratchFolder folder;
-    const std::filesystem::path profile = folder.Path() / "earlier";
-    std::filesystem::copy(HALVANE_TEST_DATA "/earlier-profile", profile, std::filesystem::copy_options::recursive);
+    const std::filesystem::path profile = EarlierProfile(folder, "earlier");
     ASSERT_FALSE(std::filesystem::exists(profile / "player-secret"));
-    Driver driver({.profile = profile, .settings = {"server=" + server.Url()}});
+    Driver driver(OnTheServer(profile, server));
     const StartedGame game(driver, {.rest = Opening::Rest::Settled});
     const RequestDTOBase ids = game.Require<IIdentityManager>().RequestIds();
-    EXPECT_EQ(ids.DeviceId, 915196825) << "the device that the earlier server gave it";
+    EXPECT_EQ(ids.DeviceId, EarlierDevice) << "the device that the earlier server gave it";
+    EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY")) << "nothing was refused";
     EXPECT_EQ(driver.Do("state")["level"].AsInt(), 5);
 
     // What the earlier game left readable to others is its owner's alone now, as the game makes new files.
@@ -228,7 +253,7 @@ TEST(PlayerSecret, AProfileAndAServerFromBeforeSecretsGoOnAndTheProfilesFirstReq
     EXPECT_EQ(Value::ParseJson(Raw(driver, GameUrl(server, GET_ALL_PROGRESS), ToValue(ids), "").body)["s"].AsInt(),
               static_cast<int>(RequestStatus::Error))
         << "from now on the device is the profile's alone";
-    // Its team remembers it, and the first request to the team server claimed its player there.
+    // Its team remembers it, and its player went with its device to its secret, there too.
     EXPECT_EQ(ClanOf(driver, server, ids.PlayerId), Nomads);
     EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/system/token"), Value::Of({{"id", ids.PlayerId}}), "")),
               1000);
@@ -242,6 +267,176 @@ TEST(PlayerSecret, AProfileAndAServerFromBeforeSecretsGoOnAndTheProfilesFirstReq
     Step(driver, "road 1");
     SettleOnTheMap(driver);
     EXPECT_EQ(LevelsOnTheServer(driver, server, ids), levels + 1) << "it plays on and its progress goes up";
+}
+
+// A stranger who knows what others may have seen of an old player, its player id, or a device id, from a profile of its
+// own: neither id alone, nor either beside another, claims the player, and the old profile itself still does.
+TEST(PlayerSecret, AnOldPlayerIsClaimedOnlyByItsDeviceIdAndItsPlayerIdTogether) {
+    const SharedServer server(HALVANE_TEST_DATA "/earlier-server");
+    const ScratchFolder folder;
+    {
+        Driver driver(server.Player("mallory"));
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+        const RequestDTOBase own = game.Require<IIdentityManager>().RequestIds();
+        const std::string mallory(32, 'e');
+        const RequestDTOBase onlyTheDevice{"", EarlierDevice};
+        const RequestDTOBase thePlayerOnAMadeUpDevice{EarlierPlayer, 424242};
+        const RequestDTOBase anotherPlayerOnTheDevice{own.PlayerId, EarlierDevice};
+        struct GameAttack {
+            const char* what;
+            Endpoint endpoint;
+            Value body;
+        };
+        const GameAttack gameAttacks[] = {
+            {"learn the device from the player id", USER_CREATE_V2, ToValue(RequestDTOBase{EarlierPlayer})},
+            {"read the progress by the device id alone", GET_ALL_PROGRESS, ToValue(onlyTheDevice)},
+            {"wipe the progress by the device id alone", SEND_ALL_PROGRESS, ToValue(onlyTheDevice)},
+            {"claim the player on a device of its own making", GET_ALL_PROGRESS, ToValue(thePlayerOnAMadeUpDevice)},
+            {"take the player's gifts on a device of its own making", CHECK_REWARD, ToValue(thePlayerOnAMadeUpDevice)},
+            {"read the progress with another player id", GET_ALL_PROGRESS, ToValue(anotherPlayerOnTheDevice)},
+        };
+        for (const GameAttack& attack : gameAttacks) {
+            const HttpResponse answer = Raw(driver, GameUrl(server, attack.endpoint), attack.body, mallory);
+            EXPECT_EQ(Value::ParseJson(answer.body)["s"].AsInt(), static_cast<int>(RequestStatus::Error))
+                << attack.what << ": " << answer.body;
+            EXPECT_EQ(answer.body.find(std::to_string(EarlierDevice)), std::string::npos) << attack.what;
+        }
+        const Value clanAttacks[] = {
+            Value::Of({{"id", EarlierPlayer}}),
+            Value::Of({{"id", EarlierPlayer}, {"did", 424242}, {"pl", Value::Of({{"n", "TWFs"}})}}),
+            Value::Of({{"id", EarlierPlayer}, {"did", own.DeviceId}, {"pl", Value::Of({{"n", "TWFs"}})}}),
+        };
+        for (const char* path : {"v1/cns/system/token", "v1/cns/player/create"}) {
+            for (const Value& body : clanAttacks) {
+                const HttpResponse answer = Raw(driver, ClanUrl(server, path), body, mallory);
+                EXPECT_EQ(ClanCode(answer), 1000) << path << " " << body.ToJson() << ": " << answer.body;
+                EXPECT_TRUE(answer.Header(ServerSecret::RefusedHeader)) << path << " " << body.ToJson();
+            }
+        }
+        // Its own game was refused nothing, and says nothing.
+        EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY"));
+    }
+
+    // The old profile, whose save holds both ids, claims its player as it plays on, with its progress and team as
+    // they were.
+    Driver driver(OnTheServer(EarlierProfile(folder, "earlier"), server));
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    const RequestDTOBase ids = game.Require<IIdentityManager>().RequestIds();
+    ASSERT_EQ(ids.DeviceId, EarlierDevice);
+    EXPECT_EQ(LevelsOnTheServer(driver, server, ids), 4);
+    EXPECT_EQ(ClanOf(driver, server, ids.PlayerId), Nomads);
+    EXPECT_EQ(
+        Value::ParseJson(Raw(driver, GameUrl(server, GET_ALL_PROGRESS), ToValue(ids), std::string(32, 'e')).body)["s"]
+            .AsInt(),
+        static_cast<int>(RequestStatus::Error))
+        << "the stranger, naming both ids now, is too late";
+    EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY"));
+    Step(driver, "road 1");
+    SettleOnTheMap(driver);
+    EXPECT_EQ(LevelsOnTheServer(driver, server, ids), 5);
+}
+
+// The old player had linked its account before secrets, and a copy of its profile has claimed it since: the owner
+// signing in to the account on a new profile takes the player back, and the claimer's game, refused from then on,
+// says so once.
+/// The earlier server's folder in `folder`, where the old player had linked the account of `address` before secrets.
+std::filesystem::path EarlierServerWithAccount(const ScratchFolder& folder, const std::string& address) {
+    const std::filesystem::path earlier = folder.Path() / "earlier-server";
+    std::filesystem::copy(HALVANE_TEST_DATA "/earlier-server", earlier, std::filesystem::copy_options::recursive);
+    standins::Database database(earlier / "server.db");
+    database.Run("INSERT INTO cid_accounts (email) VALUES (?)", {address});
+    const int64_t account = database.One("SELECT last_insert_rowid()").AsInt64();
+    database.Run("INSERT INTO socials VALUES ('cid', ?, ?)", {std::to_string(account), EarlierDevice});
+    return earlier;
+}
+
+/// A copy of the earlier profile that claims the old player first, as whoever kept a copy of its save could; its
+/// secret.
+std::string ClaimFirst(const std::filesystem::path& profile, const SharedServer& server) {
+    Driver driver(OnTheServer(profile, server));
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    EXPECT_EQ(game.Require<IIdentityManager>().RequestIds().DeviceId, EarlierDevice);
+    return ServerSecret::Current();
+}
+
+TEST(PlayerSecret, TheAccountBringsAClaimedOldPlayerBackAndTheClaimersGameSaysSoOnce) {
+    const ScratchFolder folder;
+    const SharedServer server(EarlierServerWithAccount(folder, "owner@example.com"));
+    const std::filesystem::path claimer = EarlierProfile(folder, "claimer");
+    const std::string claimersSecret = ClaimFirst(claimer, server);
+    const RequestDTOBase ids{EarlierPlayer, EarlierDevice};
+    {
+        Driver driver(server.Player("owner"));
+        const StartedGame game(driver, {.reach = 2});
+        driver.Do("skip 120");
+        SignInByEmail(driver, "owner@example.com");
+        EXPECT_EQ(driver.Do("state")["level"].AsInt(), 5) << "the old player's progress";
+        const RequestDTOBase owner = game.Require<IIdentityManager>().RequestIds();
+        EXPECT_EQ(owner.DeviceId, EarlierDevice);
+        EXPECT_EQ(ClanOf(driver, server, EarlierPlayer), Nomads) << "the old player's team is the owner's too";
+
+        const HttpResponse progress = Raw(driver, GameUrl(server, GET_ALL_PROGRESS), ToValue(ids), claimersSecret);
+        EXPECT_EQ(Value::ParseJson(progress.body)["s"].AsInt(), static_cast<int>(RequestStatus::Error))
+            << progress.body;
+        EXPECT_TRUE(progress.Header(ServerSecret::RefusedHeader));
+        EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/system/token"), Value::Of({{"id", EarlierPlayer}}),
+                               claimersSecret)),
+                  1000);
+        EXPECT_EQ(LevelsOnTheServer(driver, server, ids), 4) << "the claimer changed nothing";
+    }
+
+    Driver driver(OnTheServer(claimer, server));
+    const DrivenGame game(driver);
+    driver.Execute("until state Main");
+    driver.Do("until window CONFIRMATION_OVERLAY");
+    driver.Execute("until idle");
+    const std::string shown = driver.Do("nodes").ToJson();
+    for (const char* words : {"Your player is elsewhere", "Sign in to your account", "Sign in", "Later"})
+        EXPECT_THAT(shown, testing::HasSubstr(words));
+    driver.Do("tap YesNoButtons/No");
+    driver.Execute("until idle");
+    EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY"));
+    // It plays on, and its requests, refused again, are not told again.
+    Step(driver, "road 1");
+    SettleOnTheMap(driver);
+    EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY")) << "told once";
+    EXPECT_EQ(LevelsOnTheServer(driver, server, ids, claimersSecret), 0) << "and reads nothing of the player's";
+}
+
+// The old profile itself, refused once a copy of it has claimed its player, is told so at each start, once, and signs
+// in to its account from the window to take its player back.
+TEST(PlayerSecret, ARefusedOldProfileIsToldOnceARunAndSignsInFromTheWindowToTakeItsPlayerBack) {
+    const ScratchFolder folder;
+    const SharedServer server(EarlierServerWithAccount(folder, "owner@example.com"));
+    const std::string claimersSecret = ClaimFirst(EarlierProfile(folder, "claimer"), server);
+    const std::filesystem::path owner = EarlierProfile(folder, "owner");
+    const auto untilTold = [](Driver& driver) {
+        driver.Execute("until state Main");
+        driver.Do("until window CONFIRMATION_OVERLAY");
+        driver.Execute("until idle");
+        EXPECT_THAT(driver.Do("nodes").ToJson(), testing::HasSubstr("Your player is elsewhere"));
+    };
+    {
+        Driver driver(OnTheServer(owner, server));
+        const DrivenGame game(driver);
+        untilTold(driver);
+        driver.Do("tap YesNoButtons/No");
+        Step(driver, "road 1");
+        SettleOnTheMap(driver);
+        EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY")) << "told once";
+    }
+    Driver driver(OnTheServer(owner, server));
+    const DrivenGame game(driver);
+    untilTold(driver);
+    driver.Do("tap YesNoButtons/Yes");
+    Step(driver, "wait 2");
+    SignInByEmailOnTheOverlay(driver, "owner@example.com");
+    const RequestDTOBase ids = game.Require<IIdentityManager>().RequestIds();
+    EXPECT_EQ(ids.DeviceId, EarlierDevice);
+    EXPECT_EQ(LevelsOnTheServer(driver, server, ids), 5) << "its own again, with the level that it played meanwhile";
+    EXPECT_EQ(LevelsOnTheServer(driver, server, ids, claimersSecret), 0) << "the claimer's secret reads nothing";
+    EXPECT_EQ(ClanOf(driver, server, ids.PlayerId), Nomads);
+    EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY")) << "nothing is refused any more";
 }
 
 }  // namespace

@@ -341,8 +341,19 @@ TEST(TeamTournament, ALeaderWhoRemovesAMemberKeepsTheLevelsWonForTheTeam) {
     driver.Do("wait 3");
     ASSERT_TRUE(tournament.HasCompletedEventLevel());
     WithTheTeamWindow(driver, [&] {
+        // Another member, by the id that the leader's page of the team shows.
+        auto team = std::make_shared<clans::CSClanModel>();
+        team->ClanId = wolves.team;
+        Hub().Requests().RequestClanDetail({}, {}, team);
+        driver.Do("wait 2");
+        const std::vector<clans::PlayerPtr> members = team->PlayerList.value_or(std::vector<clans::PlayerPtr>{});
+        ASSERT_EQ(members.size(), Members.size());
+        const auto other = std::ranges::find_if(members, [](const clans::PlayerPtr& member) {
+            return member->PlayerId != Hub().Team().Player()->PlayerId;
+        });
+        ASSERT_NE(other, members.end());
         bool removed = false;
-        Hub().RemoveMember(wolves.players.back(), [&removed] { removed = true; });
+        Hub().RemoveMember((*other)->PlayerId, [&removed] { removed = true; });
         driver.Do("wait 2");
         ASSERT_TRUE(removed);
     });

@@ -104,6 +104,9 @@ public:
                                      ConfirmationWindowCallback quit) = 0;
     /// A save has failed on the disk; the game keeps what it has and tries again.
     virtual void OpenSaveFailedWindow() = 0;
+    /// The servers take the player for another's, who has claimed it: `signIn` leads to the account that brings it
+    /// back; `later` plays on.
+    virtual void OpenPlayerClaimedWindow(ConfirmationWindowCallback signIn, ConfirmationWindowCallback later) = 0;
 };
 
 }  // namespace hv::system

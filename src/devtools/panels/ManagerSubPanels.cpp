@@ -50,27 +50,72 @@ void TextDebugView::SetText(const std::string& text) {
 std::string TextDebugView::GetText() const { return _text ? _text->GetText() : std::string(); }
 
 void TextDebugView::OnEnable() {
-    const auto connect = [this](const Handle<Button>& button, OneListener<>& event) {
-        if (button) button->onClick.Add(this, [&event] { event.Invoke(); });
-    };
-    connect(_first, OnFirstClicked);
-    connect(_second, OnSecondClicked);
-    connect(_third, OnThirdClicked);
-    connect(_fourth, OnFourthClicked);
-}
-
-void TextDebugView::OnDisable() {
-    for (const Handle<Button>* button : {&_first, &_second, &_third, &_fourth}) {
-        if (*button) (*button)->onClick.RemoveAll(this);
+    for (const PageButton& page : Buttons()) {
+        OneListener<>& clicked = page.clicked;
+        if (page.button) page.button->onClick.Add(this, [&clicked] { clicked.Invoke(); });
     }
 }
 
-void TextDebugView::Describe(Fields<TextDebugView>& f) {
-    f("text", &TextDebugView::_text);
-    f("first", &TextDebugView::_first);
-    f("second", &TextDebugView::_second);
-    f("third", &TextDebugView::_third);
-    f("fourth", &TextDebugView::_fourth);
+void TextDebugView::OnDisable() {
+    for (const PageButton& page : Buttons()) {
+        if (page.button) page.button->onClick.RemoveAll(this);
+    }
+}
+
+void TextDebugView::Describe(Fields<TextDebugView>& f) { f("text", &TextDebugView::_text); }
+
+std::vector<TextDebugView::PageButton> PromoPackDebugView::Buttons() {
+    return {{_buyPromoButton, OnBuyPromoClickedEvent},
+            {_buyButton, OnBuyClickedEvent},
+            {_timeLeftButton, OnTimeLeftClickedEvent},
+            {_resetPromoButton, OnResetPromoClickedEvent}};
+}
+
+void PromoPackDebugView::Describe(Fields<PromoPackDebugView>& f) {
+    f.Base<TextDebugView>();
+    f("buyPromoButton", &PromoPackDebugView::_buyPromoButton).Required();
+    f("buyButton", &PromoPackDebugView::_buyButton).Required();
+    f("timeLeftButton", &PromoPackDebugView::_timeLeftButton).Required();
+    f("resetPromoButton", &PromoPackDebugView::_resetPromoButton).Required();
+}
+
+std::vector<TextDebugView::PageButton> ClanSystemDebugView::Buttons() { return {{_clearLogButton, OnClear}}; }
+
+void ClanSystemDebugView::Describe(Fields<ClanSystemDebugView>& f) {
+    f.Base<TextDebugView>();
+    f("clearLogButton", &ClanSystemDebugView::_clearLogButton).Required();
+}
+
+std::vector<TextDebugView::PageButton> MultiOfferDebugView::Buttons() {
+    return {{_requestActivityButton, OnRequestActivityEvent},
+            {_resetTimerButton, OnResetTimerEvent},
+            {_addDayInstall, OnAddDayInstallEvent}};
+}
+
+void MultiOfferDebugView::Describe(Fields<MultiOfferDebugView>& f) {
+    f.Base<TextDebugView>();
+    f("resetTimerButton", &MultiOfferDebugView::_resetTimerButton).Required();
+    f("requestActivityButton", &MultiOfferDebugView::_requestActivityButton).Required();
+    f("addDayInstall", &MultiOfferDebugView::_addDayInstall).Required();
+}
+
+std::vector<TextDebugView::PageButton> DailyTaskDebugView::Buttons() {
+    return {{_completeButton, _completeClickedListener}, {_resetButton, _resetClickedListener}};
+}
+
+void DailyTaskDebugView::Describe(Fields<DailyTaskDebugView>& f) {
+    f.Base<TextDebugView>();
+    f("completeButton", &DailyTaskDebugView::_completeButton).Required();
+    f("resetButton", &DailyTaskDebugView::_resetButton).Required();
+}
+
+std::vector<TextDebugView::PageButton> DailyBonusDebugView::Buttons() {
+    return {{_resetButton, _resetClickedListener}};
+}
+
+void DailyBonusDebugView::Describe(Fields<DailyBonusDebugView>& f) {
+    f.Base<TextDebugView>();
+    f("resetButton", &DailyBonusDebugView::_resetButton).Required();
 }
 
 // ---- The pages of manager text ----
@@ -79,7 +124,7 @@ template <class View, class Manager>
 void TextDebugMediator<View, Manager>::Show() {
     ui::DebugSubPanelMediator<View>::Show();
     View& view = *this->Target();
-    for (const Button& button : _page.buttons) (view.*button.clicked)().Add(this, [this, &button] { Press(button); });
+    for (const Button& button : _page.buttons) button.clicked(view).Add(this, [this, &button] { Press(button); });
     RefreshEvent().Add(this, &TextDebugMediator::Write);
     if (_page.writtenOnShow) Write();
 }
@@ -88,7 +133,7 @@ template <class View, class Manager>
 void TextDebugMediator<View, Manager>::Hide() {
     ui::DebugSubPanelMediator<View>::Hide();
     if (const Handle<View> view = this->Target()) {
-        for (const Button& button : _page.buttons) ((*view).*button.clicked)().RemoveAll(this);
+        for (const Button& button : _page.buttons) button.clicked(*view).RemoveAll(this);
     }
     RefreshEvent().RemoveAll(this);
 }

@@ -42,8 +42,8 @@ class InputService;
 
 namespace hv::devtools {
 
-/// A page that shows a manager's state as text, with the buttons that its template holds. Each button raises the
-/// event of its name, while the page is shown.
+/// A page that shows a manager's state as text, with the buttons that its view names. Its template holds each button
+/// under the button's own name; while the page is enabled, a click raises that button's event of the view.
 class TextDebugView : public ui::DebugSubPanelView {
 public:
     void SetText(const std::string& text);
@@ -54,14 +54,16 @@ public:
     static void Describe(Fields<TextDebugView>& f);
 
 protected:
-    OneListener<> OnFirstClicked;
-    OneListener<> OnSecondClicked;
-    OneListener<> OnThirdClicked;
-    OneListener<> OnFourthClicked;
+    /// A button of the page and the event that its clicks raise.
+    struct PageButton {
+        const Handle<Button>& button;
+        OneListener<>& clicked;
+    };
+    /// The page's buttons, none for a page that only shows its text.
+    virtual std::vector<PageButton> Buttons() { return {}; }
 
 private:
     Handle<Text> _text;
-    Handle<Button> _first, _second, _third, _fourth;
 };
 
 #define HV_TEXT_DEBUG_VIEW(Name)                                           \
@@ -75,50 +77,84 @@ HV_TEXT_DEBUG_VIEW(InputServiceDebugView);
 
 #undef HV_TEXT_DEBUG_VIEW
 
-// The pages with buttons name their events; the buttons of their templates are the first, second and so on.
-
 class PromoPackDebugView final : public TextDebugView {
 public:
-    OneListener<>& OnBuyPromoClickedEvent() { return OnFirstClicked; }
-    OneListener<>& OnBuyClickedEvent() { return OnSecondClicked; }
-    OneListener<>& OnTimeLeftClickedEvent() { return OnThirdClicked; }
-    OneListener<>& OnResetPromoClickedEvent() { return OnFourthClicked; }
-    void OnClickBuyPromo() { OnFirstClicked.Invoke(); }
-    void OnClickBuy() { OnSecondClicked.Invoke(); }
-    void OnClickTimeLeft() { OnThirdClicked.Invoke(); }
-    void OnClickReset() { OnFourthClicked.Invoke(); }
-    static void Describe(Fields<PromoPackDebugView>& f) { f.Base<TextDebugView>(); }
+    OneListener<> OnBuyPromoClickedEvent;
+    OneListener<> OnBuyClickedEvent;
+    OneListener<> OnTimeLeftClickedEvent;
+    OneListener<> OnResetPromoClickedEvent;
+
+    void OnClickBuyPromo() { OnBuyPromoClickedEvent.Invoke(); }
+    void OnClickBuy() { OnBuyClickedEvent.Invoke(); }
+    void OnClickTimeLeft() { OnTimeLeftClickedEvent.Invoke(); }
+    void OnClickReset() { OnResetPromoClickedEvent.Invoke(); }
+    static void Describe(Fields<PromoPackDebugView>& f);
+
+protected:
+    std::vector<PageButton> Buttons() override;
+
+private:
+    Handle<Button> _buyPromoButton, _buyButton, _timeLeftButton, _resetPromoButton;
 };
 
 class ClanSystemDebugView final : public TextDebugView {
 public:
-    OneListener<>& OnClear() { return OnFirstClicked; }
-    void OnClickClearLog() { OnFirstClicked.Invoke(); }
-    static void Describe(Fields<ClanSystemDebugView>& f) { f.Base<TextDebugView>(); }
+    OneListener<> OnClear;
+
+    void OnClickClearLog() { OnClear.Invoke(); }
+    static void Describe(Fields<ClanSystemDebugView>& f);
+
+protected:
+    std::vector<PageButton> Buttons() override;
+
+private:
+    Handle<Button> _clearLogButton;
 };
 
 class MultiOfferDebugView final : public TextDebugView {
 public:
-    OneListener<>& OnRequestActivityEvent() { return OnFirstClicked; }
-    OneListener<>& OnResetTimerEvent() { return OnSecondClicked; }
-    OneListener<>& OnAddDayInstallEvent() { return OnThirdClicked; }
-    void OnRequestActivityClickedCallback() { OnFirstClicked.Invoke(); }
-    void OnResetClickedCallback() { OnSecondClicked.Invoke(); }
-    void OnAddDayInstallClickedCallback() { OnThirdClicked.Invoke(); }
-    static void Describe(Fields<MultiOfferDebugView>& f) { f.Base<TextDebugView>(); }
+    OneListener<> OnResetTimerEvent;
+    OneListener<> OnRequestActivityEvent;
+    OneListener<> OnAddDayInstallEvent;
+
+    void OnResetClickedCallback() { OnResetTimerEvent.Invoke(); }
+    void OnRequestActivityClickedCallback() { OnRequestActivityEvent.Invoke(); }
+    void OnAddDayInstallClickedCallback() { OnAddDayInstallEvent.Invoke(); }
+    static void Describe(Fields<MultiOfferDebugView>& f);
+
+protected:
+    std::vector<PageButton> Buttons() override;
+
+private:
+    Handle<Button> _resetTimerButton, _requestActivityButton, _addDayInstall;
 };
 
 class DailyTaskDebugView final : public TextDebugView {
 public:
-    OneListener<>& COMPLETE() { return OnFirstClicked; }
-    OneListener<>& RESET() { return OnSecondClicked; }
-    static void Describe(Fields<DailyTaskDebugView>& f) { f.Base<TextDebugView>(); }
+    OneListener<>& COMPLETE() { return _completeClickedListener; }
+    OneListener<>& RESET() { return _resetClickedListener; }
+    static void Describe(Fields<DailyTaskDebugView>& f);
+
+protected:
+    std::vector<PageButton> Buttons() override;
+
+private:
+    OneListener<> _completeClickedListener;
+    OneListener<> _resetClickedListener;
+    Handle<Button> _completeButton, _resetButton;
 };
 
 class DailyBonusDebugView final : public TextDebugView {
 public:
-    OneListener<>& RESET() { return OnFirstClicked; }
-    static void Describe(Fields<DailyBonusDebugView>& f) { f.Base<TextDebugView>(); }
+    OneListener<>& RESET() { return _resetClickedListener; }
+    static void Describe(Fields<DailyBonusDebugView>& f);
+
+protected:
+    std::vector<PageButton> Buttons() override;
+
+private:
+    OneListener<> _resetClickedListener;
+    Handle<Button> _resetButton;
 };
 
 /// How often a page of manager text writes its text again while it is shown.
@@ -133,8 +169,8 @@ enum class TextRefresh {
 template <class View, class Manager>
 struct TextDebugPage {
     struct Button {
-        /// The view's event of the button.
-        OneListener<>& (View::*clicked)();
+        /// The view's event of the button: one of its members, or a method that returns it.
+        std::function<OneListener<>&(View&)> clicked;
         std::function<void(Manager&)> press;
         /// Whether the text is written again at once after a press, or first at the next refresh.
         bool rewrites = false;

@@ -2,7 +2,7 @@
 
 #include "editor/base/LevelEditorConfig.hpp"
 #include "editor/base/LocalStorageService.hpp"
-#include "editor/base/NetworkService.hpp"
+#include "editor/composition/NetworkService.hpp"
 #include "editor/field/ElementsMetaService.hpp"
 #include "editor/field/SpriteService.hpp"
 #include "editor/library/BridgedFilePicker.hpp"

@@ -1,9 +1,9 @@
 #include "editor/composition/ViewsMapping.hpp"
 
-#include "editor/base/ConfirmationPopUp.hpp"
 #include "editor/base/LifeCycleSignals.hpp"
-#include "editor/base/OperationViews.hpp"
+#include "editor/composition/ConfirmationPopUp.hpp"
 #include "editor/composition/LevelMetaPanel.hpp"
+#include "editor/composition/OperationViews.hpp"
 #include "editor/composition/TopButtons.hpp"
 #include "editor/configurations/ConfigurationMediators.hpp"
 #include "editor/document/LevelSignals.hpp"

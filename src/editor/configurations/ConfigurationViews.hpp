@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "editor/base/widgets/Controls.hpp"
+#include "editor/base/widgets/NumberFieldView.hpp"
 #include "editor/base/widgets/PopUps.hpp"
 #include "editor/base/widgets/ViewPoolFactory.hpp"
 #include "editor/common/EditorTypes.hpp"
 #include "editor/configurations/Configuration.hpp"
-#include "editor/tuning/NumberFieldView.hpp"
 #include "editor/tuning/TuningViews.hpp"
 #include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "editor/common/EditorTypes.hpp"
-#include "editor/document/GridViews.hpp"
+#include "editor/views/GridViews.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace hv {

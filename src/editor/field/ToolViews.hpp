@@ -7,7 +7,7 @@
 #include "editor/base/widgets/PopUps.hpp"
 #include "editor/common/EditorTypes.hpp"
 #include "editor/document/ElementMeta.hpp"
-#include "editor/document/PaletteBlocks.hpp"
+#include "editor/views/PaletteBlocks.hpp"
 #include "editor/wiring/Mediation.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/OrderedMap.hpp"

@@ -1,6 +1,6 @@
 #include "editor/goals/GoalsViews.hpp"
 
-#include "editor/tuning/NumberEntry.hpp"
+#include "editor/base/widgets/NumberEntry.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/base/widgets/NumberFieldView.hpp"
 #include "editor/common/EditorTypes.hpp"
-#include "editor/tuning/NumberFieldView.hpp"
 #include "editor/tuning/TuningViews.hpp"
 
 namespace hv {

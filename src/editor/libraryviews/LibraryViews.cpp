@@ -2,7 +2,7 @@
 
 #include "platform/render/Sprite.hpp"
 
-#include "editor/tuning/NumberEntry.hpp"
+#include "editor/base/widgets/NumberEntry.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"

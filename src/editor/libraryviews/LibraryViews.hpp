@@ -7,12 +7,12 @@
 
 #include "editor/base/widgets/Controls.hpp"
 #include "editor/base/widgets/PopUps.hpp"
-#include "editor/base/widgets/ReorderableNestedList.hpp"
 #include "editor/base/widgets/Spinners.hpp"
 #include "editor/base/widgets/ViewPoolFactory.hpp"
 #include "editor/common/EditorTypes.hpp"
 #include "editor/document/ElementMeta.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/libraryviews/ReorderableNestedList.hpp"
 #include "platform/core/Math.hpp"
 
 namespace hv {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "editor/base/widgets/Controls.hpp"
+#include "editor/base/widgets/NumberFieldView.hpp"
 #include "editor/common/EditorTypes.hpp"
-#include "editor/document/PaletteBlocks.hpp"
 #include "editor/linked/BillboardsModel.hpp"
 #include "editor/linked/DetonatorWallsModel.hpp"
 #include "editor/linked/GroupsModel.hpp"
 #include "editor/linked/SpaceRocketsModel.hpp"
-#include "editor/tuning/NumberFieldView.hpp"
+#include "editor/views/PaletteBlocks.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/Template.hpp"

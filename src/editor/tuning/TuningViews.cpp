@@ -1,7 +1,7 @@
 #include "editor/tuning/TuningViews.hpp"
 
+#include "editor/base/widgets/NumberEntry.hpp"
 #include "editor/base/widgets/ViewUtils.hpp"
-#include "editor/tuning/NumberEntry.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "editor/base/widgets/NumberFieldView.hpp"
 #include "editor/tuning/ColorShares.hpp"
-#include "editor/tuning/NumberFieldView.hpp"
 #include "editor/tuning/TuningModels.hpp"
 #include "platform/scene/Template.hpp"
 

@@ -20,6 +20,22 @@ public:
     static void SetBannerCameraShift(float y);
     static float BannerCameraShift();
 
+    /// The band of the screen that the board must lie in, clear of what stands above and below it (the level's head,
+    /// and its booster row on the banner's strip): its lower and upper edges in pixels from the bottom of the
+    /// screen. With the board's extent known, the cameras then show the board in the middle of the band, farther
+    /// out than the design's size where the band or the screen's width would not hold it otherwise.
+    static void KeepBoardWithin(float lower, float upper);
+    /// The part of the board to keep in view: the height of its centre and its extent, its frame included, in world
+    /// units. The cameras that the board centres on itself stand at that height plus the shift.
+    static void SetBoard(float centre, Vec2 extent);
+    /// The orthographic size and the cameras' shift that show a board of `extent` in the band of a screen of
+    /// `screen` pixels, no nearer than `size`.
+    struct Fit {
+        float size = 0;
+        float shift = 0;
+    };
+    static Fit FitBoard(float size, Vec2 extent, Vec2 screen, float lower, float upper);
+
     void CameraResize();
     void Awake() override;
 
@@ -35,8 +51,12 @@ public:
 private:
     void Register();
     void OnScreenChanged();
+    /// Moves a camera that the board centres on itself by what the shift changed since it last followed it.
+    void FollowShift();
 
     Handle<Camera> _camera;
+    /// The shift this camera was moved by.
+    float _appliedShift = 0;
 };
 
 }  // namespace hv::engine

@@ -34,6 +34,7 @@
 #include "system/icons/IconService.hpp"
 #include "system/language/FontManager.hpp"
 #include "system/loading/LoadingManager.hpp"
+#include "system/services/ClaimWatch.hpp"
 #include "system/services/SaveWatch.hpp"
 #include "system/skins/SkinManager.hpp"
 #include "tutorials/hints/HintManager.hpp"
@@ -51,6 +52,7 @@ std::vector<BindingRow> LateBindings() {
         Bind<tutorials::HintManager, tutorials::IHintManager>(),
         Bind<system::FadeManager, system::IFadeManager>(),
         Bind<system::SaveWatch>(),
+        Bind<system::ClaimWatch>(),
         Bind<tutorials::TutorialCleanupManager, tutorials::ITutorialCleanupManager>(),
         Bind<system::SpriteDataBaseManager, ISpriteDataBaseManager>(),
         Bind<economy::PromoPackManager, economy::PromoPackManager, economy::IPromoPackManager>(),

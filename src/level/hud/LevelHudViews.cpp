@@ -11,6 +11,7 @@
 #include "platform/core/PerRun.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 
 namespace hv::level {
@@ -251,11 +252,25 @@ void GameHUDView::ShowBanner(bool isShow) {
 }
 
 void GameHUDView::MoveCamera(bool isShow) {
-    const RectTransform* strip = _bannerLayout ? _bannerLayout->FindRectTransform() : nullptr;
-    const float minHeight = strip ? strip->SizeDelta().y : 0.f;
-    Console::Info("_bunnerLayout.minHeight = {}", minHeight);
-    if (!isShow) return;
-    engine::LetterBox::SetBannerCameraShift(Screen::Height() <= 1440 ? -0.6f : -minHeight / 200.f);
+    // Hiding moves nothing: the board stays where it was while a window covers the HUD.
+    if (!isShow && _fittedScreen) return;
+    KeepBoardClear();
+}
+
+void GameHUDView::KeepBoardClear() {
+    if (!_head || !_footer) return;
+    // Below the head's lowest edge (its stars' bar with it), above the booster row, which stands on the banner's strip.
+    const Rect head = Canvas::ScreenRect(_head->Object());
+    const Rect footer = Canvas::ScreenRect(_footer->Object());
+    // Before the HUD is laid out on a screen there is no band to keep to.
+    if (head.height <= 0 || footer.height <= 0 || footer.Max().y >= head.Min().y) return;
+    _fittedScreen = Screen::Size();
+    engine::LetterBox::KeepBoardWithin(footer.Max().y, head.Min().y);
+}
+
+void GameHUDView::Update() {
+    // A window made larger or smaller, or turned: the head and the footer are laid out anew by now.
+    if (_fittedScreen && *_fittedScreen != Screen::Size()) KeepBoardClear();
 }
 
 void GameHUDView::Describe(Fields<GameHUDView>& f) {

@@ -197,9 +197,11 @@ public:
     /// high, and stands the footer on it.
     void ShowBanner(bool isShow);
     bool IsBannerShown() const { return _bannerShown; }
-    /// With the banner shown, lowers the board's cameras, so that the board stands clear of the strip; hiding moves
-    /// nothing.
+    /// Keeps the board clear of the head above it and of the booster row below it (which stands on the banner's
+    /// strip while the banner shows): the board's cameras show it in the band between them, at any size of the
+    /// screen. Hiding the banner moves nothing once the board was placed; a screen of another size places it anew.
     void MoveCamera(bool isShow);
+    void Update() override;
     /// The screen's density against a 160-dpi screen, with the makers' corrections for short screens; computed once.
     static float AndroidDensity();
 
@@ -217,9 +219,13 @@ private:
     Handle<SceneObject> _iphoneX;
     Handle<Button> _skipButton;
     Handle<SceneObject> _bannerLayout;
+    void KeepBoardClear();
+
     /// The strip's height as the template gives it; its minimum raises it.
     std::optional<float> _bannerHeight;
     bool _bannerShown = false;
+    /// The screen's size when the board was last kept clear; none before.
+    std::optional<Vec2i> _fittedScreen;
 };
 
 }  // namespace hv::level

@@ -19,10 +19,12 @@ struct Held {
     bool isLoaded = false;
     /// Whether the file holds `secret`; a failed write is tried again before the next request.
     bool isKept = false;
+    bool isRefused = false;
     std::string secret;
 };
 
 PerRun<Held> held;
+PerRun<Event<>> refused;
 
 std::filesystem::path File() { return Folders::Persistent() / "player-secret"; }
 
@@ -82,5 +84,20 @@ void Attach(HttpRequest& request) {
 }
 
 std::string Current() { return Loaded(); }
+
+Event<>& Refused() { return *refused; }
+bool IsRefused() { return held->isRefused; }
+
+void Note(const HttpRequest& request, const HttpResponse& response) {
+    if (!response.Header(RefusedHeader)) return;
+    // A request that brought a secret of its own, as a test that acts as another profile does, is not this one's.
+    for (const auto& [name, value] : request.headers) {
+        if (ToLowerAscii(name) == ToLowerAscii(Header) && value == Loaded()) {
+            held->isRefused = true;
+            refused->Invoke();
+            return;
+        }
+    }
+}
 
 }  // namespace hv::ServerSecret

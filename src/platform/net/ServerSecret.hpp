@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Event.hpp"
 #include "platform/net/HttpTypes.hpp"
 
 namespace hv {
@@ -22,12 +23,22 @@ namespace hv {
 namespace ServerSecret {
 
 inline constexpr char Header[] = "X-Player-Secret";
+/// Marks an answer that refuses a request because it names a player or a device without its secret: the servers
+/// take this profile's player for another's, such as one that another profile has claimed.
+inline constexpr char RefusedHeader[] = "X-Player-Refused";
 
 /// Adds the profile's secret to a request for the game's servers, making and keeping it first if the profile holds
 /// none yet.
 void Attach(HttpRequest& request);
 /// Empty while the profile holds none.
 std::string Current();
+
+/// Raised on the game's thread for each answer that refuses the profile's own secret with `RefusedHeader`.
+Event<>& Refused();
+/// Whether an answer of this run has refused it so.
+bool IsRefused();
+/// Looks at the answer to a request that carried a secret, before its caller does.
+void Note(const HttpRequest& request, const HttpResponse& response);
 
 }  // namespace ServerSecret
 

@@ -158,6 +158,11 @@ void Transfer::Fail(HttpState state, std::string error) {
     Release();
 }
 
+void Transfer::Report() const {
+    if (CarriesSecret()) ServerSecret::Note(_request, _response);
+    _onDone(_response);
+}
+
 void Transfer::Release() {
     if (!_easy) return;
     curl_multi_remove_handle(_multi, _easy);

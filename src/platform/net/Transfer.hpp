@@ -28,7 +28,8 @@ public:
     bool HasLeft() const { return _easy != nullptr; }
     /// Ends the request if it has an outcome or its time is up.
     void Settle();
-    void Report() const { _onDone(_response); }
+    /// Hands the outcome to the caller, once the profile's secret has seen it (ServerSecret::Note).
+    void Report() const;
 
 private:
     template <class T>

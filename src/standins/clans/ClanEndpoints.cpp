@@ -4,6 +4,7 @@
 #include "contracts/clans/filter/ReadableText.hpp"
 #include "contracts/clans/filter/WordFilter.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/text/Unicode.hpp"
 #include "standins/Endpoints.hpp"
 #include "standins/clans/ClanStore.hpp"
@@ -44,8 +45,11 @@ void Add(Routes& routes, persistence::Server server, std::string_view path, Hand
                         return ServerAnswer{.body = Success(std::move(*reply))};
                     };
                 } catch (const ClanRefusal& refusal) {
-                    return [code = refusal.code, message = std::string(refusal.what())] {
-                        return ServerAnswer{.body = Value::Of({{"s", code}, {"m", message}}).ToJson()};
+                    return [code = refusal.code, message = std::string(refusal.what()),
+                            isNotThePlayers = refusal.isNotThePlayers] {
+                        ServerAnswer answer{.body = Value::Of({{"s", code}, {"m", message}}).ToJson()};
+                        if (isNotThePlayers) answer.headers[ServerSecret::RefusedHeader] = "1";
+                        return answer;
                     };
                 }
             };
@@ -132,6 +136,16 @@ Value CheckEntry(ClanStore& store, const ClanPlayer& player, int64_t cid, Value 
     return clan;
 }
 
+/// A team's record as `viewer` sees it: its leader by the id that the leader has in the team's rows.
+Value SeenClan(const ClanStore& store, int64_t cid, int64_t viewer) {
+    Value clan = store.Clan(cid);
+    if (!clan.IsNull()) clan.Set("pid", store.Shown(cid, Int(clan, "pid"), viewer));
+    return clan;
+}
+
+/// Where the donors of the lives that `player` collects are shown: among its lives alone, a scope that is no team's.
+int64_t LivesScope(const ClanPlayer& player) { return -player.pid; }
+
 Value PlayerList(ClanStore& store, Database::Sql sql, const Database::Row& values) {
     Value::Array list;
     for (const auto& row : store.state.database.Run(sql, values)) {
@@ -149,10 +163,10 @@ void AddPlayerEndpoints(Routes& routes, ClanStore& store) {
         const std::string uid = Text(request, "id");
         if (uid.empty()) throw ClanRefusal(NotRegistered, "The request names no player");
         // A refused request leaves no row behind, or it would name another's player before they register.
-        if (!store.IsTheCallers(uid)) throw ClanRefusal(NotRegistered, "The request is not the player's");
+        const int64_t deviceId = Int(request, "did");
+        if (!store.IsTheCallers(uid, deviceId)) throw ClanRefusal::NotThePlayers();
         const std::string name = PlayerName(request, IncorrectName);
         // The team tournament finds a player's team by this device, so it is kept only for a caller that holds it.
-        const int64_t deviceId = Int(request, "did");
         const bool holdsDevice = deviceId > 0 && store.state.secrets.Holds(PlayerSecrets::Device(deviceId));
         // A known player keeps the name that it has.
         db.Run(
@@ -226,7 +240,7 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         return Value(Value::Object{});
     });
     Add(routes, Server::Game, "v1/cns/clan/get", [&](const Value& request) {
-        store.Caller(request);
+        const ClanPlayer player = store.Caller(request);
         const Value& page = request["_pg"];
         const int64_t size = std::clamp<int64_t>(page.IsObject() ? Int(page, "s") : 20, 1, 100);
         const int64_t number = std::max<int64_t>(page.IsObject() ? Int(page, "n") : 1, 1);
@@ -243,19 +257,20 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
              !showFull.IsBool() || showFull.AsBool() ? 1 : 0, MaxClanSize, Int(request, "lt"), Int(request, "crt"),
              size, (number - 1) * size});
         Value::Array clans;
-        for (const auto& row : rows) clans.push_back(store.Clan(row[0].AsInt64()));
+        for (const auto& row : rows) clans.push_back(SeenClan(store, row[0].AsInt64(), player.pid));
         return Value::Of({{"r", std::move(clans)}});
     });
     Add(routes, Server::Game, "v1/cns/clan/members/get", [&](const Value& request) {
-        store.Caller(request);
+        const ClanPlayer player = store.Caller(request);
         const int64_t cid = Int(request, "cid");
-        Value clan = store.Clan(cid);
-        if (clan.IsNull()) throw ClanRefusal(NotInClan, "No such clan");
-        const int64_t owner = Int(clan, "pid");
+        const Value held = store.Clan(cid);
+        if (held.IsNull()) throw ClanRefusal(NotInClan, "No such clan");
+        const int64_t owner = Int(held, "pid");
+        Value clan = SeenClan(store, cid, player.pid);
         Value::Array members;
         for (const auto& row : db.Run(
                  "SELECT pid, name, stars, help, level - 1, fbid FROM cns_players WHERE cid = ? ORDER BY pid", {cid})) {
-            members.push_back(Value::Of({{"pid", row[0]},
+            members.push_back(Value::Of({{"pid", store.Shown(cid, row[0].AsInt64(), player.pid)},
                                          {"n", row[1]},
                                          {"st", row[2]},
                                          {"hc", row[3]},
@@ -266,11 +281,13 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         return Value::Of({{"r", Value::Of({{"cln", std::move(clan)}, {"pls", std::move(members)}})}});
     });
     Add(routes, Server::Game, "v1/cns/clan/members/lite/get", [&](const Value& request) {
-        store.Caller(request);
-        return Value::Of({{"r", PlayerList(store,
-                                           "SELECT 'pid', pid, 'n', name FROM cns_players WHERE cid = ? "
-                                           "ORDER BY pid",
-                                           {Int(request, "cid")})}});
+        const ClanPlayer player = store.Caller(request);
+        const int64_t cid = Int(request, "cid");
+        return Value::Of(
+            {{"r",
+              store.ShownIn(
+                  PlayerList(store, "SELECT 'pid', pid, 'n', name FROM cns_players WHERE cid = ? ORDER BY pid", {cid}),
+                  cid, player.pid, {"pid"})}});
     });
     Add(routes, Server::Game, "v1/cns/top/clan/get", [&](const Value& request) {
         store.Caller(request);
@@ -284,17 +301,21 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         }
         return Value::Of({{"r", std::move(clans)}});
     });
+    // The lists of players beyond a team show them as the asking player's own team does, so that a player found
+    // there is invited by the id that it shows.
     Add(routes, Server::Game, "v1/cns/top/player/get", [&](const Value& request) {
-        store.Caller(request);
+        const ClanPlayer player = store.Caller(request);
         return Value::Of(
-            {{"r", PlayerList(store,
-                              "SELECT 'pn', p.name, 'cn', c.name, 'st', p.stars, 'cl', p.level, 'pid', p.pid, "
-                              "'cid', p.cid, 'fbid', p.fbid FROM cns_players p LEFT JOIN cns_clans c ON c.cid = p.cid "
-                              "ORDER BY p.stars DESC, p.level DESC, p.pid LIMIT 110",
-                              {})}});
+            {{"r", store.ShownIn(
+                       PlayerList(store,
+                                  "SELECT 'pn', p.name, 'cn', c.name, 'st', p.stars, 'cl', p.level, 'pid', p.pid, "
+                                  "'cid', p.cid, 'fbid', p.fbid FROM cns_players p LEFT JOIN cns_clans c ON c.cid = "
+                                  "p.cid ORDER BY p.stars DESC, p.level DESC, p.pid LIMIT 110",
+                                  {}),
+                       player.cid, player.pid, {"pid"})}});
     });
     Add(routes, Server::Game, "v1/cns/top/fb/friend/get", [&](const Value& request) {
-        store.Caller(request);
+        const ClanPlayer player = store.Caller(request);
         Value::Array friends;
         const Value& ids = request["fbfr"];
         for (const Value& id : ids.IsArray() ? ids.Items() : Value::Array{}) {
@@ -306,7 +327,7 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
                                              {"pn", row[1]},
                                              {"cn", row[2]},
                                              {"cid", row[3]},
-                                             {"pid", row[4]},
+                                             {"pid", store.Shown(player.cid, row[4].AsInt64(), player.pid)},
                                              {"cl", row[5]}}));
             }
         }
@@ -353,8 +374,9 @@ void AddMembershipEndpoints(Routes& routes, ClanStore& store) {
     Add(routes, Server::Game, "v1/cns/clan/private/membership/consider", [&](const Value& request) {
         const ClanPlayer leader = store.Caller(request);
         const int64_t cid = Int(request, "cid");
-        const int64_t asking = Int(request, "cpid");
         if (!store.IsLeader(cid, leader.pid)) throw ClanRefusal(ClanTypeIsOther, "Only the leader answers requests");
+        // The request names the asking player as the team's rows show it.
+        const int64_t asking = store.Named(cid, request["cpid"], leader.pid).value_or(0);
         if (db.One("SELECT state FROM cns_membership WHERE cid = ? AND pid = ?", {cid, asking}) != Value(0)) {
             throw ClanRefusal(RequestFailed, "No such request");
         }
@@ -379,13 +401,13 @@ void AddMembershipEndpoints(Routes& routes, ClanStore& store) {
     Add(routes, Server::Game, "v1/cns/clan/kick", [&](const Value& request) {
         const ClanPlayer leader = store.Caller(request);
         const int64_t cid = Int(request, "cid");
-        const int64_t kicked = Int(request, "kick");
-        if (!store.IsLeader(cid, leader.pid) || kicked == leader.pid) {
-            throw ClanRefusal(KickFailed, "Only the leader removes members");
-        }
-        const std::optional<ClanPlayer> member = store.Player(kicked);
+        if (!store.IsLeader(cid, leader.pid)) throw ClanRefusal(KickFailed, "Only the leader removes members");
+        // The member as the team's rows show it.
+        const std::optional<int64_t> kicked = store.Named(cid, request["kick"], leader.pid);
+        if (kicked == leader.pid) throw ClanRefusal(KickFailed, "Only the leader removes members");
+        const std::optional<ClanPlayer> member = kicked ? store.Player(*kicked) : std::nullopt;
         if (!member || member->cid != cid) throw ClanRefusal(NotInClan, "The player is not a member");
-        store.Leave(kicked);
+        store.Leave(*kicked);
         return Value(Value::Object{});
     });
 }
@@ -416,8 +438,10 @@ void AddLifeEndpoints(Routes& routes, ClanStore& store) {
         const Value& ask = Member(request, "alf");
         const int64_t id = Int(ask, "id");
         const auto rows = db.Run("SELECT pid, cid FROM cns_asklife WHERE id = ?", {id});
-        // An ask of a player who has left its team (its team 0) is closed.
-        if (rows.empty() || rows[0][0].AsInt64() != Int(ask, "pid") || rows[0][1].AsInt64() == 0) {
+        // The asking player as the donor's team shows it. An ask of a player who has left its team (its team 0) is
+        // closed.
+        if (rows.empty() || store.Named(donor.cid, ask["pid"], donor.pid) != rows[0][0].AsInt64() ||
+            rows[0][1].AsInt64() == 0) {
             throw ClanRefusal(AskNotExist, "No such ask");
         }
         if (rows[0][0].AsInt64() == donor.pid) throw ClanRefusal(VoteForYourself, "Nobody helps themselves");
@@ -434,22 +458,26 @@ void AddLifeEndpoints(Routes& routes, ClanStore& store) {
     });
     Add(routes, Server::Game, "v1/cns/asklife/bonus/get", [&](const Value& request) {
         const ClanPlayer player = store.Caller(request);
-        return Value::Of({{"r", PlayerList(store,
-                                           "SELECT 'id', v.alid, 'pid', v.donor, 'n', p.name FROM cns_votes v "
-                                           "JOIN cns_asklife a ON a.id = v.alid LEFT JOIN cns_players p ON "
-                                           "p.pid = v.donor WHERE a.pid = ? AND v.used = 0 ORDER BY v.rowid",
-                                           {player.pid})}});
+        // The donors by the ids that they have among the player's lives alone, which it collects by them in any team.
+        return Value::Of({{"r", store.ShownIn(PlayerList(store,
+                                                         "SELECT 'id', v.alid, 'pid', v.donor, 'n', p.name FROM "
+                                                         "cns_votes v JOIN cns_asklife a ON a.id = v.alid LEFT JOIN "
+                                                         "cns_players p ON p.pid = v.donor WHERE a.pid = ? AND "
+                                                         "v.used = 0 ORDER BY v.rowid",
+                                                         {player.pid}),
+                                              LivesScope(player), player.pid, {"pid"})}});
     });
     Add(routes, Server::Game, "v1/cns/asklife/bonus/use", [&](const Value& request) {
         const ClanPlayer player = store.Caller(request);
         const Value& life = Member(request, "alf");
+        const std::optional<int64_t> donor = store.Named(LivesScope(player), life["pid"], player.pid);
         const auto rows = db.Run(
             "SELECT v.used FROM cns_votes v JOIN cns_asklife a ON a.id = v.alid WHERE v.alid = ? AND v.donor = ? "
             "AND a.pid = ?",
-            {Int(life, "id"), Int(life, "pid"), player.pid});
-        if (rows.empty()) throw ClanRefusal(VoteNotExist, "No such life");
+            {Int(life, "id"), donor.value_or(0), player.pid});
+        if (!donor || rows.empty()) throw ClanRefusal(VoteNotExist, "No such life");
         if (rows[0][0].AsInt() != 0) throw ClanRefusal(VoteAlreadyUsed, "The life is collected already");
-        db.Run("UPDATE cns_votes SET used = 1 WHERE alid = ? AND donor = ?", {Int(life, "id"), Int(life, "pid")});
+        db.Run("UPDATE cns_votes SET used = 1 WHERE alid = ? AND donor = ?", {Int(life, "id"), *donor});
         return Value(Value::Object{});
     });
     Add(routes, Server::Game, "v1/cns/history/get", [&](const Value& request) {
@@ -460,17 +488,22 @@ void AddLifeEndpoints(Routes& routes, ClanStore& store) {
                                       {player.cid, ClanStore::NowMs() - int64_t{24} * 3600 * 1000})) {
             Value::Array helpers;
             for (const auto& vote : db.Run("SELECT donor FROM cns_votes WHERE alid = ? ORDER BY rowid", {row[0]})) {
-                helpers.push_back(vote[0]);
+                helpers.push_back(store.Shown(player.cid, vote[0].AsInt64(), player.pid));
             }
             if (helpers.size() >= MaxDonors) continue;
-            asks.push_back(Value::Of({{"id", row[0]}, {"pid", row[1]}, {"tm", row[2]}, {"vrs", std::move(helpers)}}));
+            asks.push_back(Value::Of({{"id", row[0]},
+                                      {"pid", store.Shown(player.cid, row[1].AsInt64(), player.pid)},
+                                      {"tm", row[2]},
+                                      {"vrs", std::move(helpers)}}));
         }
         // Only the leader answers requests to join.
         Value requests = store.IsLeader(player.cid, player.pid)
-                             ? PlayerList(store,
-                                          "SELECT 'pid', m.pid, 'n', p.name FROM cns_membership m JOIN cns_players p "
-                                          "ON p.pid = m.pid WHERE m.cid = ? AND m.state = 0 ORDER BY m.rowid",
-                                          {player.cid})
+                             ? store.ShownIn(PlayerList(store,
+                                                        "SELECT 'pid', m.pid, 'n', p.name FROM cns_membership m JOIN "
+                                                        "cns_players p ON p.pid = m.pid WHERE m.cid = ? AND m.state = "
+                                                        "0 ORDER BY m.rowid",
+                                                        {player.cid}),
+                                             player.cid, player.pid, {"pid"})
                              : Value(Value::Array{});
         return Value::Of(
             {{"r", Value::Of({{"alf", std::move(asks)}, {"cds", std::move(requests)}, {"ct", ClanStore::NowMs()}})}});
@@ -483,7 +516,8 @@ void AddInvitationEndpoints(Routes& routes, ClanStore& store) {
     Add(routes, Server::Game, "v1/cns/invitation/create", [&](const Value& request) {
         const ClanPlayer player = store.Caller(request);
         if (player.cid == 0) throw ClanRefusal(NotInClan, "Not in a team");
-        const int64_t invited = Int(request, "inv");
+        // The player as the lists show it to the inviter's team.
+        const int64_t invited = store.Named(player.cid, request["inv"], player.pid).value_or(0);
         if (!store.Player(invited)) throw ClanRefusal(PlayerNotExist, "No such player");
         if (!db.One("SELECT pid FROM cns_invites WHERE pid = ? AND cid = ?", {invited, player.cid}).IsNull()) {
             throw ClanRefusal(AlreadyInvited, "The player is invited already");
@@ -522,7 +556,8 @@ void AddChat(Routes& routes, ClanStore& store) {
         for (const auto& row : db.Run("SELECT pid, m, t FROM (SELECT pid, m, t FROM chat_messages WHERE cid = ? AND "
                                       "t >= ? ORDER BY t DESC LIMIT 100) ORDER BY t",
                                       {cid, Int(request, "st")})) {
-            messages.push_back(Value::Of({{"pid", row[0]}, {"m", row[1]}, {"t", row[2]}}));
+            messages.push_back(
+                Value::Of({{"pid", store.Shown(cid, row[0].AsInt64(), pid)}, {"m", row[1]}, {"t", row[2]}}));
         }
         return Value::Of({{"r", std::move(messages)}, {"_cpu", store.ChatLoad()}});
     });

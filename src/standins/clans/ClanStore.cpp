@@ -194,7 +194,7 @@ ClanPlayer ClanStore::Caller(const Value& request) const {
     const auto rows =
         state.database.Run("SELECT pid, name, cid, level, stars, fbid FROM cns_players WHERE uid = ?", {id.AsString()});
     if (rows.empty()) throw ClanRefusal(NotRegistered, "The player is not registered");
-    if (!IsTheCallers(id.AsString())) throw ClanRefusal(NotRegistered, "The request is not the player's");
+    if (!IsTheCallers(id.AsString())) throw ClanRefusal::NotThePlayers();
     const auto account = state.accounts.FindByPlayer(id.AsString());
     ClanPlayer player = FromRow(rows[0]);
     // A real player's level and stars are the game server's.
@@ -212,10 +212,27 @@ ClanPlayer ClanStore::Caller(const Value& request) const {
     return player;
 }
 
-bool ClanStore::IsTheCallers(const std::string& uid) const {
+bool ClanStore::IsTheCallers(const std::string& uid, int64_t deviceId) const {
+    PlayerSecrets& secrets = state.secrets;
+    const std::string player = PlayerSecrets::Player(uid);
+    if (secrets.Holds(player)) return true;
+    if (secrets.IsHeldByAnyone(player)) return false;
     const auto account = state.accounts.FindByPlayer(uid);
-    return state.secrets.Admit(PlayerSecrets::Player(uid),
-                               account ? PlayerSecrets::Device(account->DeviceId()) : std::string());
+    if (!account) {
+        // Known to the team server alone from before secrets: nothing shows whose it is.
+        if (!state.database.One("SELECT 1 FROM cns_players WHERE uid = ?", {uid}).IsNull()) return false;
+        return secrets.Admit(player);
+    }
+    // A player of the game server goes with its device: the player id alone, which others have seen, claims nothing.
+    const std::string device = PlayerSecrets::Device(account->DeviceId());
+    if (secrets.Holds(device)) return secrets.Admit(player, device);
+    return deviceId == account->DeviceId() && state.accounts.Admit(deviceId, uid);
+}
+
+ClanRefusal ClanRefusal::NotThePlayers() {
+    ClanRefusal refusal(NotRegistered, "The request is not the player's");
+    refusal.isNotThePlayers = true;
+    return refusal;
 }
 
 std::optional<ClanPlayer> ClanStore::Player(int64_t pid) const {
@@ -223,6 +240,28 @@ std::optional<ClanPlayer> ClanStore::Player(int64_t pid) const {
         state.database.Run("SELECT pid, name, cid, level, stars, fbid FROM cns_players WHERE pid = ?", {pid});
     if (rows.empty()) return std::nullopt;
     return FromRow(rows[0]);
+}
+
+int64_t ClanStore::Shown(int64_t cid, int64_t pid, int64_t viewer) const {
+    if (pid <= 0 || pid == viewer) return pid;
+    return state.shown.Number(cid, pid);
+}
+
+std::optional<int64_t> ClanStore::Named(int64_t cid, const Value& shown, int64_t viewer) const {
+    if (!shown.IsInteger()) return std::nullopt;
+    const int64_t id = shown.AsInt64();
+    if (id == viewer) return viewer;
+    return state.shown.Real(cid, id);
+}
+
+Value ClanStore::ShownIn(Value list, int64_t cid, int64_t viewer, std::initializer_list<std::string_view> names) const {
+    for (Value& row : list.Items()) {
+        for (const std::string_view name : names) {
+            if (const Value* pid = row.Find(name); pid && pid->IsInteger())
+                row.Set(name, Shown(cid, pid->AsInt64(), viewer));
+        }
+    }
+    return list;
 }
 
 int ClanStore::MemberCount(int64_t cid) const {

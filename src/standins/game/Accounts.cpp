@@ -1,6 +1,8 @@
 #include "standins/game/Accounts.hpp"
 
 #include <cstring>
+#include <vector>
+
 #include "platform/storage/Crypto.hpp"
 #include "standins/game/LevelGains.hpp"
 #include "standins/server/Router.hpp"
@@ -9,10 +11,13 @@ namespace hv::standins {
 
 namespace {
 
-/// Taken from the player id, so that the ids of two servers hardly ever meet when a profile moves between them.
-int64_t PreferredDeviceId(const std::string& playerId) {
+/// Random, so that the ids of two servers hardly ever meet when a profile moves between them, and so that nobody
+/// learns a player's device from its player id. (An earlier server took it from the player id, so the devices of
+/// its players still follow from theirs; those are claimed only with both ids, see `Accounts::Admit`.)
+int64_t NewDeviceId() {
     uint32_t bits = 0;
-    std::memcpy(&bits, crypto::Sha1(playerId).data(), sizeof bits);
+    const std::string random = crypto::SecureRandomBytes(sizeof bits);
+    std::memcpy(&bits, random.data(), sizeof bits);
     return (bits >> 2) + 1;
 }
 
@@ -52,17 +57,57 @@ Accounts::Accounts(Database& database, PlayerSecrets& secrets) : _database(datab
 
 Account Accounts::Of(const persistence::RequestDTOBase& request) {
     if (request.DeviceId <= 0) throw Refusal("The request has no device id");
-    const std::string player = request.PlayerId.empty() ? "" : PlayerSecrets::Player(request.PlayerId);
-    if (!_secrets.Admit(PlayerSecrets::Device(request.DeviceId), player))
-        throw Refusal("The request is not the player's");
+    if (!Admit(request.DeviceId, request.PlayerId)) throw NotThePlayers();
     // Looked up first, so that a request that only reads writes nothing.
     if (_database.One("SELECT 1 FROM accounts WHERE did = ?", {request.DeviceId}).IsNull())
         _database.Run("INSERT OR IGNORE INTO accounts VALUES (?, ?)", {request.DeviceId, request.PlayerId});
     return {_database, request.DeviceId};
 }
 
+bool Accounts::Admit(int64_t deviceId, const std::string& playerId) {
+    const std::string device = PlayerSecrets::Device(deviceId);
+    if (_secrets.Holds(device)) return true;
+    if (_secrets.IsHeldByAnyone(device)) return false;
+    const std::string player = playerId.empty() ? std::string() : PlayerSecrets::Player(playerId);
+    const bool isKnown = !_database.One("SELECT 1 FROM accounts WHERE did = ?", {deviceId}).IsNull();
+    if (isKnown) {
+        // A device from before secrets. Its id may follow from its player's, so it is claimed only beside its own
+        // player id, which nobody is shown, by a profile whose save holds both; its player goes with it.
+        if (player.empty() || !IsPlayerOf(deviceId, playerId) || !_secrets.Admit(player, device)) return false;
+        _secrets.Grant(device);
+        return true;
+    }
+    // A new device, for a new player or for one that the caller holds; never for a player from before secrets that
+    // nobody holds yet, or a made-up device would claim it.
+    if (!player.empty() && !_secrets.Holds(player) &&
+        !_database
+             .One("SELECT 1 FROM players WHERE player = ?1 UNION ALL SELECT 1 FROM accounts WHERE player = ?1",
+                  {playerId})
+             .IsNull())
+        return false;
+    return _secrets.Admit(device, player);
+}
+
+bool Accounts::IsPlayerOf(int64_t deviceId, const std::string& playerId) const {
+    return !_database
+                .One(
+                    "SELECT 1 FROM accounts WHERE did = ?1 AND player = ?2 "
+                    "UNION ALL SELECT 1 FROM players WHERE did = ?1 AND player = ?2",
+                    {deviceId, playerId})
+                .IsNull();
+}
+
+std::vector<std::string> Accounts::PlayersOf(int64_t deviceId) const {
+    std::vector<std::string> players;
+    for (const auto& row : _database.Run("SELECT player FROM accounts WHERE did = ?1 AND ifnull(player, '') != '' "
+                                         "UNION SELECT player FROM players WHERE did = ?1",
+                                         {deviceId}))
+        players.push_back(row[0].AsString());
+    return players;
+}
+
 Account Accounts::Create(const std::string& playerId) {
-    int64_t deviceId = PreferredDeviceId(playerId);
+    int64_t deviceId = NewDeviceId();
     while (!_database.One("SELECT 1 FROM accounts WHERE did = ?", {deviceId}).IsNull()) ++deviceId;
     const Account account = Of({playerId, deviceId});
     LinkPlayer(playerId, account);

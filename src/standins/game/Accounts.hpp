@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contracts/persistence/wire/WireBase.hpp"
 #include "standins/server/Database.hpp"
@@ -58,8 +59,17 @@ public:
     Accounts(Database& database, PlayerSecrets& secrets);
 
     /// The account that a request names. A device id from another server gets an account here; a request without
-    /// one, or without its secret, is refused.
+    /// one, or without its secret, is refused (NotThePlayers).
     Account Of(const persistence::RequestDTOBase& request);
+    /// Whether the caller may act for the device, named beside `playerId` (which may be empty). A device or player
+    /// that a secret holds is its holder's. A device from before secrets is claimed, with its player, only by a
+    /// request that names both its id and its player's, as only its own profile's save holds them together; a new
+    /// device by the first request that names it with a player that is new or the caller's.
+    bool Admit(int64_t deviceId, const std::string& playerId);
+    /// Whether the player is the one that made the device or the one that it holds now.
+    bool IsPlayerOf(int64_t deviceId, const std::string& playerId) const;
+    /// Both of them.
+    std::vector<std::string> PlayersOf(int64_t deviceId) const;
     Account Create(const std::string& playerId);
 
     std::optional<Account> FindByPlayer(const std::string& playerId) const;

@@ -153,10 +153,15 @@ void AddGoldenTicketEndpoints(Router& router, ServerState& state) {
         if (joined.IsNull()) return TopScoresGetLeagueResponseDTO{{RequestStatus::Error, "not in that event"}, {}};
         const int64_t group = GroupOf(database, request.EventId, deviceId);
         TopScoresLeague league{LeagueType, request.EventId * 1000 + group, std::vector<TopScoresLeaguePlayer>()};
+        // Another's row shows the player by an id of this event alone (ShownIds); the profile's own, by its own.
+        const std::string scope = fmt::format("league/{}", request.EventId);
         for (const Database::Row& row : Ranking(database, request.EventId, group)) {
             const int64_t did = row[0].AsInt64();
-            league.Players->push_back({row[2].IsNull() ? std::to_string(did) : row[2].AsString(), NameOf(row[3]), 0,
-                                       LevelGains::Held(row[1].AsInt64()), did == deviceId});
+            const bool isOwn = did == deviceId;
+            std::string id = !isOwn            ? state.shown.Text(scope, std::to_string(did))
+                             : row[2].IsNull() ? std::to_string(did)
+                                               : row[2].AsString();
+            league.Players->push_back({std::move(id), NameOf(row[3]), 0, LevelGains::Held(row[1].AsInt64()), isOwn});
         }
         FillWithGeneratedRivals(*league.Players, request.EventId, group);
         return TopScoresGetLeagueResponseDTO{{}, league};

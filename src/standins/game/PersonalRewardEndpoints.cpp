@@ -18,7 +18,7 @@ CheckPersonalRewardResponse OpenRewards(ServerState& state, const PersonalReward
     const auto claimed = state.accounts.Of(request).Load<RewardIds>(ClaimedDocument);
     // A reward for a player goes to that player's own secret, whichever device asks.
     if (!state.secrets.Admit(PlayerSecrets::Player(request.PlayerId), PlayerSecrets::Device(request.DeviceId)))
-        throw Refusal("The request is not the player's");
+        throw NotThePlayers();
     CheckPersonalRewardResponse response;
     for (const auto& row : state.database.Run("SELECT json FROM rewards ORDER BY rowid")) {
         auto reward = FromJson<PersonalRewardDTO>(row[0].AsString());

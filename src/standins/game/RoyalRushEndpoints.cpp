@@ -34,8 +34,10 @@ std::optional<Score> ScoreOf(Database& database, int64_t event, int64_t deviceId
                  LevelGains::Held(rows[0][2].AsInt64())};
 }
 
-/// The group of a rush, ordered by place. The asking player has a row once they have joined a running rush.
-std::vector<RoyalRushPlayerDTO> GroupOf(Database& database, int64_t event, int64_t asking) {
+/// The group of a rush, ordered by place. The asking player has a row once they have joined a running rush; the
+/// others show by ids of this rush alone (ShownIds).
+std::vector<RoyalRushPlayerDTO> GroupOf(const ServerState& state, Database& database, int64_t event, int64_t asking) {
+    const std::string scope = fmt::format("rush/{}", event);
     const int group = static_cast<int>(GeneratedPlayers::Mix(event, 5) % 100000);
     std::vector<RoyalRushPlayerDTO> rows;
     for (const auto& row : database.Run("SELECT did, items FROM royalrush_scores WHERE event = ? ORDER BY did LIMIT ?",
@@ -44,7 +46,9 @@ std::vector<RoyalRushPlayerDTO> GroupOf(Database& database, int64_t event, int64
         const Account player(database, deviceId);
         // A player who never chose a name comes without one, as in the other leaderboards; the game names them.
         const std::string name = player.Load<std::string>(NicknameDocument);
-        rows.push_back({player.PlayerId(), name, 0, group, LevelGains::Held(row[1].AsInt64()), deviceId == asking});
+        const bool isOwn = deviceId == asking;
+        rows.push_back({isOwn ? player.PlayerId() : state.shown.Text(scope, std::to_string(deviceId)), name, 0, group,
+                        LevelGains::Held(row[1].AsInt64()), isOwn});
     }
     for (int index = 0; static_cast<int>(rows.size()) < GroupSize; ++index) {
         const uint64_t seed = GeneratedPlayers::Mix(static_cast<uint64_t>(event), index + 100);
@@ -99,7 +103,7 @@ void AddRoyalRushEndpoints(Router& router, ServerState& state) {
         const Account account = accounts.Of(request);
         const auto score = ScoreOf(database, request.EventId, account.DeviceId());
         if (!score) return RoyalRushPositionGetResponseDTO{};
-        const auto group = GroupOf(database, request.EventId, account.DeviceId());
+        const auto group = GroupOf(state, database, request.EventId, account.DeviceId());
         const auto own = std::ranges::find_if(group, &RoyalRushPlayerDTO::IsOwn);
         return RoyalRushPositionGetResponseDTO{
             {},
@@ -112,7 +116,7 @@ void AddRoyalRushEndpoints(Router& router, ServerState& state) {
         if (request.EventId == Rushes.Current())  // Joining a running rush.
             database.Run("INSERT OR IGNORE INTO royalrush_scores VALUES (?, ?, 0, 0, 0)",
                          {request.EventId, account.DeviceId()});
-        return RoyalRushLeaderboardGetResponseDTO{{}, GroupOf(database, request.EventId, account.DeviceId())};
+        return RoyalRushLeaderboardGetResponseDTO{{}, GroupOf(state, database, request.EventId, account.DeviceId())};
     });
     router.Post<RoyalRushRewardsSetRequestDTO>(ROYAL_RUSH_REWARD_STATUS_SET, [&](const auto& request) {
         const Account account = accounts.Of(request);

@@ -110,16 +110,21 @@ TopTeamsDTO Standings(Database& database, int64_t event, const Clan& own) {
             GroupOf(database, event, own)};
 }
 
-TeamDTO Members(Database& database, int64_t event, const Clan& own, int64_t asking) {
+/// The team's members in a tournament; the others than the asking player show by ids of this tournament alone
+/// (ShownIds).
+TeamDTO Members(const ServerState& state, Database& database, int64_t event, const Clan& own, int64_t asking) {
     TeamDTO team{own.league, std::nullopt, std::vector<TopTeamPlayerDTO>()};
+    const std::string scope = fmt::format("tournament/{}", event);
+    const auto shown = [&](const Value& uid) { return state.shown.Text(scope, uid.AsString()); };
     for (const auto& row : database.Run(
              "SELECT cns_players.did, cns_players.uid, cns_players.name, COALESCE(topteam_items.items, 0) FROM "
              "cns_players LEFT JOIN topteam_items ON topteam_items.did = cns_players.did AND topteam_items.event = ? "
              "WHERE cns_players.cid = ?",
              {event, own.id})) {
-        const int64_t deviceId = row[0].AsInt64();
-        team.Players->push_back({row[1].AsString(), row[2].IsNull() ? std::string() : row[2].AsString(), 0,
-                                 LevelGains::Held(row[3].AsInt64()), deviceId == asking, 0});
+        const bool isOwn = row[0].AsInt64() == asking;
+        team.Players->push_back({isOwn ? row[1].AsString() : shown(row[1]),
+                                 row[2].IsNull() ? std::string() : row[2].AsString(), 0,
+                                 LevelGains::Held(row[3].AsInt64()), isOwn, 0});
     }
     // Members who left while they had stars in this tournament.
     for (const auto& row : database.Run(
@@ -127,7 +132,7 @@ TeamDTO Members(Database& database, int64_t event, const Clan& own, int64_t aski
              "cns_players.did = topteam_items.did WHERE topteam_items.event = ? AND topteam_items.clan = ? AND "
              "cns_players.cid != ?",
              {event, own.id, own.id})) {
-        team.Players->push_back({row[1].AsString(), row[2].IsNull() ? std::string() : row[2].AsString(), 0,
+        team.Players->push_back({shown(row[1]), row[2].IsNull() ? std::string() : row[2].AsString(), 0,
                                  LevelGains::Held(row[0].AsInt64()), false, 1});
     }
     StableSortBy(*team.Players, [](const TopTeamPlayerDTO& player) { return -player.ItemsCount; });
@@ -197,7 +202,8 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
         const auto clan = ClanOf(database, account.DeviceId());
         if (!clan) throw Refusal("The player is in no team");
         return ClientLeaguesPlayersTopTeamGetResponseDTO{
-            {}, Members(database, request.EventId, AtEvent(database, request.EventId, *clan), account.DeviceId())};
+            {},
+            Members(state, database, request.EventId, AtEvent(database, request.EventId, *clan), account.DeviceId())};
     });
     router.Post<TopTeamItemsPutRequestDTO>(TOP_TEAM_ITEMS_PUT, [&](const auto& request) {
         const Account account = accounts.Of(request);

@@ -72,7 +72,12 @@ bool MayTake(ServerState& state, const SocialRequestBase& request, const Account
     if (!joined || joined->DeviceId() != holder.DeviceId() || !accountId ||
         !secrets.Holds(PlayerSecrets::Account(*accountId)))
         return false;
-    secrets.Grant(device);
+    // The account proves the device, and its players, to be the caller's: whoever holds them without the account,
+    // having claimed them before its owner came back, is refused from now on.
+    const std::string vouching = PlayerSecrets::Account(*accountId);
+    secrets.Reclaim(device, vouching);
+    for (const std::string& player : state.accounts.PlayersOf(holder.DeviceId()))
+        secrets.Reclaim(PlayerSecrets::Player(player), vouching);
     return true;
 }
 
@@ -92,7 +97,11 @@ Value CreateUser(ServerState& state, const CreateUserRequestDTO& sent) {
     if (request.PlayerId.empty()) throw DataError("id: a value is required");
     // A player id is shown to others, so only the player's own secret learns which device it has.
     if (const auto known = accounts.FindByPlayer(request.PlayerId)) {
-        if (!state.secrets.Admit(PlayerSecrets::Device(known->DeviceId()), PlayerSecrets::Player(request.PlayerId)))
+        // A player from before secrets is not claimed here: the player id alone, which others may have seen, names
+        // its device, and only a request that names both claims it (Accounts::Admit).
+        const std::string device = PlayerSecrets::Device(known->DeviceId());
+        const std::string player = PlayerSecrets::Player(request.PlayerId);
+        if (!(state.secrets.Holds(device) || state.secrets.Holds(player)) || !state.secrets.Admit(device, player))
             throw Refusal("The player belongs to another profile");
         return ToValue(ConflictWith(*known, RequestStatus::Exist));
     }
@@ -109,6 +118,13 @@ Value CreateUser(ServerState& state, const CreateUserRequestDTO& sent) {
 
 Value ConnectSocial(ServerState& state, const ConnectSocialRequest& request) {
     Accounts& accounts = state.accounts;
+    if (!accounts.Admit(request.DeviceId, request.PlayerId)) {
+        // A profile whose device another has claimed comes back by the account that the device is linked to; one
+        // linked to another device of the account's brings that one.
+        const auto linked = OtherHolder(accounts, OnlyProven(state.secrets, request), NoDeviceId);
+        if (!linked || !MayTake(state, request, *linked)) throw NotThePlayers();
+        if (linked->DeviceId() != request.DeviceId) return ToValue(ConflictWith(*linked, RequestStatus::Conflict));
+    }
     const Account account = accounts.Of(request);
     // Another's account, or an id that no checked token named: nothing is linked, and the game says so.
     if (OnlyProven(state.secrets, request).Socials.size() != request.Socials.size())

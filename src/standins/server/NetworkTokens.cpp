@@ -5,30 +5,15 @@
 #include <charconv>
 #include <vector>
 
-#include "platform/core/Strings.hpp"
 #include "platform/storage/Crypto.hpp"
-#include "platform/storage/Files.hpp"
+#include "standins/server/FolderKey.hpp"
 
 namespace hv::standins {
 namespace {
 
 constexpr char Version[] = "hv1";
-constexpr std::size_t KeyBytes = 32;
 /// Longer than any token that this server makes, so that nothing large is hashed.
 constexpr std::size_t LongestToken = 1024;
-
-std::optional<std::string> FromHex(std::string_view hex) {
-    if (hex.size() % 2 != 0) return std::nullopt;
-    std::string bytes;
-    bytes.reserve(hex.size() / 2);
-    for (std::size_t at = 0; at < hex.size(); at += 2) {
-        unsigned value = 0;
-        const auto [end, error] = std::from_chars(hex.data() + at, hex.data() + at + 2, value, 16);
-        if (error != std::errc() || end != hex.data() + at + 2) return std::nullopt;
-        bytes.push_back(static_cast<char>(value));
-    }
-    return bytes;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -42,19 +27,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
-NetworkTokens::NetworkTokens(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / "network-key";
-    const std::optional<std::string> stored = files::ReadIfExists(file);
-    if (const auto key = stored ? FromHex(Trim(*stored)) : std::nullopt; key && key->size() == KeyBytes) {
-        _key = *key;
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        return;
-    }
-    // Made once: a new key would void every token handed out.
-    if (stored) files::KeepAside(file);
-    _key = crypto::SecureRandomBytes(KeyBytes);
-    files::Write(file, crypto::ToHex(_key) + "\n");
-}
+NetworkTokens::NetworkTokens(const std::filesystem::path& folder) : _key(FolderKey(folder / "network-key")) {}
 
 std::string NetworkTokens::Mint(const std::string& network, const Identity& identity, int64_t expiresAt) const {
     const std::string body = fmt::format("{}.{}.{}.{}.{}", Version, crypto::ToHex(network), crypto::ToHex(identity.id),

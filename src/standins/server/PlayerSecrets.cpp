@@ -73,6 +73,15 @@ void PlayerSecrets::Grant(const std::string& subject) {
     _database.Run("INSERT OR IGNORE INTO player_secrets VALUES (?, ?)", {subject, HashOf(_presented)});
 }
 
+void PlayerSecrets::Reclaim(const std::string& subject, const std::string& vouching) {
+    if (!Holds(vouching)) return;
+    _database.Run(
+        "DELETE FROM player_secrets WHERE subject = ? AND hash NOT IN (SELECT hash FROM player_secrets WHERE subject = "
+        "?)",
+        {subject, vouching});
+    Grant(subject);
+}
+
 void PlayerSecrets::Seal(const std::string& subject) {
     if (IsHeldByAnyone(subject)) return;
     _database.Run("INSERT INTO player_secrets VALUES (?, ?)",

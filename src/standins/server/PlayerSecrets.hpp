@@ -57,6 +57,10 @@ public:
     /// The caller holds the subject from now on, besides whoever held it: for a caller that another subject vouches
     /// for, as the account server does for an account's device. A caller without a secret is granted nothing.
     void Grant(const std::string& subject);
+    /// The caller holds the subject on the word of `vouching`, which it holds (an account whose device the subject is),
+    /// and every other secret that holds the subject without holding `vouching` too holds it no more: a profile that
+    /// claimed a player from before secrets gives it back to the one signed in to the player's account.
+    void Reclaim(const std::string& subject, const std::string& vouching);
     /// A player that the servers made themselves, such as a seeded team's members, is held by a secret that nobody
     /// ever learns.
     void Seal(const std::string& subject);

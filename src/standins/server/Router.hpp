@@ -16,6 +16,13 @@ class Refusal : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A request that names a player or a device without bringing its secret. Answered as a Refusal, with the header
+/// `ServerSecret::RefusedHeader`, so that the game can tell its player that the servers take it for another's.
+class NotThePlayers : public Refusal {
+public:
+    NotThePlayers() : Refusal("The request is not the player's") {}
+};
+
 /// The endpoints of the servers. Handlers run on the servers' threads, each in a transaction: they must touch nothing
 /// of the game. One that throws DataError is answered with 400.
 class Router {

@@ -75,6 +75,16 @@ void ConfirmationWindowService::OpenSaveFailedWindow() {
          nullptr);
 }
 
+void ConfirmationWindowService::OpenPlayerClaimedWindow(ConfirmationWindowCallback signIn,
+                                                        ConfirmationWindowCallback later) {
+    auto data = std::make_shared<ConfirmationWindowData>("TITLE_PLAYER_CLAIMED", "TXT_PLAYER_CLAIMED", "", Question,
+                                                         std::move(signIn), std::move(later), Callback(), Callback(),
+                                                         true, true, true);
+    data->YesText = "BTN_SIGN_IN";
+    data->NoText = "BTN_LATER";
+    Show(WindowId::CONFIRMATION_OVERLAY, true, std::move(data), nullptr);
+}
+
 void ConfirmationWindowService::OpenFailedWindow(const std::string& failText, const std::string& failTitle,
                                                  ConfirmationWindowCallback callback, RouterPtr router) {
     Show(WindowId::CONFIRMATION, true, Notice(failTitle, failText, Failed, std::move(callback)), std::move(router));

@@ -24,6 +24,7 @@ public:
     void OpenNotSavingWindow(const std::string& folder, ConfirmationWindowCallback playWithoutSaving,
                              ConfirmationWindowCallback quit) override;
     void OpenSaveFailedWindow() override;
+    void OpenPlayerClaimedWindow(ConfirmationWindowCallback signIn, ConfirmationWindowCallback later) override;
 
 private:
     /// Force-opened over the current dialog, or else queued behind it.

@@ -63,7 +63,9 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     Settle();
     ASSERT_EQ(ben.hub.ChatModel()->MessageList.size(), 1U);
     EXPECT_EQ(ben.hub.ChatModel()->MessageList[0].Message, "hello <b>team</b>");
-    EXPECT_EQ(ben.hub.ChatModel()->MessageList[0].PlayerId, ana.hub.Team().Player()->PlayerId);
+    // Ana's line names her as her team's page shows her to Ben, which is not her own id.
+    EXPECT_THAT(OthersShown(ben, clan), ElementsAre(ben.hub.ChatModel()->MessageList[0].PlayerId));
+    EXPECT_NE(ben.hub.ChatModel()->MessageList[0].PlayerId, ana.hub.Team().Player()->PlayerId);
     const std::string forbidden(WordFilter::BuiltIn().IsGoodPhrase("fuck").empty() ? "" : "fuck");
     ASSERT_FALSE(forbidden.empty());
     const std::size_t sent = ben.network.posted.size();
@@ -182,7 +184,8 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
     Settle();
     ASSERT_EQ(lea.hub.ChatModel()->JoinPrivateClanList.size(), 2U);
     const CSAskJoinToClosedClanModel request = lea.hub.ChatModel()->JoinPrivateClanList[0];
-    EXPECT_EQ(request.PlayerId, max.hub.Team().Player()->PlayerId);
+    // Max's, by an id of the team's own: the yes below lets him in.
+    EXPECT_NE(request.PlayerId, max.hub.Team().Player()->PlayerId);
     lea.hub.AnswerJoinRequest(lea.hub.ChatModel()->JoinPrivateClanList[1], false, {});
     Settle();
     EXPECT_EQ(lea.hub.WaitingJoinRequests(), 1);
@@ -210,7 +213,9 @@ TEST_F(ClanManager, AClosedTeamTakesItsLeadersYesOrNoAndTheLeaderRemovesMembers)
 
     EXPECT_FALSE(max.hub.Team().TakeTeamLost());
 
-    lea.hub.RemoveMember(max.hub.Team().Player()->PlayerId, {});
+    const std::vector<int64_t> shown = OthersShown(lea, clan);
+    ASSERT_EQ(shown.size(), 1U);
+    lea.hub.RemoveMember(shown.front(), {});
     Settle();
     EXPECT_EQ(lea.leaves, 0) << "the leader's own team is unchanged";
     EXPECT_EQ(lea.hub.PlayerTeamSize(), 1);

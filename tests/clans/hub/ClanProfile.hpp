@@ -337,6 +337,16 @@ protected:
         Settle();
         return found;
     }
+    /// The ids by which `viewer`'s page of `clan` shows its members other than the viewer, as the game names them.
+    std::vector<int64_t> OthersShown(Profile& viewer, const ClanPtr& clan) {
+        std::vector<int64_t> ids;
+        auto filled = std::make_shared<CSClanModel>(*clan);
+        viewer.hub.Requests().RequestClanDetail({}, {}, filled);
+        Settle();
+        for (const PlayerPtr& member : filled->PlayerList.value_or(std::vector<PlayerPtr>{}))
+            if (member->PlayerId != viewer.hub.Team().Player()->PlayerId) ids.push_back(member->PlayerId);
+        return ids;
+    }
     /// The asks for lives that `profile`'s team shows it.
     std::vector<CSDonateLifeModel> LifeRequests(Profile& profile) {
         std::vector<CSDonateLifeModel> lives;

@@ -223,7 +223,7 @@ TEST_F(DebugPanel, EachManagersPageShowsWhatTheManagerHolds) {
     auto& bonus = game.Require<rewards::IDailyBonusManager>();
     Text& message = Panel().FindDescendant("DailyBonus")->FindDescendant("Message")->RequireComponent<Text>();
     message.SetText("stale");
-    Panel().FindDescendant("DailyBonus")->FindDescendant("First")->RequireComponent<Button>().Click();
+    Panel().FindDescendant("DailyBonus")->FindDescendant("Reset")->RequireComponent<Button>().Click();
     EXPECT_EQ(message.GetText(), bonus.ToString()) << "rewritten by the button, not by the next tick";
 }
 

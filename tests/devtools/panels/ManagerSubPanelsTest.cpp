@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "contracts/clans/IClanManager.hpp"
 #include "contracts/economy/IKestruneBankManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
@@ -110,13 +112,17 @@ TEST_F(Pages, ASummaryShowsAsSoonAsItsPageDoesNotAtTheNextSecond) {
 TEST_F(Pages, TheDailyTaskShowsItsStateAtOnceAfterItsButtons) {
     const auto mediator = Mediate<DailyTaskDebugMediator, DailyTaskDebugView>();
     auto& view = *panel.GetComponentInChildren<DailyTaskDebugView>(Inactive::Include);
-    panel.FindDescendant("DailyTask")->FindDescendant("First")->RequireComponent<Button>().Click();
+    SceneObject* complete = panel.FindDescendant("DailyTask")->FindDescendant("Complete");
+    SceneObject* reset = panel.FindDescendant("DailyTask")->FindDescendant("Reset");
+    ASSERT_NE(complete, nullptr);
+    ASSERT_NE(reset, nullptr);
+    complete->RequireComponent<Button>().Click();
     EXPECT_EQ(view.GetText(), "Status: Pending");
-    panel.FindDescendant("DailyTask")->FindDescendant("Second")->RequireComponent<Button>().Click();
+    reset->RequireComponent<Button>().Click();
     EXPECT_EQ(view.GetText(), "Status: Active");
     mediator->Hide();
     mediator->Show();
-    panel.FindDescendant("DailyTask")->FindDescendant("First")->RequireComponent<Button>().Click();
+    complete->RequireComponent<Button>().Click();
     EXPECT_EQ(view.GetText(), "Status: Pending") << "shown again, one handler still";
 }
 
@@ -234,10 +240,21 @@ struct TextPages : testing::Test {
         return mediator;
     }
 
-    /// Clicks the page's first to fourth button.
-    void Click(SceneObject& page, std::size_t button) {
-        static constexpr const char* Names[] = {"First", "Second", "Third", "Fourth"};
-        page.FindDescendant(Names[button])->RequireComponent<Button>().Click();
+    /// Clicks the page's button of that name, as a tester or a script by its path does.
+    static void Click(SceneObject& page, const std::string& button) {
+        SceneObject* object = page.FindDescendant(button);
+        ASSERT_NE(object, nullptr) << "no button " << button;
+        object->RequireComponent<Button>().Click();
+    }
+
+    /// The names of the page's buttons, in their order on the page.
+    static std::vector<std::string> ButtonsOf(SceneObject& page) {
+        std::vector<std::string> names;
+        if (const SceneObject* buttons = page.FindDescendant("Buttons")) {
+            for (const SceneObject* object : buttons->Children())
+                if (object->GetComponent<Button>()) names.push_back(object->Name());
+        }
+        return names;
     }
 
     test::TestRun run;
@@ -261,6 +278,7 @@ struct TextPages : testing::Test {
 TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnlyForItsOwnOperation) {
     enum class Timer { Second, Frame };
     struct Press {
+        std::string button;
         std::vector<std::string> calls;
         bool rewrites = false;
     };
@@ -277,10 +295,10 @@ TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnl
          [&] { return calls.Summary("promo pack"); },
          Timer::Second,
          true,
-         {{{"buy current from Map to confirm"}},
-          {{"buy first from Map to confirm"}},
-          {{"TestTimeLeft"}},
-          {{"analytics Reset", "promo Reset", "OnChangeState"}}}},
+         {{"BuyPromo", {"buy current from Map to confirm"}},
+          {"Buy", {"buy first from Map to confirm"}},
+          {"TimeLeft", {"TestTimeLeft"}},
+          {"ResetPromo", {"analytics Reset", "promo Reset", "OnChangeState"}}}},
         {"MapProgress",
          &TextPages::Mediate<MapProgressDebugMediator, MapProgressDebugView>,
          [&] { return calls.Summary("map progress"); },
@@ -298,25 +316,27 @@ TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnl
          [&] { return calls.Summary("clans"); },
          Timer::Frame,
          false,
-         {{{"ClearLog"}}}},
+         {{"ClearLog", {"ClearLog"}}}},
         {"MultiOffer",
          &TextPages::Mediate<MultiOfferDebugMediator, MultiOfferDebugView>,
          [&] { return calls.Summary("multi-offer"); },
          Timer::Second,
          true,
-         {{{"CheatRequestActivity"}}, {{"CheatSetTimerToNow"}}, {{"CheatAddDayInstall"}}}},
+         {{"RequestActivity", {"CheatRequestActivity"}},
+          {"ResetTimer", {"CheatSetTimerToNow"}},
+          {"AddDayInstall", {"CheatAddDayInstall"}}}},
         {"DailyTask",
          &TextPages::Mediate<DailyTaskDebugMediator, DailyTaskDebugView>,
          [&] { return calls.Summary("daily task"); },
          Timer::Second,
          true,
-         {{{"task OnCheatComplete"}, true}, {{"task OnCheatResetProgress"}, true}}},
+         {{"Complete", {"task OnCheatComplete"}, true}, {"Reset", {"task OnCheatResetProgress"}, true}}},
         {"DailyBonus",
          &TextPages::Mediate<DailyBonusDebugMediator, DailyBonusDebugView>,
          [&] { return calls.Summary("daily bonus"); },
          Timer::Second,
          true,
-         {{{"bonus OnCheatResetProgress"}, true}}},
+         {{"Reset", {"bonus OnCheatResetProgress"}, true}}},
     };
     const std::string stale = "stale";
     for (const auto& row : rows) {
@@ -337,19 +357,21 @@ TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnl
         own.Invoke();
         EXPECT_EQ(view.GetText(), row.text()) << "at its own timer";
 
-        for (std::size_t button = 0; button < 4; ++button) {
-            const Press press = button < row.buttons.size() ? row.buttons[button] : Press{};
+        std::vector<std::string> names(row.buttons.size());
+        std::ranges::transform(row.buttons, names.begin(), &Press::button);
+        EXPECT_EQ(ButtonsOf(page), names) << "the page holds its own buttons, and no other";
+        for (const Press& press : row.buttons) {
             calls.made.clear();
             view.SetText(stale);
-            Click(page, button);
-            EXPECT_EQ(calls.made, press.calls) << "button " << button + 1;
-            EXPECT_EQ(view.GetText(), press.rewrites ? row.text() : stale) << "after button " << button + 1;
+            Click(page, press.button);
+            EXPECT_EQ(calls.made, press.calls) << press.button;
+            EXPECT_EQ(view.GetText(), press.rewrites ? row.text() : stale) << "after " << press.button;
         }
 
         mediator->Hide();
         calls.made.clear();
         view.SetText(stale);
-        for (std::size_t button = 0; button < 4; ++button) Click(page, button);
+        for (const Press& press : row.buttons) Click(page, press.button);
         timer.TICK.Invoke();
         timer.ONE_SECOND_TICK.Invoke();
         EXPECT_TRUE(calls.made.empty()) << "a hidden page asks nothing";
@@ -359,7 +381,7 @@ TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnl
         mediator->Hide();
         mediator->Show();
         calls.made.clear();
-        for (std::size_t button = 0; button < row.buttons.size(); ++button) Click(page, button);
+        for (const Press& press : row.buttons) Click(page, press.button);
         std::vector<std::string> once;
         for (const Press& press : row.buttons) once.insert(once.end(), press.calls.begin(), press.calls.end());
         EXPECT_EQ(calls.made, once) << "shown again, each click asks once";
@@ -373,13 +395,13 @@ TEST_F(TextPages, ThePromoBuyButtonsStartNoPurchaseWhileOneRunsNorWithoutAPack) 
     const auto mediator = Mediate<PromoPackDebugMediator, PromoPackDebugView>(page);
     mediator->Show();
     promoPack.hasPack = false;
-    Click(page, 0);
+    Click(page, "BuyPromo");
     EXPECT_TRUE(calls.made.empty()) << "no current pack, nothing to buy";
     buyRouter.ProductId = "running";
     buyRouter.AbstractRouter::Navigate();  // Another purchase is under way.
     promoPack.hasPack = true;
-    Click(page, 0);
-    Click(page, 1);
+    Click(page, "BuyPromo");
+    Click(page, "Buy");
     EXPECT_TRUE(calls.made.empty());
     EXPECT_EQ(buyRouter.ProductId, "running") << "the running flow keeps its settings";
     mediator->Hide();

@@ -32,6 +32,32 @@ TEST(BoardLetterBox, BothCamerasFollowTheScreenAndTheBanner) {
     expectSize(9.757143f);
 }
 
+// A board is shown in the middle of the band it must keep to, and farther out only where the band or the screen's
+// width would not hold it at the design's size.
+TEST(BoardLetterBox, TheBoardFitsTheBandAndTheScreensWidth) {
+    const struct {
+        const char* what;
+        Vec2 screen;
+        float lower, upper;
+        float size;
+    } cases[] = {{"a tall band keeps the design's size", {1080, 1920}, 300, 1650, 10},
+                 {"a short band takes the board farther out", {1920, 1080}, 320, 800, 10},
+                 {"a narrow screen does", {540, 1920}, 300, 1650, 10}};
+    const Vec2 extent(10, 10);
+    for (const auto& one : cases) {
+        const LetterBox::Fit fit = LetterBox::FitBoard(one.size, extent, one.screen, one.lower, one.upper);
+        EXPECT_GE(fit.size, one.size) << one.what;
+        const float pixelsPerUnit = one.screen.y / (2 * fit.size);
+        EXPECT_LE(extent.y * pixelsPerUnit, one.upper - one.lower) << one.what;
+        EXPECT_LE(extent.x * pixelsPerUnit, one.screen.x) << one.what;
+        // The board's centre, seen from cameras that stand at the shift from it, is the band's.
+        EXPECT_NEAR(one.screen.y / 2 - fit.shift * pixelsPerUnit, (one.lower + one.upper) / 2, 0.01) << one.what;
+    }
+    EXPECT_FLOAT_EQ(LetterBox::FitBoard(10, extent, {1080, 1920}, 300, 1650).size, 10);
+    EXPECT_GT(LetterBox::FitBoard(10, extent, {1920, 1080}, 320, 800).size, 10);
+    EXPECT_GT(LetterBox::FitBoard(10, extent, {540, 1920}, 300, 1650).size, 10);
+}
+
 TEST(BoardCameras, ConvertPositionsThroughTheScreen) {
     TestRun run;
     Template::Load("Zirur2/BoardCameras").Instantiate();

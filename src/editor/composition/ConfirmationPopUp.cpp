@@ -1,4 +1,4 @@
-#include "editor/base/ConfirmationPopUp.hpp"
+#include "editor/composition/ConfirmationPopUp.hpp"
 
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"

@@ -128,7 +128,7 @@ TEST(BundleRuntimeUtils, ChoosesTheTextureFormatsThatTheDeviceTakes) {
 
 TEST(BindingTable, HasEveryManagerOnceInItsPlace) {
     const std::vector<BindingRow> rows = ManagerBindings();
-    EXPECT_EQ(rows.size(), 130u);
+    EXPECT_EQ(rows.size(), 131u);
     for (const BindingRow& row : rows) EXPECT_FALSE(row.empty());
 }
 

@@ -1,4 +1,4 @@
-#include "editor/base/NetworkService.hpp"
+#include "editor/composition/NetworkService.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editor/base/widgets/ReorderableNestedList.hpp"
+#include "editor/libraryviews/ReorderableNestedList.hpp"
 
 #include <algorithm>
 #include <cmath>

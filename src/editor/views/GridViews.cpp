@@ -1,4 +1,4 @@
-#include "editor/document/GridViews.hpp"
+#include "editor/views/GridViews.hpp"
 
 #include <fmt/format.h>
 

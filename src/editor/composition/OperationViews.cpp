@@ -1,4 +1,4 @@
-#include "editor/base/OperationViews.hpp"
+#include "editor/composition/OperationViews.hpp"
 
 #include "editor/base/widgets/PopUps.hpp"
 

@@ -13,6 +13,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/scene/Frame.hpp"
 #include "platform/scene/RectTransform.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"
 #include "shell/startup/BaseGameContext.hpp"
@@ -585,16 +586,6 @@ TEST(GameHUDView, TheScreensDensityTakesTheMakersCorrectionsForShortScreens) {
         Screen::SetSize({one.screen.y, one.screen.x});
         EXPECT_FLOAT_EQ(GameHUDView::AndroidDensity(), one.density) << "computed once in a run";
     }
-}
-
-TEST_F(LevelHud, TheBannerLowersTheBoardsCamerasOnceAndHidingItLeavesThemThere) {
-    adsFree.on = false;
-    Open();
-    const float shift = engine::LetterBox::BannerCameraShift();
-    EXPECT_FLOAT_EQ(shift,
-                    Screen::Height() <= 1440 ? -0.6f : -std::max(92.f, 50 * GameHUDView::AndroidDensity()) / 200);
-    hud->Hide();
-    EXPECT_FLOAT_EQ(engine::LetterBox::BannerCameraShift(), shift);
 }
 
 TEST_F(LevelHud, TheGaugeUnlocksAtTheThirteenthLevel) {

@@ -1,4 +1,4 @@
-#include "editor/tuning/NumberEntry.hpp"
+#include "editor/base/widgets/NumberEntry.hpp"
 
 #include <charconv>
 

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/wire/ProgressRecords.hpp"
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
@@ -139,6 +142,216 @@ TEST_F(ClanServers, LetOnlyTheLeaderAnswerRequestsEditAndRemove) {
     EXPECT_NE(Status(Ask("v1/cns/clan/kick", "ask", Value::Of({{"cid", cid}, {"kick", lead}}))), 0);
     EXPECT_EQ(Status(Ask("v1/cns/clan/kick", "lead", Value::Of({{"cid", cid}, {"kick", asking}}))), 0);
     EXPECT_TRUE(Info("ask")["cid"].IsNull());
+}
+
+TEST_F(ClanServers, RowsShowOtherPlayersByIdsOfTheirOwnAndRequestsNamingThemAreMappedBack) {
+    using namespace persistence;
+    using namespace persistence::ServerConstants;
+    // Each player plays on a profile of its own, with its own secret.
+    struct Profile {
+        std::string secret;
+        RequestDTOBase ids;
+    };
+    std::map<std::string, Profile> profiles;
+    const auto typed = [&]<class Response>(const std::string& who, const Endpoint& endpoint, const auto& request,
+                                           Response) {
+        return FromJson<Response>(Post(endpoint, Value::ParseJson(ToJson(request)), profiles.at(who).secret).ToJson());
+    };
+    const auto clan = [&](const std::string& who, std::string_view path, Value body = Value::Object{}) {
+        body.Set("id", who);
+        body.Set("did", profiles.at(who).ids.DeviceId);
+        return Post(Endpoint{Server::Game, path}, body, profiles.at(who).secret);
+    };
+    const auto chat = [&](const std::string& who, std::string_view path, Value body) {
+        body.Set("tkn", clan(who, "v1/cns/system/token")["r"]["tkn"]);
+        return Post(Endpoint{Server::Chat, path}, body, profiles.at(who).secret);
+    };
+    const auto info = [&](const std::string& who) { return clan(who, "v1/cns/system/info")["info"]; };
+    char letter = 'a';
+    for (const std::string id : {"lead", "mate", "asker", "stranger"}) {
+        profiles[id].secret = std::string(32, letter++);
+        profiles[id].ids = {id, typed(id, USER_CREATE_V2, RequestDTOBase{id}, CreateUserResponseDTO{}).DeviceId};
+        ASSERT_GT(profiles[id].ids.DeviceId, 0);
+        clan(id, "v1/cns/player/create", Value::Of({{"pl", Value::Of({{"n", CryptoHelper::ToBase64(id)}})}}));
+    }
+    const Value created =
+        clan("lead", "v1/cns/clan/create",
+             Value::Of({{"cln", Value::Of({{"n", "Open Road"}, {"dsc", "d"}, {"ct", 1}, {"lt", 1}})}}));
+    ASSERT_EQ(Status(created), 0) << created.ToJson();
+    const int64_t cid = created["id"].AsInt64();
+    for (const std::string id : {"mate", "stranger"})
+        ASSERT_EQ(Status(clan(id, "v1/cns/clan/join", Value::Of({{"cid", cid}}))), 0);
+
+    // The team talks, asks for lives and plays the events.
+    for (const std::string id : {"lead", "mate"}) {
+        ASSERT_EQ(Status(chat(id, "message/send", Value::Of({{"m", "hello from " + id}}))), 0);
+    }
+    ASSERT_EQ(Status(clan("mate", "v1/cns/asklife/create", Value::Of({{"cid", cid}}))), 0);
+    const int64_t league =
+        typed("lead", TOP_SCORES_GET_PROGRESS, TopScoresGetEventsAvailabilityRequestDTO{profiles.at("lead").ids},
+              TopScoresGetEventsAvailabilityResposeDTO{})
+            .Events.value()
+            .at(0)
+            .EventId;
+    const int64_t rush =
+        typed("lead", ROYAL_RUSH_EVENT_ACTIVE, RoyalRushGetEventsAvailabilityRequestDTO{profiles.at("lead").ids},
+              RoyalRushGetEventsAvailabilityResposeDTO{})
+            .Events.at(0)
+            .EventId;
+    const int64_t tournament =
+        typed("lead", TOP_TEAM_EVENT_ACTIVE, TopTeamGetEventsAvailabilityRequestDTO{profiles.at("lead").ids},
+              TopTeamGetEventsAvailabilityResposeDTO{})
+            .Events.at(0)
+            .EventId;
+    for (const std::string id : {"lead", "mate", "asker"}) {
+        const RequestDTOBase& ids = profiles.at(id).ids;
+        ASSERT_EQ(
+            typed(id, TOP_SCORES_INSERT_PROGRESS, TopScoresAddTicketsRequestDTO{ids, league, 25}, ResponseDTOBase{})
+                .Status,
+            RequestStatus::Success);
+        ASSERT_EQ(typed(id, ROYAL_RUSH_ITEMS_PUT, RoyalRushItemsPutRequestDTO{ids, rush, {3, 1, 2}}, ResponseDTOBase{})
+                      .Status,
+                  RequestStatus::Success);
+        if (id != "asker")
+            ASSERT_EQ(
+                typed(id, TOP_TEAM_ITEMS_PUT, TopTeamItemsPutRequestDTO{ids, tournament, 2}, ResponseDTOBase{}).Status,
+                RequestStatus::Success);
+    }
+
+    // What the stranger reads of the others, as the game asks it.
+    const RequestDTOBase& own = profiles.at("stranger").ids;
+    std::map<std::string, std::vector<std::string>> seen;  // the ids that each list shows
+    std::vector<std::string> ownRows;
+    const auto game = [&](const std::string& list, const std::string& id, bool isOwn) {
+        (isOwn ? ownRows : seen[list]).push_back(id);
+    };
+    const auto leagueRows = typed("stranger", TOP_SCORES_GET_LEAGUES, TopScoresGetLeagueRequestDTO{own, league},
+                                  TopScoresGetLeagueResponseDTO{});
+    for (const auto& row : leagueRows.League.value().Players.value())
+        if (row.PlayerId != "-1") game("league", row.PlayerId, row.IsCurrentUser);
+    const auto rushRows = typed("stranger", ROYAL_RUSH_GET_LEADERBOARD, RoyalRushLeaderboardGetRequestDTO{own, rush},
+                                RoyalRushLeaderboardGetResponseDTO{});
+    for (const auto& row : rushRows.Players.value())
+        if (!row.Id.starts_with("rr")) game("rush", row.Id, row.IsOwn);
+    const auto teamRows = typed("stranger", TOP_TEAM_LEAGUE_GET, TopTeamLeagueGetRequestDTO{own, tournament},
+                                ClientLeaguesPlayersTopTeamGetResponseDTO{});
+    for (const auto& row : teamRows.Team.value().Players.value()) game("tournament", row.Id, row.IsOwn);
+    EXPECT_EQ(seen["league"].size(), 3U);
+    EXPECT_EQ(seen["rush"].size(), 3U);
+    EXPECT_EQ(seen["tournament"].size(), 2U);
+    EXPECT_THAT(ownRows, testing::Each(testing::Eq("stranger"))) << "the own rows stay the player's own";
+    EXPECT_EQ(ownRows.size(), 3U);
+    for (const auto& [list, ids] : seen) {
+        for (const std::string& id : ids) EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}")) << list;
+    }
+
+    const auto number = [](const Value& id) { return std::to_string(id.AsInt64()); };
+    const std::string strangerPid = number(info("stranger")["pid"]);
+    const Value members = clan("stranger", "v1/cns/clan/members/get", Value::Of({{"cid", cid}}))["r"];
+    std::map<std::string, std::string> memberIds;  // by name
+    for (const Value& member : members["pls"].Items()) {
+        const std::string id = number(member["pid"]);
+        memberIds[CryptoHelper::FromBase64(member["n"].AsString())] = id;
+        if (id != strangerPid) seen["members"].push_back(id);
+    }
+    EXPECT_EQ(memberIds.at("stranger"), strangerPid) << "the own row stays the player's own";
+    seen["leader"].push_back(number(members["cln"]["pid"]));
+    const Value lite = clan("stranger", "v1/cns/clan/members/lite/get", Value::Of({{"cid", cid}}));
+    for (const Value& member : lite["r"].Items())
+        if (number(member["pid"]) != strangerPid) seen["lite members"].push_back(number(member["pid"]));
+    const Value lines = chat("stranger", "message/get", Value::Of({{"st", 0}}));
+    for (const Value& line : lines["r"].Items()) seen["chat"].push_back(number(line["pid"]));
+    const Value history = clan("stranger", "v1/cns/history/get");
+    for (const Value& ask : history["r"]["alf"].Items()) seen["asks"].push_back(number(ask["pid"]));
+    const Value teams = clan("stranger", "v1/cns/clan/get", Value::Of({{"cn", "open road"}}));
+    for (const Value& team : teams["r"].Items()) seen["teams"].push_back(number(team["pid"]));
+    EXPECT_EQ(seen["chat"].size(), 2U);
+    EXPECT_EQ(seen["asks"].size(), 1U);
+    EXPECT_EQ(seen["teams"].size(), 1U);
+    // A member shows by one id in all of its team's rows, to every member.
+    EXPECT_EQ(seen["chat"], (std::vector{memberIds.at("lead"), memberIds.at("mate")}));
+    EXPECT_EQ(seen["asks"], std::vector{memberIds.at("mate")});
+    EXPECT_EQ(seen["leader"], std::vector{memberIds.at("lead")});
+    EXPECT_EQ(seen["teams"], std::vector{memberIds.at("lead")});
+    const Value leaders = clan("lead", "v1/cns/clan/members/get", Value::Of({{"cid", cid}}));
+    const auto shownToLeader = [&](const std::string& name) {
+        for (const Value& member : leaders["r"]["pls"].Items())
+            if (CryptoHelper::FromBase64(member["n"].AsString()) == name) return number(member["pid"]);
+        return std::string();
+    };
+    EXPECT_EQ(shownToLeader("mate"), memberIds.at("mate"));
+
+    // None of it is any player's id or device id, nor the team server's number of a player.
+    std::set<std::string> held;
+    {
+        standins::Database database(Folders::Persistent() / "Server" / "server.db");
+        for (const auto& row : database.Run("SELECT did, player FROM accounts")) {
+            held.insert(number(row[0]));
+            held.insert(row[1].AsString());
+        }
+        for (const auto& row : database.Run("SELECT pid, uid, did FROM cns_players")) {
+            held.insert(number(row[0]));
+            held.insert(row[1].AsString());
+            held.insert(number(row[2]));
+        }
+    }
+    for (const auto& [list, ids] : seen) {
+        EXPECT_FALSE(ids.empty()) << list;
+        for (const std::string& id : ids) EXPECT_FALSE(held.contains(id)) << list << " shows " << id;
+    }
+
+    const auto teamOf = [&](const std::string& who) { return info(who)["cid"]; };
+    const int64_t matePid = info("mate")["pid"].AsInt64();
+    const int64_t mateShown = std::stoll(memberIds.at("mate"));
+    // An id that the team's rows did not show names nobody: the real one, one made up, one of another scope.
+    const int64_t madeUp[] = {matePid, mateShown + 1, mateShown - 1, 0, -1, int64_t{1} << 53};
+    for (const int64_t id : madeUp) {
+        EXPECT_EQ(Status(clan("lead", "v1/cns/clan/kick", Value::Of({{"cid", cid}, {"kick", id}}))), 1008) << id;
+    }
+    EXPECT_EQ(teamOf("mate"), Value(cid));
+    // The leader removes a member by the id that the rows show.
+    EXPECT_EQ(Status(clan("lead", "v1/cns/clan/kick", Value::Of({{"cid", cid}, {"kick", mateShown}}))), 0);
+    EXPECT_TRUE(teamOf("mate").IsNull());
+
+    // The leader answers a request to join by the id that its history shows.
+    const Value closed = Value::Of({{"cln", Value::Of({{"id", cid}, {"n", "Open Road"}, {"ct", 2}})}});
+    ASSERT_EQ(Status(clan("lead", "v1/cns/clan/edit", closed)), 0);
+    ASSERT_EQ(Status(clan("asker", "v1/cns/clan/private/membership/ask", Value::Of({{"cid", cid}}))), 0);
+    const Value requests = clan("lead", "v1/cns/history/get")["r"]["cds"];
+    ASSERT_EQ(requests.Items().size(), 1U);
+    const int64_t askerShown = requests.Items()[0]["pid"].AsInt64();
+    EXPECT_FALSE(held.contains(number(requests.Items()[0]["pid"])));
+    const auto consider = [&](int64_t id) {
+        return Status(clan("lead", "v1/cns/clan/private/membership/consider",
+                           Value::Of({{"cid", cid}, {"cpid", id}, {"accept", true}})));
+    };
+    EXPECT_EQ(consider(info("asker")["pid"].AsInt64()), 1013);
+    EXPECT_EQ(consider(askerShown + 1), 1013);
+    EXPECT_TRUE(teamOf("asker").IsNull());
+    EXPECT_EQ(consider(askerShown), 0);
+    EXPECT_EQ(teamOf("asker"), Value(cid));
+
+    // The leader invites a friend by the id that the friends' list shows.
+    const Value friends = clan("lead", "v1/cns/top/fb/friend/get", Value::Of({{"fbfr", Value::Array{1000001}}}))["r"];
+    ASSERT_EQ(friends.Items().size(), 1U);
+    const int64_t friendShown = friends.Items()[0]["pid"].AsInt64();
+    const auto invites = [&] {
+        standins::Database database(Folders::Persistent() / "Server" / "server.db");
+        return database.Run("SELECT p.fbid FROM cns_invites i JOIN cns_players p ON p.pid = i.pid WHERE i.cid = ?",
+                            {cid});
+    };
+    const int64_t friendPid = [&] {
+        standins::Database database(Folders::Persistent() / "Server" / "server.db");
+        return database.One("SELECT pid FROM cns_players WHERE fbid = 1000001").AsInt64();
+    }();
+    for (const int64_t id : {friendPid, friendShown + 1}) {
+        EXPECT_EQ(Status(clan("lead", "v1/cns/invitation/create", Value::Of({{"inv", id}}))), 1006) << id;
+    }
+    EXPECT_TRUE(invites().empty());
+    EXPECT_EQ(Status(clan("lead", "v1/cns/invitation/create", Value::Of({{"inv", friendShown}}))), 0);
+    const auto invited = invites();
+    ASSERT_EQ(invited.size(), 1U);
+    EXPECT_EQ(invited[0][0].AsInt64(), 1000001);
 }
 
 TEST_F(ClanServers, ChatWithValidTokensAndReportTheirLoad) {
@@ -483,13 +696,13 @@ TEST_F(ClanServers, TakeNoReportOfMoreThanALevelGivesAndCountPastTheReachOfAnInt
         std::vector<std::pair<std::string, int>> rows;
         const auto answer = typed(TOP_SCORES_GET_LEAGUES, TopScoresGetLeagueRequestDTO{counter, event},
                                   TopScoresGetLeagueResponseDTO{});
-        // The group's generated rivals ("-1") stand beside the two profiles.
+        // The group's generated rivals ("-1") stand beside the two profiles; the other shows by an id of its own.
         for (const auto& row : answer.League.value().Players.value()) {
-            if (row.PlayerId != "-1") rows.emplace_back(row.PlayerId, row.TicketsCount);
+            if (row.PlayerId != "-1") rows.emplace_back(row.IsCurrentUser ? row.PlayerId : "other", row.TicketsCount);
         }
         return rows;
     };
-    EXPECT_THAT(league(), testing::ElementsAre(std::pair("counter", 40), std::pair("rival", 25)));
+    EXPECT_THAT(league(), testing::ElementsAre(std::pair("counter", 40), std::pair("other", 25)));
 
     // Team stars: a level gives three.
     const Value clan = Post(Endpoint{Server::Game, "v1/cns/clan/create"},
@@ -549,7 +762,7 @@ TEST_F(ClanServers, TakeNoReportOfMoreThanALevelGivesAndCountPastTheReachOfAnInt
         older.Run("UPDATE levels SET level = 1 WHERE did = ?", {counter.DeviceId});
         older.Run("INSERT INTO levels SELECT did, 0, json FROM levels WHERE did = ?", {counter.DeviceId});
     }
-    EXPECT_THAT(league(), testing::ElementsAre(std::pair("counter", INT32_MAX), std::pair("rival", 25)));
+    EXPECT_THAT(league(), testing::ElementsAre(std::pair("counter", INT32_MAX), std::pair("other", 25)));
     EXPECT_EQ(teamStars(), INT32_MAX);
     EXPECT_EQ(clanStars(), std::pair(int64_t{INT32_MAX}, int64_t{INT32_MAX}));
     // Such a level still takes a new report of what a level gives.

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "editor/base/widgets/ReorderableNestedList.hpp"
+#include "editor/libraryviews/ReorderableNestedList.hpp"
 #include "tests/support/platform/TestCanvas.hpp"
 
 namespace hv::editor {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "editor/tuning/NumberEntry.hpp"
+#include "editor/base/widgets/NumberEntry.hpp"
 
 namespace hv::editor {
 namespace {

@@ -1,6 +1,6 @@
-#include "editor/tuning/NumberFieldView.hpp"
+#include "editor/base/widgets/NumberFieldView.hpp"
 
-#include "editor/tuning/NumberEntry.hpp"
+#include "editor/base/widgets/NumberEntry.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 
 namespace hv::editor {
