@@ -19,11 +19,13 @@
 #include "contracts/economy/INativeStoreService.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/events/IRoyalRushManager.hpp"
+#include "contracts/events/ITopTeamManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
 #include "contracts/persistence/IOutbox.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
@@ -37,6 +39,7 @@
 #include "platform/net/Http.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/StandInServers.hpp"
 #include "standins/device/StorePurchases.hpp"
@@ -416,6 +419,101 @@ void ClaimTheRushsPrize(Driver& driver, const DrivenGame& game, Tally& tally) {
     rush.DispatchReward();
 }
 
+// The team tournament.
+
+events::ITopTeamManager& Tournament(const DrivenGame& game) { return game.Require<events::ITopTeamManager>(); }
+
+bool IsTheTournamentsPrizeMarked(const DrivenGame& game, int64_t eventId) {
+    persistence::TopTeamGetRewardStatusRequestDTO request;
+    static_cast<persistence::RequestDTOBase&>(request) = game.Require<persistence::IIdentityManager>().RequestIds();
+    const auto rewards =
+        FromJson<persistence::TopTeamGetRewardStatusResposeDTO>(
+            AskTheEmbeddedServers(persistence::ServerConstants::TOP_TEAM_REWARD_STATUS_GET.FullPath(), ToJson(request)))
+            .Rewards.value_or(std::map<int64_t, bool>());
+    const auto found = rewards.find(eventId);
+    return found != rewards.end() && found->second;
+}
+
+/// A team of the player alone, in a tournament switched on for a team of one whose first place wins two colour bombs,
+/// and generated teams that make no stars.
+void MakeATeamOfOne(const DriverOptions& options) {
+    Driver driver(options);
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    const std::filesystem::path folder(persistence::LocalPathConstants::JSON());
+    std::filesystem::create_directories(folder);
+    // Every league pays the same, as the team climbs one a tournament.
+    std::string leagues;
+    for (int league = 1; league <= 6; ++league) {
+        leagues +=
+            fmt::format(R"({}{{"ID": {}, "rewards": [{{"position": 1, "rewards": [{{"id": 6, "count": 2}}]}}]}})",
+                        league == 1 ? "" : ", ", league);
+    }
+    files::WriteNow(folder / "TopTeam.json",
+                    fmt::format(R"({{"enabled": true, "startLevel": 20, "leagueSize": 20, "minPlayers": 1, )"
+                                R"("leagues": [{}]}})",
+                                leagues));
+    bool tuned = false;
+    Http::Send({.url = Settings::Get("server") + "/standin/topteam/tune",
+                .method = HttpMethod::POST,
+                .headers = {{"Authorization", fmt::format("Bearer {}", OperatorToken)}},
+                .body = R"({"generatedMost": 0})"},
+               [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
+    driver.Do("open CLANS");
+    driver.Do("wait 3");
+    ASSERT_TRUE(tuned);
+    auto team = std::make_shared<clans::CSClanModel>();
+    team->Name = "Ones";
+    team->Type = clans::OpenType::Open;
+    bool created = false;
+    Hub().CreateClan(team, [&created] { created = true; });
+    driver.Do("wait 2");
+    ASSERT_TRUE(created);
+    driver.Do("back");
+    driver.Do("wait 2");
+}
+
+Found LookAtTheTournamentsPrize(Driver& driver, const DrivenGame& game, Tally& tally) {
+    return LookAtThePrize(
+        driver, game, tally,
+        [&] {
+            if (!Tournament(game).IsPendingEventRewards()) Tournament(game).RequestActivity();
+            return Tournament(game).PendingReward() ? Tournament(game).PendingRewardEventId() : 0;
+        },
+        [&](int64_t) { Tournament(game).DispatchReward(); },
+        [&](int64_t eventId) { return IsTheTournamentsPrizeMarked(game, eventId); });
+}
+
+/// A tournament won ahead of the generated teams, to its end, and its first place's prize claimed.
+void ClaimTheTournamentsPrize(Driver& driver, const DrivenGame& game, Tally& tally) {
+    auto& tournament = Tournament(game);
+    if (!WaitFor(driver, 10, [&] {
+            if (!tournament.IsActive()) tournament.RequestActivity();
+            return tournament.IsActive() && tournament.HasTeam();
+        }))
+        return Fail(tally, fmt::format("no team tournament runs: event {}, pending {}", tournament.EventId(),
+                                       tournament.PendingRewardEventId()));
+    const int64_t eventId = tournament.EventId();
+    persistence::TopTeamItemsPutRequestDTO put;
+    static_cast<persistence::RequestDTOBase&>(put) = game.Require<persistence::IIdentityManager>().RequestIds();
+    put.EventId = eventId;
+    put.ItemsCount = 3;
+    AskTheEmbeddedServers(persistence::ServerConstants::TOP_TEAM_ITEMS_PUT.FullPath(), ToJson(put));
+    driver.Do(fmt::format("skip {}", tournament.EventExpireTS() - TimeHelper::UtcTimestamp() + 5));
+    if (!WaitFor(driver, 20, [&] {
+            if (!tournament.IsPendingEventRewards()) tournament.RequestActivity();
+            return tournament.PendingRewardEventId() == eventId && tournament.PendingReward();
+        }))
+        return Fail(tally,
+                    fmt::format("the ended tournament's prize does not wait: event {} of {}, pending {}, place {}, "
+                                "league {}, stars {}",
+                                tournament.EventId(), eventId, tournament.PendingRewardEventId(),
+                                tournament.LeaderboradPlace(), tournament.LeagueID(), tournament.StarsCount()));
+    SaveNow(driver, game, tally);
+    tally.before = Count(game, GeneralItemId::ColorBombBooster);
+    tally.subject = eventId;
+    tournament.DispatchReward();
+}
+
 // ---- A purchase ----
 
 /// Of the bundle bought: one compass, among other things.
@@ -556,6 +654,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KillingAfterTheAsk,
                                               .setUp = ReachTheRush,
                                               .look = LookAtTheRushsPrize,
                                               .ask = ClaimTheRushsPrize},
+                                         Kind{.name = "team_tournament_prize",
+                                              .window = std::chrono::milliseconds(15),
+                                              .rounds = 12,
+                                              .setUp = MakeATeamOfOne,
+                                              .look = LookAtTheTournamentsPrize,
+                                              .ask = ClaimTheTournamentsPrize},
                                          Kind{.name = "purchase_separate",
                                               .isSeparate = true,
                                               .window = std::chrono::milliseconds(200),
