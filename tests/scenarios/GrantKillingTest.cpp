@@ -201,25 +201,28 @@ Value Ada(const DrivenGame& game) {
 }
 
 /// Ada's team, and Bea in it; asks for lives may follow each other at once.
-void MakeTheTeam(const DriverOptions& options) {
-    Driver driver(options);
-    const StartedGame game(driver, {.reach = TeamsLevel});
-    bool tuned = false;
-    Http::Send({.url = Settings::Get("server") + "/standin/clans/tune",
-                .method = HttpMethod::POST,
-                .headers = {{"Authorization", fmt::format("Bearer {}", OperatorToken)}},
-                .body = R"({"askLifeWaitMs": 0})"},
-               [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
+/// With the team window open, which registers the player: a stand-in tuned as the operator may (`tuning` its POST to
+/// `/standin/<tuned>/tune`), and the player's own open team of that name made.
+void MakeATeam(Driver& driver, const std::string& tuned, const std::string& tuning, const std::string& name) {
+    const auto answer = Call(driver, fmt::format("{}/standin/{}/tune", Settings::Get("server"), tuned), tuning,
+                             {{"Authorization", fmt::format("Bearer {}", OperatorToken)}});
+    ASSERT_TRUE(answer) << tuned;
     driver.Do("open CLANS");
     driver.Do("wait 3");
-    ASSERT_TRUE(tuned);
     auto team = std::make_shared<clans::CSClanModel>();
-    team->Name = "Keepers";
+    team->Name = name;
     team->Type = clans::OpenType::Open;
     bool created = false;
     Hub().CreateClan(team, [&created] { created = true; });
     driver.Do("wait 2");
     ASSERT_TRUE(created);
+}
+
+void MakeTheTeam(const DriverOptions& options) {
+    Driver driver(options);
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    MakeATeam(driver, "clans", R"({"askLifeWaitMs": 0})", "Keepers");
+    if (testing::Test::HasFatalFailure()) return;
     CallTheTeamServer(driver, "v1/cns/player/create", Value::Of({{"did", 2}, {"pl", Value::Of({{"n", "QmVh"}})}}),
                       true);
     CallTheTeamServer(driver, "v1/cns/clan/join", Value::Of({{"cid", Hub().TeamID()}}), true);
@@ -452,22 +455,8 @@ void MakeATeamOfOne(const DriverOptions& options) {
                     fmt::format(R"({{"enabled": true, "startLevel": 20, "leagueSize": 20, "minPlayers": 1, )"
                                 R"("leagues": [{}]}})",
                                 leagues));
-    bool tuned = false;
-    Http::Send({.url = Settings::Get("server") + "/standin/topteam/tune",
-                .method = HttpMethod::POST,
-                .headers = {{"Authorization", fmt::format("Bearer {}", OperatorToken)}},
-                .body = R"({"generatedMost": 0})"},
-               [&tuned](const HttpResponse& response) { tuned = response.status == 200; });
-    driver.Do("open CLANS");
-    driver.Do("wait 3");
-    ASSERT_TRUE(tuned);
-    auto team = std::make_shared<clans::CSClanModel>();
-    team->Name = "Ones";
-    team->Type = clans::OpenType::Open;
-    bool created = false;
-    Hub().CreateClan(team, [&created] { created = true; });
-    driver.Do("wait 2");
-    ASSERT_TRUE(created);
+    MakeATeam(driver, "topteam", R"({"generatedMost": 0})", "Ones");
+    if (testing::Test::HasFatalFailure()) return;
     driver.Do("back");
     driver.Do("wait 2");
 }

@@ -217,9 +217,12 @@ void DesktopStore::Charge(const std::string& productId, const std::string& reque
                               }});
         return;
     }
+    // A purchase under way waits no longer than a player would: an answer that has not come by then is not known.
     Http::Send({.url = server + StorePurchasePath,
                 .method = HttpMethod::POST,
-                .body = ToJson(StorePurchaseRecord{requestId, productId, isRecall})},
+                .body = ToJson(StorePurchaseRecord{requestId, productId, isRecall}),
+                .connectTimeout = std::chrono::seconds(8),
+                .timeout = std::chrono::seconds(8)},
                {this, [this, productId, requestId](const HttpResponse& response) {
                     std::optional<StoreChargeRecord> charge;
                     if (response.status == 200) {

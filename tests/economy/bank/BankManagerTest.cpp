@@ -205,7 +205,7 @@ TEST_F(BankTest, AMissingCatalogueLeavesAnEmptyBank) {
     EXPECT_THAT(answers, ElementsAre(Answer{false, "pack0", "Product not found"}));
 }
 
-TEST_F(BankTest, EveryRefusalBecomesAFailedBuyEventBeforeBuyProductReturns) {
+TEST_F(BankTest, EveryRefusalBecomesAFailedBuyEventAndLeavesNothingWaiting) {
     const struct {
         const char* product;
         bool online;
@@ -223,6 +223,7 @@ TEST_F(BankTest, EveryRefusalBecomesAFailedBuyEventBeforeBuyProductReturns) {
         EXPECT_THAT(answers, ElementsAre(Answer{false, c.product, c.text})) << c.product;
     }
     EXPECT_THAT(store->purchases, IsEmpty());
+    EXPECT_TRUE(outbox.Waiting().empty()) << "the store was never asked, so nothing was paid";
 }
 
 TEST_F(BankTest, APurchaseUnderWayIsNotStartedTwiceAndCanBeRepeatedOnceAnswered) {
