@@ -25,9 +25,10 @@ Point a game at it with: halvane --set server=URL
 
 constexpr int DefaultPort = 8720;
 constexpr int HighestPort = 65535;
-/// A worker that carries a write waits for the disk with it; there are enough for one commit to gather many writes
-/// while the reads go on beside them.
-constexpr int Workers = 32;
+/// A worker that carries a write waits for its commit, and for the disk, with it: there are enough for the writes of
+/// many players to wait together for one commit while the reads of as many others go on beside them. A waiting
+/// worker costs a thread's stack, and a reading one a connection to the database.
+constexpr int Workers = 128;
 
 /// Each player's connection is a file, and the first limit of a process is often a low one.
 void AllowAllFiles() {

@@ -1,5 +1,6 @@
 #include "standins/StandInServers.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/core/Console.hpp"
@@ -22,6 +23,9 @@ constexpr EndpointFamily* Families[] = {
 };
 
 PerRun<std::optional<StandInServers>> embedded;
+
+/// A write whose body is this long or longer, such as a report of thousands of levels, has a commit of its own.
+constexpr size_t LargeWrite = 256 << 10;
 
 Router AllEndpoints(ServerState& state) {
     Router router;
@@ -114,11 +118,12 @@ Router::Finish StandInServers::Written(const ServerRequest& request, const Route
     Write write{request, act};
     std::unique_lock lock(_mutex);
     _writes.push_back(&write);
-    _committed.wait(lock, [&] { return write.isDone || !_isCommitting; });
-    if (!write.isDone) {
-        // This one writes all that waits, its own among them, in one commit.
+    while (true) {
+        _committed.wait(lock, [&] { return write.isDone || !_isCommitting; });
+        if (write.isDone) break;
+        // This one writes what waits in the next commit, which need not hold its own.
         _isCommitting = true;
-        std::vector<Write*> batch = std::exchange(_writes, {});
+        std::vector<Write*> batch = TakeNextCommit();
         lock.unlock();
         std::vector<std::function<void()>> works;
         for (Write* each : batch) {
@@ -141,6 +146,16 @@ Router::Finish StandInServers::Written(const ServerRequest& request, const Route
     lock.unlock();
     if (write.failure) std::rethrow_exception(write.failure);
     return std::move(write.finish);
+}
+
+std::vector<StandInServers::Write*> StandInServers::TakeNextCommit() {
+    const auto isLarge = [](const Write* each) { return each->request.body.size() >= LargeWrite; };
+    // A large write takes long to carry out: the writes before it are not kept waiting for it, and it goes alone.
+    const auto large = std::ranges::find_if(_writes, isLarge);
+    const auto end = large == _writes.begin() ? large + 1 : large;
+    std::vector<Write*> batch(_writes.begin(), end);
+    _writes.erase(_writes.begin(), end);
+    return batch;
 }
 
 ServerAnswer StandInServers::Failed(const ServerRequest& request, const std::exception_ptr& failure) const {

@@ -39,7 +39,9 @@ public:
 
     /// Handles one request, from any thread: it reads what the request brings, carries it out in a transaction and
     /// writes the answer, which goes once what it changed is on the disk. The requests that read run side by side,
-    /// and the writes of those that come while another is written go in one commit, each undone alone if it fails.
+    /// and the writes of those that come while another is written go in one commit, each undone alone if it fails; a
+    /// large one, such as a report of thousands of levels, goes in a commit of its own, and no write before it waits
+    /// for it.
     ServerAnswer Answer(const ServerRequest& request);
 
 private:
@@ -47,6 +49,8 @@ private:
 
     /// Carries out a request that writes, in the next commit.
     Router::Finish Written(const ServerRequest& request, const Router::Action& act);
+    /// The writes of the next commit, taken from those that wait, oldest first; under the mutex.
+    std::vector<Write*> TakeNextCommit();
     ServerAnswer Failed(const ServerRequest& request, const std::exception_ptr& failure) const;
 
     std::mutex _mutex;

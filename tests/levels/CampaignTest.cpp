@@ -159,9 +159,24 @@ int MedianOf(std::vector<int> scores) {
     return scores[scores.size() / 2];
 }
 
-// A new player who taps whatever group or power-up comes to hand wins most tries of the first episode, mostly with one
-// or two stars; the third is for playing as well as the bot.
-TEST(FirstEpisode, ACasualPlayerWinsMostTriesAndTheStarsAreEarned) {
+// One who taps whatever group or power-up comes to hand, and takes no booster, wins nearly every level of the first
+// city in two tries of three, most of them with two stars by a typical win: three tries of each level, on seeds that
+// tuned none of them (`halvane-levelgen --casual 99 --to 20` plays 33 such players).
+TEST(FirstEpisode, ACasualPlayerWinsFifteenLevelsInTwoTriesOfThreeHalfOfThemWithTwoStars) {
+    CasualVerdict verdict;
+    std::string tries;
+    for (int index = 0; index < FirstEpisodeLevels; ++index) {
+        const CasualTries level = PlayCasually(LevelAt(index), CasualCheckSeed(index), 3);
+        verdict.Add(level);
+        tries += fmt::format("  level {}: won {} of 3, {} stars", index + 1, level.wins, level.medianStars);
+    }
+    EXPECT_GE(verdict.won, CasualLevelsWon) << tries;
+    EXPECT_GE(2 * verdict.withTwoStars, verdict.won) << tries;
+}
+
+// The stars beside the players that they were set by: the casual player's typical win earns two (its weakest wins
+// one), and the third is for playing as well as the bot.
+TEST(FirstEpisode, TheStarsSitBetweenTheCasualPlayersWinsAndTheBots) {
     for (int index = 0; index < FirstEpisodeLevels; ++index) {
         const LevelConfig level = LevelAt(index);
         std::vector<int> casual;
@@ -171,14 +186,13 @@ TEST(FirstEpisode, ACasualPlayerWinsMostTriesAndTheStarsAreEarned) {
             if (const Play play = PlayOnce(level, seed); play.isWon) bot.push_back(play.score);
         }
         const std::vector<int>& stars = level.StarsScores;
-        // Most tries, with a try to spare.
-        EXPECT_GE(std::ssize(casual), CasualFirstEpisodeTries)
+        // The second star is measured on the casual player's wins only where it wins most of its tries.
+        EXPECT_GT(2 * std::ssize(casual), StarTries)
             << "level " << index + 1 << ": the casual player won " << casual.size() << " of " << StarTries;
-        static_assert(2 * (CasualFirstEpisodeTries - 1) > StarTries);
         ASSERT_FALSE(casual.empty() || bot.empty()) << "level " << index + 1;
-        // The second star parts the casual player's wins: its typical one earns it, its weaker ones do not.
-        EXPECT_LE(stars[1], MedianOf(casual)) << "level " << index + 1;
-        EXPECT_GT(stars[1], MedianOf(casual) - 100) << "level " << index + 1;
+        const int mark = SecondStarMark(casual, index);
+        EXPECT_LE(stars[1], mark) << "level " << index + 1;
+        EXPECT_GT(stars[1], mark - 100) << "level " << index + 1;
         EXPECT_GT(stars[1], *std::ranges::min_element(casual)) << "level " << index + 1;
         // The third is where the bot typically ends, above what the casual player typically makes.
         EXPECT_LE(stars[2], MedianOf(bot)) << "level " << index + 1;

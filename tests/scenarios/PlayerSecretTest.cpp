@@ -350,20 +350,37 @@ std::filesystem::path EarlierServerWithAccount(const ScratchFolder& folder, cons
     return earlier;
 }
 
-/// A copy of the earlier profile that claims the old player first, as whoever kept a copy of its save could; its
-/// secret.
-std::string ClaimFirst(const std::filesystem::path& profile, const SharedServer& server) {
+/// The chat server's code for the lines of the team that the token opens.
+int ChatCode(Driver& driver, const SharedServer& server, const std::string& token, const std::string& secret) {
+    return ClanCode(Raw(driver, server.Url() + Endpoint{Server::Chat, "message/get"}.FullPath(),
+                        Value::Of({{"tkn", token}, {"st", 0}}), secret));
+}
+
+/// What a claimer holds of the old player: its secret, and a token of the team's chat.
+struct Claimer {
+    std::string secret;
+    std::string chatToken;
+};
+
+/// A copy of the earlier profile that claims the old player first, as whoever kept a copy of its save could.
+Claimer ClaimFirst(const std::filesystem::path& profile, const SharedServer& server) {
     Driver driver(OnTheServer(profile, server));
     const StartedGame game(driver, {.rest = Opening::Rest::Settled});
     EXPECT_EQ(game.Require<IIdentityManager>().RequestIds().DeviceId, EarlierDevice);
-    return ServerSecret::Current();
+    const Value token =
+        Value::ParseJson(Raw(driver, ClanUrl(server, "v1/cns/system/token"), Value::Of({{"id", EarlierPlayer}})).body);
+    EXPECT_EQ(token["s"].AsInt(), 0) << token.ToJson();
+    const Claimer claimer{ServerSecret::Current(), token["r"]["tkn"].AsString()};
+    EXPECT_EQ(ChatCode(driver, server, claimer.chatToken, claimer.secret), 0) << "it reads the team's chat";
+    return claimer;
 }
 
 TEST(PlayerSecret, TheAccountBringsAClaimedOldPlayerBackAndTheClaimersGameSaysSoOnce) {
     const ScratchFolder folder;
     const SharedServer server(EarlierServerWithAccount(folder, "owner@example.com"));
     const std::filesystem::path claimer = EarlierProfile(folder, "claimer");
-    const std::string claimersSecret = ClaimFirst(claimer, server);
+    const Claimer claimed = ClaimFirst(claimer, server);
+    const std::string& claimersSecret = claimed.secret;
     const RequestDTOBase ids{EarlierPlayer, EarlierDevice};
     {
         Driver driver(server.Player("owner"));
@@ -382,6 +399,7 @@ TEST(PlayerSecret, TheAccountBringsAClaimedOldPlayerBackAndTheClaimersGameSaysSo
         EXPECT_EQ(ClanCode(Raw(driver, ClanUrl(server, "v1/cns/system/token"), Value::Of({{"id", EarlierPlayer}}),
                                claimersSecret)),
                   1000);
+        EXPECT_EQ(ChatCode(driver, server, claimed.chatToken, claimersSecret), 1000) << "nor its team's chat";
         EXPECT_EQ(LevelsOnTheServer(driver, server, ids), 4) << "the claimer changed nothing";
     }
 
@@ -408,7 +426,7 @@ TEST(PlayerSecret, TheAccountBringsAClaimedOldPlayerBackAndTheClaimersGameSaysSo
 TEST(PlayerSecret, ARefusedOldProfileIsToldOnceARunAndSignsInFromTheWindowToTakeItsPlayerBack) {
     const ScratchFolder folder;
     const SharedServer server(EarlierServerWithAccount(folder, "owner@example.com"));
-    const std::string claimersSecret = ClaimFirst(EarlierProfile(folder, "claimer"), server);
+    const std::string claimersSecret = ClaimFirst(EarlierProfile(folder, "claimer"), server).secret;
     const std::filesystem::path owner = EarlierProfile(folder, "owner");
     const auto untilTold = [](Driver& driver) {
         driver.Execute("until state Main");
@@ -437,6 +455,29 @@ TEST(PlayerSecret, ARefusedOldProfileIsToldOnceARunAndSignsInFromTheWindowToTake
     EXPECT_EQ(LevelsOnTheServer(driver, server, ids, claimersSecret), 0) << "the claimer's secret reads nothing";
     EXPECT_EQ(ClanOf(driver, server, ids.PlayerId), Nomads);
     EXPECT_FALSE(IsOpen(driver, "CONFIRMATION_OVERLAY")) << "nothing is refused any more";
+}
+
+// An account that the old player never linked brings nothing back: the sign-in is refused in words, not as a lost
+// connection, and the device stays with its claimer.
+TEST(PlayerSecret, AnAccountThatTheOldPlayerNeverLinkedIsRefusedInWordsAndBringsNothing) {
+    const SharedServer server(HALVANE_TEST_DATA "/earlier-server");
+    const ScratchFolder folder;
+    const std::string claimersSecret = ClaimFirst(EarlierProfile(folder, "claimer"), server).secret;
+    Driver driver(OnTheServer(EarlierProfile(folder, "owner"), server));
+    const DrivenGame game(driver);
+    driver.Execute("until state Main");
+    driver.Do("until window CONFIRMATION_OVERLAY");
+    driver.Execute("until idle");
+    driver.Do("tap YesNoButtons/Yes");
+    Step(driver, "wait 2");
+    SignInByEmailOnTheOverlay(driver, "someone@example.com");
+    driver.Do("until window CONFIRMATION_OVERLAY");
+    const std::string shown = driver.Do("nodes").ToJson();
+    EXPECT_THAT(shown, testing::HasSubstr("This account belongs to another player"));
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("internet")));
+    const RequestDTOBase ids{EarlierPlayer, EarlierDevice};
+    EXPECT_EQ(LevelsOnTheServer(driver, server, ids, claimersSecret), 4) << "the claimer keeps what it claimed";
+    EXPECT_EQ(LevelsOnTheServer(driver, server, ids), 0);
 }
 
 }  // namespace

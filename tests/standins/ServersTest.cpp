@@ -427,6 +427,41 @@ TEST_F(Servers, AMalformedRequestIs400AndChangesNothing) {
     EXPECT_EQ(Ask<GetAllProgressResponseDTO>(GET_ALL_PROGRESS, player).CompletedLevels.value().size(), 10'000u);
 }
 
+TEST_F(Servers, ALongReportKeepsEveryLevelsBestAndAReportWithABadLevelKeepsNone) {
+    const RequestDTOBase player = Create("long");
+    Complete(player, {.LevelNumber = 5, .BestScore = 900, .StarsCount = 3});
+    const auto best = [&](int levelNumber) {
+        for (const CompletedLevelDTO& level : Ask<GetAllProgressResponseDTO>(GET_ALL_PROGRESS, player)
+                                                  .CompletedLevels.value_or(std::vector<CompletedLevelDTO>())) {
+            if (level.LevelNumber == levelNumber) return std::pair(level.BestScore, level.StarsCount);
+        }
+        return std::pair(-1, -1);
+    };
+
+    // Long enough to be merged before its transaction; level 7 comes twice, the better score first.
+    CompleteLevelRequestDTO report{{player, std::nullopt}, {}};
+    for (int level = 0; level < 150; ++level)
+        report.CompletedLevels.push_back({.LevelNumber = level, .BestScore = 100, .StarsCount = 1});
+    report.CompletedLevels[7].BestScore = 500;
+    report.CompletedLevels.push_back({.LevelNumber = 7, .BestScore = 300, .StarsCount = 2});
+    ASSERT_EQ(Post(COMPLETE_LEVEL, ToJson(report)).status, 200);
+    EXPECT_EQ(best(5), std::pair(900, 3)) << "the earlier best";
+    EXPECT_EQ(best(7), std::pair(500, 2));
+    EXPECT_EQ(best(149), std::pair(100, 1));
+
+    // The same again, better, with one level that gives more stars than a level has.
+    for (CompletedLevelDTO& level : report.CompletedLevels) level.BestScore = 2000;
+    report.CompletedLevels[120].StarsCount = 4;
+    EXPECT_EQ(Post(COMPLETE_LEVEL, ToJson(report)).status, 400);
+    EXPECT_EQ(best(5), std::pair(900, 3));
+    EXPECT_EQ(best(149), std::pair(100, 1));
+    report.CompletedLevels[120].StarsCount = 3;
+    ASSERT_EQ(Post(COMPLETE_LEVEL, ToJson(report)).status, 200);
+    EXPECT_EQ(best(5), std::pair(2000, 3));
+    EXPECT_EQ(best(120), std::pair(2000, 3));
+    EXPECT_EQ(Ask<GetAllProgressResponseDTO>(GET_ALL_PROGRESS, player).CompletedLevels.value().size(), 150u);
+}
+
 TEST_F(Servers, ServeTheBuildsFilesAndNothingOutside) {
     for (const Endpoint& file : {CDN_MANIFEST_PATH, FORCE_UPDATE_ROUTE, CROSS_PROMO_CONFIG_PATH}) {
         const HttpResponse response = Fetch({file.Url() + "?jj=1"});

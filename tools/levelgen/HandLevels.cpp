@@ -71,7 +71,7 @@ std::map<int, Blueprint> MakeAll() {
                            "#???????#", "##?????##"}),
                      "G=20 B=20", "RGBY", first);
     // 6: three cacti on (1,0), (4,0) and (7,0) that leave by the bottom row.
-    levels[6] = Make(Grid().Put(Cells("0", "1,4,7"), "DropElement"), "DropElement=3", "RGBY", first, BottomExits);
+    levels[6] = Make(Grid().Put(Cells("0", "1,4,7"), "DropElement"), "DropElement=3", "RGB", first, BottomExits);
     // 7: the hammer on (4,8), a cube at the foot of the middle column.
     levels[7] = Make(Grid({"#???????#", "#???????#", "?????????", "?????????", "?????????", "?????????", "#???????#",
                            "##?????##", "###???###"}),
@@ -113,7 +113,7 @@ std::map<int, Blueprint> MakeAll() {
                           .Put(Cells("6-7", "0-1,7-8"), "StaticBlocker"),
                       "Bubble=0 StaticBlocker=0 R=20", "RGBY", first, Ability(4));
     levels[16] = Make(Grid().Put(Cells("0", "1,7"), "DropElement").Put(Cells("4", "2-6"), "StaticBlocker"),
-                      "DropElement=2 StaticBlocker=0", "RGBY", first, BottomExits);
+                      "DropElement=2 StaticBlocker=0", "RGB", first, BottomExits);
     levels[17] = Make(Grid({"??#####??", "???###???", "?????????", "?????????", "?????????", "?????????", "?????????",
                             "?????????", "?????????"})
                           .Put(Cells("6-8", "3-5"), "Ball"),
@@ -127,7 +127,7 @@ std::map<int, Blueprint> MakeAll() {
                           .Put(Cells("2", "3-5"), "Bubble>?"),
                       "StaticBlocker=0 Bubble=0 O=15", "RGBO", first);
     levels[20] = Make(Grid().Put(Cells("0", "2,6"), "DropElement").Put(Cells("5", "1-7"), "Bubble>?"),
-                      "DropElement=2 Bubble=0", "RGBY", first, BottomExits);
+                      "DropElement=2 Bubble=0", "RGB", first, BottomExits);
 
     // 23: the magnet on a cube of the middle column's top or of the two lower wings.
     levels[23] = Make(Grid({"###???###", "###???###", "###???###", "###???###", "###???###", "?????????", "?????????",

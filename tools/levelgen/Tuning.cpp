@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/session/LevelControllerService.hpp"
@@ -198,6 +199,69 @@ int Median(std::vector<int> scores) {
     return scores[scores.size() / 2];
 }
 
+/// What the plays left unmet of each goal of the level, in its order: how many of them did.
+std::vector<int> MissedGoals(const LevelConfig& level, const std::vector<Play>& plays) {
+    std::vector<int> missed(level.Goals.size());
+    for (const Play& play : plays) {
+        for (size_t at = 0; at < missed.size() && at < play.goalsLeft.size(); ++at)
+            missed[at] += play.goalsLeft[at] > 0;
+    }
+    return missed;
+}
+
+/// Asks for a little less of each goal that some play left unmet: of the cubes first, and only where no cube goal can
+/// give, of the pieces of the board, which carry the level's lesson. False when nothing can give.
+bool EaseForCasualPlayer(LevelConfig& level, const std::vector<int>& missed) {
+    for (const bool cubes : {true, false}) {
+        bool isEased = false;
+        for (size_t at = 0; at < level.Goals.size() && at < missed.size(); ++at) {
+            LevelGoal& goal = level.Goals[at];
+            const int fewest = IsCubeGoal(goal) ? FewestCubes : 1;
+            if (IsCubeGoal(goal) != cubes || missed[at] == 0 || goal.Count <= fewest) continue;
+            goal.Count = std::max(fewest, std::min(goal.Count - 1, Scaled(goal.Count, 0.8f, fewest)));
+            isEased = true;
+        }
+        if (isEased) return true;
+    }
+    return false;
+}
+
+/// A first-episode level's moves, never fewer than `given`, with which `CasualFirstEpisodeWins` of the casual player's
+/// `CasualFirstEpisodeTries` tries win; a level that the most moves do not make so asks for less of what the tries
+/// left unmet.
+void GiveCasualMoves(LevelConfig& level, int given) {
+    const auto playAll = [&](bool playsBonusRound) {
+        std::vector<Play> plays;
+        for (int seed = 1; seed <= CasualFirstEpisodeTries; ++seed)
+            plays.push_back(PlayOnce(level, seed, playsBonusRound, Player::casual));
+        return plays;
+    };
+    constexpr float share = static_cast<float>(CasualFirstEpisodeWins) / CasualFirstEpisodeTries;
+    for (int round = 0; round < Rounds; ++round) {
+        // With more moves than any level gives, then the fewest with which enough tries would have met the goals.
+        level.Moves.Basic = ProbeMoves;
+        const std::vector<Play> probes = playAll(false);
+        std::vector<int> used;
+        for (const Play& play : probes) used.push_back(play.movesUsed);
+        if (ShareWithin(used, MostMoves) < share) {
+            if (EaseForCasualPlayer(level, MissedGoals(level, probes))) continue;
+            level.Moves.Basic = MostMoves;
+            return;
+        }
+        level.Moves.Basic = std::max(given, FewestMoves);
+        while (level.Moves.Basic < MostMoves && ShareWithin(used, level.Moves.Basic) < share) ++level.Moves.Basic;
+        // The tries count at the end of the bonus round, as the player sees them: a casual player's taps at the
+        // given moves can part from the taps it made with moves to spare, so the moves rise until they still win.
+        std::vector<Play> tries = playAll(true);
+        const auto wins = [&] { return std::ranges::count_if(tries, &Play::isWon); };
+        while (level.Moves.Basic < MostMoves && wins() < CasualFirstEpisodeWins) {
+            ++level.Moves.Basic;
+            tries = playAll(true);
+        }
+        if (wins() >= CasualFirstEpisodeWins || !EaseForCasualPlayer(level, MissedGoals(level, tries))) return;
+    }
+}
+
 }  // namespace
 
 Retuned RetuneForPlayers(LevelConfig level, int index) {
@@ -207,42 +271,7 @@ Retuned RetuneForPlayers(LevelConfig level, int index) {
         return plays;
     };
     const int given = level.Moves.Basic;
-    if (index < FirstEpisodeLevels) {
-        // With more moves than any level gives, then the fewest with which most tries would have met the goals. A
-        // level that the most moves do not make so asks for less of what the tries left unmet.
-        for (int round = 0; round < Rounds; ++round) {
-            level.Moves.Basic = ProbeMoves;
-            std::vector<int> used;
-            std::vector<int> missed(level.Goals.size());
-            for (const Play& play : playAll(Player::casual, false)) {
-                used.push_back(play.movesUsed);
-                for (size_t at = 0; at < missed.size() && at < play.goalsLeft.size(); ++at)
-                    missed[at] += play.goalsLeft[at] > 0;
-            }
-            level.Moves.Basic = MostMoves;
-            for (int candidate = std::max(given, FewestMoves); candidate < MostMoves; ++candidate) {
-                if (ShareWithin(used, candidate) >= CasualFirstEpisodeWins) {
-                    level.Moves.Basic = candidate;
-                    break;
-                }
-            }
-            if (ShareWithin(used, MostMoves) >= CasualFirstEpisodeWins) break;
-            bool isEased = false;
-            for (size_t at = 0; at < level.Goals.size(); ++at) {
-                LevelGoal& goal = level.Goals[at];
-                const int fewest = IsCubeGoal(goal) ? FewestCubes : 1;
-                if (missed[at] == 0 || goal.Count <= fewest) continue;
-                goal.Count = std::max(fewest, std::min(goal.Count - 1, Scaled(goal.Count, 0.8f, fewest)));
-                isEased = true;
-            }
-            if (!isEased) break;
-        }
-        level.Moves.Basic = std::max(level.Moves.Basic, given);
-        // The tries count at the end of the bonus round, as the player sees them: a casual player's taps at the
-        // given moves can part from the taps it made with moves to spare, so the moves rise until they still win.
-        const auto wins = [&] { return std::ranges::count_if(playAll(Player::casual, true), &Play::isWon); };
-        while (level.Moves.Basic < MostMoves && wins() < CasualFirstEpisodeTries) ++level.Moves.Basic;
-    }
+    if (index < FirstEpisodeLevels) GiveCasualMoves(level, given);
 
     const std::vector<Play> bot = playAll(Player::bot, true);
     const std::vector<Play> casual = playAll(Player::casual, true);
@@ -267,11 +296,12 @@ Retuned RetuneForPlayers(LevelConfig level, int index) {
         retuned.level = std::move(level);
         return retuned;
     }
-    // Every win earns the first star, even one on the last move. The second is the casual player's typical win; where
-    // it seldom wins, halfway from its best play to the bot's typical one. The third is the bot's typical win.
+    // Every win earns the first star, even one on the last move. The second is the casual player's typical win (in the
+    // first city a little below it); where it seldom wins, halfway from its best play to the bot's typical one. The
+    // third is the bot's typical win.
     const int botMedian = Median(botWins);
-    const int casualMark =
-        2 * static_cast<int>(casualWins.size()) > StarTries ? Median(casualWins) : (casualBest + botMedian) / 2;
+    const int casualMark = 2 * static_cast<int>(casualWins.size()) > StarTries ? SecondStarMark(casualWins, index)
+                                                                               : (casualBest + botMedian) / 2;
     const int first = RoundedScore(fewestWhenMet);
     const int second = std::max(first + 100, RoundedScore(casualMark));
     const int third = std::max(second + 100, RoundedScore(botMedian));
@@ -281,6 +311,40 @@ Retuned RetuneForPlayers(LevelConfig level, int index) {
     }
     retuned.level = std::move(level);
     return retuned;
+}
+
+int SecondStarMark(std::vector<int> scores, int index) {
+    if (index >= FirstEpisodeLevels) return Median(std::move(scores));
+    std::ranges::sort(scores);
+    return scores[(scores.size() - 1) / 4];
+}
+
+CasualTries TallyCasually(const LevelConfig& level, std::span<const Play> plays) {
+    std::vector<int> scores;
+    for (const Play& play : plays) {
+        if (play.isWon) scores.push_back(play.score);
+    }
+    CasualTries result{.tries = static_cast<int>(plays.size()), .wins = static_cast<int>(scores.size())};
+    if (scores.empty()) return result;
+    std::ranges::sort(scores);
+    const int median = scores[(scores.size() - 1) / 2];
+    result.medianStars =
+        static_cast<int>(std::ranges::count_if(level.StarsScores, [&](int at) { return median >= at; }));
+    return result;
+}
+
+CasualTries PlayCasually(const LevelConfig& level, uint64_t firstSeed, int tries) {
+    std::vector<Play> plays;
+    for (int at = 0; at < tries; ++at)
+        plays.push_back(PlayOnce(level, firstSeed + static_cast<uint64_t>(at), true, Player::casual));
+    return TallyCasually(level, plays);
+}
+
+void CasualVerdict::Add(const CasualTries& level) {
+    ++levels;
+    if (3 * level.wins < 2 * level.tries) return;
+    ++won;
+    withTwoStars += level.medianStars >= 2;
 }
 
 std::optional<TunedLevel> Tune(const Blueprint& blueprint) {

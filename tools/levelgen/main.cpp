@@ -39,7 +39,9 @@ where it ended; --force makes the levels again. The same level number always giv
                     player wins most of its tries there
   --show            prints the plans of the levels, every composition that each may try, and plays nothing
   --casual TRIES    plays each level in DIR that many times as a casual player, on other seeds than the stars were
-                    set with, and prints how many tries it won and how many stars its median win earned
+                    set with, and prints how many tries it won and how many stars its median win earned; taken three
+                    at a time, the tries are players of three tries, and it says for how many of them at least 15
+                    levels are won in two tries of three, half of those with two stars
   --plot FILE.svg   draws the measured win rate of every level in DIR against its number
   --sheet FILE.png  puts the opening boards of sixty levels side by side: the first twelve, the tutorials from
                     level 13 on and eleven others
@@ -118,32 +120,42 @@ void RetuneLevel(const std::string& folder, int index) {
 }
 
 /// A casual player's tries of the committed levels, on seeds that their stars were not set with: the levels that it
-/// wins in two tries of three (or the share that `tries` asks), and those whose median win earns two stars.
+/// wins in two tries of three (or the share that `tries` asks), and those whose median win earns two stars. Taken
+/// three at a time, the tries are also so many players of three tries each, and it says for how many of them the
+/// first city's promise to such a player holds.
 void MeasureCasually(const std::string& folder, int from, int to, int tries) {
-    constexpr uint64_t FirstSeed = 1001;
-    int forgiving = 0;
-    int won = 0;
-    int twoStars = 0;
+    CasualVerdict overall;
+    std::vector<CasualVerdict> players(static_cast<size_t>(tries / 3));
     for (int shown = from; shown <= to; ++shown) {
         const engine::LevelConfig level = engine::LevelConfig::Read(files::Read(FileOf(folder, shown - 1)));
-        std::vector<int> scores;
-        for (int at = 0; at < tries; ++at) {
-            const Play play = PlayOnce(level, FirstSeed + static_cast<uint64_t>(at), true, Player::casual);
-            if (play.isWon) scores.push_back(play.score);
-        }
-        std::ranges::sort(scores);
-        const int median = scores.empty() ? 0 : scores[(scores.size() - 1) / 2];
-        const int stars =
-            static_cast<int>(std::ranges::count_if(level.StarsScores, [&](int at) { return median >= at; }));
-        const bool forgives = std::ssize(scores) * 3 >= tries * 2;
-        forgiving += forgives;
-        won += !scores.empty();
-        twoStars += !scores.empty() && stars >= 2;
-        fmt::print("level {:4}  won {}/{}  median win {:6}  {} stars  (stars at {})\n", shown, scores.size(), tries,
-                   median, scores.empty() ? 0 : stars, fmt::join(level.StarsScores, " "));
+        std::vector<Play> plays;
+        for (int at = 0; at < tries; ++at)
+            plays.push_back(
+                PlayOnce(level, CasualCheckSeed(shown - 1) + static_cast<uint64_t>(at), true, Player::casual));
+        const CasualTries tally = TallyCasually(level, plays);
+        overall.Add(tally);
+        for (size_t player = 0; player < players.size(); ++player)
+            players[player].Add(TallyCasually(level, std::span(plays).subspan(3 * player, 3)));
+        fmt::print("level {:4}  won {}/{}  its median win earns {} stars  (stars at {})\n", shown, tally.wins, tries,
+                   tally.medianStars, fmt::join(level.StarsScores, " "));
     }
-    fmt::print("{} of {} levels won in two tries of three; {} won at all, of which {} earn two stars by a median win\n",
-               forgiving, to - from + 1, won, twoStars);
+    fmt::print("{} of {} levels won in two tries of three, of which {} earn two stars by a median win\n", overall.won,
+               overall.levels, overall.withTwoStars);
+    if (players.size() < 2) return;
+    std::vector<int> won;
+    std::vector<int> withTwoStars;
+    for (const CasualVerdict& player : players) {
+        won.push_back(player.won);
+        withTwoStars.push_back(player.withTwoStars);
+    }
+    std::ranges::sort(won);
+    std::ranges::sort(withTwoStars);
+    const auto holds = std::ranges::count_if(players, &CasualVerdict::Holds);
+    fmt::print(
+        "as {} players of three tries each: levels won in two of them {} to {} (median {}), of which with two "
+        "stars {} to {}; at least {} won and half of them with two stars for {} of the {} players\n",
+        players.size(), won.front(), won.back(), won[won.size() / 2], withTwoStars.front(), withTwoStars.back(),
+        CasualLevelsWon, holds, players.size());
 }
 
 /// Worker `worker` of `jobs` takes every jobs-th level of the list.

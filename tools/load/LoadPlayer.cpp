@@ -131,7 +131,8 @@ bool LoadPlayer::JoinATeam() {
 void LoadPlayer::Upload(size_t bytes) {
     CompleteLevelRequestDTO report{{{_id, _deviceId}, std::nullopt}, {}};
     for (int level = 0; level < MostLevels; ++level)
-        report.CompletedLevels.push_back({.LevelNumber = level, .BestScore = 1000 + level, .StarsCount = 3});
+        report.CompletedLevels.push_back({.LevelNumber = level, .BestScore = 1000 + level + _uploads, .StarsCount = 3});
+    ++_uploads;
     std::string body = ToJson(report);
     body.pop_back();
     body += R"(,"padding":")" + std::string(bytes > body.size() + 14 ? bytes - body.size() - 14 : 0, ' ') + "\"}";

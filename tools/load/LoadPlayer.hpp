@@ -37,7 +37,7 @@ public:
     /// One request of the mix.
     void Step();
     /// A report of as many levels as a request may carry, grown to `bytes` with a member that the server passes over:
-    /// the largest upload that a player can make.
+    /// the largest upload that a player can make. Each raises every level's best score, so that each is written.
     void Upload(size_t bytes);
 
     const Tallies& Counted() const { return _tallies; }
@@ -57,6 +57,7 @@ private:
     std::string _secret;
     std::string _chatToken;
     int _level = 0;
+    int _uploads = 0;
     int64_t _team = 0;
     std::mt19937 _random;
     Tallies _tallies;

@@ -23,7 +23,8 @@ At the end it prints, for each kind of request, how many went, how many failed a
   --players N     players at once, 1 to 2000 (default: 200)
   --seconds S     how long the load lasts after the players have started, 1 to 600 (default: 20)
   --upload MIB    one more player sends, again and again, a report of as many levels as a request may carry, grown
-                  to MIB mebibytes (1 to 16), to see how long the others wait behind it
+                  to MIB mebibytes (1 to 16), each with better scores than the last, to see how long the others wait
+                  behind it
 
 With --fill, it fills the server folder DIR, while no server runs on it, with N players (default 20000) in N teams
 (default 1041) with N lines of chat between them (default 1000000), to measure a server that has kept months of data.
@@ -62,6 +63,8 @@ void Report(Tallies tallies, double seconds) {
 }
 
 int Load(int port, int players, int seconds, int uploadMiB) {
+    // The players' ids follow from the time, so that each run's are new on a server that has kept earlier ones.
+    hv::Clock::UseRealTime();
     const auto seed = static_cast<uint32_t>(hv::Clock::UtcNow().UnixSeconds());
     std::vector<std::unique_ptr<hv::load::LoadPlayer>> all;
     for (int index = 0; index < players; ++index) {
@@ -120,6 +123,10 @@ int Load(int port, int players, int seconds, int uploadMiB) {
     }
     std::erase_if(tallies, [](const auto& entry) { return entry.second.milliseconds.empty(); });
     fmt::print("{} players, {} of them not taken in\n", players, refused.load());
+    for (const auto& [kind, tally] : starts) {
+        if (refused > 0 && tally.failures > 0)
+            fmt::print("starting, {} failed first with: {}\n", kind, tally.firstFailure);
+    }
     Report(std::move(tallies), elapsed);
     return 0;
 }

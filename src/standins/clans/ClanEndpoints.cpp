@@ -545,8 +545,10 @@ void AddChat(Routes& routes, ClanStore& store) {
     Database& db = store.state.database;
     auto author = [&](const Value& request) {
         const std::string token = Text(request, "tkn");
-        const auto rows = db.Run("SELECT pid, cid FROM cns_players WHERE token = ? AND cid != 0", {token});
+        const auto rows = db.Run("SELECT pid, cid, uid FROM cns_players WHERE token = ? AND cid != 0", {token});
         if (token.empty() || rows.empty()) throw ClanRefusal(NotInClan, "The chat token is not valid");
+        // A token outlives a player's move to another secret, such as its account's taking it back from a claimer.
+        if (!store.IsTheCallers(rows[0][2].AsString())) throw ClanRefusal::NotThePlayers();
         return std::pair(rows[0][0].AsInt64(), rows[0][1].AsInt64());
     };
     Add(routes, Server::Chat, "message/get", [&, author](const Value& request) {

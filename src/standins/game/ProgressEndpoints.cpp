@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_map>
 
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
@@ -20,6 +21,17 @@ constexpr char DictionaryDocument[] = "dictionary";
 constexpr int HighestLevel = 1'000'000;
 /// Some times the levels of the game: a request that lists more is no game's.
 constexpr size_t MostLevels = 10'000;
+
+/// A report with this many levels or more is merged before its transaction.
+constexpr size_t LevelsMergedAhead = 100;
+
+/// A level of a report merged with its record as it stood before the report's transaction.
+struct MergedLevel {
+    /// The record that it was merged with; none when the level had none.
+    std::optional<std::string> stored;
+    std::string json;
+};
+using MergedLevels = std::vector<MergedLevel>;
 
 /// Everything but the levels and the timers.
 using Groups = GetAllProgressResponseDTO;
@@ -136,11 +148,54 @@ public:
         return progress;
     }
 
-    void CompleteLevels(const CompleteLevelRequestDTO& request) const {
+    /// The levels of a long report merged with their records as they stand, on a reading before the report's
+    /// transaction, so that inside it they are only compared and written: other players' writes wait while it runs.
+    /// Empty for a short report, or when it cannot be read.
+    MergedLevels MergeAhead(const CompleteLevelRequestDTO& request) const {
+        MergedLevels merged;
+        if (request.CompletedLevels.size() < LevelsMergedAhead) return merged;
+        CheckCount(request.CompletedLevels.size());
+        std::unordered_map<int, std::string> stored;
+        try {
+            // By the device that the report names, which its transaction checks before it takes any of this.
+            _database.Reading([&] { stored = StoredLevels(request.DeviceId, request.CompletedLevels); });
+        } catch (const std::runtime_error&) {
+            return merged;  // Merged inside the transaction instead.
+        }
+        merged.reserve(request.CompletedLevels.size());
+        for (const CompletedLevelDTO& level : request.CompletedLevels) {
+            const auto found = stored.find(level.LevelNumber);
+            MergedLevel& each = merged.emplace_back();
+            if (found != stored.end()) each.stored = found->second;
+            each.json = Merged(found == stored.end() ? nullptr : &found->second, level);
+            stored.insert_or_assign(level.LevelNumber, each.json);
+        }
+        return merged;
+    }
+
+    /// `ahead` is what MergeAhead gave for it.
+    void CompleteLevels(const CompleteLevelRequestDTO& request, const MergedLevels& ahead) const {
         CheckCount(request.CompletedLevels.size());
         const Account account = _accounts.Of(request);
-        for (const CompletedLevelDTO& level : request.CompletedLevels)
-            StoreLevel(account, WithEarlierBest(account, level));
+        const bool isMergedAhead =
+            ahead.size() == request.CompletedLevels.size() && account.DeviceId() == request.DeviceId;
+        // The earlier records come in one reading, and a level that the report does not change is not written again.
+        std::unordered_map<int, std::string> earlier = StoredLevels(account.DeviceId(), request.CompletedLevels);
+        for (size_t index = 0; index < request.CompletedLevels.size(); ++index) {
+            const CompletedLevelDTO& level = request.CompletedLevels[index];
+            const auto found = earlier.find(level.LevelNumber);
+            const std::string* stored = found == earlier.end() ? nullptr : &found->second;
+            // What was merged ahead holds while the level's record is still the one that it was merged with.
+            const bool holds = isMergedAhead && ahead[index].stored.has_value() == (stored != nullptr) &&
+                               (!stored || *ahead[index].stored == *stored);
+            std::string json = holds ? ahead[index].json : Merged(stored, level);
+            if (!stored || *stored != json) {
+                _database.Run(
+                    "INSERT INTO levels VALUES (?, ?, ?) ON CONFLICT (did, level) DO UPDATE SET json = excluded.json",
+                    {account.DeviceId(), level.LevelNumber, json});
+            }
+            earlier.insert_or_assign(level.LevelNumber, std::move(json));
+        }
         if (!request.Inventory) return;
         account.Update<Groups>(GroupsDocument, [&](Groups& groups) {
             InventoryDTO& owned = Ensure(groups.Inventory);
@@ -205,19 +260,38 @@ private:
         if (levels > MostLevels) throw DataError("The request lists more levels than the game has");
     }
 
-    void StoreLevel(const Account& account, const CompletedLevelDTO& level) const {
+    static void Check(const CompletedLevelDTO& level) {
         if (level.LevelNumber < 0 || level.LevelNumber > HighestLevel) throw DataError("ln: there is no such level");
         // A team counts its members' stars, so a level brings no more than it gives.
         if (level.StarsCount < 0 || level.StarsCount > LevelGains::MostStars)
             throw DataError("stc: a level gives 0 to 3 stars");
+    }
+
+    void StoreLevel(const Account& account, const CompletedLevelDTO& level) const {
+        Check(level);
         _database.Run("REPLACE INTO levels VALUES (?, ?, ?)", {account.DeviceId(), level.LevelNumber, ToJson(level)});
     }
 
-    CompletedLevelDTO WithEarlierBest(const Account& account, CompletedLevelDTO level) const {
-        const Value json = _database.One("SELECT json FROM levels WHERE did = ? AND level = ?",
-                                         {account.DeviceId(), level.LevelNumber});
-        if (json.IsNull()) return level;
-        const auto earlier = FromJson<CompletedLevelDTO>(json.AsString());
+    /// The record of a level that was won again, from its `stored` one, if any.
+    static std::string Merged(const std::string* stored, const CompletedLevelDTO& level) {
+        Check(level);
+        return ToJson(stored ? WithEarlierBest(*stored, level) : level);
+    }
+
+    /// The stored records of the levels that `levels` names, and of those between them, by level.
+    std::unordered_map<int, std::string> StoredLevels(int64_t deviceId,
+                                                      const std::vector<CompletedLevelDTO>& levels) const {
+        std::unordered_map<int, std::string> stored;
+        if (levels.empty()) return stored;
+        const auto [lowest, highest] = std::ranges::minmax(levels, {}, &CompletedLevelDTO::LevelNumber);
+        for (const auto& row : _database.Run("SELECT level, json FROM levels WHERE did = ? AND level BETWEEN ? AND ?",
+                                             {deviceId, lowest.LevelNumber, highest.LevelNumber}))
+            stored.emplace(row[0].AsInt(), row[1].AsString());
+        return stored;
+    }
+
+    static CompletedLevelDTO WithEarlierBest(const std::string& json, CompletedLevelDTO level) {
+        const auto earlier = FromJson<CompletedLevelDTO>(json);
         level.BestScore = std::max(level.BestScore, earlier.BestScore);
         // An older server took any count: it keeps no more than a level gives.
         level.StarsCount = std::max(level.StarsCount, std::min<int>(earlier.StarsCount, LevelGains::MostStars));
@@ -239,7 +313,15 @@ void AddProgressEndpoints(Router& router, ServerState& state) {
 
     router.Post<SendAllProgressRequestDTO>(SEND_ALL_PROGRESS, std::bind_front(&ProgressService::Replace, service));
     router.Post<GetAllProgressRequestDTO>(GET_ALL_PROGRESS, std::bind_front(&ProgressService::Get, service));
-    router.Post<CompleteLevelRequestDTO>(COMPLETE_LEVEL, std::bind_front(&ProgressService::CompleteLevels, service));
+    router.AddPrepared(HttpMethod::POST, COMPLETE_LEVEL.FullPath(), [service](const ServerRequest& received) {
+        auto request = std::make_shared<const CompleteLevelRequestDTO>(
+            FromValue<CompleteLevelRequestDTO>(Router::ParseRecord(received.body)));
+        auto ahead = std::make_shared<const MergedLevels>(service.MergeAhead(*request));
+        return [service, request, ahead]() -> Router::Finish {
+            service.CompleteLevels(*request, *ahead);
+            return &Router::Success;
+        };
+    });
     router.Post<LivesChangedRequest>(LIFES_CHANGED, std::bind_front(&ProgressService::ChangeLives, service));
     router.Post<OpenStarChestRequest>(OPEN_STAR_CHEST, std::bind_front(&ProgressService::OpenStarChest, service));
     router.Post<RealPurchaseRequest>(REAL_PURCHASE_101, std::bind_front(&ProgressService::Purchase, service));

@@ -122,7 +122,9 @@ Value ConnectSocial(ServerState& state, const ConnectSocialRequest& request) {
         // A profile whose device another has claimed comes back by the account that the device is linked to; one
         // linked to another device of the account's brings that one.
         const auto linked = OtherHolder(accounts, OnlyProven(state.secrets, request), NoDeviceId);
-        if (!linked || !MayTake(state, request, *linked)) throw NotThePlayers();
+        // Refused in words: the profile is no longer the device's, and the account brings no other.
+        if (!linked || !MayTake(state, request, *linked))
+            return ToValue(ConnectSocialResponse{{RequestStatus::Refused, "The device belongs to another profile"}});
         if (linked->DeviceId() != request.DeviceId) return ToValue(ConflictWith(*linked, RequestStatus::Conflict));
     }
     const Account account = accounts.Of(request);

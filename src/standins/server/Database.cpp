@@ -11,6 +11,8 @@ namespace hv::standins {
 namespace {
 
 constexpr int BusyMilliseconds = 2000;
+/// Pages in the log after which they are carried into the file, as SQLite would after a commit by itself.
+constexpr int LongLogPages = 1000;
 
 }  // namespace
 
@@ -83,9 +85,51 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
     Run("PRAGMA journal_mode = WAL");
     // An answered write is on the disk: the game settles a grant as soon as it has the answer.
     Run("PRAGMA synchronous = FULL");
+    // In place of the checkpoint that SQLite would run inside the commit that makes the log long, which every write
+    // behind that commit would wait for.
+    sqlite3_wal_hook(_connection->handle, &Database::NoteLogGrowth, this);
+    _logCarrier = std::thread([this] { CarryLogIntoFile(); });
 }
 
-Database::~Database() = default;
+Database::~Database() {
+    {
+        const std::lock_guard lock(_logMutex);
+        _isClosing = true;
+    }
+    _logGrown.notify_one();
+    _logCarrier.join();
+}
+
+int Database::NoteLogGrowth(void* database, sqlite3*, const char*, int pages) {
+    if (pages < LongLogPages) return SQLITE_OK;
+    auto& self = *static_cast<Database*>(database);
+    {
+        const std::lock_guard lock(self._logMutex);
+        self._isLogLong = true;
+    }
+    self._logGrown.notify_one();
+    return SQLITE_OK;
+}
+
+void Database::CarryLogIntoFile() {
+    std::unique_ptr<Connection> connection;
+    std::unique_lock lock(_logMutex);
+    while (true) {
+        _logGrown.wait(lock, [this] { return _isLogLong || _isClosing; });
+        if (_isClosing) return;
+        _isLogLong = false;
+        lock.unlock();
+        try {
+            if (!connection) connection = Open(SQLITE_OPEN_READWRITE);
+            // Passive: it takes what no reading still needs, and neither waits for the writes nor holds them. As a
+            // statement, so that a new connection first finds the log.
+            sqlite3_exec(connection->handle, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+        } catch (const std::runtime_error&) {
+            // The next commit that finds the log long asks again; the log only grows meanwhile.
+        }
+        lock.lock();
+    }
+}
 
 std::unique_ptr<Database::Connection> Database::Open(int flags) {
     sqlite3* opened = nullptr;

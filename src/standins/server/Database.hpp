@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/records/Value.hpp"
@@ -20,7 +22,8 @@ namespace hv::standins {
 /// Everything throws std::runtime_error on failure.
 ///
 /// Writes go one transaction at a time through the connection of the database; readings run beside them and beside
-/// each other, each on a connection of its own that only reads.
+/// each other, each on a connection of its own that only reads. What the writes add to the log is carried into the
+/// file on a thread of its own, so that no commit waits for it.
 class Database {
 public:
     using Row = Value::Array;
@@ -68,6 +71,8 @@ private:
     Connection& Current() const;
     void Check(int result, sqlite3* connection) const;
     std::unique_ptr<Connection> Open(int flags);
+    static int NoteLogGrowth(void* database, sqlite3* connection, const char* name, int pages);
+    void CarryLogIntoFile();
 
     std::filesystem::path _file;
     std::unique_ptr<Connection> _connection;
@@ -75,6 +80,12 @@ private:
     std::vector<std::unique_ptr<Connection>> _idleReaders;
     std::mutex _recordedMutex;
     std::optional<std::set<std::string>> _recorded;
+    std::mutex _logMutex;
+    std::condition_variable _logGrown;
+    bool _isLogLong = false;
+    bool _isClosing = false;
+    /// Last, so that it starts once everything else is there.
+    std::thread _logCarrier;
 };
 
 }  // namespace hv::standins

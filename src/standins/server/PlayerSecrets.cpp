@@ -75,9 +75,10 @@ void PlayerSecrets::Grant(const std::string& subject) {
 
 void PlayerSecrets::Reclaim(const std::string& subject, const std::string& vouching) {
     if (!Holds(vouching)) return;
+    // Whoever holds the subject without the account's word holds it no more.
     _database.Run(
-        "DELETE FROM player_secrets WHERE subject = ? AND hash NOT IN (SELECT hash FROM player_secrets WHERE subject = "
-        "?)",
+        "DELETE FROM player_secrets WHERE subject = ?1 AND hash NOT IN "
+        "(SELECT hash FROM player_secrets WHERE subject = ?2)",
         {subject, vouching});
     Grant(subject);
 }

@@ -5,14 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backoffice/CorvellaIdFactory.hpp"
 #include "backoffice/account/CorvellaIdComponent.hpp"
 #include "backoffice/account/CorvellaIdService.hpp"
 #include "backoffice/account/CorvellaIdUsageExample.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/device/CallLog.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/scene/SceneObject.hpp"

@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <mutex>
+
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/wire/UserRecords.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/net/Http.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
 #include "standins/server/Database.hpp"
 #include "tests/standins/ServerProgram.hpp"
+#include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
 namespace {
@@ -53,24 +60,125 @@ TEST(ServerProgram, AnswersWhatOnlyReadsWhileAWriteHoldsTheDatabase) {
     holder.Run("ROLLBACK");
 }
 
+/// A loopback address in front of a server that passes every request on and loses every answer: the server carries
+/// out the request, and its client sees the connection close with nothing said.
+class AnswerLosingProxy {
+public:
+    explicit AnswerLosingProxy(const ServerProgram& server) : _server(server) {
+        _listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(_listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(_listening, 4) != 0 ||
+            ::getsockname(_listening, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("The proxy cannot listen");
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { Serve(); });
+    }
+    ~AnswerLosingProxy() {
+        ::shutdown(_listening, SHUT_RDWR);
+        _thread.join();
+        ::close(_listening);
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    /// The answers that the server gave and that nobody saw, whole, oldest first.
+    std::vector<std::string> Lost() {
+        const std::lock_guard lock(_mutex);
+        return _lost;
+    }
+
+private:
+    void Serve() {
+        for (int client = -1; (client = ::accept4(_listening, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; ::close(client)) {
+            timeval patience{.tv_sec = 10, .tv_usec = 0};
+            ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            const std::string request = WholeRequest(client);
+            const int server = _server.Connect();
+            if (server < 0) continue;
+            ::send(server, request.data(), request.size(), MSG_NOSIGNAL);
+            std::string answer;
+            char buffer[4096];
+            for (ssize_t count = 0; (count = ::recv(server, buffer, sizeof buffer, 0)) > 0;)
+                answer.append(buffer, static_cast<size_t>(count));
+            ::close(server);
+            const std::lock_guard lock(_mutex);
+            _lost.push_back(answer);
+        }
+    }
+
+    /// Its head and as much body as its Content-Length says.
+    static std::string WholeRequest(int client) {
+        std::string request;
+        char buffer[4096];
+        size_t wanted = std::string::npos;
+        while (request.size() < wanted) {
+            const ssize_t count = ::recv(client, buffer, sizeof buffer, 0);
+            if (count <= 0) break;
+            request.append(buffer, static_cast<size_t>(count));
+            if (const size_t end = request.find("\r\n\r\n"); wanted == std::string::npos && end != std::string::npos) {
+                const std::string head = ToLowerAscii(request.substr(0, end));
+                const size_t length = head.find("content-length:");
+                wanted = end + 4 + (length == std::string::npos ? 0 : std::stoul(head.substr(length + 15)));
+            }
+        }
+        return request;
+    }
+
+    const ServerProgram& _server;
+    int _listening = -1;
+    int _port = 0;
+    std::thread _thread;
+    std::mutex _mutex;
+    std::vector<std::string> _lost;
+};
+
+/// The answer to the game's own `user/create` for `playerId`, sent as the game sends it, with the secret that this
+/// profile makes and keeps.
+HttpResponse CreateAsTheGame(TestRun& run, const std::string& server, const std::string& playerId) {
+    Settings::Set("server", server);
+    const auto call = Http::Send({server + persistence::ServerConstants::USER_CREATE_V2.FullPath(),
+                                  HttpMethod::POST,
+                                  {{"Content-Type", "application/json"}},
+                                  ToJson(persistence::CreateUserRequestDTO{{{playerId}}})});
+    for (int frame = 0; frame < 100 && !call->IsDone(); ++frame) run.Step();
+    return call->Response();
+}
+
 TEST(ServerProgram, APlayerWhoseFirstAnswerWasLostIsTheSamePlayerWhenItAsksAgainAfterARestart) {
-    const std::string path = persistence::ServerConstants::USER_CREATE_V2.FullPath();
-    const std::string mine = std::string(ServerSecret::Header) + ": 0123456789abcdef0123456789abcdef";
-    const std::string another = std::string(ServerSecret::Header) + ": fedcba9876543210fedcba9876543210";
-    const auto deviceOf = DeviceOf;
+    TestRun run;
     const ScratchFolder folder;
     int64_t made = -1;
     {
-        // The game's first request, whose answer it never sees.
+        // The game's first request is carried out, and its answer never reaches the game.
         const ServerProgram server({}, folder.Path() / "data");
-        made = deviceOf(server.Ask(path, {mine}, R"({"id": "lost"})"));
-        ASSERT_GT(made, 0);
+        AnswerLosingProxy proxy(server);
+        const HttpResponse seen = CreateAsTheGame(run, proxy.Url(), "lost");
+        EXPECT_FALSE(seen.IsSuccess()) << seen.body;
+        const std::vector<std::string> lost = proxy.Lost();
+        ASSERT_FALSE(lost.empty());
+        made = DeviceOf(lost.front().substr(lost.front().find("\r\n\r\n") + 4));
+        ASSERT_GT(made, 0) << lost.front();
+        EXPECT_EQ(lost.front().find(ServerSecret::Header), std::string::npos) << lost.front();
     }
+    // The secret that went with it is the profile's, kept before the request left, and in no answer.
+    const std::string secret = ServerSecret::Current();
+    EXPECT_FALSE(secret.empty());
+    EXPECT_EQ(Trim(files::ReadIfExists(Folders::Persistent() / "player-secret").value_or("")), secret);
+
     const ServerProgram restarted({}, folder.Path() / "data");
-    EXPECT_EQ(deviceOf(restarted.Ask(path, {mine}, R"({"id": "lost"})")), made);
-    EXPECT_EQ(deviceOf(restarted.Ask(path, {mine}, R"({"id": "lost"})")), made) << "and again";
-    EXPECT_NE(deviceOf(restarted.Ask(path, {another}, R"({"id": "lost"})")), made);
-    EXPECT_NE(deviceOf(restarted.Ask(path, {}, R"({"id": "lost"})")), made);
+    for (const char* time : {"after the restart", "and again"}) {
+        const HttpResponse asked = CreateAsTheGame(run, restarted.Url(), "lost");
+        ASSERT_TRUE(asked.IsSuccess()) << time << ": " << asked.error;
+        EXPECT_EQ(DeviceOf(asked.body), made) << time << ": " << asked.body;
+    }
+    // Another profile, or none, that names the player is not that player.
+    const std::string path = persistence::ServerConstants::USER_CREATE_V2.FullPath();
+    const std::string another = std::string(ServerSecret::Header) + ": fedcba9876543210fedcba9876543210";
+    EXPECT_NE(DeviceOf(restarted.Ask(path, {another}, R"({"id": "lost"})")), made);
+    EXPECT_NE(DeviceOf(restarted.Ask(path, {}, R"({"id": "lost"})")), made);
 }
 
 }  // namespace
