@@ -532,6 +532,16 @@ TEST_F(ClanServers, KeepNoTextLongerThanTheGameShows) {
     EXPECT_EQ(Status(Ask("v1/cns/player/edit", "ben", player(longest))), 0);
     EXPECT_EQ(Info("ben")["pn"].AsString(), CryptoHelper::ToBase64(longest));
     EXPECT_EQ(Ask("v1/user/name/set", "ben", nickname(longest + "dz"))["s"].AsInt(), 0);
+
+    // A chat line holds what the chat's field takes, in characters.
+    const std::string ana = Token("ana");
+    std::string line;
+    for (int count = 0; count < 255; ++count) line += "\U0001F600";
+    EXPECT_EQ(Status(Chat("message/send", Value::Of({{"tkn", ana}, {"m", line + "x"}}))), 1013);
+    EXPECT_EQ(Status(Chat("message/send", Value::Of({{"tkn", ana}, {"m", line}}))), 0);
+    const Value said = Chat("message/get", Value::Of({{"tkn", ana}, {"st", 0}}))["r"];
+    ASSERT_EQ(said.Items().size(), 1U);
+    EXPECT_EQ(said.Items()[0]["m"].AsString(), line);
 }
 
 TEST_F(ClanServers, GiveLivesByTheirRules) {
@@ -804,14 +814,14 @@ TEST_F(ClanServers, OfferANewcomerTeamsOfTheirLanguageFirstAndOthersWhereTheyAre
     Register("me");
     // The list a team window asks for a player in no team: open teams that have room and that a level-1 player may
     // join, in the order of the server.
-    auto offered = [&](int language) {
+    auto offered = [&](int language, int size = 20, int page = 1) {
         return Ask("v1/cns/clan/get", "me",
                    Value::Of({{"lt", language},
                               {"ct", 1},
                               {"rl", 1},
                               {"crt", 1},
                               {"sfl", false},
-                              {"_pg", Value::Of({{"s", 20}, {"n", 1}})}}))["r"];
+                              {"_pg", Value::Of({{"s", size}, {"n", page}})}}))["r"];
     };
     for (int language = 1; language <= 7; ++language) {
         const Value list = offered(language);
@@ -829,6 +839,21 @@ TEST_F(ClanServers, OfferANewcomerTeamsOfTheirLanguageFirstAndOthersWhereTheyAre
     }
     // A language without teams of its own gets the others, and the first page is still full.
     EXPECT_EQ(offered(9).Items().size(), 20U);
+
+    // Pages follow one another across the turn from the language's teams to the others.
+    const auto ids = [](const Value& list) {
+        std::vector<int64_t> found;
+        for (const Value& clan : list.Items()) found.push_back(clan["id"].AsInt64());
+        return found;
+    };
+    const Value first = offered(2, 12);
+    ASSERT_EQ(first.Items().size(), 12U);
+    EXPECT_EQ(first.Items().front()["lt"].AsInt(), 2);
+    EXPECT_NE(first.Items().back()["lt"].AsInt(), 2) << "the list reaches the other languages";
+    const std::vector<int64_t> whole = ids(first);
+    std::vector<int64_t> paged;
+    for (int page = 1; page <= 4; ++page) std::ranges::copy(ids(offered(2, 3, page)), std::back_inserter(paged));
+    EXPECT_EQ(paged, whole);
 }
 
 TEST_F(ClanServers, FailOnDemandWithoutCarryingOutTheRequest) {
