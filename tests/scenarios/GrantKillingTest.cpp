@@ -41,9 +41,9 @@
 #include "platform/records/Value.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "standins/ReportLimit.hpp"
 #include "standins/StandInServers.hpp"
 #include "standins/device/StorePurchases.hpp"
-#include "standins/game/ReportLimit.hpp"
 #include "tests/standins/ServerProgram.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
