@@ -25,7 +25,7 @@
 #include "map/progress/DynamicDifficultyAdjustmentsManager.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Resources.hpp"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/core/Console.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/records/Value.hpp"
-#include "standins/StandIns.hpp"
+#include "standins/device/StandIns.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {

@@ -7,11 +7,11 @@
 #include "contracts/backoffice/LevelAttemptInfo.hpp"
 #include "contracts/backoffice/Zentrova.hpp"
 #include "platform/core/Console.hpp"
-#include "platform/device/CallLog.hpp"
 #include "platform/device/Store.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "standins/StandIns.hpp"
 #include "standins/device/StandInAds.hpp"
+#include "standins/device/StandIns.hpp"
 #include "tests/backoffice/bridge/BridgeFixture.hpp"
 
 namespace hv::test {
