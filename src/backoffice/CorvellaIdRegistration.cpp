@@ -1,4 +1,4 @@
-#include "backoffice/account/CorvellaIdService.hpp"
+#include "backoffice/CorvellaIdFactory.hpp"
 
 namespace hv::backoffice {
 namespace {

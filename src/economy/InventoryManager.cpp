@@ -15,7 +15,7 @@
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/IZirur2AnalyticsManager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 
 namespace hv::economy {
 namespace {

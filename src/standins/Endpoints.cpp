@@ -4,6 +4,7 @@
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
 #include "platform/text/Unicode.hpp"
 
 namespace hv::standins {
@@ -18,6 +19,14 @@ std::filesystem::path Made(const std::filesystem::path& folder) {
     return folder;
 }
 
+/// Follows links before it decides whether the file lies in the folder.
+std::optional<std::filesystem::path> FileInside(const std::filesystem::path& folder, std::string_view name) {
+    const std::optional<std::filesystem::path> file = files::JoinInside(folder, name);
+    if (!file || !files::Exists(*file)) return std::nullopt;
+    const std::filesystem::path root = std::filesystem::canonical(folder);
+    return files::JoinInside(root, std::filesystem::canonical(*file).lexically_relative(root).string());
+}
+
 }  // namespace
 
 ServerState::ServerState(const std::filesystem::path& dataFolder)
@@ -27,6 +36,13 @@ int64_t ServerState::Now() { return (Clock::IsVirtual() ? Clock::SteadyUtcNow() 
 
 void ServerState::RequireReportAllowed(int64_t deviceId) {
     if (!reports.Take(deviceId, Now())) throw Refusal("Too many reports: they come faster than play could win them");
+}
+
+std::optional<std::filesystem::path> PublishedFile(const ServerState& state, std::string_view name) {
+    for (const std::filesystem::path& folder : {state.folder / "files", Folders::Data() / "cdn"}) {
+        if (auto file = FileInside(folder, name)) return file;
+    }
+    return std::nullopt;
 }
 
 SentName ReadSentName(std::string_view sent) {

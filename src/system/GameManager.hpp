@@ -16,7 +16,7 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 
 namespace hv::system {
 

@@ -2,8 +2,8 @@
 
 #include "contracts/persistence/requests/UserRequestTasks.hpp"
 #include "framework/log/DebugLogger.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/Settings.hpp"
-#include "platform/scene/Frame.hpp"
 
 namespace hv::test {
 

@@ -9,7 +9,7 @@
 #include "contracts/economy/Routers.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/ILivesManager.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/storage/Folders.hpp"
 #include "stubs/IAdsManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/widgets/canvas/CanvasGroup.hpp"
 #include "tools/drive/DrivenGame.hpp"

@@ -12,7 +12,7 @@
 #include "platform/storage/Folders.hpp"
 #include "stubs/IPostcardManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::drive {
 namespace {

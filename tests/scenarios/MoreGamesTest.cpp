@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 
 namespace hv::drive {

@@ -7,7 +7,7 @@
 #include "contracts/services/ISocialManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/flows/IdentityTasks.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "stubs/IConfirmationWindowService.hpp"
 #include "stubs/ICorvellaIDManager.hpp"
 #include "stubs/ISocialManager.hpp"

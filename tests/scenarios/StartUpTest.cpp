@@ -23,7 +23,7 @@
 #include "game/startup/Privacy.hpp"
 #include "map/progress/DynamicDifficultyAdjustmentsManager.hpp"
 #include "platform/core/Application.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Resources.hpp"

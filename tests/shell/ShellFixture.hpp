@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "framework/actions/ActionManager.hpp"
-#include "framework/time/ITimer.hpp"
-#include "platform/scene/Frame.hpp"
+#include "framework/tasks/ITimer.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/storage/Resources.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/assets/PrefabPathProviders.hpp"

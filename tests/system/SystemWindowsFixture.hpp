@@ -7,8 +7,8 @@
 #include "contracts/shell/IApplication.hpp"
 #include "contracts/system/IConfirmationWindowService.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
-#include "platform/device/CallLog.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -36,12 +36,12 @@
 #include "system/settings/SettingsManager.hpp"
 #include "tests/shell/ShellFixture.hpp"
 #include "tests/system/LocalDataStub.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/location/LocationHud.hpp"
 #include "ui/windows/Backdrop.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/ExitManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 #include "ui/windows/WindowsManager.hpp"
 
 namespace hv::system::test {

@@ -6,9 +6,9 @@
 
 #include "contracts/services/ITutorialAnalyticsManager.hpp"
 #include "framework/actions/ActionManager.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
-#include "framework/time/ITimer.hpp"
-#include "platform/scene/Frame.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -33,7 +33,7 @@
 #include "tutorials/level/GameTutorialManager.hpp"
 #include "tutorials/level/TutorialCleanupManager.hpp"
 #include "tutorials/map/MapTutorialManager.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 // The game around the tutorials, for their tests: the real managers, steps and templates over fakes of the rest.
 namespace hv::tutorials::fakes {

@@ -11,7 +11,7 @@
 #include "platform/widgets/controls/Button.hpp"
 #include "tutorials/steps/BoardSteps.hpp"
 #include "tutorials/steps/TutorialSteps.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::tools {
 namespace {

@@ -19,7 +19,7 @@
 #include "tools/drive/Nodes.hpp"
 #include "tutorials/level/GameTutorialManager.hpp"
 #include "tutorials/map/MapTutorialManager.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::drive {
 namespace {

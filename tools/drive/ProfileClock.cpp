@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/core/Console.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/scene/Frame.hpp"
 #include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "backoffice/account/Flows.hpp"
+#include "backoffice/overlay/AuthPanel.hpp"
 #include "backoffice/overlay/ui/LocalizationManager.hpp"
 #include "backoffice/overlay/ui/Screens.hpp"
 #include "backoffice/overlay/ui/WindowManager.hpp"
-#include "backoffice/signin/AuthPanel.hpp"
 #include "platform/core/PerRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
 #include "ui/language/Localization.hpp"

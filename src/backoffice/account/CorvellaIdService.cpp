@@ -1,7 +1,6 @@
 #include "backoffice/account/CorvellaIdService.hpp"
 
 #include "backoffice/account/Flows.hpp"
-#include "backoffice/overlay/OverlayController.hpp"
 
 #include <fmt/format.h>
 
@@ -23,27 +22,6 @@ std::string AccountServer(std::string_view mode) {
 
 std::string CorvellaIdConstants::PROD_SERVER_URL() { return AccountServer("prod"); }
 std::string CorvellaIdConstants::TEST_SERVER_URL() { return AccountServer("test"); }
-
-std::unique_ptr<CorvellaIdLocalStorage> CorvellaIdFactory::CreateLocalStorage(bool isProduction) {
-    return std::make_unique<CorvellaIdLocalStorage>(isProduction);
-}
-
-std::unique_ptr<CorvellaIdServer> CorvellaIdFactory::CreateServer(int16_t applicationId, bool isProduction) {
-    return std::make_unique<CorvellaIdServer>(
-        isProduction ? CorvellaIdConstants::PROD_SERVER_URL() : CorvellaIdConstants::TEST_SERVER_URL(), applicationId);
-}
-
-std::unique_ptr<IUserAppsService> CorvellaIdFactory::CreateUserAppsService() {
-    switch (AppInfo::Platform()) {
-        case RuntimePlatform::Android: return std::make_unique<UserAppsAndroidService>();
-        case RuntimePlatform::IPhonePlayer: return std::make_unique<UserAppsIosService>();
-        default: return std::make_unique<UserAppsEditorService>();
-    }
-}
-
-std::unique_ptr<ICorvellaIdAnalytics> CorvellaIdFactory::CreateAnalyticsService() {
-    return std::make_unique<CorvellaIdAnalyticsImpl>();
-}
 
 CorvellaIdService::CorvellaIdService(std::shared_ptr<ICorvellaIdFactory> factory)
     : _factory(std::move(factory)),
@@ -226,10 +204,4 @@ void CorvellaIdService::Raise(const std::vector<std::function<void()>>& handlers
     for (const auto& handler : std::vector(handlers)) handler();
 }
 
-}  // namespace hv::backoffice
-
-namespace hv::backoffice {
-std::shared_ptr<IAccountOverlay> CorvellaIdFactory::CreateOverlay(CorvellaIdService& service) {
-    return std::make_shared<OverlayController>(service, std::make_unique<CanvasManager>(), CreateSocialLoginFactory());
-}
 }  // namespace hv::backoffice

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "backoffice/account/CorvellaIdAnalytics.hpp"
 #include "backoffice/account/LocalStorage.hpp"
 #include "backoffice/account/ServerProtocol.hpp"
-#include "backoffice/analytics/CorvellaIdAnalytics.hpp"
 #include "backoffice/bridge/UserApps.hpp"
 #include "contracts/backoffice/CorvellaId.hpp"
 #include "platform/core/Event.hpp"
@@ -55,15 +55,6 @@ public:
     virtual std::shared_ptr<IAccountOverlay> CreateOverlay(CorvellaIdService& service) = 0;
     virtual std::unique_ptr<IUserAppsService> CreateUserAppsService() = 0;
     virtual std::unique_ptr<ICorvellaIdAnalytics> CreateAnalyticsService() = 0;
-};
-
-class CorvellaIdFactory : public ICorvellaIdFactory {
-public:
-    std::unique_ptr<CorvellaIdLocalStorage> CreateLocalStorage(bool isProduction) override;
-    std::unique_ptr<CorvellaIdServer> CreateServer(int16_t applicationId, bool isProduction) override;
-    std::shared_ptr<IAccountOverlay> CreateOverlay(CorvellaIdService& service) override;
-    std::unique_ptr<IUserAppsService> CreateUserAppsService() override;
-    std::unique_ptr<ICorvellaIdAnalytics> CreateAnalyticsService() override;
 };
 
 /// Starts the account service, holds the current account, installs accounts and tokens, keeps the cache in step and

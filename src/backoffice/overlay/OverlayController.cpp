@@ -1,9 +1,9 @@
 #include "backoffice/overlay/OverlayController.hpp"
 
 #include "backoffice/overlay/ScreenStates.hpp"
+#include "backoffice/overlay/SignInAdapters.hpp"
 #include "backoffice/overlay/ui/LocalizationManager.hpp"
-#include "backoffice/signin/SignInAdapters.hpp"
-#include "platform/scene/Frame.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace hv::backoffice {

@@ -8,9 +8,9 @@
 
 #include "backoffice/account/CorvellaIdService.hpp"
 #include "backoffice/account/Flows.hpp"
+#include "backoffice/overlay/SocialSignIn.hpp"
 #include "backoffice/overlay/ui/Screens.hpp"
 #include "backoffice/overlay/ui/WindowManager.hpp"
-#include "backoffice/signin/SocialSignIn.hpp"
 #include "platform/core/Tracked.hpp"
 
 namespace hv::backoffice {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "backoffice/overlay/AuthPanel.hpp"
 #include "backoffice/overlay/OverlayController.hpp"
-#include "backoffice/signin/AuthPanel.hpp"
 
 namespace hv::backoffice {
 

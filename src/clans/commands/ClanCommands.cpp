@@ -40,26 +40,6 @@ void CSCommandCheckPlayerName::Execute() {
     if (_successAction) _successAction();
 }
 
-void CSCommandChangePlayerName::Execute() {
-    CSClanManager& hub = _clanManager;
-    if (!hub.Requests().HasConnection()) return;
-    auto player = std::make_shared<CSPlayerModel>(hub.GamePlayer().UserId(), hub.GamePlayer().DeviceId());
-    hub.Team().PlayerPool().AddPlayer(player);
-    const std::string newName = _newName;
-    hub.Requests().RequestRegisterOrCheckPlayer(
-        [&hub, newName](const ModelPtr& model) {
-            const auto registered = std::dynamic_pointer_cast<CSPlayerModel>(model);
-            if (!registered) return;
-            const PlayerPtr copy = registered->HeaderCopy();
-            hub.Requests().RequestEditPlayer(
-                [&hub, copy](const ModelPtr&) {
-                    if (hub.Team().Player()) hub.Team().Player()->SetName(copy->Name);
-                },
-                {}, copy, newName);
-        },
-        {}, player, DEFAULT_PLAYER_NAME);
-}
-
 void CSCommandCreateClan::Execute() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
@@ -175,10 +155,7 @@ void CSCommandResetChatToken::Execute() {
 void CSCommandSendLifeAskAvailableEvent::Execute() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
-    const EnergyAskAvailableStateType state = CSAnalytics::ConvertTimeToEnergyAskAvailableState(_timeMilliseconds);
-    if (state == hub->Analytics().EnergyAskAvailableState) return;
-    hub->Analytics().EnergyAskAvailableState = state;
-    hub->Analytics().EnergyAskAvailable(static_cast<int>(hub->TeamID()));
+    hub->Analytics().EnergyAskAvailableAfter(_timeMilliseconds, static_cast<int>(hub->TeamID()));
 }
 
 void CSCommandShowCreateOrEditClan::Execute() {

@@ -42,18 +42,6 @@ private:
     std::function<void()> _successAction;
 };
 
-/// Renames the player on the clan server; `newName` is in Base64.
-class CSCommandChangePlayerName final : public CSAbstractCommand {
-public:
-    CSCommandChangePlayerName(CSClanManager& clanManager, std::string newName)
-        : _clanManager(clanManager), _newName(std::move(newName)) {}
-    void Execute() override;
-
-private:
-    CSClanManager& _clanManager;
-    std::string _newName;
-};
-
 /// Creates the team for coins: the bank first when they are short.
 class CSCommandCreateClan final : public CSAbstractCommand {
 public:

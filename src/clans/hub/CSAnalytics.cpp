@@ -42,6 +42,13 @@ void CSAnalytics::RequestToJoin(const CSClanModel& clan) {
 
 void CSAnalytics::EnergyAskAvailable(int teamId) { _analytics->ClanSystemLifeAskAvailable(teamId); }
 
+void CSAnalytics::EnergyAskAvailableAfter(int64_t timeMilliseconds, int teamId) {
+    const EnergyAskAvailableStateType state = ConvertTimeToEnergyAskAvailableState(timeMilliseconds);
+    if (state == EnergyAskAvailableState) return;
+    EnergyAskAvailableState = state;
+    EnergyAskAvailable(teamId);
+}
+
 void CSAnalytics::PrivatJoin(const CSClanModel& clan, bool isAccept) {
     _analytics->ClanSystemPrivatJoin(clan.ClanId, clan.Stars, TypeToString(clan.Type), MembersCount(clan),
                                      isAccept ? 1 : 0);

@@ -44,6 +44,9 @@ public:
     void JoinTeam(const CSClanModel& clan);
     void RequestToJoin(const CSClanModel& clan);
     void EnergyAskAvailable(int teamId);
+    /// Reports that asking for lives turned available or not, from the time left until the next ask; a report
+    /// that says what the last one said is left out.
+    void EnergyAskAvailableAfter(int64_t timeMilliseconds, int teamId);
     /// The leader's answer to a join request; the leader's own team is unchanged, so no join event.
     void PrivatJoin(const CSClanModel& clan, bool isAccept);
     /// A leave, own or a removal; only the own leave raises the leave event.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/ClanStoredSettings.hpp"
 #include "clans/hub/ClanTexts.hpp"
 #include "contracts/clans/filter/ReadableText.hpp"
@@ -18,6 +17,7 @@
 #include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "framework/util/CryptoHelper.hpp"
+#include "framework/util/StringExtensions.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
@@ -136,7 +136,23 @@ std::string CSClanManager::IsNickNameValid(const std::string& name) {
                       "{0}", texts::BadWordsText(words));
 }
 
-void CSClanManager::SetNickName(const std::string& name) { CSCommandChangePlayerName(*this, name).Execute(); }
+void CSClanManager::SetNickName(const std::string& name) {
+    if (!_requests.HasConnection()) return;
+    auto player = std::make_shared<CSPlayerModel>(_gamePlayer.UserId(), _gamePlayer.DeviceId());
+    _team.PlayerPool().AddPlayer(player);
+    _requests.RequestRegisterOrCheckPlayer(
+        [this, name](const ModelPtr& model) {
+            const auto registered = std::dynamic_pointer_cast<CSPlayerModel>(model);
+            if (!registered) return;
+            const PlayerPtr copy = registered->HeaderCopy();
+            _requests.RequestEditPlayer(
+                [this, copy](const ModelPtr&) {
+                    if (_team.Player()) _team.Player()->SetName(copy->Name);
+                },
+                {}, copy, name);
+        },
+        {}, player, DEFAULT_PLAYER_NAME);
+}
 
 bool CSClanManager::CheckPlayerName() {
     if (!_team.Player()) return false;
@@ -278,7 +294,7 @@ void CSClanManager::CheckRegistration(const std::function<void()>& done, const F
                     if (ClanSystemStart()) {
                         // The name is asked after the map's lesson on teams, if that is what runs.
                         if (!_livesAndCoins.ShowMoreLives())
-                            CheckTutorialComplete([] { CSCommandCheckPlayerName({}).Execute(); });
+                            CheckTutorialComplete([this] { AskPlayerNameIfMissing(); });
                         _livesAndCoins.SetShowMoreLives(false);
                     }
                     if (done) done();
@@ -373,7 +389,19 @@ void CSClanManager::CheckClanLanguage(const ClanPtr& clan) {
     const auto owner = std::ranges::find_if(*players, [](const PlayerPtr& p) { return p->IsOwner; });
     if (owner == players->end() || (*owner)->PlayerId != _team.Player()->PlayerId) return;
     clan->Language = CurrentLanguage();
-    CSCommandEditClan(clan, false, false).Execute();
+    _requests.RequestEditClan(
+        [this, clan](const ModelPtr&) { _clanAnalytics.CreateOrEditTeam(*clan, 0); },
+        [this](const CSResponseError& error) {
+            StringExtensions::LogError("Can't edit clan");
+            if (error.Type == CSResponseError::EType::incorrect_name)
+                ShowHintMessage(texts::Localize("TXT_INCORRECT_NAME", game::LocalesCategory::Teams));
+        },
+        clan);
+}
+
+void CSClanManager::AskPlayerNameIfMissing() {
+    if (CheckPlayerName()) return;
+    if (auto* window = OpenTeamWindow()) window->ShowChoosePlayerName();
 }
 
 void CSClanManager::AskToJoinClosedClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail) {
@@ -487,7 +515,7 @@ bool CSClanManager::AskLives(const std::function<void()>& done, FailAction fail)
                 [this](const ModelPtr& model) {
                     if (const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model)) {
                         _chatModel->SetNextAskLife(wait->TimeMilSec);
-                        CSCommandSendLifeAskAvailableEvent(wait->TimeMilSec).Execute();
+                        _clanAnalytics.EnergyAskAvailableAfter(wait->TimeMilSec, static_cast<int>(TeamID()));
                     }
                 },
                 {});
@@ -610,9 +638,9 @@ void CSClanManager::SendLifeAskAvailableEvent() {
     auto report = [this, spared] {
         spared([this] {
             _requests.RequestAskLifeTimeOut(
-                [](const ModelPtr& model) {
+                [this](const ModelPtr& model) {
                     if (const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model)) {
-                        CSCommandSendLifeAskAvailableEvent(wait->TimeMilSec).Execute();
+                        _clanAnalytics.EnergyAskAvailableAfter(wait->TimeMilSec, static_cast<int>(TeamID()));
                     }
                 },
                 {});

@@ -181,6 +181,8 @@ public:
     void ApplyJoin(const CSClanModel& clan);
     /// The leader's team follows the leader's language.
     void CheckClanLanguage(const ClanPtr& clan);
+    /// The name page of the open team window, when the player has no name on the clan server yet.
+    void AskPlayerNameIfMissing();
     /// The leader's answer to a join request; it changes the leader's own team in nothing.
     void AnswerJoinRequest(const CSAskJoinToClosedClanModel& request, bool accept, const std::function<void()>& done,
                            FailAction fail = {});

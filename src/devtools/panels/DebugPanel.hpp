@@ -7,7 +7,7 @@
 #include "devtools/panels/CheatPanelView.hpp"
 #include "framework/events/OneListener.hpp"
 #include "ui/devpanels/DebugSubPanel.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 
 namespace hv {
 class Button;

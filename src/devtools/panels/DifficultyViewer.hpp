@@ -10,7 +10,7 @@
 #include "framework/events/OneListener.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/scene/Template.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 
 namespace hv {
 class Button;

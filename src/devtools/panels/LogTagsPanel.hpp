@@ -7,7 +7,7 @@
 #include "framework/events/OneListener.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/scene/Template.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 
 namespace hv {
 class Button;

@@ -8,7 +8,7 @@
 #include "devtools/panels/CheatPanelView.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/tasks/Task.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 
 namespace hv {
 class Button;

@@ -15,7 +15,7 @@
 #include "contracts/services/IBankAnalyticsManager.hpp"
 #include "devtools/panels/Numbers.hpp"
 #include "framework/log/DebugLogger.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Text.hpp"

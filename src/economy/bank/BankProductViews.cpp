@@ -2,8 +2,8 @@
 
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ISpriteDataBaseManager.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/Countdown.hpp"
-#include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/Helper.hpp"
 #include "platform/animation/Animator.hpp"

@@ -8,8 +8,8 @@
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/Countdown.hpp"
-#include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/Ordering.hpp"
 

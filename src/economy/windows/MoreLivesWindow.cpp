@@ -12,7 +12,7 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "ui/windows/WindowParts.hpp"

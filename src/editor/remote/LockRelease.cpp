@@ -12,8 +12,8 @@
 #include "editor/remote/SFTPRemoteStorageService.hpp"
 #include "editor/wiring/Wiring.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
-#include "platform/scene/Frame.hpp"
 
 namespace hv::editor {
 namespace {

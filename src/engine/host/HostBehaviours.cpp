@@ -2,7 +2,7 @@
 
 #include "engine/host/ApplicationBehaviourService.hpp"
 #include "engine/host/TimerService.hpp"
-#include "platform/scene/Frame.hpp"
+#include "platform/core/Frame.hpp"
 
 namespace hv::engine {
 

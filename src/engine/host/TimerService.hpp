@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/host/BaseService.hpp"
-#include "framework/time/TimerManager.hpp"
+#include "framework/context/TimerManager.hpp"
 
 namespace hv::engine {
 

@@ -16,7 +16,7 @@
 #include "engine/views/StatefulViews.hpp"
 #include "engine/views/ViewNames.hpp"
 #include "platform/core/Console.hpp"
-#include "platform/scene/Frame.hpp"
+#include "platform/core/Frame.hpp"
 
 namespace hv::engine {
 

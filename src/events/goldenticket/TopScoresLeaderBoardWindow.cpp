@@ -19,7 +19,7 @@
 #include "events/topteam/TopTeamLeaderboardWindow.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Strings.hpp"
 #include "shell/sprites/AsyncSprite.hpp"

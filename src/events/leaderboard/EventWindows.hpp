@@ -4,7 +4,7 @@
 
 #include "contracts/events/IEventManager.hpp"
 #include "events/leaderboard/Countdown.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 #include "ui/windows/WindowParts.hpp"
 

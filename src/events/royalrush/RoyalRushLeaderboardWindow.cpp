@@ -8,7 +8,7 @@
 #include "events/leaderboard/Countdown.hpp"
 #include "events/leaderboard/ScrollToRow.hpp"
 #include "events/leaderboard/ServerTexts.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/animation/Animator.hpp"

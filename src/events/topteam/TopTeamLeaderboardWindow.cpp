@@ -9,7 +9,7 @@
 #include "events/leaderboard/ScrollToRow.hpp"
 #include "events/leaderboard/ServerTexts.hpp"
 #include "events/topteam/TopTeamWindows.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/SceneObject.hpp"

@@ -2,7 +2,7 @@
 
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"

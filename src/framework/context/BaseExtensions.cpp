@@ -1,9 +1,9 @@
 #include "framework/context/BaseExtensions.hpp"
 
+#include "framework/context/TimerManager.hpp"
 #include "framework/states/StateDispatcher.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
-#include "framework/time/TimerManager.hpp"
 
 namespace hv {
 

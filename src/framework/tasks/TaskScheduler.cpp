@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/log/Log.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/tasks/TaskPools.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
-#include "framework/time/ITimer.hpp"
 
 namespace hv {
 namespace {

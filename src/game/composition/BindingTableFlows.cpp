@@ -11,7 +11,7 @@
 #include "level/board/AnimationSettingsManager.hpp"
 #include "level/host/LastLevelResultManager.hpp"
 #include "level/host/SelectedPointManager.hpp"
-#include "map/graph/InfoPointsManager.hpp"
+#include "map/flow/InfoPointsManager.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
 #include "persistence/outbox/Outbox.hpp"
 #include "persistence/save/RuntimeSaveManager.hpp"

@@ -24,10 +24,10 @@
 #include "system/services/LoadingTipsService.hpp"
 #include "system/services/SocialService.hpp"
 #include "system/sound/UISoundManager.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/transient/PopupMenuManager.hpp"
 #include "ui/transient/TooltipManager.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 #include "ui/windows/WindowsManager.hpp"
 
 // Extensions run in passes: those that an extension installs form the next pass. That fixes the order of all links.

@@ -12,7 +12,7 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/tasks/FlowTasks.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "game/flows/AbstractStateFlowManager.hpp"
 #include "platform/scene/SceneObject.hpp"
 

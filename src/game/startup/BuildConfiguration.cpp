@@ -8,7 +8,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "game/startup/ResetProgressCheats.hpp"
 #include "persistence/sync/IdentityManager.hpp"

@@ -6,7 +6,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "game/startup/Downloads.hpp"
 #include "platform/core/Console.hpp"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Time.hpp"

@@ -10,7 +10,7 @@
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/actions/ActionManager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "game/startup/Downloads.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"

@@ -10,7 +10,7 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "contracts/ui/WindowData.hpp"
 #include "framework/actions/ActionBase.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace hv::game {

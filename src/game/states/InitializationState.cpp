@@ -39,7 +39,7 @@
 #include "framework/log/DebugLogger.hpp"
 #include "framework/log/EngineDebug.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "game/flows/IdentityTasks.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/Downloads.hpp"

@@ -27,7 +27,7 @@
 #include "engine/views/ViewHud.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "level/host/Zirur2Manager.hpp"
 #include "platform/animation/Figure.hpp"
 #include "platform/core/Application.hpp"
@@ -35,8 +35,8 @@
 #include "platform/tween/Tweens.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/mediation/MediatorClass.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/windows/ExitManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::level {
 

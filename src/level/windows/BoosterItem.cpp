@@ -8,13 +8,13 @@
 #include "contracts/economy/Routers.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/Countdown.hpp"
-#include "framework/time/ITimer.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::level {
 namespace {

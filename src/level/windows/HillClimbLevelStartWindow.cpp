@@ -17,7 +17,7 @@
 #include "level/windows/LevelWindowSamples.hpp"
 #include "shell/assets/ILoadPrefabHelpManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 #include "ui/windows/WindowTable.hpp"
 
 namespace hv::level {

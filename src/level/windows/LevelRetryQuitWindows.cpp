@@ -25,7 +25,7 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/tasks/LoadingTasks.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 #include "ui/windows/WindowParts.hpp"
 
 namespace hv::level {

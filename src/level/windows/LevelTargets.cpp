@@ -5,7 +5,7 @@
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IIconService.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Time.hpp"

@@ -22,7 +22,7 @@
 #include "platform/tween/Tweens.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/tasks/LoadingTasks.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::map {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::map {
 namespace {

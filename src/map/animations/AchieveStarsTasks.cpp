@@ -9,7 +9,7 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/map/MapConsts.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "map/graph/IMapNodeRenderManager.hpp"
 #include "map/graph/MapNodeViews.hpp"
 #include "platform/core/Application.hpp"
@@ -19,7 +19,7 @@
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "shell/layers/UILayers.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::map {
 namespace {

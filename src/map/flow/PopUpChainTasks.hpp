@@ -91,47 +91,4 @@ private:
     void OnClaim();
 };
 
-/// An event's window opened over another window, which comes back with its data when the event's window closes.
-class EventIconClickHierarchy : public ActionBase {
-public:
-    EventIconClickHierarchy(ui::WindowId reopenWindow, ui::WindowDataPtr reopenWindowData)
-        : _reopenWindow(reopenWindow), _reopenWindowData(std::move(reopenWindowData)) {}
-
-protected:
-    bool Do() override;
-    virtual ui::WindowId EventWindow() const = 0;
-    virtual ui::WindowDataPtr EventWindowData() = 0;
-
-    Inject<ui::IWindowsManager> _windowsManager{this};
-
-private:
-    void OnClose(ui::WindowId id);
-
-    Inject<game::IGameStateManager> _gameStateManager{this};
-    ui::WindowId _reopenWindow;
-    ui::WindowDataPtr _reopenWindowData;
-    /// The state that the covered window belongs to, one of the game's states.
-    const game::GameState* _coveredIn = nullptr;
-};
-
-class CrownRushIconClickHierarchy final : public EventIconClickHierarchy {
-public:
-    using EventIconClickHierarchy::EventIconClickHierarchy;
-
-private:
-    ui::WindowId EventWindow() const override { return ui::WindowId::CROWN_RUSH; }
-    ui::WindowDataPtr EventWindowData() override;
-};
-
-class TreasureChestIconClickHierarchy final : public EventIconClickHierarchy {
-public:
-    using EventIconClickHierarchy::EventIconClickHierarchy;
-
-private:
-    ui::WindowId EventWindow() const override { return ui::WindowId::TREASURE_CHEST; }
-    ui::WindowDataPtr EventWindowData() override;
-
-    Inject<events::ITreasureChestManager> _treasureChestManager{this};
-};
-
 }  // namespace hv::map

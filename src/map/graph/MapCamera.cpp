@@ -9,7 +9,7 @@
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/util/Geometry.hpp"
 #include "map/graph/IMapNodeRenderManager.hpp"
 #include "platform/core/Time.hpp"

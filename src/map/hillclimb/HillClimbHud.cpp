@@ -19,8 +19,8 @@
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
 #include "shell/tasks/LoadingTasks.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/windows/ExitManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::map {
 

@@ -5,7 +5,7 @@
 
 #include "map/hud/HillClimbLivesPanel.hpp"
 #include "map/hud/ResourcePanels.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 
 namespace hv {
 class Animator;

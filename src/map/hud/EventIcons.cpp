@@ -25,14 +25,14 @@
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/Countdown.hpp"
-#include "framework/time/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/device/Device.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "shell/sprites/ImageOverride.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::map {
 

@@ -18,13 +18,13 @@
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "framework/util/Helper.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "shell/sprites/ImageOverride.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::map {
 

@@ -11,7 +11,7 @@
 #include "contracts/ui/HudData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/actions/ActionManager.hpp"
-#include "map/flow/PopUpChainTasks.hpp"
+#include "map/hud/EventIconClicks.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "shell/mediation/MediatorClass.hpp"
 

@@ -6,8 +6,8 @@
 #include "contracts/persistence/requests/ProgressRequestTasks.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
-#include "framework/time/ITimer.hpp"
 #include "platform/net/Http.hpp"
 
 namespace hv::persistence {

@@ -10,8 +10,8 @@
 #include "platform/audio/Mixer.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/scene/Frame.hpp"
 
 namespace hv {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/core/Console.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
-#include "platform/scene/Frame.hpp"
 
 namespace hv {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/device/LocalNotifications.hpp"
 
 #include "platform/core/PerRun.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 
 namespace hv {
 namespace {

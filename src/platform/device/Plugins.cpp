@@ -3,8 +3,8 @@
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
-#include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace hv {

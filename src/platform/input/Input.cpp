@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
-#include "platform/scene/Frame.hpp"
 
 namespace hv {
 namespace {

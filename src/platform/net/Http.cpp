@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/core/Console.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/net/Transfer.hpp"
-#include "platform/scene/Frame.hpp"
 
 namespace hv {
 namespace {

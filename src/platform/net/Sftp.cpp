@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "platform/core/Console.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/scene/Frame.hpp"
 
 namespace hv {
 namespace {

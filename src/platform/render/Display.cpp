@@ -1,10 +1,10 @@
 #include "platform/render/Display.hpp"
 
 #include "platform/core/Application.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/render/gl/GlDevice.hpp"
-#include "platform/scene/Frame.hpp"
 
 namespace hv {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/RealClock.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/scene/Frame.hpp"
 #include "platform/scene/SceneState.hpp"
 
 namespace hv {

@@ -2,9 +2,9 @@
 
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/scene/Frame.hpp"
 
 namespace hv {
 namespace {

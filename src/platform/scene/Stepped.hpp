@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Frame.hpp"
+#include "platform/core/Frame.hpp"
 
 namespace hv {
 

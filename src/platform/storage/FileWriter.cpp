@@ -22,9 +22,9 @@
 #include <fmt/core.h>
 
 #include "platform/core/Console.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/scene/Frame.hpp"
 #include "platform/storage/Files.hpp"
 
 namespace hv::files {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/Console.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/scene/Frame.hpp"
 
 namespace hv {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/core/Event.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/tween/Tween.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 
 namespace hv {
 class ActionManager;

@@ -4,7 +4,7 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "platform/tween/Tween.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 
 namespace hv {

@@ -8,7 +8,7 @@
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/widgets/controls/Button.hpp"

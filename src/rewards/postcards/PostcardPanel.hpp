@@ -3,7 +3,7 @@
 #include "contracts/rewards/IPostcardManager.hpp"
 #include "contracts/ui/IProgressIconView.hpp"
 #include "platform/core/Event.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 
 namespace hv {
 class Animator;

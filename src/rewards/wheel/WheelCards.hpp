@@ -7,7 +7,7 @@
 #include "platform/core/Event.hpp"
 #include "platform/render/Sprite.hpp"
 #include "ui/devpanels/DebugSubPanel.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 #include "ui/windows/BaseMediatorWithData.hpp"
 
 namespace hv {

@@ -21,7 +21,7 @@
 #include "framework/log/DebugLogger.hpp"
 #include "framework/log/Log.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Random.hpp"
 

@@ -9,7 +9,7 @@
 #include "contracts/ui/IProgressIconView.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tween/Tween.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 
 namespace hv {

@@ -9,7 +9,7 @@
 #include "contracts/services/IAnalyticManager.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Zirur2Events.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/core/Time.hpp"
 
 namespace hv::services {

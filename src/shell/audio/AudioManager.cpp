@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/log/EngineDebug.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/device/Device.hpp"
 #include "shell/assets/IPrefabManager.hpp"

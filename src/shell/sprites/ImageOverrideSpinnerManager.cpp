@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/core/Time.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 

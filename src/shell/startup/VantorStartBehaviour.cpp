@@ -1,10 +1,10 @@
 #include "shell/startup/VantorStartBehaviour.hpp"
 
 #include "framework/log/EngineDebug.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/records/Codecs.hpp"
-#include "platform/scene/Frame.hpp"
 #include "shell/layers/UILayers.hpp"
 #include "shell/startup/ApplicationBehaviour.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/scene/Component.hpp"
 #include "shell/startup/BaseGameContext.hpp"
 

@@ -47,7 +47,8 @@ constexpr int64_t WrongCodesAllowed = 5;
 /// The codes that one address is sent within a code's lifetime at one device's asking, new requests and resent codes
 /// together: a stranger who asks for them keeps the owner's own device from nothing.
 constexpr int64_t CodesPerAddress = 5;
-/// All the codes that one address is sent within a code's lifetime, whoever asks, so that no mailbox is flooded.
+/// All the codes that one address is sent within a code's lifetime, whoever asks, so that no mailbox is flooded; a
+/// device that has been signed in to the address's account is kept only to its own share.
 constexpr int64_t CodesPerAddressFromAll = 50;
 const std::string Base = "/corvella/";
 
@@ -268,7 +269,9 @@ private:
         _db.Run("DELETE FROM cid_wrong_codes WHERE req = ?", {req});
     }
 
-    /// Counts a mail to the address, unless it has had its share lately, from this device or from all.
+    /// Counts a mail to the address, unless it has had its share lately, from this device or from all. A device that
+    /// has been signed in to the address's account is kept to its own share alone: anybody can make up secrets, and
+    /// their codes must not keep the owner's device from its own.
     void RequireMailAllowed(const std::string& email) {
         const std::string address = ToLowerAscii(email);
         const std::string asker = _secrets.CallerKey();
@@ -276,10 +279,19 @@ private:
         _db.Run("DELETE FROM cid_codes_sent WHERE sent <= ?", {since});
         if (_db.One("SELECT COUNT(*) FROM cid_codes_sent WHERE email = ? AND asker = ?", {address, asker}).AsInt64() >=
                 CodesPerAddress ||
-            _db.One("SELECT COUNT(*) FROM cid_codes_sent WHERE email = ?", {address}).AsInt64() >=
-                CodesPerAddressFromAll)
+            (!HoldsAccountOf(address) &&
+             _db.One("SELECT COUNT(*) FROM cid_codes_sent WHERE email = ?", {address}).AsInt64() >=
+                 CodesPerAddressFromAll))
             throw IdError{TooManyCodes, "Too many codes were sent to this address: try again later"};
         _db.Run("INSERT INTO cid_codes_sent VALUES (?, ?, ?)", {address, asker, ServerState::Now()});
+    }
+
+    /// Whether the caller has been signed in to an account of the address, whatever the case of its letters.
+    bool HoldsAccountOf(const std::string& address) {
+        for (const auto& row : _db.Run("SELECT id FROM cid_accounts WHERE lower(email) = ?", {address})) {
+            if (_secrets.Holds(PlayerSecrets::Account(row[0].AsInt64()))) return true;
+        }
+        return false;
     }
 
     Database::Row Request(const std::string& req) {

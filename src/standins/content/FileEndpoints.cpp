@@ -15,27 +15,12 @@ std::string ContentTypeOf(const fs::path& file) {
     return file.extension() == ".jpg" ? "image/jpeg" : "application/octet-stream";
 }
 
-/// Follows links before it decides whether the file lies in the folder.
-std::optional<fs::path> FileInside(const fs::path& folder, std::string_view name) {
-    const std::optional<fs::path> file = files::JoinInside(folder, name);
-    if (!file || !files::Exists(*file)) return std::nullopt;
-    const fs::path root = fs::canonical(folder);
-    return files::JoinInside(root, fs::canonical(*file).lexically_relative(root).string());
-}
-
 ServerAnswer Serve(const ServerState& state, std::string_view name) {
     if (const auto file = PublishedFile(state, name)) return {200, files::Read(*file), ContentTypeOf(*file)};
     return Router::Failure(404, "Not found");
 }
 
 }  // namespace
-
-std::optional<fs::path> PublishedFile(const ServerState& state, std::string_view name) {
-    for (const fs::path& folder : {state.folder / "files", Folders::Data() / "cdn"}) {
-        if (auto file = FileInside(folder, name)) return file;
-    }
-    return std::nullopt;
-}
 
 void AddFileEndpoints(Router& router, ServerState& state) {
     const auto addFolder = [&](const std::string& address, const std::string& folder) {

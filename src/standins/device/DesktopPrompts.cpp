@@ -1,8 +1,8 @@
 #include "standins/device/DesktopPrompts.hpp"
 
-#include "platform/device/CallLog.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"

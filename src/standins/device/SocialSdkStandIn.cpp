@@ -4,8 +4,8 @@
 
 #include "platform/core/Console.hpp"
 #include "platform/core/Settings.hpp"
-#include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/storage/FileWriter.hpp"

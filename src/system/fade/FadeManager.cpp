@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/widgets/canvas/Canvas.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/scene/Cameras.hpp"
 #include "ui/scene/FadeView.hpp"
 #include "ui/scene/SceneComponents.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::system {
 

@@ -1,6 +1,6 @@
 #include "system/input/InputManager.hpp"
 
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/widgets/canvas/CanvasGroup.hpp"
 #include "platform/widgets/events/EventSystem.hpp"

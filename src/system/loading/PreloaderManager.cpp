@@ -5,7 +5,7 @@
 #include "contracts/game/GameState.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "ui/scene/PreloaderComponent.hpp"
 
 namespace hv::system {

@@ -2,7 +2,7 @@
 
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/context/Manager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/widgets/controls/Control.hpp"
 #include "shell/audio/IAudioManager.hpp"
 

@@ -1,6 +1,6 @@
 #include "system/views/ButterflyInner.hpp"
 
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/scene/SceneObject.hpp"

@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/Component.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 
 namespace hv {
 class ITimer;

@@ -3,7 +3,7 @@
 #include "contracts/game/IFontManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IIconService.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/IPrefabManager.hpp"

@@ -3,7 +3,7 @@
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "system/windows/WindowParts.hpp"

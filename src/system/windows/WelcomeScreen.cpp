@@ -1,7 +1,7 @@
 #include "system/windows/WelcomeScreen.hpp"
 
 #include "contracts/game/IHVLocalizationManager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "system/windows/LoadingDots.hpp"
 #include "system/windows/WindowParts.hpp"

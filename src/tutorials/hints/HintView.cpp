@@ -4,7 +4,7 @@
 
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/scene/RectTransform.hpp"

@@ -18,8 +18,8 @@
 #include "platform/scene/SceneObject.hpp"
 #include "tutorials/level/GameTutorialManager.hpp"
 #include "tutorials/steps/TutorialAction.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/scene/Cameras.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::tutorials {
 

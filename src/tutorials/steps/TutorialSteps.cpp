@@ -6,7 +6,7 @@
 #include "contracts/tutorials/ITutorialCleanupManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/injection/Injector.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
@@ -17,9 +17,9 @@
 #include "shell/layers/UILayers.hpp"
 #include "tutorials/steps/BoardSteps.hpp"
 #include "tutorials/steps/TutorialViews.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/scene/Cameras.hpp"
 #include "ui/widgets/Buttons.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::tutorials {
 namespace {

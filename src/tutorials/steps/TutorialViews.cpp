@@ -11,7 +11,7 @@
 #include "engine/host/CameraHelper.hpp"
 #include "engine/model/Contexts.hpp"
 #include "engine/model/GameComponents.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"
@@ -28,10 +28,10 @@
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/layers/UILayers.hpp"
 #include "shell/mediation/MediatorClass.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/language/RtlLayout.hpp"
 #include "ui/scene/Cameras.hpp"
 #include "ui/widgets/Buttons.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::tutorials {
 

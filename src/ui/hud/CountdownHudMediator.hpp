@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/time/Countdown.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 
 namespace hv {
 class ITimer;

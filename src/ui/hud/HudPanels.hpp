@@ -12,8 +12,8 @@
 #include "platform/scene/SceneObject.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/mediation/MediatorClass.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::ui {
 

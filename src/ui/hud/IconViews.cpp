@@ -2,8 +2,8 @@
 
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/Countdown.hpp"
-#include "framework/time/ITimer.hpp"
 #include "platform/core/Console.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "shell/sprites/ImageOverride.hpp"

@@ -3,7 +3,7 @@
 #include "contracts/ui/HudData.hpp"
 #include "framework/injection/Injector.hpp"
 #include "shell/mediation/MediatorClass.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 
 namespace hv::ui {
 

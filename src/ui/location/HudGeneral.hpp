@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/hud/BaseHudMediator.hpp"
 #include "ui/widgets/Buttons.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 
 namespace hv::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 
 namespace hv::ui {
 

@@ -1,12 +1,12 @@
 #include "ui/windows/BaseWindowMediator.hpp"
 
 #include "framework/tasks/ITaskScheduler.hpp"
-#include "platform/scene/Frame.hpp"
+#include "platform/core/Frame.hpp"
 #include "shell/layers/UILayers.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/widgets/UIUtils.hpp"
 #include "ui/windows/Backdrop.hpp"
 #include "ui/windows/ExitManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 #include "ui/windows/WindowsManager.hpp"
 
 namespace hv::ui {

@@ -1,7 +1,7 @@
 #include "ui/windows/ExitManager.hpp"
 
 #include "contracts/ui/IWindowsManager.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/input/Input.hpp"
 
 namespace hv::ui {

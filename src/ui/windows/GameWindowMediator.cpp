@@ -4,7 +4,7 @@
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "framework/injection/Injector.hpp"
-#include "platform/scene/Frame.hpp"
+#include "platform/core/Frame.hpp"
 #include "ui/windows/WindowParts.hpp"
 
 namespace hv::ui {

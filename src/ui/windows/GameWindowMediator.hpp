@@ -5,7 +5,7 @@
 
 #include "contracts/game/LocalesCategory.hpp"
 #include "contracts/level/ICharacterManager.hpp"
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/GameWindowView.hpp"
 #include "ui/windows/WindowTable.hpp"

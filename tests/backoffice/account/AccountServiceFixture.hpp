@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backoffice/CorvellaIdFactory.hpp"
 #include "backoffice/account/CorvellaIdService.hpp"
 #include "backoffice/account/ServerRequests.hpp"
 #include "contracts/backoffice/BackOffice.hpp"

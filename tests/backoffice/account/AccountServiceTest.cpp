@@ -5,14 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backoffice/CorvellaIdFactory.hpp"
 #include "backoffice/account/CorvellaIdComponent.hpp"
 #include "backoffice/account/CorvellaIdService.hpp"
 #include "backoffice/account/CorvellaIdUsageExample.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/device/CallLog.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -151,8 +152,26 @@ TEST_F(AccountService, AFifthWrongCodeVoidsTheRequestAndAnAddressIsSentOnlyAFewC
         << "the codes already sent still count";
 
     // The owner's own device, which asked for none of them, still gets its code.
-    const Value owners = Post("/corvella/v1/auth", Value::Of({{"email", "guessed@example.com"}}), std::string(32, 'd'));
-    EXPECT_TRUE(owners["req"].IsString()) << owners.ToJson();
+    const std::string owner(32, 'd');
+    const auto askAs = [&](const std::string& secret) {
+        return Post("/corvella/v1/auth", Value::Of({{"email", "guessed@example.com"}}), secret);
+    };
+    const Value owners = askAs(owner);
+    ASSERT_TRUE(owners["req"].IsString()) << owners.ToJson();
+    EXPECT_TRUE(
+        Post("/corvella/v1/code", Value::Of({{"req", owners["req"]}, {"code", MailedCode()}}), owner)["tk"].IsString())
+        << "the owner signs in";
+
+    // Devices made up by the dozen use up what the address is sent from all; a device new to the account then waits,
+    // and one that has been signed in to it still gets its own code.
+    int madeUp = 0;
+    for (int device = 0; device < 20 && askAs(fmt::format("{:032x}", device + 1))["req"].IsString(); ++device) {
+        for (int again = 1; again < 5; ++again) askAs(fmt::format("{:032x}", device + 1));
+        ++madeUp;
+    }
+    EXPECT_LT(madeUp, 20) << "the address's share from all has an end";
+    EXPECT_EQ(askAs(std::string(32, 'f'))["code"].AsInt(), 32) << "a device new to the account";
+    EXPECT_TRUE(askAs(owner)["req"].IsString()) << "the owner's device, which has been signed in to the account";
 
     Clock::Skip(std::chrono::minutes(15));
     EXPECT_FALSE(ask("guessed@example.com").isError);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Console.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "standins/StandIns.hpp"
 #include "tests/support/platform/TestRun.hpp"

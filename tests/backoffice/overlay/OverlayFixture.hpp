@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backoffice/CorvellaIdFactory.hpp"
 #include "backoffice/account/CorvellaIdService.hpp"
 #include "backoffice/overlay/OverlayController.hpp"
 #include "backoffice/overlay/ui/Screens.hpp"

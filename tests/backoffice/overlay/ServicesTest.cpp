@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "backoffice/overlay/AuthPanel.hpp"
 #include "backoffice/overlay/ui/ApplicationViews.hpp"
 #include "backoffice/overlay/ui/Screens.hpp"
 #include "backoffice/overlay/ui/Widgets.hpp"
-#include "backoffice/signin/AuthPanel.hpp"
 #include "contracts/backoffice/Account.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Settings.hpp"

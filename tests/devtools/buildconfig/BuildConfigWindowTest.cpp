@@ -4,7 +4,7 @@
 
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "devtools/buildconfig/BuildConfigWindow.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"

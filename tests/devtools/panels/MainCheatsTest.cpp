@@ -11,7 +11,7 @@
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "devtools/panels/MainCheats.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/scenarios/DriverSteps.hpp"

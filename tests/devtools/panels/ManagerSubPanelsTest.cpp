@@ -14,7 +14,7 @@
 #include "contracts/services/IBankAnalyticsManager.hpp"
 #include "devtools/panels/ManagerSubPanels.hpp"
 #include "framework/injection/Injector.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"

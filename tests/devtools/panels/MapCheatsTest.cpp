@@ -5,7 +5,7 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "devtools/panels/ListViews.hpp"
 #include "devtools/panels/MapCheatsWindow.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"

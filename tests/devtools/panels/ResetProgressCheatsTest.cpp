@@ -4,7 +4,7 @@
 
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/rewards/IDailyBonusManager.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "tests/scenarios/DriverSteps.hpp"

@@ -11,7 +11,7 @@
 #include "events/hillclimb/HillClimbMap.hpp"
 #include "events/hillclimb/HillClimbSkinManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "map/hillclimb/HillClimbLivesManager.hpp"
 #include "platform/animation/Animator.hpp"

@@ -3,10 +3,10 @@
 #include "framework/actions/ActionManager.hpp"
 #include "framework/context/BaseExtensions.hpp"
 #include "framework/context/Context.hpp"
+#include "framework/context/TimerManager.hpp"
 #include "framework/states/StateDispatcher.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
-#include "framework/time/TimerManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv {

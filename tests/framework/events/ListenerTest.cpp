@@ -2,8 +2,8 @@
 
 #include "framework/components/BehaviourComponent.hpp"
 #include "framework/context/Context.hpp"
+#include "framework/context/EventCommandMap.hpp"
 #include "framework/events/AsyncResult.hpp"
-#include "framework/events/EventCommandMap.hpp"
 #include "framework/states/StateDispatcher.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tests/support/platform/TestRun.hpp"

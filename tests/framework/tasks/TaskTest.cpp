@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "framework/context/TimerManager.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
 #include "framework/time/TimeHelper.hpp"
-#include "framework/time/TimerManager.hpp"
 #include "platform/core/Time.hpp"
 #include "tests/support/framework/RunTicked.hpp"
 #include "tests/support/platform/TestRun.hpp"

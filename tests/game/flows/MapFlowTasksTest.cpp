@@ -2,10 +2,10 @@
 
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
+#include "framework/context/TimerManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
-#include "framework/time/TimerManager.hpp"
 #include "game/flows/MapFlowTasks.hpp"
 #include "stubs/IAdsManager.hpp"
 #include "stubs/IAdsOfferCommonRouter.hpp"

@@ -7,11 +7,11 @@
 #include "engine/powerups/boosters/AbilityItemView.hpp"
 #include "engine/views/ViewHud.hpp"
 #include "framework/actions/ActionManager.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
-#include "framework/time/ITimer.hpp"
 #include "level/hud/LevelHud.hpp"
 #include "platform/core/Application.hpp"
-#include "platform/scene/Frame.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "shell/assets/IPrefabManager.hpp"
@@ -36,9 +36,9 @@
 #include "stubs/IZirur2Bridge.hpp"
 #include "tests/support/board/TestBoard.hpp"
 #include "tests/support/platform/TestRun.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
 #include "ui/windows/ExitManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::level {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "tests/shell/ShellFixture.hpp"
 #include "tests/support/FakeLocalData.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::level {
 namespace {

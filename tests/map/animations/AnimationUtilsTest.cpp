@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "framework/context/TimerManager.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
-#include "framework/time/TimerManager.hpp"
 #include "map/animations/AchieveRewardTaskBase.hpp"
 #include "map/animations/IconProgressTasks.hpp"
 #include "map/animations/MapAnimationTasks.hpp"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/context/TimerManager.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
-#include "framework/time/TimerManager.hpp"
 #include "map/animations/AchieveStarsTasks.hpp"
 #include "map/flow/AfterLevelTasks.hpp"
 #include "stubs/IInventoryManager.hpp"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "framework/context/TimerManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
-#include "framework/time/TimerManager.hpp"
 #include "map/flow/PopUpsHierarchy.hpp"
 #include "stubs/IPostcardManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"

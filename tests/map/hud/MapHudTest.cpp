@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "contracts/game/GameState.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "map/hud/EventIcons.hpp"
 #include "map/hud/MainHud.hpp"

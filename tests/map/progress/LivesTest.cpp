@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "map/progress/LivesManager.hpp"
 #include "platform/core/Time.hpp"

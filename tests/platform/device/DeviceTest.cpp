@@ -2,10 +2,10 @@
 
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/Settings.hpp"
-#include "platform/device/CallLog.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/LocalNotifications.hpp"
 #include "platform/device/Plugins.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/StoredSettings.hpp"

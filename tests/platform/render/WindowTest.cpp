@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "platform/core/Application.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Graphics.hpp"
-#include "platform/scene/Frame.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "tests/support/platform/Stage.hpp"
 #include "tests/support/platform/VirtualDesktop.hpp"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "contracts/persistence/wire/EventRecords.hpp"
+#include "framework/context/TimerManager.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
-#include "framework/time/TimerManager.hpp"
 #include "persistence/outbox/Outbox.hpp"
 #include "rewards/bonus/SystemRewardManager.hpp"
 #include "stubs/ICryptoManager.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/injection/Injector.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "services/analytics/AppEventSinks.hpp"
 #include "standins/device/NativePlugins.hpp"

@@ -2,7 +2,7 @@
 
 #include "framework/injection/Injector.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "services/analytics/AFAnalyticManager.hpp"
 #include "services/analytics/EventStatistic.hpp"

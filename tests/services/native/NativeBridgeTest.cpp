@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/device/CallLog.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/device/Plugins.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "services/native/DeviceUtilities.hpp"

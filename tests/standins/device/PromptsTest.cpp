@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/Application.hpp"
-#include "platform/device/CallLog.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "standins/device/DesktopPrompts.hpp"
 #include "tests/support/platform/TestCanvas.hpp"

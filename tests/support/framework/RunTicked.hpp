@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/time/TimerManager.hpp"
+#include "framework/context/TimerManager.hpp"
 #include "platform/scene/Runtime.hpp"
 
 namespace hv::test {

@@ -2,7 +2,7 @@
 
 #include "contracts/game/GameState.hpp"
 #include "framework/injection/Injector.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "system/language/HVLocalizationManager.hpp"
 #include "system/loading/PreloaderManager.hpp"

@@ -11,11 +11,11 @@
 #include "engine/host/Zirur2Events.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/log/DebugLogger.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
-#include "framework/time/ITimer.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "platform/scene/Frame.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -42,7 +42,7 @@
 #include "tutorials/level/TutorialCleanupManager.hpp"
 #include "tutorials/steps/BoardSteps.hpp"
 #include "tutorials/steps/TutorialViews.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::tutorials {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/time/ITimer.hpp"
-#include "platform/device/CallLog.hpp"
+#include "framework/tasks/ITimer.hpp"
+#include "platform/net/CallLog.hpp"
 #include "stubs/IGameManager.hpp"
 #include "stubs/ISoundManager.hpp"
 #include "tests/shell/ShellFixture.hpp"

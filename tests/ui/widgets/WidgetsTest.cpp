@@ -3,11 +3,11 @@
 #include "platform/render/Camera.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "tests/support/platform/TestCanvas.hpp"
-#include "ui/hud/UILinkStorageManager.hpp"
 #include "ui/scene/FadeView.hpp"
 #include "ui/scene/ScreenEffects.hpp"
 #include "ui/widgets/Buttons.hpp"
 #include "ui/widgets/UIUtils.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::ui {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "backoffice/account/Flows.hpp"
+#include "backoffice/overlay/AuthPanel.hpp"
 #include "backoffice/overlay/ui/LocalizationManager.hpp"
-#include "backoffice/signin/AuthPanel.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 

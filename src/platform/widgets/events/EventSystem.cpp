@@ -5,9 +5,9 @@
 
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/scene/Frame.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/canvas/CanvasTree.hpp"
 #include "platform/widgets/events/PointerEvents.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
-#include "platform/scene/Frame.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/Widget.hpp"
 #include "platform/widgets/canvas/CanvasTree.hpp"

@@ -1,7 +1,7 @@
 #include "ui/windows/composite/AsyncLoadWindow.hpp"
 
 #include "framework/injection/Injector.hpp"
-#include "platform/scene/Frame.hpp"
+#include "platform/core/Frame.hpp"
 #include "ui/widgets/UIUtils.hpp"
 
 namespace hv::ui {

@@ -5,7 +5,7 @@
 #include "backoffice/account/CorvellaIdComponent.hpp"
 #include "backoffice/overlay/ui/ApplicationViews.hpp"
 #include "backoffice/overlay/ui/InputManager.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "tests/support/platform/TestRun.hpp"
 

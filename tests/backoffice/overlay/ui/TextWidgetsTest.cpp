@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "backoffice/overlay/ui/TextWidgets.hpp"
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/text/Unicode.hpp"

@@ -1,4 +1,4 @@
-#include "map/graph/InfoPointsManager.hpp"
+#include "map/flow/InfoPointsManager.hpp"
 
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/map/IMapAnimationManager.hpp"

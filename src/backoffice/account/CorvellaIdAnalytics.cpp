@@ -1,4 +1,4 @@
-#include "backoffice/analytics/CorvellaIdAnalytics.hpp"
+#include "backoffice/account/CorvellaIdAnalytics.hpp"
 
 #include <fmt/format.h>
 

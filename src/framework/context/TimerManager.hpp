@@ -2,7 +2,7 @@
 
 #include "framework/context/Manager.hpp"
 #include "framework/injection/TypeProvider.hpp"
-#include "framework/time/ITimer.hpp"
+#include "framework/tasks/ITimer.hpp"
 
 namespace hv {
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backoffice/analytics/CorvellaIdAnalytics.hpp"
+#include "backoffice/account/CorvellaIdAnalytics.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "tests/backoffice/bridge/BridgeFixture.hpp"
 

@@ -1,4 +1,4 @@
-#include "framework/events/EventCommandMap.hpp"
+#include "framework/context/EventCommandMap.hpp"
 
 #include <algorithm>
 

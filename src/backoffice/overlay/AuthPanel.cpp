@@ -1,4 +1,4 @@
-#include "backoffice/signin/AuthPanel.hpp"
+#include "backoffice/overlay/AuthPanel.hpp"
 
 #include "backoffice/overlay/OverlayController.hpp"
 #include "backoffice/overlay/ui/Widgets.hpp"

@@ -1,4 +1,4 @@
-#include "framework/time/TimerManager.hpp"
+#include "framework/context/TimerManager.hpp"
 
 #include "platform/core/Time.hpp"
 

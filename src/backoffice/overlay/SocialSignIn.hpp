@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "backoffice/account/CorvellaIdAnalytics.hpp"
 #include "backoffice/account/Promise.hpp"
 #include "backoffice/account/ServerProtocol.hpp"
-#include "backoffice/analytics/CorvellaIdAnalytics.hpp"
 
 namespace hv::backoffice {
 

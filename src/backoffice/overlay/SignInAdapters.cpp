@@ -1,4 +1,4 @@
-#include "backoffice/signin/SignInAdapters.hpp"
+#include "backoffice/overlay/SignInAdapters.hpp"
 
 #include <charconv>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "ui/hud/BaseHudMediator.hpp"
+#include "ui/windows/BaseHudMediator.hpp"
 
 #include "ui/windows/BasePopUpBlurManager.hpp"
 

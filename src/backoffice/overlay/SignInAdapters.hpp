@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "backoffice/signin/SocialSignIn.hpp"
+#include "backoffice/overlay/SocialSignIn.hpp"
 #include "contracts/backoffice/CorvellaId.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/Tracked.hpp"

@@ -3,7 +3,7 @@
 
 #include "framework/actions/ActionManager.hpp"
 #include "framework/context/Context.hpp"
-#include "map/flow/PopUpChainTasks.hpp"
+#include "map/hud/EventIconClicks.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IWindowsManager.hpp"
 #include "tests/support/platform/TestRun.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "backoffice/overlay/SignInAdapters.hpp"
 #include "backoffice/overlay/ui/WindowManager.hpp"
-#include "backoffice/signin/SignInAdapters.hpp"
 
 namespace hv::backoffice {
 namespace {

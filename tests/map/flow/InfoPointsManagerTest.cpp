@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "contracts/rewards/InfoPointWindowData.hpp"
+#include "framework/context/TimerManager.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
-#include "framework/time/TimerManager.hpp"
+#include "map/flow/InfoPointsManager.hpp"
 #include "map/graph/IMapNodeRenderManager.hpp"
-#include "map/graph/InfoPointsManager.hpp"
 #include "map/graph/MapAnimationManager.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/IGameManager.hpp"

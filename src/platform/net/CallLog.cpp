@@ -1,4 +1,4 @@
-#include "platform/device/CallLog.hpp"
+#include "platform/net/CallLog.hpp"
 
 #include <deque>
 

@@ -1,4 +1,4 @@
-#include "platform/scene/Frame.hpp"
+#include "platform/core/Frame.hpp"
 
 #include <array>
 #include <memory>
