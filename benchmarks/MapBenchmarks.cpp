@@ -25,7 +25,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Resources.hpp"
 #include "shell/assets/IPrefabManager.hpp"
-#include "standins/StandIns.hpp"
+#include "standins/device/StandIns.hpp"
 
 namespace hv::bench {
 namespace {

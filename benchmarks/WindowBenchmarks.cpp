@@ -6,7 +6,7 @@
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Resources.hpp"
 #include "shell/assets/AssetTables.hpp"
-#include "standins/StandIns.hpp"
+#include "standins/device/StandIns.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/GameWindowView.hpp"
 #include "ui/windows/WindowLayerController.hpp"

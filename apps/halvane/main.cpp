@@ -8,7 +8,7 @@
 #include "platform/render/Window.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/Folders.hpp"
-#include "standins/StandIns.hpp"
+#include "standins/device/StandIns.hpp"
 
 namespace {
 

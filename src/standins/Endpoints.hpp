@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "standins/game/Accounts.hpp"
-#include "standins/game/ReportLimit.hpp"
+#include "standins/Accounts.hpp"
+#include "standins/ReportLimit.hpp"
 #include "standins/server/NetworkTokens.hpp"
 #include "standins/server/PlayerSecrets.hpp"
 #include "standins/server/RequestMemory.hpp"

@@ -24,16 +24,18 @@ constexpr std::string_view Growing[] = {
 /// "SCAN chat_messages" or "SCAN m USING INDEX ...": the table of a step that reads it whole, or empty.
 ///
 /// Two kinds of scan stop early or cannot be helped, and pass: a walk along an index in the order asked for, to a
-/// LIMIT, with no sorting of its own; and a search of the teams by part of their name, which no index serves.
+/// LIMIT, with no sorting of its own; and a search of the teams by part of their name, which no index serves. That
+/// search reads the teams alone, though: joined with their members, it would read every player of every team.
 std::string ScannedTable(const std::string& step, const std::string& statement, const std::vector<std::string>& steps) {
+    const bool isTeamSearch = statement.find("FROM cns_clans c") != std::string::npos &&
+                              statement.find("instr(lower(c.name)") != std::string::npos;
+    if (isTeamSearch && step.starts_with("SEARCH p ") && step.ends_with("LEFT-JOIN")) return "cns_players";
     if (!step.starts_with("SCAN ")) return {};
     const bool isSorted = std::ranges::any_of(
         steps, [](const std::string& other) { return other.find("TEMP B-TREE") != std::string::npos; });
     if (step.find("USING INDEX") != std::string::npos && statement.find(" LIMIT ") != std::string::npos && !isSorted)
         return {};
-    if (statement.find("FROM cns_clans c") != std::string::npos &&
-        statement.find("instr(lower(c.name)") != std::string::npos && step == "SCAN c")
-        return {};
+    if (isTeamSearch && step == "SCAN c") return {};
     std::string name = step.substr(5, step.find(' ', 5) - 5);
     // An alias stands for the table that it follows in the statement.
     for (const std::string_view table : Growing) {

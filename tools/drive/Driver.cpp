@@ -18,7 +18,7 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/widgets/layout/Layout.hpp"
-#include "standins/StandIns.hpp"
+#include "standins/device/StandIns.hpp"
 #include "tools/drive/BasicCommands.hpp"
 #include "tools/drive/ProfileClock.hpp"
 #include "tools/drive/ServerCommands.hpp"

@@ -246,16 +246,34 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         const int64_t number = std::max<int64_t>(page.IsObject() ? Int(page, "n") : 1, 1);
         const std::string key = Text(request, "cn");
         const Value& showFull = request["sfl"];
+        const int64_t type = Int(request, "ct");
+        const int64_t level = Int(request, "rl");
+        const int64_t isFullShown = !showFull.IsBool() || showFull.AsBool() ? 1 : 0;
+        const int64_t language = Int(request, "lt");
+        const int64_t offset = (number - 1) * size;
         // The language puts the teams of that language first rather than leaving out the others, so that a
-        // player whose language has few teams that fit still finds a list to join.
-        const auto rows = db.Run(
-            "SELECT c.cid FROM cns_clans c LEFT JOIN cns_players p ON p.cid = c.cid "
-            "WHERE instr(lower(c.name), lower(?)) > 0 AND (? = 0 OR c.ct = ?) "
-            "AND (? = 0 OR c.rl <= ?) GROUP BY c.cid HAVING (? OR COUNT(p.pid) < ?) "
-            "ORDER BY c.lt != ?, CASE WHEN ? = 2 THEN -COALESCE(SUM(p.stars), 0) ELSE 0 END, c.cid LIMIT ? OFFSET ?",
-            {key, Int(request, "ct"), Int(request, "ct"), Int(request, "rl"), Int(request, "rl"),
-             !showFull.IsBool() || showFull.AsBool() ? 1 : 0, MaxClanSize, Int(request, "lt"), Int(request, "crt"),
-             size, (number - 1) * size});
+        // player whose language has few teams that fit still finds a list to join. A team's members are counted, and
+        // its stars summed, along their index and only for the teams that the search weighs: one that joined every
+        // team with its members would read all the players each time. In the order of their ids, the teams of the
+        // language and then the others are each walked only as far as the page.
+        const Database::Row values{language, key, type, level, isFullShown, MaxClanSize, offset + size, size, offset};
+        const auto rows =
+            Int(request, "crt") == 2
+                ? db.Run(
+                      "SELECT c.cid FROM cns_clans c WHERE instr(lower(c.name), lower(?2)) > 0 AND (?3 = 0 OR "
+                      "c.ct = ?3) AND (?4 = 0 OR c.rl <= ?4) AND (?5 OR (SELECT COUNT(*) FROM cns_players p WHERE "
+                      "p.cid = c.cid) < ?6) ORDER BY c.lt != ?1, -(SELECT COALESCE(SUM(p.stars), 0) FROM "
+                      "cns_players p WHERE p.cid = c.cid), c.cid LIMIT ?8 OFFSET ?9",
+                      values)
+                : db.Run(
+                      "SELECT cid FROM (SELECT * FROM (SELECT 0 AS other, c.cid FROM cns_clans c WHERE c.lt = ?1 "
+                      "AND instr(lower(c.name), lower(?2)) > 0 AND (?3 = 0 OR c.ct = ?3) AND (?4 = 0 OR c.rl <= ?4) "
+                      "AND (?5 OR (SELECT COUNT(*) FROM cns_players p WHERE p.cid = c.cid) < ?6) ORDER BY c.cid "
+                      "LIMIT ?7) UNION ALL SELECT * FROM (SELECT 1 AS other, c.cid FROM cns_clans c WHERE c.lt != ?1 "
+                      "AND instr(lower(c.name), lower(?2)) > 0 AND (?3 = 0 OR c.ct = ?3) AND (?4 = 0 OR c.rl <= ?4) "
+                      "AND (?5 OR (SELECT COUNT(*) FROM cns_players p WHERE p.cid = c.cid) < ?6) ORDER BY c.cid "
+                      "LIMIT ?7)) ORDER BY other, cid LIMIT ?8 OFFSET ?9",
+                      values);
         Value::Array clans;
         for (const auto& row : rows) clans.push_back(SeenClan(store, row[0].AsInt64(), player.pid));
         return Value::Of({{"r", std::move(clans)}});

@@ -3,7 +3,7 @@
 #include "platform/core/Settings.hpp"
 #include "platform/records/Value.hpp"
 #include "standins/Endpoints.hpp"
-#include "standins/server/TokenGrant.hpp"
+#include "standins/TokenGrant.hpp"
 
 namespace hv::standins {
 namespace {

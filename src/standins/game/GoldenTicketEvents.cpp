@@ -6,8 +6,8 @@
 #include "framework/util/CryptoHelper.hpp"
 #include "framework/util/Ordering.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/LevelGains.hpp"
 #include "standins/game/GeneratedPlayers.hpp"
-#include "standins/game/LevelGains.hpp"
 
 // The golden-ticket league of the stand-in game server. Events follow each other on the server's clock; every
 // profile of this server that adds tickets to an event is ranked with the others in groups of a league, filled up

@@ -6,7 +6,7 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
 #include "standins/Endpoints.hpp"
-#include "standins/game/LevelGains.hpp"
+#include "standins/LevelGains.hpp"
 #include "standins/game/WeeklyEvents.hpp"
 
 namespace hv::standins {

@@ -4,9 +4,9 @@
 #include "framework/util/CryptoHelper.hpp"
 #include "framework/util/Ordering.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/LevelGains.hpp"
 #include "standins/game/EventRounds.hpp"
 #include "standins/game/GeneratedPlayers.hpp"
-#include "standins/game/LevelGains.hpp"
 
 // The royal rush's server. A rush lasts two days and the next follows at once; its id counts the rushes since 1970.
 // The players who have scored in a rush form its group, filled up with generated players whose points grow as the

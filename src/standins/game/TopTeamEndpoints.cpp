@@ -3,9 +3,9 @@
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
 #include "framework/util/Ordering.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/LevelGains.hpp"
 #include "standins/game/EventRounds.hpp"
 #include "standins/game/GeneratedPlayers.hpp"
-#include "standins/game/LevelGains.hpp"
 #include "standins/server/OperatorCredential.hpp"
 
 // The team tournament's server. A tournament lasts three days and the next follows at once; its id counts the

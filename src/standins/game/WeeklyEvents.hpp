@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/persistence/wire/ProgressRecords.hpp"
-#include "standins/game/Accounts.hpp"
+#include "standins/Accounts.hpp"
 
 namespace hv::standins {
 

@@ -9,7 +9,7 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/Endpoints.hpp"
-#include "standins/server/TokenGrant.hpp"
+#include "standins/TokenGrant.hpp"
 #include "standins/sheets/SheetBook.hpp"
 
 namespace hv::standins {

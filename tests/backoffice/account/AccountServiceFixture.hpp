@@ -18,8 +18,8 @@
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/storage/Folders.hpp"
-#include "standins/StandIns.hpp"
 #include "standins/account/AccountMail.hpp"
+#include "standins/device/StandIns.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {

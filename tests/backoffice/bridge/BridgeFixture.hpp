@@ -8,7 +8,7 @@
 #include "platform/core/Console.hpp"
 #include "platform/net/CallLog.hpp"
 #include "platform/records/Value.hpp"
-#include "standins/StandIns.hpp"
+#include "standins/device/StandIns.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {

@@ -10,8 +10,8 @@
 #include "platform/device/Store.hpp"
 #include "platform/net/CallLog.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "standins/StandIns.hpp"
 #include "standins/device/StandInAds.hpp"
+#include "standins/device/StandIns.hpp"
 #include "tests/backoffice/bridge/BridgeFixture.hpp"
 
 namespace hv::test {

@@ -16,8 +16,8 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/widgets/controls/Button.hpp"
-#include "standins/StandIns.hpp"
 #include "standins/account/AccountMail.hpp"
+#include "standins/device/StandIns.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {

@@ -3,8 +3,8 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/widgets/graphics/Text.hpp"
-#include "standins/StandIns.hpp"
 #include "standins/account/AccountMail.hpp"
+#include "standins/device/StandIns.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {

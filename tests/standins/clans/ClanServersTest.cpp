@@ -804,14 +804,14 @@ TEST_F(ClanServers, OfferANewcomerTeamsOfTheirLanguageFirstAndOthersWhereTheyAre
     Register("me");
     // The list a team window asks for a player in no team: open teams that have room and that a level-1 player may
     // join, in the order of the server.
-    auto offered = [&](int language) {
+    auto offered = [&](int language, int size = 20, int page = 1) {
         return Ask("v1/cns/clan/get", "me",
                    Value::Of({{"lt", language},
                               {"ct", 1},
                               {"rl", 1},
                               {"crt", 1},
                               {"sfl", false},
-                              {"_pg", Value::Of({{"s", 20}, {"n", 1}})}}))["r"];
+                              {"_pg", Value::Of({{"s", size}, {"n", page}})}}))["r"];
     };
     for (int language = 1; language <= 7; ++language) {
         const Value list = offered(language);
@@ -829,6 +829,21 @@ TEST_F(ClanServers, OfferANewcomerTeamsOfTheirLanguageFirstAndOthersWhereTheyAre
     }
     // A language without teams of its own gets the others, and the first page is still full.
     EXPECT_EQ(offered(9).Items().size(), 20U);
+
+    // Pages follow one another across the turn from the language's teams to the others.
+    const auto ids = [](const Value& list) {
+        std::vector<int64_t> found;
+        for (const Value& clan : list.Items()) found.push_back(clan["id"].AsInt64());
+        return found;
+    };
+    const Value first = offered(2, 12);
+    ASSERT_EQ(first.Items().size(), 12U);
+    EXPECT_EQ(first.Items().front()["lt"].AsInt(), 2);
+    EXPECT_NE(first.Items().back()["lt"].AsInt(), 2) << "the list reaches the other languages";
+    const std::vector<int64_t> whole = ids(first);
+    std::vector<int64_t> paged;
+    for (int page = 1; page <= 4; ++page) std::ranges::copy(ids(offered(2, 3, page)), std::back_inserter(paged));
+    EXPECT_EQ(paged, whole);
 }
 
 TEST_F(ClanServers, FailOnDemandWithoutCarryingOutTheRequest) {

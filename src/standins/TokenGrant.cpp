@@ -1,4 +1,4 @@
-#include "standins/server/TokenGrant.hpp"
+#include "standins/TokenGrant.hpp"
 
 #include <algorithm>
 

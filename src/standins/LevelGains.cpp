@@ -1,4 +1,4 @@
-#include "standins/game/LevelGains.hpp"
+#include "standins/LevelGains.hpp"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "standins/game/Accounts.hpp"
+#include "standins/Accounts.hpp"
 
 #include <cstring>
 #include <vector>
 
 #include "platform/storage/Crypto.hpp"
-#include "standins/game/LevelGains.hpp"
+#include "standins/LevelGains.hpp"
 #include "standins/server/Router.hpp"
 
 namespace hv::standins {

@@ -1,4 +1,4 @@
-#include "standins/StandIns.hpp"
+#include "standins/device/StandIns.hpp"
 
 #include "platform/device/DeviceServices.hpp"
 #include "standins/StandInServers.hpp"

@@ -1,4 +1,4 @@
-#include "standins/game/ReportLimit.hpp"
+#include "standins/ReportLimit.hpp"
 
 #include <iterator>
 
