@@ -52,13 +52,14 @@ struct SentName {
 SentName ReadSentName(std::string_view sent);
 
 /// The longest texts that the game's fields let a player write, in characters: a player's name on the team server and
-/// a team's name, the nickname of the leagues, and a team's description. What the servers keep of a player goes to
-/// many others, so they keep no more. A team's name and description come only from the game's fields and are refused
-/// when longer; a player's name, which the game also takes from elsewhere and cuts only when it shows it, is kept cut
-/// (`KeptName`), and refused only past `LongestSentName`, which no game sends.
+/// a team's name, the nickname of the leagues, a team's description and a line of its chat. What the servers keep of a
+/// player goes to many others, so they keep no more. A team's name and description and a chat line come only from the
+/// game's fields and are refused when longer; a player's name, which the game also takes from elsewhere and cuts only
+/// when it shows it, is kept cut (`KeptName`), and refused only past `LongestSentName`, which no game sends.
 inline constexpr std::size_t LongestName = 15;
 inline constexpr std::size_t LongestNickname = 16;
 inline constexpr std::size_t LongestDescription = 150;
+inline constexpr std::size_t LongestChatLine = 255;
 inline constexpr std::size_t LongestSentName = 64;
 
 /// The name cut to `length` characters, in the form in which it was sent; nullopt past `LongestSentName`.

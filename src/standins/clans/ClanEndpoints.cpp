@@ -584,7 +584,8 @@ void AddChat(Routes& routes, ClanStore& store) {
     Add(routes, Server::Chat, "message/send", [&, author](const Value& request) {
         const auto [pid, cid] = author(request);
         const std::string message = hv::clans::DropHiddenControls(Text(request, "m"));
-        if (message.empty() || message.size() > 4000) throw ClanRefusal(RequestFailed, "A line is 1 to 4000 bytes");
+        if (message.empty() || unicode::Length(message) > LongestChatLine)
+            throw ClanRefusal(RequestFailed, "A line has 1 to 255 characters");
         if (!hv::clans::WordFilter::BuiltIn().IsGoodPhrase(message, SenderLanguage(request)).empty()) {
             throw ClanRefusal(RequestFailed, "The line holds a forbidden word");
         }

@@ -532,6 +532,16 @@ TEST_F(ClanServers, KeepNoTextLongerThanTheGameShows) {
     EXPECT_EQ(Status(Ask("v1/cns/player/edit", "ben", player(longest))), 0);
     EXPECT_EQ(Info("ben")["pn"].AsString(), CryptoHelper::ToBase64(longest));
     EXPECT_EQ(Ask("v1/user/name/set", "ben", nickname(longest + "dz"))["s"].AsInt(), 0);
+
+    // A chat line holds what the chat's field takes, in characters.
+    const std::string ana = Token("ana");
+    std::string line;
+    for (int count = 0; count < 255; ++count) line += "\U0001F600";
+    EXPECT_EQ(Status(Chat("message/send", Value::Of({{"tkn", ana}, {"m", line + "x"}}))), 1013);
+    EXPECT_EQ(Status(Chat("message/send", Value::Of({{"tkn", ana}, {"m", line}}))), 0);
+    const Value said = Chat("message/get", Value::Of({{"tkn", ana}, {"st", 0}}))["r"];
+    ASSERT_EQ(said.Items().size(), 1U);
+    EXPECT_EQ(said.Items()[0]["m"].AsString(), line);
 }
 
 TEST_F(ClanServers, GiveLivesByTheirRules) {
