@@ -84,5 +84,6 @@ EndpointFamily AddChatEndpoints;
 EndpointFamily AddLogStoreEndpoints;
 EndpointFamily AddFileStoreEndpoints;
 EndpointFamily AddSheetEndpoints;
+EndpointFamily AddStoreEndpoints;
 
 }  // namespace hv::standins
