@@ -24,6 +24,7 @@ constexpr EndpointFamily* Families[] = {
     AddFileEndpoints,         AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
     AddClanEndpoints,         AddChatEndpoints,     AddTopTeamEndpoints,   AddRoyalRushEndpoints,
     AddGoldenTicketEndpoints, AddLogStoreEndpoints, AddFileStoreEndpoints, AddSheetEndpoints,
+    AddStoreEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;
