@@ -3,7 +3,7 @@
 #include "platform/device/Store.hpp"
 #include "platform/records/Codecs.hpp"
 #include "standins/Endpoints.hpp"
-#include "standins/device/StorePurchases.hpp"
+#include "standins/StorePurchases.hpp"
 
 namespace hv::standins {
 
