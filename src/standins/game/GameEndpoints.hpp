@@ -5,7 +5,7 @@
 namespace hv::standins {
 
 /// The game server's endpoints: players, progress, the weekly events, the team tournament, the royal rush, the golden
-/// ticket and the personal rewards.
+/// ticket, the personal rewards and the stand-in store's purchases.
 EndpointFamily AddUserEndpoints;
 EndpointFamily AddProgressEndpoints;
 EndpointFamily AddEventEndpoints;
@@ -13,5 +13,6 @@ EndpointFamily AddTopTeamEndpoints;
 EndpointFamily AddRoyalRushEndpoints;
 EndpointFamily AddGoldenTicketEndpoints;
 EndpointFamily AddPersonalRewardEndpoints;
+EndpointFamily AddStoreEndpoints;
 
 }  // namespace hv::standins

@@ -4,6 +4,7 @@
 #include "platform/records/Codecs.hpp"
 #include "standins/Endpoints.hpp"
 #include "standins/StorePurchases.hpp"
+#include "standins/game/GameEndpoints.hpp"
 
 namespace hv::standins {
 
