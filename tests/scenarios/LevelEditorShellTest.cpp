@@ -2,6 +2,7 @@
 
 #include "editor/base/widgets/PopUps.hpp"
 #include "editor/composition/LevelEditorContextRoot.hpp"
+#include "editor/users/AuthModel.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -118,6 +119,42 @@ TEST(LevelEditorShell, TheTopBarsWordsAreNotShrunkToFit) {
         }
         EXPECT_GT(rowEnd, 0) << moment;
         EXPECT_LE(rowEnd, 960) << moment;
+    }
+    Step(driver, "editor leave");
+}
+
+// The drive's shortcut to an episode leaves the library as a designer's sorting does: the block and its levels are
+// shown at once and are still there when the editor opens again, and root keeps every right, the sync's among them.
+TEST(LevelEditorShell, AnEpisodeMadeByTheDriveIsKeptAndShownAndRootKeepsEveryRight) {
+    Driver driver;
+    const StartedGame game(driver);
+    Step(driver, "editor");
+    for (const char* line :
+         {"tap TopBar/Settings", "until idle", "tap AuthSettings/ChangeUser", "until idle",
+          "tap UserCredentialsPopUp/Box/Body/UserName", "type root", "tap UserCredentialsPopUp/Box/Body/Password",
+          "type mupz4", "tap UserCredentialsPopUp/Box/Body/Submit", "until idle", "tap SettingsPopUp/Box/Close",
+          "until idle", "editor new level", "wait 2.5", "editor new level", "wait 2.5"})
+        Step(driver, line);
+    EXPECT_EQ(driver.Do("editor episode")["levels"].AsInt(), 2);
+
+    auto* root = Scene::FindComponent<editor::LevelEditorContextRoot>();
+    ASSERT_TRUE(root && root->Context());
+    const auto& auth = root->Context()->InjectionBinder().Require<editor::AuthModel>();
+    ASSERT_TRUE(auth.ActiveUser());
+    EXPECT_EQ(auth.GetUserPermissions(auth.ActiveUser()->GUID), static_cast<int32_t>(editor::AuthPermissions::All));
+    EXPECT_TRUE(auth.IsUserHasPermission(auth.ActiveUser()->GUID, editor::AuthPermissions::VCS));
+
+    for (const char* opening : {"as made", "opened again"}) {
+        SCOPED_TRACE(opening);
+        if (opening == std::string_view("opened again")) {
+            Step(driver, "editor leave");
+            Step(driver, "editor");
+        }
+        Step(driver, "tap Tabs/Library");
+        Step(driver, "until idle");
+        EXPECT_EQ(TextOf(driver, "BlockRow[0]/Header/Count"), "0");
+        EXPECT_EQ(TextOf(driver, "BlockRow[1]/Header/Id/Label"), "Episode_1");
+        EXPECT_EQ(TextOf(driver, "BlockRow[1]/Header/Count"), "2");
     }
     Step(driver, "editor leave");
 }

@@ -16,7 +16,7 @@ enum class Moment { StartUp, Map, Level, Purchase };
 
 constexpr const char* Faults[] = {"server down", "server stall", "server fail 500", "server garbage"};
 
-/// Coins from the bank, which the store grants at once: they count whether the servers hear of them or not.
+/// A purchase of coins from the bank, with a store that answers at once and keeps what it charges on the servers.
 void BuyCoins(Driver& driver) {
     driver.Do("store buy");
     driver.Do("tap Coins - Panel");
@@ -88,9 +88,10 @@ TEST_P(ServerFault, EachFaultLeavesAPlayableGameThatKeepsItsProgress) {
             if (moment == Moment::Purchase) {
                 driver.Do(fault);
                 ASSERT_NO_FATAL_FAILURE(BuyCoins(driver));
+                // While the servers fail, the store can charge nothing, so nothing is granted; the purchase window said
+                // so, and the next start finds nothing paid to grant.
                 const auto bought = Progress(driver);
-                EXPECT_GT(bought.second, before.second) << "the purchase brought no coins";
-                before = bought;
+                EXPECT_EQ(bought.second, before.second) << "a purchase that was not paid for brought coins";
             }
             ASSERT_NO_THROW(PlayALevel(driver, moment == Moment::Level ? fault : nullptr));
             driver.Do("server up");

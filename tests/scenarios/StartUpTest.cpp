@@ -5,6 +5,7 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
 #include "contracts/game/IGameStateManager.hpp"
+#include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ILevelEditorStateFlowManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
@@ -23,6 +24,7 @@
 #include "game/startup/Privacy.hpp"
 #include "map/progress/DynamicDifficultyAdjustmentsManager.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/Console.hpp"
 #include "platform/net/CallLog.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
@@ -110,6 +112,26 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
         // starts on the same day and the day's spin is then still to come.
         EXPECT_LE(game.Require<economy::IInventoryManager>().Count(economy::GeneralItemId::Spin), 1);
     }
+}
+
+// The first language follows the device's locale. One given with --set that the game has no language for starts it in
+// English and says so once, though the privacy dialog that sets the language comes back after "More".
+TEST(StartUp, ALocaleGivenWithoutALanguageStartsInEnglishAndSaysSoOnce) {
+    std::vector<std::string> told;
+    const Console::Subscription listening{[&](const ConsoleLine& line) {
+        if (line.text.find("no language for the locale") != std::string::npos) told.push_back(line.text);
+    }};
+    Driver driver({.settings = {"locale=xx_YY"}});
+    const DrivenGame game(driver);
+    driver.Do("wait 3");
+    ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown());
+    for (int more = 0; more < 2; ++more) {
+        driver.Do("tap Buttons/Second");
+        driver.Do("wait 1");
+        ASSERT_TRUE(game::PrivacyPolicyChecker::IsDialogShown()) << "the dialog came back";
+    }
+    EXPECT_THAT(told, testing::ElementsAre("The game has no language for the locale xx_YY: it starts in English"));
+    EXPECT_EQ(game.Require<game::IHVLocalizationManager>().Language(), SystemLanguage::English);
 }
 
 TEST(StartUp, LeavingTheMapMidwayRunsItsTearDownAndTheNextPassFromTheStart) {

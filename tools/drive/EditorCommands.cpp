@@ -2,6 +2,7 @@
 #include "contracts/game/ILevelEditorStateFlowManager.hpp"
 #include "editor/composition/LevelEditorContextRoot.hpp"
 #include "editor/document/LevelSignals.hpp"
+#include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/remote/LockSignals.hpp"
 #include "editor/users/AuthModel.hpp"
@@ -59,23 +60,38 @@ void AddEditorCommands(Driver& driver, const DrivenGame& game) {
         return Value::Of({{"level", created}});
     });
     // Moves the sandbox's levels into a new block of the episodes, and lets the signed-in designer publish, so that
-    // changed levels can be listed for publishing.
+    // changed levels can be listed for publishing. The library is kept and shown as a sorting period leaves it.
     driver.Add("editor episode", [&driver] {
         editor::LevelEditorContextRoot* root = FindEditor();
         if (!root) throw std::runtime_error("the level editor is not open");
-        auto& library = root->Context()->InjectionBinder().Require<editor::LevelsModel>();
+        auto& injector = root->Context()->InjectionBinder();
+        auto& library = injector.Require<editor::LevelsModel>();
         auto block = std::make_shared<editor::BlockModel>(NewGuid(), "Episode_1",
                                                           library.GetNewBlockOrder(std::string("Episode")));
         block->GameMode = "Episode";
         library.AddBlock(block);
         int order = 0;
         for (const editor::LevelPtr& level : library.FindSandboxLevels()) level->Sort(block->GUID, ++order);
+        library.Commit();
         library.ClearCaches();
-        auto& auth = root->Context()->InjectionBinder().Require<editor::AuthModel>();
-        if (const std::optional<editor::User> user = auth.ActiveUser())
+        auto unsaved = std::make_shared<std::optional<std::string>>();
+        const auto noting = [unsaved](bool saved, const std::string& why) {
+            if (!saved) *unsaved = why;
+        };
+        injector.Require<editor::ILevelBlocksService>().SaveLocalConfig(library.GenerateConfigDTO(), noting);
+        auto& signals = root->Context()->Signals();
+        signals.Get<editor::LevelBlocksChangedSignal>().Dispatch();
+        signals.Get<editor::BlocksChangedSignal>().Dispatch();
+        for (const editor::BlockPtr& each : library.Blocks()) signals.Get<editor::BlockChangedSignal>().Dispatch(each);
+        // A user who may do everything keeps that: the mask of every right is a value of its own, not a bit among
+        // the others.
+        auto& auth = injector.Require<editor::AuthModel>();
+        if (const std::optional<editor::User> user = auth.ActiveUser();
+            user && !auth.IsUserHasPermission(user->GUID, editor::AuthPermissions::Publish))
             auth.SetUserPermissions(user->GUID, auth.GetUserPermissions(user->GUID) |
                                                     static_cast<int32_t>(editor::AuthPermissions::Publish));
         driver.UntilIdle();
+        if (*unsaved) throw std::runtime_error("the library was not saved: " + **unsaved);
         return Value::Of({{"block", block->GUID}, {"levels", order}});
     });
     // The sync's pop-up as a first sync against an empty store shows it: every block and level only on the device.

@@ -56,8 +56,12 @@ public:
 
     virtual void RegisterProduct(const std::string& uniqueId, ProductType type, const std::string& googlePlaySKU,
                                  const std::string& appStoreSKU) = 0;
-    /// Throws a StoreException when the purchase cannot start; otherwise the answer comes as OnBuyEvent.
-    virtual void BuyProduct(const std::string& id) = 0;
+    /// Starts the purchase under the request id that the outbox gave it. Throws a StoreException when the purchase
+    /// cannot start; otherwise the answer comes as OnBuyEvent.
+    virtual void BuyProduct(const std::string& id, const std::string& requestId) = 0;
+    /// Asks the store what became of the purchase asked for under `requestId` in an earlier run, charging nothing;
+    /// the answer comes as OnBuyEvent. Throws a StoreException as BuyProduct does when the store cannot be asked.
+    virtual void RecallPurchase(const std::string& id, const std::string& requestId) = 0;
     virtual std::optional<StoreProduct> FindProduct(const std::string& id) const = 0;
     virtual std::vector<StoreProduct> GetProducts() const = 0;
 };

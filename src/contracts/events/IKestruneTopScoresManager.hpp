@@ -47,8 +47,10 @@ public:
     virtual void GetEventRewards(
         std::function<void(const std::optional<persistence::TopScoresRewardsMap>&)> callback) = 0;
     virtual bool IsEventRewardsReceived() const = 0;
-    /// Marks every waiting reward handed out; with false only when the request was aborted.
-    virtual void SetRewardsDispatched(std::function<void(bool isDone)> callback) = 0;
+    /// Marks every waiting reward handed out, under the request id that the outbox gave the mark; with `isDone` false
+    /// only when the request was aborted, and `isAnswered` when the server answered (`IOutbox`).
+    virtual void SetRewardsDispatched(const std::string& requestId,
+                                      std::function<void(bool isDone, bool isAnswered)> callback) = 0;
     /// With the padded league; none after a failure or for an incomplete answer.
     virtual void GetLeague(int64_t eventId,
                            std::function<void(const std::optional<persistence::TopScoresLeague>&)> callback) = 0;

@@ -6,6 +6,7 @@
 #include "contracts/economy/IPromoPackManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/IOutbox.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/requests/ReportRequestTasks.hpp"
 #include "contracts/rewards/IWheelOfFortuneManager.hpp"
@@ -13,12 +14,31 @@
 #include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "platform/device/Store.hpp"
+#include "platform/records/Codecs.hpp"
+#include "platform/records/Fields.hpp"
 
 namespace hv::economy {
 namespace {
 
 void LogMissing(const std::string& prefix, const std::string& productId) {
     DebugLogger::LogError(prefix + productId + " not found", LogTags::Purchasing, LogColor::Crimson);
+}
+
+/// The outbox's kind of the purchases asked of the store.
+constexpr char PurchaseKind[] = "bank.purchase";
+
+/// A purchase as the outbox keeps it.
+struct PurchaseRequest {
+    std::string ProductId;
+};
+HV_RECORD(PurchaseRequest, (), (ProductId))
+
+std::string ProductOf(const persistence::OutboxEntry& entry) {
+    try {
+        return FromJson<PurchaseRequest>(entry.Request).ProductId;
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 }  // namespace
@@ -86,6 +106,8 @@ void KestruneBankManager::OnStoreInitialized(bool success, const std::string& de
     }
     DebugLogger::Log("Native store initialized successful!", LogTags::Purchasing, LogColor::Black);
     UpdatePrices();
+    // What an earlier run asked and never heard of: the store tells whether it was paid.
+    _outbox->Resume(PurchaseKind, {this, &KestruneBankManager::RecallPurchase});
 }
 
 void KestruneBankManager::UpdatePrices() {
@@ -128,10 +150,43 @@ bool KestruneBankManager::IsSyncVisible(const BankProductItem& product) {
 }
 
 void KestruneBankManager::BuyProduct(const std::string& productId) {
+    // On the disk, with its request id, before the store is asked: a game that dies before the answer asks the store
+    // at its next start what became of it, and the store, which keeps the purchase under that id, charges once.
+    _outbox->Post(PurchaseKind, ToJson(PurchaseRequest{productId}), {this, &KestruneBankManager::SendPurchase});
+}
+
+const persistence::OutboxEntry* KestruneBankManager::WaitingPurchase(const std::string& productId) const {
+    for (const persistence::OutboxEntry& entry : _outbox->Waiting()) {
+        if (entry.Kind == PurchaseKind && ProductOf(entry) == productId) return &entry;
+    }
+    return nullptr;
+}
+
+void KestruneBankManager::RecallPurchase(const persistence::OutboxEntry& entry) {
+    const std::string productId = ProductOf(entry);
+    if (!_products.Find(productId)) {
+        LogMissing("A kept purchase of product ", productId);
+        _outbox->Settle(entry.RequestId);
+        return;
+    }
+    try {
+        _nativeStoreService->RecallPurchase(productId, entry.RequestId);
+    } catch (const StoreException& error) {
+        // Asked again at the next start.
+        DebugLogger::LogError(std::string("A kept purchase cannot be asked for now: ") + error.what(),
+                              LogTags::Purchasing, LogColor::Crimson);
+    }
+}
+
+void KestruneBankManager::SendPurchase(const persistence::OutboxEntry& entry) {
+    const std::string productId = ProductOf(entry);
     std::string refusal;
     try {
-        _nativeStoreService->BuyProduct(productId);
+        _nativeStoreService->BuyProduct(productId, entry.RequestId);
         return;
+    } catch (const ProductAlreadyInProcessException&) {
+        // The same purchase, asked for again while the store has it: its answer settles it.
+        return OnBuyEvent.Invoke(false, productId, "Product already in buy process");
     } catch (const NetworkUnavailableException&) {
         refusal = "Network unreachable";
     } catch (const NativeStoreNotReadyException&) {
@@ -140,27 +195,50 @@ void KestruneBankManager::BuyProduct(const std::string& productId) {
         refusal = "Product not found";
     } catch (const ProductUnavailableToPurchaseException&) {
         refusal = "Product unavailable for purchase";
-    } catch (const ProductAlreadyInProcessException&) {
-        refusal = "Product already in buy process";
     } catch (const std::exception& error) {
         refusal = std::string("Unexpected error ") + error.what() + ". \n ";
     }
+    // The store was never asked, so nothing was paid.
+    _outbox->Settle(entry.RequestId);
     OnBuyEvent.Invoke(false, productId, refusal);
 }
 
 void KestruneBankManager::OnStoreBuy(bool success, const std::string& productId, const std::string& description) {
-    if (!success) return OnBuyEvent.Invoke(false, productId, description);
-
+    const persistence::OutboxEntry* waiting = WaitingPurchase(productId);
+    const std::string requestId = waiting ? waiting->RequestId : std::string();
+    if (!success) {
+        // Unpaid, unless the store could not tell: then it is asked again at the next start.
+        if (waiting && description != PurchaseOutcomeUnknown) _outbox->Settle(requestId);
+        return OnBuyEvent.Invoke(false, productId, description);
+    }
+    if (!waiting) {
+        // A second answer to a purchase settled already, which the first answer granted.
+        DebugLogger::LogError("The store answered a purchase of " + productId + " that no request waits for",
+                              LogTags::Purchasing, LogColor::Crimson);
+        return;
+    }
     const std::optional<BankProductItem> product = GetProduct(productId);
     if (!product) {
         // The store sells only what was registered, so this is a catalogue changed under a running purchase.
+        _outbox->Settle(requestId);
         return OnBuyEvent.Invoke(false, productId, "Product not found");
     }
+    // Granted in the save that drops the request, and shown once that is written.
+    _outbox->Settle(requestId, [&] { GrantContents(*product); },
+                    {this, [this, productId, description](bool) {
+                         OnCriticalChangedEvent.Invoke();
+                         OnBuyEvent.Invoke(true, productId, description);
+                         _manageableTaskScheduler->ExecuteImmediately(
+                             std::make_shared<persistence::RealPurchaseRequestTask>(*_injector));
+                     }});
+}
+
+void KestruneBankManager::GrantContents(const BankProductItem& product) {
     std::vector<persistence::RewardItem> rewards;
-    for (const BankProductStuff& stuff : product->StuffList) {
+    for (const BankProductStuff& stuff : product.StuffList) {
         const GeneralItemId item = BankHelper::StuffTypeToGeneralItemId(stuff.Type);
         if (stuff.Type == EStuffType::Coins) {
-            _inventoryManager->AddCoins(stuff.Quantity, IsSyncVisible(*product));
+            _inventoryManager->AddCoins(stuff.Quantity, IsSyncVisible(product));
         } else if (stuff.Type == EStuffType::EndlessLife) {
             _livesManager->AddUnlimLives(stuff.Quantity);
         } else {
@@ -169,14 +247,10 @@ void KestruneBankManager::OnStoreBuy(bool success, const std::string& productId,
         rewards.emplace_back(item, stuff.Quantity);
     }
 
-    _bankAnalyticsManager->TrackLastPurchasePrice(product->Price);
+    _bankAnalyticsManager->TrackLastPurchasePrice(product.Price);
     if (rewards.size() != 1 || rewards.front().Id != GeneralItemId::PaidSpin)
-        _bankAnalyticsManager->TrackRewardCollect(rewards, product->Id);
-    _bankAnalyticsManager->TrackProductMovement(productId);
-
-    OnCriticalChangedEvent.Invoke();
-    OnBuyEvent.Invoke(true, productId, description);
-    _manageableTaskScheduler->ExecuteImmediately(std::make_shared<persistence::RealPurchaseRequestTask>(*_injector));
+        _bankAnalyticsManager->TrackRewardCollect(rewards, product.Id);
+    _bankAnalyticsManager->TrackProductMovement(product.Id);
 }
 
 }  // namespace hv::economy

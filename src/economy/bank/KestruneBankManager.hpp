@@ -13,7 +13,9 @@ class ILivesManager;
 }
 namespace hv::persistence {
 class ILocalDataManager;
-}
+class IOutbox;
+struct OutboxEntry;
+}  // namespace hv::persistence
 namespace hv::rewards {
 class IWheelOfFortuneManager;
 }
@@ -60,6 +62,14 @@ private:
     void OnStoreInitialized(bool success, const std::string& description);
     void OnStoreBuy(bool success, const std::string& productId, const std::string& description);
     void UpdatePrices();
+    /// A purchase kept in the outbox goes to the store under its request id; one that an earlier run left is recalled,
+    /// which charges nothing.
+    void SendPurchase(const persistence::OutboxEntry& entry);
+    void RecallPurchase(const persistence::OutboxEntry& entry);
+    /// Grants what the product holds, with the payer's tracking.
+    void GrantContents(const BankProductItem& product);
+    /// The outbox's request of the purchase of that product which waits for its answer, if there is one.
+    const persistence::OutboxEntry* WaitingPurchase(const std::string& productId) const;
 
     Inject<INativeStoreService> _nativeStoreService{this};
     Inject<services::IBankAnalyticsManager> _bankAnalyticsManager{this};
@@ -71,6 +81,7 @@ private:
     Inject<IInventoryManager> _inventoryManager{this};
     Inject<map::ILivesManager> _livesManager{this};
     Inject<IManageableTaskScheduler> _manageableTaskScheduler{this};
+    Inject<persistence::IOutbox> _outbox{this};
 
     ProductMap _products;
     ProductMap _packs;

@@ -10,7 +10,8 @@ class DummyNativeStoreService final : public INativeStoreService {
 public:
     void Init() override {}
     void RegisterProduct(const std::string&, ProductType, const std::string&, const std::string&) override {}
-    void BuyProduct(const std::string&) override {}
+    void BuyProduct(const std::string&, const std::string&) override {}
+    void RecallPurchase(const std::string&, const std::string&) override {}
     std::optional<StoreProduct> FindProduct(const std::string&) const override { return std::nullopt; }
     std::vector<StoreProduct> GetProducts() const override { return {}; }
 };

@@ -49,7 +49,8 @@ void NativeStoreService::OnPurchased(const StorePurchase& purchase) {
     _productsInQueue.erase(id);
     _bankAnalyticsManager->TrackRealPayment(purchase);
     OnBuyEvent.Invoke(true, id, "");
-    // The device's store consumes a purchase once it has been reported, so nothing stays pending there.
+    // The store keeps the purchase under its request id, which the bank settles in its outbox: nothing stays pending
+    // with the store, and a game that died before this is told again at its next start (`RecallPurchase`).
 }
 
 void NativeStoreService::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
@@ -57,15 +58,24 @@ void NativeStoreService::OnPurchaseFailed(const std::string& productId, const st
     OnBuyEvent.Invoke(false, productId, reason);
 }
 
-void NativeStoreService::BuyProduct(const std::string& id) {
+void NativeStoreService::Start(const std::string& id, bool isRecall) {
     if (!_networkManager->IsInternetAvailable()) throw NetworkUnavailableException();
     if (!_ready) throw NativeStoreNotReadyException();
     const auto product = FindProduct(id);
     if (!product) throw MissingProductException(id);
-    if (!product->availableToPurchase) throw ProductUnavailableToPurchaseException(id);
+    if (!product->availableToPurchase && !isRecall) throw ProductUnavailableToPurchaseException(id);
     if (_productsInQueue.contains(id)) throw ProductAlreadyInProcessException(id);
     _productsInQueue.insert(id);
-    DeviceServices::Current().store->Purchase(id);
+}
+
+void NativeStoreService::BuyProduct(const std::string& id, const std::string& requestId) {
+    Start(id, false);
+    DeviceServices::Current().store->Purchase(id, requestId);
+}
+
+void NativeStoreService::RecallPurchase(const std::string& id, const std::string& requestId) {
+    Start(id, true);
+    DeviceServices::Current().store->Recall(id, requestId);
 }
 
 std::optional<StoreProduct> NativeStoreService::FindProduct(const std::string& id) const {

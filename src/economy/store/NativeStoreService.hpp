@@ -26,7 +26,8 @@ public:
     void Init() override;
     void RegisterProduct(const std::string& uniqueId, ProductType type, const std::string& googlePlaySKU,
                          const std::string& appStoreSKU) override;
-    void BuyProduct(const std::string& id) override;
+    void BuyProduct(const std::string& id, const std::string& requestId) override;
+    void RecallPurchase(const std::string& id, const std::string& requestId) override;
     std::optional<StoreProduct> FindProduct(const std::string& id) const override;
     std::vector<StoreProduct> GetProducts() const override;
 
@@ -37,6 +38,9 @@ private:
     void OnInitializeFailed(const std::string& reason);
     void OnPurchased(const StorePurchase& purchase);
     void OnPurchaseFailed(const std::string& productId, const std::string& reason);
+    /// The checks of a purchase that is to start, which throw the first that fails, and then its place in the queue.
+    /// A purchase recalled was bought already, so whether the product is on sale now does not matter.
+    void Start(const std::string& id, bool isRecall);
 
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<services::IBankAnalyticsManager> _bankAnalyticsManager{this};

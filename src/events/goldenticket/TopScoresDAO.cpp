@@ -35,11 +35,13 @@ void TopScoresDAO::GetEventRewards(std::function<void(const std::optional<TopSco
 
 bool TopScoresDAO::IsEventRewardsReceived() const { return IsIdle<TopScoresGetRewardsStatusServerTask>(); }
 
-void TopScoresDAO::SetRewardsDispatched(std::function<void(bool)> callback) {
+void TopScoresDAO::SetRewardsDispatched(const std::string& requestId,
+                                        std::function<void(bool isDone, bool isAnswered)> callback) {
     HandleTask<TopScoresSetRewardsDispatchedTask>(
         [callback = std::move(callback)](TopScoresSetRewardsDispatchedTask& task) {
-            if (callback) callback(!task.IsAborted());
-        });
+            if (callback) callback(!task.IsAborted(), task.IsAnswered);
+        },
+        requestId);
 }
 
 void TopScoresDAO::GetLeague(int64_t eventId, std::function<void(const std::optional<TopScoresLeague>&)> callback) {

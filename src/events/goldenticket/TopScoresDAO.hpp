@@ -14,7 +14,8 @@ public:
     void AddTickets(int64_t eventId, int count, std::function<void(int ticketsLeft, int position)> callback) override;
     void GetEventRewards(std::function<void(const std::optional<persistence::TopScoresRewardsMap>&)> callback) override;
     bool IsEventRewardsReceived() const override;
-    void SetRewardsDispatched(std::function<void(bool isDone)> callback) override;
+    void SetRewardsDispatched(const std::string& requestId,
+                              std::function<void(bool isDone, bool isAnswered)> callback) override;
     void GetLeague(int64_t eventId,
                    std::function<void(const std::optional<persistence::TopScoresLeague>&)> callback) override;
 };

@@ -17,6 +17,7 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/ICDNManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
+#include "contracts/persistence/IOutbox.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
@@ -28,11 +29,19 @@
 #include "framework/tasks/FlowTasks.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "platform/records/Codecs.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 
 namespace hv::events {
 
 using services::Locations;
+
+namespace {
+
+/// The outbox's kind of the marks of a prize handed out.
+constexpr char MarkKind[] = "prize.goldenticket";
+
+}  // namespace
 
 // ---- The event ----
 
@@ -186,9 +195,9 @@ void TopScoresManager::OnEventRewards(const std::optional<persistence::TopScores
             persistence::TopScoresGetRewardsStatusServerTask::LastUndispatched(*status, _grantedEventIds);
         if (rewardEventId > 0) _pendingRewardEventId = rewardEventId;
         // A reward granted here whose mark did not reach the server is marked again, never offered again.
-        const bool isMarkLost =
-            std::ranges::any_of(*status, [this](const auto& entry) { return !entry.second && IsGranted(entry.first); });
-        if (isMarkLost && rewardEventId <= 0) _dao->SetRewardsDispatched({});
+        const auto lost = std::ranges::find_if(
+            *status, [this](const auto& entry) { return !entry.second && IsGranted(entry.first); });
+        if (lost != status->end() && rewardEventId <= 0) PostMark(lost->first, false);
         MoveOn();
     }
     RaiseOnChange();
@@ -272,16 +281,6 @@ void TopScoresManager::DispatchReward(int64_t eventId, int position) {
     const auto found =
         std::ranges::find_if(_config->rewards, [&](const auto& row) { return row.position == position; });
     const TopScoresConfig::Reward& row = found == _config->rewards.end() ? _config->rewards.back() : *found;
-    const auto markDispatched = [this] {
-        _dao->SetRewardsDispatched([this, life = Life()](bool isDone) {
-            if (!life.IsAlive() || !isDone) return;
-            _pendingRewardEventId = 0;
-            ResetEvent();
-            RaiseOnChange();
-            // Kept at once: a save that still named the ended event would play its end again at the next start.
-            if (_save) _save->SaveAtOnce();
-        });
-    };
     // Granted once: a collect that comes back after a lost mark only marks again.
     if (position <= _config->maxRewardedPosition && !IsGranted(eventId)) {
         TopScoresPendingReward pending{eventId, TopScoresHelper::PositionToChestType(position), {}};
@@ -289,12 +288,54 @@ void TopScoresManager::DispatchReward(int64_t eventId, int position) {
         _pendingRewards.push_back(std::move(pending));
         MarkGranted(eventId);
         DispatchRewardToInventory(row, position);
-        // On the disk before the server hears of it, so that a game ended meanwhile loses nothing.
-        if (!_save || !_save->SaveAtOnce({this, [markDispatched](bool) { markDispatched(); }})) markDispatched();
-    } else {
-        markDispatched();
     }
+    // On the disk, in the save that holds the prize, before the server hears of it.
+    PostMark(eventId, true);
     RaiseOnChange();
+}
+
+void TopScoresManager::ResumeMarks() {
+    _outbox->Resume(MarkKind, {this, [this](const persistence::OutboxEntry& entry) { SendMark(entry, false); }});
+}
+
+int64_t TopScoresManager::MarkedEvent(const persistence::OutboxEntry& entry) {
+    try {
+        const auto eventIds = FromJson<std::vector<int64_t>>(entry.Request);
+        return eventIds.size() == 1 ? eventIds.front() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void TopScoresManager::PostMark(int64_t eventId, bool endsEvent) {
+    _outbox->Post(MarkKind, ToJson(std::vector<int64_t>{eventId}),
+                  {this, [this, endsEvent](const persistence::OutboxEntry& entry) { SendMark(entry, endsEvent); }});
+}
+
+void TopScoresManager::SendMark(const persistence::OutboxEntry& entry, bool endsEvent) {
+    const int64_t eventId = MarkedEvent(entry);
+    _dao->SetRewardsDispatched(
+        entry.RequestId, [this, id = entry.RequestId, eventId, endsEvent, life = Life()](bool isDone, bool isAnswered) {
+            if (!life.IsAlive()) return;
+            // A mark that an ended game left ends the event whose prize that game granted, as the claim's own does.
+            const bool isGrantedHere = eventId > 0 && eventId == _pendingRewardEventId && IsGranted(eventId);
+            const bool endsNow = (endsEvent || isGrantedHere) && isDone;
+            const auto end = [this, endsNow] {
+                if (!endsNow) return;
+                _pendingRewardEventId = 0;
+                ResetEvent();
+                RaiseOnChange();
+            };
+            // A mark that got no answer stays for the next start; the server answers its id again with the first. An
+            // answered one leaves the outbox in the save that ends its event: a save that still named the ended event
+            // would play its end again at the next start.
+            if (isAnswered) {
+                _outbox->Settle(id, end);
+                return;
+            }
+            end();
+            if (endsNow && _save) _save->SaveAtOnce();
+        });
 }
 
 bool TopScoresManager::PresentPendingReward(rewards::RewardsWindowData& data) {
@@ -429,6 +470,7 @@ void KestruneTopScoresManager::ReportWin(int levelIndex) {
 }
 
 void KestruneTopScoresManager::Init() {
+    ResumeMarks();
     if (_network) _network->ON_CHANGE_CONNECTION_STATE.Add(this, &KestruneTopScoresManager::OnConnectionChanged);
     // A player who reaches the event's level finds the running event at once.
     _playerManager->OnLevelUpEvent.Add(this, &KestruneTopScoresManager::OnPlayerLevelUp);

@@ -32,7 +32,9 @@ namespace hv::persistence {
 class ICDNManager;
 class ILocalDataManager;
 class INetworkManager;
+class IOutbox;
 class IRuntimeSaveManager;
+struct OutboxEntry;
 }  // namespace hv::persistence
 namespace hv::services {
 class IAnalyticManager;
@@ -148,6 +150,8 @@ public:
     std::vector<TopScoresPendingReward>& PendingRewards() override { return _pendingRewards; }
     bool PresentPendingReward(rewards::RewardsWindowData& data) override;
     void DispatchReward(int64_t eventId, int position) override;
+    /// Sends again the marks that an earlier run left waiting; `Init` calls it.
+    void ResumeMarks();
     void TryUtilizeRewards() override;
     void RaiseOnChange() override;
 
@@ -184,6 +188,7 @@ protected:
     Inject<map::IMapMetaManager> _mapMeta{this};
     Inject<map::IMapProgressManager> _mapProgress{this};
     Inject<persistence::IRuntimeSaveManager> _save{this};
+    Inject<persistence::IOutbox> _outbox{this};
 
 private:
     const TopScoresConfig::Cup* FindPendingCup() const;
@@ -200,6 +205,13 @@ private:
     void OnEventRewards(const std::optional<persistence::TopScoresRewardsMap>& status);
     void Reconcile();
     void MarkGranted(int64_t eventId);
+    /// The server's mark that the prize of `eventId` was handed out, through the outbox: kept in the save with the
+    /// prize granted just before, sent once that is on the disk, and sent again under its first id at the next start
+    /// when no answer came. With `endsEvent`, a mark that ends (not aborted) ends the pending event.
+    void PostMark(int64_t eventId, bool endsEvent);
+    void SendMark(const persistence::OutboxEntry& entry, bool endsEvent);
+    /// The event whose prize a kept mark names; 0 for one that cannot be read.
+    static int64_t MarkedEvent(const persistence::OutboxEntry& entry);
 
     std::optional<TopScoresConfig> _config;
     int64_t _eventId = 0;

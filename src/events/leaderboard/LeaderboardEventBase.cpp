@@ -7,11 +7,13 @@
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IGameManager.hpp"
+#include "contracts/persistence/IOutbox.hpp"
 #include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "platform/records/Codecs.hpp"
 
 namespace hv::events {
 
@@ -79,9 +81,45 @@ void LeaderboardEventBase::GrantReward(int64_t eventId, const std::vector<persis
     RaiseOnChange();
 }
 
-void LeaderboardEventBase::SaveThen(const std::function<void()>& then) {
-    if (_save && _save->SaveAtOnce({this, [then](bool) { then(); }})) return;
-    then();
+void LeaderboardEventBase::PostMark(int64_t eventId, std::function<void()> settled) {
+    _outbox->Post(_markKind, ToJson(std::vector<int64_t>{eventId}),
+                  {this, [this, settled = std::move(settled)](const persistence::OutboxEntry& entry) {
+                       SendMarkEntry(entry, settled);
+                   }});
+}
+
+void LeaderboardEventBase::ResumeMarks() {
+    _outbox->Resume(_markKind, {this, [this](const persistence::OutboxEntry& entry) {
+                                    SendMarkEntry(entry, [this, entry] {
+                                        // The prize that the ended game granted, now marked: its event is over here.
+                                        const auto eventIds = FromJson<std::vector<int64_t>>(entry.Request);
+                                        const int64_t eventId = eventIds.front();
+                                        if (_pendingRewardEventId == eventId && IsGranted(eventId))
+                                            SettleReward(eventId, false);
+                                    });
+                                }});
+}
+
+void LeaderboardEventBase::SendMarkEntry(const persistence::OutboxEntry& entry, const std::function<void()>& settled) {
+    std::vector<int64_t> eventIds;
+    try {
+        eventIds = FromJson<std::vector<int64_t>>(entry.Request);
+    } catch (const std::exception& error) {
+        DebugLogger::LogError(fmt::format("A kept mark of a prize cannot be read and is dropped: {}", error.what()));
+    }
+    if (eventIds.size() != 1) {
+        _outbox->Settle(entry.RequestId);
+        return;
+    }
+    SendMark(eventIds.front(), entry.RequestId, [this, id = entry.RequestId, settled](bool isAnswered) {
+        // A mark that got no answer stays for the next start; the server answers its id again with the first answer.
+        // An answered one leaves the outbox in the save that ends its event, so that no start plays the end again.
+        if (isAnswered) {
+            _outbox->Settle(id, settled);
+        } else if (settled) {
+            settled();
+        }
+    });
 }
 
 void LeaderboardEventBase::SettleReward(int64_t eventId, bool hasNewEvent) {

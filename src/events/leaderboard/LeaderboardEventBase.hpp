@@ -22,8 +22,10 @@ namespace hv::game {
 class IGameManager;
 }
 namespace hv::persistence {
+class IOutbox;
 class IRuntimeSaveManager;
-}
+struct OutboxEntry;
+}  // namespace hv::persistence
 namespace hv::services {
 class IAnalyticManager;
 }
@@ -44,9 +46,10 @@ protected:
     /// After a failed ask, the wait doubles up to this; a connection that comes back asks at once.
     static constexpr int64_t RefreshSecondsAfterFailures = int64_t{16} * 60;
 
+    /// `markKind` is the outbox's kind of the event's marks of a prize handed out, such as "prize.topteam".
     LeaderboardEventBase(services::Locations location, KestruneEvents analyticsEvent,
-                         economy::ProductMovementDTO::TriggerSourceId rewardSource)
-        : _location(location), _analyticsEvent(analyticsEvent), _rewardSource(rewardSource) {}
+                         economy::ProductMovementDTO::TriggerSourceId rewardSource, const char* markKind)
+        : _location(location), _analyticsEvent(analyticsEvent), _rewardSource(rewardSource), _markKind(markKind) {}
 
     static int64_t Now();
     static void Abort(TaskPtr& task);
@@ -59,6 +62,9 @@ protected:
     virtual void TryAddTicketsToServer() = 0;
     virtual void ResetEvent() = 0;
     virtual void RaiseOnChange() = 0;
+    /// Sends the server's mark that the prize of `eventId` was handed out, under `requestId`; `done` hears whether the
+    /// server answered, with the mark or a refusal. A mark already on its way may drop it, `done` and all.
+    virtual void SendMark(int64_t eventId, const std::string& requestId, std::function<void(bool isAnswered)> done) = 0;
 
     /// The start of asking for activity that both events share: the log line, nothing for an event that is not
     /// available or that runs on (one that runs gets fresh standings and sends its points), and for an ended event
@@ -77,10 +83,14 @@ protected:
     void ScheduleRefresh(TaskPtr& task, bool isAnswered);
     /// Puts the prize of `eventId` into the inventory, unless it was granted before, and tells the analytics.
     void GrantReward(int64_t eventId, const std::vector<persistence::RewardItem>& prize);
-    /// Writes the save at once and runs `then`, the server's mark of a prize handed out, once it is on the disk (or
-    /// could not be put there), so that a game ended between the two never leaves a prize that the server has marked
-    /// and the device has lost. Without a save to write, `then` runs now.
-    void SaveThen(const std::function<void()>& then);
+    /// The server's mark that the prize of `eventId` was handed out, through the outbox: kept in the save (with the
+    /// prize, when `GrantReward` granted it just before) and sent once that is on the disk, so that a game ended
+    /// between the two never leaves a prize that the server has marked and the device has lost; sent again under its
+    /// first id at the next start when no answer came. `settled` runs once the request has ended, answered or not.
+    void PostMark(int64_t eventId, std::function<void()> settled = {});
+    /// Sends again the marks that an earlier run left waiting; the manager's `Init` calls it. The answer to the mark of
+    /// a prize granted here ends its event, as the answer to a claim's mark does.
+    void ResumeMarks();
     /// The prize of `eventId` is settled: handed out here even when the server's mark failed, since the id is
     /// remembered and the mark is sent again whenever the server still lists it. With a new event known, it starts.
     void SettleReward(int64_t eventId, bool hasNewEvent);
@@ -91,6 +101,7 @@ protected:
     Inject<IManageableTaskScheduler> _taskScheduler{this};
     Inject<economy::IInventoryManager> _inventoryManager{this};
     Inject<persistence::IRuntimeSaveManager> _save{this};
+    Inject<persistence::IOutbox> _outbox{this};
 
     int64_t _eventId = 0;
     int64_t _eventExpireTS = 0;
@@ -100,9 +111,12 @@ protected:
     std::set<int64_t> _grantedRewardEventIds;
 
 private:
+    void SendMarkEntry(const persistence::OutboxEntry& entry, const std::function<void()>& settled);
+
     services::Locations _location;
     KestruneEvents _analyticsEvent;
     economy::ProductMovementDTO::TriggerSourceId _rewardSource;
+    const char* _markKind;
     TaskPtr _activityTask;
     int _failedRefreshes = 0;
 };

@@ -73,16 +73,16 @@ void RoyalRushDAO::GetEventRewards(std::function<void(int64_t)> callback) {
     if (callback) callback(pending);
 }
 
-void RoyalRushDAO::SetRewardsDispatched(int64_t eventId, std::function<void(bool)> callback) {
+void RoyalRushDAO::SetRewardsDispatched(int64_t eventId, std::string requestId, std::function<void(bool)> callback) {
     if (_cachedPendingRewards) {
         if (const auto found = _cachedPendingRewards->find(eventId); found != _cachedPendingRewards->end())
             found->second = true;
     }
     HandleTask<RoyalRushRewardStatusSetServerTask>(
         [callback = std::move(callback)](RoyalRushRewardStatusSetServerTask& task) {
-            if (callback) callback(task.IsAccepted);
+            if (callback) callback(task.IsAnswered);
         },
-        std::vector<int64_t>{eventId});
+        std::vector<int64_t>{eventId}, std::move(requestId));
 }
 
 bool RoyalRushDAO::HasNewEvent() const {

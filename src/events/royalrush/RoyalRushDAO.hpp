@@ -25,8 +25,9 @@ public:
     void AddTickets(int64_t eventId, int count, int level, int starsToAdd, std::function<void(int, int)> callback);
     /// With the smallest id whose reward the server holds as not handed out, or 0.
     void GetEventRewards(std::function<void(int64_t)> callback);
-    /// With whether the server took the mark.
-    void SetRewardsDispatched(int64_t eventId, std::function<void(bool)> callback);
+    /// Marks the event's reward handed out under the outbox's request id; with whether the server answered (with the
+    /// mark or a refusal).
+    void SetRewardsDispatched(int64_t eventId, std::string requestId, std::function<void(bool isAnswered)> callback);
     /// A current event is known and has not ended.
     bool HasNewEvent() const;
     bool IsEventActivityReceived();

@@ -123,6 +123,7 @@ void RoyalRushManager::Init() {
     _bridge->LevelChange.Add(this, &RoyalRushManager::RaiseOnChange);
     _mapProgress->OnPointPassedEvent.Add(this, &RoyalRushManager::OnPointPassed);
     _playerManager->OnLevelUpEvent.Add(this, &RoyalRushManager::OnLevelUp);
+    ResumeMarks();
     if (!IsExpired()) ScheduleRequestActivity();
     if (IsActive()) {
         TryGetLeaderboards();
@@ -152,7 +153,7 @@ void RoyalRushManager::TryGetRewardsStatusFromServer() {
     _dao->GetEventRewards([this](int64_t id) {
         if (id > 0 && IsGranted(id)) {
             // Granted before, but the server lost the mark: send it again and offer nothing.
-            _dao->SetRewardsDispatched(id, {});
+            PostMark(id);
             id = 0;
         }
         if (id <= 0) {
@@ -298,10 +299,8 @@ void RoyalRushManager::ReportIntroduce() {
 void RoyalRushManager::DispatchReward() {
     if (!IsPendingEventRewards()) return;  // A running or settled rush has no prize to hand out.
     if (_me) {
-        if (const auto prize = PositionPrize(_me->Position)) {
-            GrantReward(_eventId, *prize);
-            return SaveThen([this] { TrySetRewardsDispatched(); });
-        }
+        // Granted in the save that keeps the server's mark in the outbox.
+        if (const auto prize = PositionPrize(_me->Position)) GrantReward(_eventId, *prize);
     } else if (!_leaderboard) {
         return;
     }
@@ -310,7 +309,11 @@ void RoyalRushManager::DispatchReward() {
 
 void RoyalRushManager::TrySetRewardsDispatched() {
     const int64_t eventId = _eventId;
-    _dao->SetRewardsDispatched(eventId, [this, eventId](bool) { SettleReward(eventId, _dao->HasNewEvent()); });
+    PostMark(eventId, [this, eventId] { SettleReward(eventId, _dao->HasNewEvent()); });
+}
+
+void RoyalRushManager::SendMark(int64_t eventId, const std::string& requestId, std::function<void(bool)> done) {
+    _dao->SetRewardsDispatched(eventId, requestId, std::move(done));
 }
 
 // ---- State ----

@@ -92,7 +92,7 @@ class RoyalRushManager : public IRoyalRushManager, public LeaderboardEventBase {
 public:
     RoyalRushManager()
         : LeaderboardEventBase(services::Locations::RoyalRush, KestruneEvents::RoyalRush,
-                               economy::ProductMovementDTO::TriggerSourceId::RoyalRush) {}
+                               economy::ProductMovementDTO::TriggerSourceId::RoyalRush, "prize.royalrush") {}
 
     // IEventManager
     int64_t EventExpireTS() const override { return _eventExpireTS; }
@@ -149,6 +149,7 @@ public:
 protected:
     void ResetEvent() override;
     void RaiseOnChange() override;
+    void SendMark(int64_t eventId, const std::string& requestId, std::function<void(bool)> done) override;
 
 private:
     void OnLevelUp();

@@ -58,12 +58,13 @@ void TopTeamDao::GetEventRewards(std::function<void(int64_t)> callback) {
 
 bool TopTeamDao::IsEventRewardsReceived() { return IsIdle<TopTeamGetRewardStatusServerTask>(); }
 
-void TopTeamDao::SetRewardsDispatched(std::vector<int64_t> eventIds, std::function<void(bool)> callback) {
+void TopTeamDao::SetRewardsDispatched(std::vector<int64_t> eventIds, std::string requestId,
+                                      std::function<void(bool)> callback) {
     HandleTask<TopTeamSetRewardStatusServerTask>(
         [callback = std::move(callback)](TopTeamSetRewardStatusServerTask& task) {
-            if (callback) callback(task.IsAccepted);
+            if (callback) callback(task.IsAnswered);
         },
-        std::move(eventIds));
+        std::move(eventIds), std::move(requestId));
 }
 
 void TopTeamDao::GetLeague(std::function<void(std::optional<persistence::TeamDTO>)> callback) {

@@ -26,8 +26,10 @@ public:
     /// With the smallest id whose reward is not handed out, or 0.
     void GetEventRewards(std::function<void(int64_t)> callback);
     bool IsEventRewardsReceived();
-    /// Marks these events' rewards handed out; with whether the server took the mark.
-    void SetRewardsDispatched(std::vector<int64_t> eventIds, std::function<void(bool)> callback);
+    /// Marks these events' rewards handed out under the outbox's request id; with whether the server answered (with
+    /// the mark or a refusal).
+    void SetRewardsDispatched(std::vector<int64_t> eventIds, std::string requestId,
+                              std::function<void(bool isAnswered)> callback);
     void GetLeague(std::function<void(std::optional<persistence::TeamDTO>)> callback);
     void ClearCache() { _cachedActiveEvent.reset(); }
 

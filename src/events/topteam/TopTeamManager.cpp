@@ -117,6 +117,7 @@ void TopTeamManager::Init() {
     _networkManager->ON_CHANGE_CONNECTION_STATE.Add(this, &TopTeamManager::OnNetworkStateChangedCallback);
     _clanManager->JoinTeam.Add(this, &TopTeamManager::OnJoinTeam);
     _clanManager->LeaveTeam.Add(this, &TopTeamManager::OnLeaveTeam);
+    ResumeMarks();
     // A saved event that still runs wakes the manager at its end, even when no activity answer comes first.
     if (_eventId >= 1 && !IsExpired()) ScheduleRequestActivity();
 }
@@ -132,7 +133,7 @@ void TopTeamManager::TryGetRewardsStatusFromServer() {
     _dao->GetEventRewards([this](int64_t id) {
         if (id > 0 && IsGranted(id)) {
             // Granted before, but the server lost the mark: send it again and offer nothing.
-            _dao->SetRewardsDispatched({id}, {});
+            PostMark(id);
             id = 0;
         }
         if (id <= 0) {
@@ -292,8 +293,8 @@ void TopTeamManager::DispatchReward() {
         // Kept to show with the grant, so that the save that holds the one holds the other.
         if (!IsGranted(_pendingRewardEventId))
             _rewardToShow = TopTeamRewardToShowDTO{_pendingRewardEventId, PendingChestType(), items};
+        // Granted in the save that keeps the server's mark in the outbox.
         GrantReward(_pendingRewardEventId, items);
-        return SaveThen([this] { TrySetRewardsDispatched(); });
     }
     TrySetRewardsDispatched();
 }
@@ -320,7 +321,11 @@ bool TopTeamManager::PresentReward(rewards::RewardsWindowData& data) {
 
 void TopTeamManager::TrySetRewardsDispatched() {
     const int64_t eventId = _eventId;
-    _dao->SetRewardsDispatched({eventId}, [this, eventId](bool) { SettleReward(eventId, _dao->HasNewEvent()); });
+    PostMark(eventId, [this, eventId] { SettleReward(eventId, _dao->HasNewEvent()); });
+}
+
+void TopTeamManager::SendMark(int64_t eventId, const std::string& requestId, std::function<void(bool)> done) {
+    _dao->SetRewardsDispatched({eventId}, requestId, std::move(done));
 }
 
 // ---- Teams and network ----
@@ -338,7 +343,7 @@ void TopTeamManager::OnLeaveTeam() {
     if (_pendingRewardEventId <= 0) {
         TryGetLeaderboards();
     } else {
-        _dao->SetRewardsDispatched({_pendingRewardEventId}, {});  // The prize is given up.
+        PostMark(_pendingRewardEventId);  // The prize is given up.
         ResetEvent();
     }
     RaiseOnChange();

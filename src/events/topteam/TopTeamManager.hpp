@@ -90,7 +90,7 @@ class TopTeamManager : public ITopTeamManager, public LeaderboardEventBase {
 public:
     TopTeamManager()
         : LeaderboardEventBase(services::Locations::TopTeam, KestruneEvents::TopTeam,
-                               economy::ProductMovementDTO::TriggerSourceId::TopTeam) {}
+                               economy::ProductMovementDTO::TriggerSourceId::TopTeam, "prize.topteam") {}
 
     // IEventManager
     int64_t EventExpireTS() const override { return _eventExpireTS; }
@@ -150,6 +150,7 @@ public:
 protected:
     void ResetEvent() override;
     void RaiseOnChange() override;
+    void SendMark(int64_t eventId, const std::string& requestId, std::function<void(bool)> done) override;
 
 private:
     void TryGetRewardsStatusFromServer();

@@ -1,3 +1,4 @@
+#include "standins/clans/ClanEndpoints.hpp"
 #include <algorithm>
 #include <random>
 
@@ -252,26 +253,23 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
         const int64_t language = Int(request, "lt");
         const int64_t offset = (number - 1) * size;
         // The language puts the teams of that language first rather than leaving out the others, so that a
-        // player whose language has few teams that fit still finds a list to join. A team's members are counted, and
-        // its stars summed, along their index and only for the teams that the search weighs: one that joined every
-        // team with its members would read all the players each time. In the order of their ids, the teams of the
-        // language and then the others are each walked only as far as the page.
+        // player whose language has few teams that fit still finds a list to join. A team's size and stars are kept
+        // beside it, so that the search reads no player; in the order of their ids, the teams of the language and then
+        // the others are each walked only as far as the page.
         const Database::Row values{language, key, type, level, isFullShown, MaxClanSize, offset + size, size, offset};
         const auto rows =
             Int(request, "crt") == 2
                 ? db.Run(
                       "SELECT c.cid FROM cns_clans c WHERE instr(lower(c.name), lower(?2)) > 0 AND (?3 = 0 OR "
-                      "c.ct = ?3) AND (?4 = 0 OR c.rl <= ?4) AND (?5 OR (SELECT COUNT(*) FROM cns_players p WHERE "
-                      "p.cid = c.cid) < ?6) ORDER BY c.lt != ?1, -(SELECT COALESCE(SUM(p.stars), 0) FROM "
-                      "cns_players p WHERE p.cid = c.cid), c.cid LIMIT ?8 OFFSET ?9",
+                      "c.ct = ?3) AND (?4 = 0 OR c.rl <= ?4) AND (?5 OR c.size < ?6) ORDER BY c.lt != ?1, "
+                      "c.stars DESC, c.cid LIMIT ?8 OFFSET ?9",
                       values)
                 : db.Run(
                       "SELECT cid FROM (SELECT * FROM (SELECT 0 AS other, c.cid FROM cns_clans c WHERE c.lt = ?1 "
                       "AND instr(lower(c.name), lower(?2)) > 0 AND (?3 = 0 OR c.ct = ?3) AND (?4 = 0 OR c.rl <= ?4) "
-                      "AND (?5 OR (SELECT COUNT(*) FROM cns_players p WHERE p.cid = c.cid) < ?6) ORDER BY c.cid "
-                      "LIMIT ?7) UNION ALL SELECT * FROM (SELECT 1 AS other, c.cid FROM cns_clans c WHERE c.lt != ?1 "
-                      "AND instr(lower(c.name), lower(?2)) > 0 AND (?3 = 0 OR c.ct = ?3) AND (?4 = 0 OR c.rl <= ?4) "
-                      "AND (?5 OR (SELECT COUNT(*) FROM cns_players p WHERE p.cid = c.cid) < ?6) ORDER BY c.cid "
+                      "AND (?5 OR c.size < ?6) ORDER BY c.cid LIMIT ?7) UNION ALL SELECT * FROM (SELECT 1 AS "
+                      "other, c.cid FROM cns_clans c WHERE c.lt != ?1 AND instr(lower(c.name), lower(?2)) > 0 AND "
+                      "(?3 = 0 OR c.ct = ?3) AND (?4 = 0 OR c.rl <= ?4) AND (?5 OR c.size < ?6) ORDER BY c.cid "
                       "LIMIT ?7)) ORDER BY other, cid LIMIT ?8 OFFSET ?9",
                       values);
         Value::Array clans;
@@ -310,10 +308,9 @@ void AddClanListEndpoints(Routes& routes, ClanStore& store) {
     Add(routes, Server::Game, "v1/cns/top/clan/get", [&](const Value& request) {
         store.Caller(request);
         Value::Array clans;
-        for (const auto& row : db.Run(
-                 "SELECT c.cid, c.name, MIN(COALESCE(SUM(p.stars), 0), ?) AS st, c.it, COUNT(p.pid) FROM cns_clans c "
-                 "LEFT JOIN cns_players p ON p.cid = c.cid GROUP BY c.cid ORDER BY st DESC, c.cid LIMIT 100",
-                 {INT32_MAX})) {
+        for (const auto& row :
+             db.Run("SELECT cid, name, MIN(stars, ?), it, size FROM cns_clans ORDER BY stars DESC, cid LIMIT 100",
+                    {INT32_MAX})) {
             clans.push_back(
                 Value::Of({{"id", row[0]}, {"cn", row[1]}, {"st", row[2]}, {"it", row[3]}, {"sz", row[4]}}));
         }

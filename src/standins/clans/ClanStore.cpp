@@ -163,6 +163,27 @@ ClanStore::ClanStore(ServerState& serverState) : state(serverState) {
     db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_token ON cns_players (token)");
     db.Run("CREATE INDEX IF NOT EXISTS cns_membership_by_player ON cns_membership (pid)");
     db.Run("CREATE INDEX IF NOT EXISTS chat_messages_by_team ON chat_messages (cid, t)");
+    // A team's size and the sum of its members' stars, which the lists of teams rank and filter by, are kept beside
+    // it as its members come, go and win, so that those lists read no player. A database from before gets them here.
+    if (db.One("SELECT COUNT(*) FROM pragma_table_info('cns_clans') WHERE name = 'stars'").AsInt() == 0) {
+        // In the one transaction that makes the servers' tables, with the backfill.
+        db.Run("ALTER TABLE cns_clans ADD COLUMN size INTEGER NOT NULL DEFAULT 0");
+        db.Run("ALTER TABLE cns_clans ADD COLUMN stars INTEGER NOT NULL DEFAULT 0");
+        db.Run(
+            "UPDATE cns_clans SET size = (SELECT COUNT(*) FROM cns_players p WHERE p.cid = cns_clans.cid), "
+            "stars = (SELECT COALESCE(SUM(p.stars), 0) FROM cns_players p WHERE p.cid = cns_clans.cid)");
+    }
+    db.Run(
+        "CREATE TRIGGER IF NOT EXISTS cns_clans_member_in AFTER INSERT ON cns_players BEGIN UPDATE cns_clans SET "
+        "size = size + 1, stars = stars + COALESCE(NEW.stars, 0) WHERE cid = NEW.cid; END");
+    db.Run(
+        "CREATE TRIGGER IF NOT EXISTS cns_clans_member_out AFTER DELETE ON cns_players BEGIN UPDATE cns_clans SET "
+        "size = size - 1, stars = stars - COALESCE(OLD.stars, 0) WHERE cid = OLD.cid; END");
+    db.Run(
+        "CREATE TRIGGER IF NOT EXISTS cns_clans_member_changed AFTER UPDATE OF cid, stars ON cns_players BEGIN "
+        "UPDATE cns_clans SET size = size - 1, stars = stars - COALESCE(OLD.stars, 0) WHERE cid = OLD.cid; "
+        "UPDATE cns_clans SET size = size + 1, stars = stars + COALESCE(NEW.stars, 0) WHERE cid = NEW.cid; END");
+    db.Run("CREATE INDEX IF NOT EXISTS cns_clans_by_stars ON cns_clans (stars DESC, cid)");
     if (db.One("SELECT COUNT(*) FROM cns_clans").AsInt() == 0) Seed(db);
     // The seeded players, among them the seeded teams' leaders, act only as the server makes them; a database from
     // before secrets gets theirs here.

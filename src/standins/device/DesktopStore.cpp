@@ -14,6 +14,8 @@
 #include "platform/device/DeviceServices.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/net/CallLog.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/records/Codecs.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -166,42 +168,78 @@ void DesktopStore::Initialize(const std::vector<ProductDefinition>& products, St
     DeviceServices::Post({this, [this] { _listener.initialized(_products); }});
 }
 
-void DesktopStore::Purchase(const std::string& productId) {
+void DesktopStore::Purchase(const std::string& productId, const std::string& requestId) {
     CallLog::Record(CallKind::Device, "Store.Purchase", {productId});
     if (std::ranges::find(_products, productId, &StoreProduct::id) == _products.end()) {
         DeviceServices::Post({this, [this, productId] { _listener.purchaseFailed(productId, "ProductUnavailable"); }});
         return;
     }
     if (_answer != StoreAnswer::Sheet) {
-        DeviceServices::Post({this, [this, productId, answer = _answer] { Answer(productId, answer); }});
+        DeviceServices::Post(
+            {this, [this, productId, requestId, answer = _answer] { Answer(productId, requestId, answer); }});
         return;
     }
     if (_sheet) _sheet->Close(false);
     const auto entry = Entry(productId);
     _sheet = Template::Load("device/StoreSheet").Instantiate<StoreSheetView>();
     _sheet->Show(PriceOf(productId), entry ? Readable(*entry) : productId,
-                 {this, [this, productId](bool buy) {
+                 {this, [this, productId, requestId](bool buy) {
                       // Outside the click, so that the game hears of it as it would of a real store.
-                      DeviceServices::Post({this, [this, productId, buy] {
-                                                Answer(productId, buy ? StoreAnswer::Buy : StoreAnswer::Cancel);
+                      DeviceServices::Post({this, [this, productId, requestId, buy] {
+                                                Answer(productId, requestId,
+                                                       buy ? StoreAnswer::Buy : StoreAnswer::Cancel);
                                             }});
                   }});
 }
 
-void DesktopStore::Answer(const std::string& productId, StoreAnswer answer) {
+void DesktopStore::Recall(const std::string& productId, const std::string& requestId) {
+    CallLog::Record(CallKind::Device, "Store.Recall", {productId});
+    Charge(productId, requestId, true);
+}
+
+void DesktopStore::Answer(const std::string& productId, const std::string& requestId, StoreAnswer answer) {
     CallLog::Record(CallKind::Device, "Store.Answer", {productId, std::string(EnumName(answer))});
     switch (answer) {
         case StoreAnswer::Buy:
-        case StoreAnswer::Sheet: {
-            const StorePurchase purchase{.product = PriceOf(productId),
-                                         .transactionId = fmt::format("STANDIN.{}", ++_transactions),
-                                         .receipt = R"({"Store":"StandIn","Payload":"no money taken"})"};
-            _listener.purchased(purchase);
-            break;
-        }
+        case StoreAnswer::Sheet: Charge(productId, requestId, false); break;
         case StoreAnswer::Cancel: _listener.purchaseFailed(productId, "UserCancelled"); break;
         case StoreAnswer::Fail: _listener.purchaseFailed(productId, "PaymentDeclined"); break;
     }
+}
+
+void DesktopStore::Charge(const std::string& productId, const std::string& requestId, bool isRecall) {
+    const std::string server = Settings::Get("server");
+    if (server.empty()) {
+        // Nowhere to keep a purchase, so nothing is charged.
+        DeviceServices::Post({this, [this, productId, isRecall] {
+                                  _listener.purchaseFailed(productId,
+                                                           isRecall ? PurchaseOutcomeUnknown : "PurchasingUnavailable");
+                              }});
+        return;
+    }
+    // A purchase under way waits no longer than a player would: an answer that has not come by then is not known.
+    Http::Send({.url = server + StorePurchasePath,
+                .method = HttpMethod::POST,
+                .body = ToJson(StorePurchaseRecord{requestId, productId, isRecall}),
+                .connectTimeout = std::chrono::seconds(8),
+                .timeout = std::chrono::seconds(8)},
+               {this, [this, productId, requestId](const HttpResponse& response) {
+                    std::optional<StoreChargeRecord> charge;
+                    if (response.status == 200) {
+                        try {
+                            charge = FromJson<StoreChargeRecord>(response.body);
+                        } catch (const std::exception&) {
+                        }
+                    }
+                    // Without an answer, the servers may have charged it: the game asks again at its next start.
+                    if (!charge || (charge->TransactionId.empty() && charge->Refused.empty()))
+                        return _listener.purchaseFailed(productId, PurchaseOutcomeUnknown);
+                    if (charge->TransactionId.empty()) return _listener.purchaseFailed(productId, charge->Refused);
+                    _listener.purchased({.product = PriceOf(productId),
+                                         .transactionId = charge->TransactionId,
+                                         .receipt = R"({"Store":"StandIn","Payload":"no money taken"})",
+                                         .requestId = requestId});
+                }});
 }
 
 }  // namespace hv::standins

@@ -1,7 +1,10 @@
 #include "system/language/HVLocalizationManager.hpp"
 
+#include <utility>
+
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Console.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/ServiceTexts.hpp"
@@ -19,6 +22,10 @@ std::string CodeOfLocale(const std::string& locale) {
     const bool isTraditional = locale.ends_with("TW") || locale.ends_with("HK") || locale.ends_with("MO");
     return isTraditional ? "zh-TW" : "zh-CN";
 }
+
+/// Whether this run has told the player that the locale given has no language. The privacy dialog, which sets the
+/// first language, comes back after "More", and the player hears it once all the same.
+PerRun<bool> isFallbackTold;
 
 /// The clock keeps it from one change of the language to the next, so it holds no manager.
 std::string DaysWord(int64_t days) {
@@ -70,8 +77,8 @@ void HVLocalizationManager::SetDefaultLanguage() {
     for (const SystemLanguage language : AvailableLanguages()) {
         if (ui::Localization::LanguageToIso6391(language) == code) return SetLanguage(language);
     }
-    // A locale of the environment falls back in silence; one that the player gave has its answer.
-    if (Settings::Has("locale"))
+    // A locale of the environment falls back in silence; one that the player gave has its answer, once.
+    if (Settings::Has("locale") && !std::exchange(*isFallbackTold, true))
         Console::Warning("The game has no language for the locale {}: it starts in English", Settings::Get("locale"));
     SetLanguage(SystemLanguage::English);
 }

@@ -12,10 +12,12 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
+#include "persistence/outbox/Outbox.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "stubs/IBankAnalyticsManager.hpp"
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/ILivesManager.hpp"
+#include "stubs/IRuntimeSaveManager.hpp"
 #include "tests/support/FakeLocalData.hpp"
 #include "tests/support/FakeNetwork.hpp"
 #include "tests/support/framework/RunTicked.hpp"
@@ -35,7 +37,14 @@ struct Store : IStore {
         this->listener = std::move(listener);
         ++initializations;
     }
-    void Purchase(const std::string& id) override { purchases.push_back(id); }
+    void Purchase(const std::string& id, const std::string& requestId) override {
+        purchases.push_back(id);
+        requestIds.push_back(requestId);
+    }
+    void Recall(const std::string& id, const std::string& requestId) override {
+        recalls.push_back(id);
+        requestIds.push_back(requestId);
+    }
     /// Every registered product, at a price in euros.
     void Open() {
         std::vector<StoreProduct> offered;
@@ -47,6 +56,9 @@ struct Store : IStore {
     std::vector<ProductDefinition> registered;
     StoreListener listener;
     std::vector<std::string> purchases;
+    std::vector<std::string> recalls;
+    /// Of every purchase and recall, in order.
+    std::vector<std::string> requestIds;
     int initializations = 0;
 };
 
@@ -81,6 +93,18 @@ struct Lives : map::ILivesManagerStub {
     int unlimited = 0;
 };
 
+/// The game's save, which writes at once and counts what it held: the coins, and the purchases waiting.
+struct Save : persistence::IRuntimeSaveManagerStub {
+    bool SaveAtOnce(persistence::SaveDone onWritten) override {
+        written.push_back({inventory->coins, outbox->Waiting().size()});
+        if (onWritten) onWritten(true);
+        return true;
+    }
+    const Inventory* inventory = nullptr;
+    const persistence::IOutbox* outbox = nullptr;
+    std::vector<std::pair<int, size_t>> written;
+};
+
 /// Keeps what the bank started, without running it.
 struct Scheduler : IManageableTaskScheduler {
     void QueueTask(const TaskPtr& task) override { started.push_back(task); }
@@ -108,6 +132,8 @@ struct BankTest : testing::Test {
     BankTest() {
         DeviceServices::Current().store = store;
         localData.files["BankProductConfig"] = Catalogue;
+        save.inventory = &inventory;
+        save.outbox = &outbox;
         Start();
     }
 
@@ -125,6 +151,9 @@ struct BankTest : testing::Test {
         injector->Map<IBankCacheManager>().ToValue(cache);
         injector->Map<INativeStoreService>().ToValue(*service);
         injector->Map<IInjector>().ToValue(*injector);
+        injector->Map<persistence::IRuntimeSaveManager>().ToValue(save);
+        injector->Map<persistence::IOutbox>().ToValue(outbox);
+        injector->Inject(outbox);
         injector->Inject(*service);
         injector->Inject(*bank);
         bank->EarlyInit();
@@ -145,6 +174,9 @@ struct BankTest : testing::Test {
     Inventory inventory;
     Lives lives;
     BankCacheManager cache;
+    Save save;
+    /// Kept from one start to the next, as the save keeps it.
+    persistence::Outbox outbox;
     std::unique_ptr<Injector> injector;
     std::unique_ptr<NativeStoreService> service;
     std::unique_ptr<KestruneBankManager> bank;
@@ -173,7 +205,7 @@ TEST_F(BankTest, AMissingCatalogueLeavesAnEmptyBank) {
     EXPECT_THAT(answers, ElementsAre(Answer{false, "pack0", "Product not found"}));
 }
 
-TEST_F(BankTest, EveryRefusalBecomesAFailedBuyEventBeforeBuyProductReturns) {
+TEST_F(BankTest, EveryRefusalBecomesAFailedBuyEventAndLeavesNothingWaiting) {
     const struct {
         const char* product;
         bool online;
@@ -191,6 +223,7 @@ TEST_F(BankTest, EveryRefusalBecomesAFailedBuyEventBeforeBuyProductReturns) {
         EXPECT_THAT(answers, ElementsAre(Answer{false, c.product, c.text})) << c.product;
     }
     EXPECT_THAT(store->purchases, IsEmpty());
+    EXPECT_TRUE(outbox.Waiting().empty()) << "the store was never asked, so nothing was paid";
 }
 
 TEST_F(BankTest, APurchaseUnderWayIsNotStartedTwiceAndCanBeRepeatedOnceAnswered) {
@@ -221,6 +254,44 @@ TEST_F(BankTest, ABoughtBundleGrantsEverythingAndTellsTheServer) {
     EXPECT_THAT(payer.collected, ElementsAre(9u));
     ASSERT_FALSE(scheduler.started.empty());
     EXPECT_TRUE(dynamic_cast<persistence::RealPurchaseRequestTask*>(scheduler.started.back().get()));
+}
+
+TEST_F(BankTest, APurchaseWhoseAnswerAnEndedGameNeverHeardIsAskedForAtTheNextStartAndGrantedOnce) {
+    using Written = std::pair<int, size_t>;
+    store->Open();
+    bank->BuyProduct("pack0");
+    ASSERT_THAT(store->purchases, ElementsAre("pack0"));
+    const std::string requestId = store->requestIds.back();
+    EXPECT_THAT(requestId, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(save.written.back(), (Written{0, 1})) << "on the disk before the store is asked";
+
+    // The game ends before the store's answer. The next start asks the store what became of it once the store is
+    // ready, under its first id, and starts no purchase.
+    outbox.ApplySaveDTO(outbox.GetSaveDTO());
+    Start();
+    EXPECT_THAT(store->recalls, IsEmpty());
+    store->Open();
+    ASSERT_THAT(store->recalls, ElementsAre("pack0"));
+    EXPECT_EQ(store->requestIds.back(), requestId);
+    EXPECT_THAT(store->purchases, ElementsAre("pack0"));
+    store->listener.purchased({.product = {.id = "pack0"}, .requestId = requestId});
+    EXPECT_EQ(inventory.coins, 100);
+    EXPECT_EQ(save.written.back(), (Written{100, 0})) << "granted in the save that settles it";
+    EXPECT_THAT(answers, ElementsAre(Answer{true, "pack0", ""}));
+    store->listener.purchased({.product = {.id = "pack0"}, .requestId = requestId});
+    EXPECT_EQ(inventory.coins, 100) << "a second answer grants nothing";
+
+    // A purchase whose outcome the store could not tell waits for the start after; one never paid is settled unpaid.
+    bank->BuyProduct("bundle0");
+    store->listener.purchaseFailed("bundle0", PurchaseOutcomeUnknown);
+    EXPECT_EQ(outbox.Waiting().size(), 1u);
+    outbox.ApplySaveDTO(outbox.GetSaveDTO());
+    Start();
+    store->Open();
+    EXPECT_THAT(store->recalls, ElementsAre("pack0", "bundle0"));
+    store->listener.purchaseFailed("bundle0", NoSuchPurchase);
+    EXPECT_TRUE(outbox.Waiting().empty());
+    EXPECT_EQ(inventory.coins, 100);
 }
 
 TEST_F(BankTest, StarterCoinsShowAtOnceAndAPaidSpinIsNoCollectedReward) {

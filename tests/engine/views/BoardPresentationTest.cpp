@@ -9,6 +9,7 @@
 #include "platform/audio/AudioOutput.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/support/board/TestBoard.hpp"
 #include "tests/support/platform/TestSound.hpp"
@@ -34,6 +35,18 @@ TEST(BoardPresentation, TheBorderFollowsTheNeighboursOfEachCell) {
         const TestBoard board(rows);
         EXPECT_EQ(TileCounts(), tiles);
     }
+}
+
+// A hole that elements fall through shows as a shaft with its arrows, not as a cell's plain tile.
+TEST(BoardPresentation, AHoleToFallThroughIsDrawnAsOne) {
+    const TestBoard board({"R~G", "G~R", "RBG"});
+    std::vector<std::string> shafts;
+    for (const SceneObject* tile : Scene::Find(Config::Zirur2BorderName)->Children()) {
+        const auto* renderer = tile->GetComponent<SpriteRenderer>();
+        ASSERT_TRUE(renderer && renderer->sprite) << tile->Name() << " has its sprite";
+        if (renderer->sprite.Name().ends_with("PassThrough")) shafts.push_back(tile->Name());
+    }
+    EXPECT_THAT(shafts, testing::UnorderedElementsAre("1_0", "1_1"));
 }
 
 TEST(BoardPresentation, TheCameraCentresOnTheOccupiedCellsAndSparesAreMade) {

@@ -7,6 +7,7 @@
 #include "events/goldenticket/TopScoresManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "persistence/outbox/Outbox.hpp"
 #include "platform/core/Time.hpp"
 #include "stubs/ICDNManager.hpp"
 #include "stubs/IInventoryManager.hpp"
@@ -15,6 +16,7 @@
 #include "stubs/IMapMetaManager.hpp"
 #include "stubs/IMapProgressManager.hpp"
 #include "stubs/IPlayerManager.hpp"
+#include "stubs/IRuntimeSaveManager.hpp"
 #include "stubs/ITopScoresDAO.hpp"
 #include "tests/support/FakeDictionary.hpp"
 #include "tests/support/FakeLocalData.hpp"
@@ -54,8 +56,9 @@ struct Dao : ITopScoresDAOStub {
         if (!rewards) rewards = std::move(callback);
     }
     bool IsEventRewardsReceived() const override { return !rewards; }
-    void SetRewardsDispatched(std::function<void(bool)> callback) override {
+    void SetRewardsDispatched(const std::string& requestId, std::function<void(bool, bool)> callback) override {
         ++marks;
+        markIds.push_back(requestId);
         if (callback && !dispatched) dispatched = std::move(callback);
     }
     void GetLeague(int64_t, std::function<void(const std::optional<TopScoresLeague>&)> callback) override {
@@ -72,7 +75,9 @@ struct Dao : ITopScoresDAOStub {
     std::function<void(int64_t, int64_t)> activity;
     std::function<void(int, int)> tickets;
     std::function<void(const std::optional<TopScoresRewardsMap>&)> rewards;
-    std::function<void(bool)> dispatched;
+    std::function<void(bool isDone, bool isAnswered)> dispatched;
+    /// The outbox's request id of each mark sent.
+    std::vector<std::string> markIds;
     std::function<void(const std::optional<TopScoresLeague>&)> league;
     std::vector<int> sentTickets;
     int dictionarySends = 0;
@@ -95,6 +100,11 @@ struct LastLevel : level::ILastLevelResultManagerStub {
 
 struct Cdn : persistence::ICDNManagerStub {
     bool NeedResetEventCache(persistence::EventType, const std::string&) const override { return false; }
+};
+
+/// A save that cannot be written, so that the outbox sends its requests at once.
+struct NoSave : persistence::IRuntimeSaveManagerStub {
+    bool SaveAtOnce(persistence::SaveDone) override { return false; }
 };
 
 struct Grants : economy::IInventoryManagerStub {
@@ -148,6 +158,9 @@ protected:
         injector.Map<IServerDictionaryManager>().ToValue(dictionary);
         injector.Map<persistence::ICDNManager>().ToValue(cdn);
         injector.Map<level::ILastLevelResultManager>().ToValue(lastLevel);
+        injector.Map<persistence::IRuntimeSaveManager>().ToValue(save);
+        injector.Map<persistence::IOutbox>().ToValue(outbox);
+        injector.Inject(outbox);
         injector.Inject(league);
         league.EarlyInit();
         league.ApplySaveDTO({});
@@ -177,6 +190,8 @@ protected:
     test::FakeDictionary dictionary;
     Cdn cdn;
     LastLevel lastLevel;
+    NoSave save;
+    persistence::Outbox outbox;
     Injector injector;
     League league;
 };
@@ -365,11 +380,11 @@ TEST_F(GoldenTicket, ACollectGrantsOnceEvenWhenTheMarkIsLost) {
     EXPECT_EQ(league.granted, (std::vector<persistence::RewardItem>{{GeneralItemId::Coin, 300}}));
     EXPECT_EQ(league.PendingRewards().size(), 1u);
     EXPECT_EQ(league.PendingRewards().back().ChestType, rewards::ChestType::TopScores_2);
-    Dao::Answer(dao.dispatched, false);  // Aborted: the results window comes again.
+    Dao::Answer(dao.dispatched, false, false);  // Aborted: the results window comes again.
     EXPECT_EQ(league.PendingRewardEventId(), 7);
     league.DispatchReward(7, 2);
     EXPECT_EQ(league.granted.size(), 1u) << "the second collect only marks";
-    Dao::Answer(dao.dispatched, true);
+    Dao::Answer(dao.dispatched, true, true);
     EXPECT_EQ(league.PendingRewardEventId(), 0);
 
     // The mark never reached the server, which lists the event again.
@@ -393,7 +408,7 @@ TEST_F(GoldenTicket, ARewardWhoseWindowWasNotSeenToItsEndShowsAgainAfterARestart
     Running(7);
     Ended(7, {{7, false}});
     league.DispatchReward(7, 1);
-    Dao::Answer(dao.dispatched, true);
+    Dao::Answer(dao.dispatched, true, true);
     const TopScoresPendingReward won{7, rewards::ChestType::TopScores_1, {{GeneralItemId::Coin, 500}}};
 
     rewards::RewardsWindowData first;
@@ -456,7 +471,7 @@ TEST_F(GoldenTicket, APlaceWithoutRewardGrantsNothingAndAMissingRowUsesTheLast) 
     league.DispatchReward(7, 11);
     EXPECT_TRUE(league.granted.empty());
     EXPECT_EQ(dao.marks, 1) << "the server is still told";
-    Dao::Answer(dao.dispatched, true);
+    Dao::Answer(dao.dispatched, true, true);
 
     Running(8);
     Ended(8, {{8, false}});

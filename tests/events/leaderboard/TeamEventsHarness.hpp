@@ -13,12 +13,15 @@
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
+#include "persistence/outbox/Outbox.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/clans/ClanEndpoints.hpp"
+#include "standins/game/GameEndpoints.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/IClanManager.hpp"
 #include "stubs/IGameManager.hpp"
@@ -45,7 +48,8 @@ struct RoutedNetwork : persistence::INetworkManager {
     /// Down: the connection fails; Drop: requests are taken and never answered; Fail: status 500; Garbage: no JSON.
     enum class Mode { Up, Down, Fail, Drop, Garbage };
 
-    RoutedNetwork(standins::Router& router, standins::PlayerSecrets& secrets) : router(router), secrets(secrets) {}
+    RoutedNetwork(standins::Router& router, standins::ServerState& state)
+        : router(router), secrets(state.secrets), answers(state.answers) {}
 
     bool IsInternetAvailable() const override { return true; }
     void SendRequest(const std::string& url, const HttpHeaders&, std::string_view method, std::string body,
@@ -80,7 +84,8 @@ struct RoutedNetwork : persistence::INetworkManager {
                 const standins::ServerRequest sent{
                     request.method, request.path, {{ServerSecret::Header, Secret}}, request.body};
                 secrets.Begin(sent);
-                const standins::ServerAnswer answer = router.Answer(sent);
+                // A request sent again under its request id gets its first answer, as from the servers' program.
+                const standins::ServerAnswer answer = answers.Remembering(sent, router.Prepare(sent))()();
                 data.StatusCode = answer.status;
                 data.Json = answer.body;
             }
@@ -106,6 +111,7 @@ struct RoutedNetwork : persistence::INetworkManager {
     static constexpr char Secret[] = "0123456789abcdef0123456789abcdef";
     standins::Router& router;
     standins::PlayerSecrets& secrets;
+    standins::RequestMemory& answers;
     Mode mode = Mode::Up;
     /// When set, a body that stands in for the server's answer to a path after "v1/", or none to ask the server.
     std::function<std::optional<std::string>(const std::string& path)> answer;
@@ -242,6 +248,8 @@ struct TeamEventsWorld {
         injector.Map<clans::IClanManager>().ToValue(team);
         injector.Map<economy::IInventoryManager>().ToValue(inventory);
         injector.Map<persistence::IRuntimeSaveManager>().ToValue(save);
+        injector.Map<persistence::IOutbox>().ToValue(outbox);
+        injector.Inject(outbox);
         injector.Map<game::IGameManager>().ToValue(gameManager);
         injector.Map<services::IPlayerManager>().ToValue(player);
         injector.Map<services::IAnalyticManager>().ToValue(analytics);
@@ -299,7 +307,7 @@ struct TeamEventsWorld {
     ScratchFolder folder;
     standins::ServerState state;
     standins::Router router;
-    RoutedNetwork network{router, state.secrets};
+    RoutedNetwork network{router, state};
     TickManager tick;
     TimerManager timer{tick};
     TaskScheduler scheduler{timer, ThreadEnvironment()};
@@ -308,6 +316,8 @@ struct TeamEventsWorld {
     Team team;
     Inventory inventory;
     Save save{inventory};
+    /// The save's outbox, which the events' marks of a prize handed out go through.
+    persistence::Outbox outbox;
     Game gameManager;
     Player player;
     Analytics analytics;

@@ -7,10 +7,12 @@
 #include "engine/powerups/boosters/AbilityItemView.hpp"
 #include "engine/views/ViewHud.hpp"
 #include "framework/actions/ActionManager.hpp"
+#include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/ITimer.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "level/hud/LevelHud.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/Console.hpp"
 #include "platform/core/Frame.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
@@ -585,6 +587,28 @@ TEST(GameHUDView, TheScreensDensityTakesTheMakersCorrectionsForShortScreens) {
         EXPECT_FLOAT_EQ(GameHUDView::AndroidDensity(), one.density) << one.screen.x << "x" << one.screen.y;
         Screen::SetSize({one.screen.y, one.screen.x});
         EXPECT_FLOAT_EQ(GameHUDView::AndroidDensity(), one.density) << "computed once in a run";
+    }
+}
+
+// The screen's figures are for the developers: their log takes them, and a player's terminal never shows them.
+TEST(GameHUDView, TheScreensFiguresGoToTheDevelopersLogAndNotToThePlayersConsole) {
+    for (const bool isDevelopersLogOn : {false, true}) {
+        test::TestRun run;
+        if (isDevelopersLogOn) {
+            DebugLogger::SetLoggerEnabled(true);
+            DebugLogger::AddTag(LogTags::Default);
+        }
+        std::vector<ConsoleLine> lines;
+        const Console::Subscription listening{[&](const ConsoleLine& line) { lines.push_back(line); }};
+        Screen::SetSize({540, 960});
+        GameHUDView::AndroidDensity();
+        if (!isDevelopersLogOn) {
+            EXPECT_TRUE(lines.empty()) << lines.front().text;
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_NE(lines[0].text.find(">>>  Screen.width = 540"), std::string::npos) << lines[0].text;
+        for (const ConsoleLine& line : lines) EXPECT_EQ(line.type, LogType::Warning);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/Slider.hpp"
@@ -109,6 +110,29 @@ struct FirstTeam : clans::IClanManagerStub {
     int coins = 0;
 };
 
+/// Three crowns of twenty: the small chest of two is reached, and the three larger ones wait in the row.
+struct SmallChestReached : OneCrown {
+    SmallChestReached() {
+        const events::FirstAttemptChestType types[] = {
+            events::FirstAttemptChestType::Small, events::FirstAttemptChestType::Medium,
+            events::FirstAttemptChestType::Large, events::FirstAttemptChestType::Mega};
+        for (int chest = 0; chest < 4; ++chest) {
+            chests.push_back({});
+            chests.back().ChestTypeForView = types[chest];
+            chests.back().CrownCount = 2 * (chest + 1);
+        }
+    }
+    int Progress() const override { return 3; }
+    events::FirstAttemptChestType MaxChestType() const override { return events::FirstAttemptChestType::Mega; }
+    events::ChestProgressData NextChestProgressData() const override {
+        return {4, events::FirstAttemptChestType::Medium};
+    }
+    std::vector<events::FirstAttemptChest> Chests() const override { return chests; }
+    bool IsChestAvailable(const events::FirstAttemptChest& chest) const override { return chest.CrownCount > 3; }
+    const events::FirstAttemptChest* ReachedChest() const override { return &chests.front(); }
+    std::vector<events::FirstAttemptChest> chests;
+};
+
 class RewardWindows : public testing::Test {
 protected:
     IInjector& Injector() const { return game.FindContext()->Injector(); }
@@ -160,6 +184,24 @@ TEST_F(RewardWindows, TheFirstAttemptBarShowsASliverForOneCrownAndTheReachedChes
     EXPECT_THAT(Texts(), testing::HasSubstr("200"));
     driver.Do("wait 2");
     EXPECT_THAT(Texts(), testing::Not(testing::HasSubstr("200"))) << "the hint goes by itself";
+}
+
+// The chest reached leaves the row for the big place above it, and the row closes up in the middle behind it.
+TEST_F(RewardWindows, TheFirstAttemptChestsStillToComeStandSideBySideInTheMiddle) {
+    SmallChestReached crowns;
+    Injector().Map<events::IFirstAttemptManager>().ToValue(crowns);
+    Open(WindowId::FIRST_ATTEMPT, nullptr);
+    const SceneObject* row = Current()->View().As<FirstAttemptWindowView>()->Object().FindDescendant("Chests");
+    ASSERT_TRUE(row);
+    std::vector<Rect> shown;
+    for (const SceneObject* chest : row->Children()) {
+        if (chest->ActiveSelf()) shown.push_back(chest->FindRectTransform()->WorldBounds());
+    }
+    ASSERT_EQ(shown.size(), 3u) << "the small chest has left the row";
+    const float middle = row->FindRectTransform()->WorldBounds().Center().x;
+    EXPECT_NEAR(shown.front().Min().x - middle, middle - shown.back().Max().x, 1) << "no gap where the first stood";
+    for (size_t next = 1; next < shown.size(); ++next)
+        EXPECT_GT(shown[next].Min().x, shown[next - 1].Max().x) << "side by side, none over another";
 }
 
 TEST_F(RewardWindows, TheFirstAttemptButtonStandsFullOnceEveryChestIsReached) {

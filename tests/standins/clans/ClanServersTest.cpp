@@ -15,7 +15,7 @@
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/storage/Folders.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "standins/server/Database.hpp"
 #include "standins/server/OperatorCredential.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -794,6 +794,66 @@ TEST_F(ClanServers, RankPlayersAndFindFriends) {
         Ask("v1/cns/top/fb/friend/get", "me", Value::Of({{"fbfr", Value::Array{1000002, 1000003, 5}}}))["r"];
     ASSERT_EQ(friends.Items().size(), 2U);
     EXPECT_EQ(CryptoHelper::FromBase64(friends.Items()[0]["pn"].AsString()), "Mira Voss");
+}
+
+TEST_F(ClanServers, RankTeamsBySizesAndStarsKeptAsTheirMembersComeGoAndWin) {
+    Register("ana");
+    Register("ben");
+    const int64_t cid = CreateClan("ana", "Tallied", 1);
+    // Each row of the ranking as the team's own page counts it, from its members.
+    const auto expectRankingAsCounted = [&](const std::string& when) {
+        const Value top = Ask("v1/cns/top/clan/get", "ana")["r"];
+        ASSERT_FALSE(top.Items().empty()) << when;
+        int64_t above = INT64_MAX;
+        for (const Value& row : top.Items()) {
+            const Value clan = Clan("ana", row["id"].AsInt64())["cln"];
+            EXPECT_EQ(row["sz"].AsInt64(), clan["sz"].AsInt64()) << when << ": " << row.ToJson();
+            EXPECT_EQ(row["st"].AsInt64(), clan["st"].AsInt64()) << when << ": " << row.ToJson();
+            EXPECT_LE(row["st"].AsInt64(), above) << when;
+            above = row["st"].AsInt64();
+        }
+    };
+    const auto tallied = [&](standins::Database& database) {
+        const auto row = database.Run("SELECT size, stars FROM cns_clans WHERE cid = ?", {cid}).at(0);
+        return std::pair(row[0].AsInt64(), row[1].AsInt64());
+    };
+    standins::Database& kept = StandInServers::Embedded()->Data();
+
+    ASSERT_EQ(Status(Ask("v1/cns/clan/join", "ben", Value::Of({{"cid", cid}}))), 0);
+    kept.Run("UPDATE cns_players SET stars = 4000000 WHERE uid = 'ben'");
+    EXPECT_EQ(tallied(kept), std::pair(int64_t{2}, int64_t{4000000}));
+    EXPECT_EQ(Ask("v1/cns/top/clan/get", "ana")["r"].Items().at(0)["id"].AsInt64(), cid) << "the most stars";
+    expectRankingAsCounted("with ben");
+    ASSERT_EQ(Status(Ask("v1/cns/clan/leave", "ben", Value::Of({{"cid", cid}}))), 0);
+    EXPECT_EQ(tallied(kept), std::pair(int64_t{1}, int64_t{0}));
+    expectRankingAsCounted("after ben left");
+
+    // The ranking and the search sorted by stars read no player.
+    kept.RecordStatements();
+    Ask("v1/cns/top/clan/get", "ana");
+    Ask("v1/cns/clan/get", "ana", Value::Of({{"cn", ""}, {"crt", 2}, {"sfl", false}, {"_pg", Value::Of({{"s", 5}})}}));
+    int ranked = 0;
+    for (const auto& [statement, steps] : kept.PlansOfRecordedStatements()) {
+        if (statement.find("FROM cns_clans") == std::string::npos || statement.find("ORDER BY") == std::string::npos)
+            continue;
+        ++ranked;
+        EXPECT_EQ(statement.find("cns_players"), std::string::npos) << statement;
+    }
+    EXPECT_EQ(ranked, 2);
+
+    // A database from before holds no sizes and stars; the servers count them when they start on it.
+    ASSERT_EQ(Status(Ask("v1/cns/clan/join", "ben", Value::Of({{"cid", cid}}))), 0);
+    kept.Run("DROP TRIGGER cns_clans_member_in");
+    kept.Run("DROP TRIGGER cns_clans_member_out");
+    kept.Run("DROP TRIGGER cns_clans_member_changed");
+    kept.Run("DROP INDEX cns_clans_by_stars");
+    kept.Run("ALTER TABLE cns_clans DROP COLUMN stars");
+    kept.Run("ALTER TABLE cns_clans DROP COLUMN size");
+    kept.Run("UPDATE cns_players SET stars = 9 WHERE uid = 'ben'");
+    StandInServers restarted({Folders::Persistent() / "Server"});
+    Settings::Set("server", restarted.Url());
+    EXPECT_EQ(tallied(restarted.Data()), std::pair(int64_t{2}, int64_t{9}));
+    expectRankingAsCounted("after a start on an older database");
 }
 
 TEST_F(ClanServers, TheFirstTeamsHoldPlayersWhoseStarsAndLevelsCouldBeWon) {

@@ -3,8 +3,10 @@
 #include "platform/core/Application.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Folders.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "standins/device/DesktopStore.hpp"
 #include "tests/support/platform/TestCanvas.hpp"
 
@@ -18,6 +20,8 @@ using testing::ElementsAre;
 class Store : public testing::Test {
 protected:
     Store() {
+        // What the store charges, it keeps on the servers.
+        standins::StandInServers::StartEmbedded();
         listener = {.initialized = {&owner,
                                     [this](const std::vector<StoreProduct>& products) {
                                         journal.push_back(fmt::format("ready {}", products.size()));
@@ -27,6 +31,7 @@ protected:
                     .purchased = {&owner,
                                   [this](const StorePurchase& purchase) {
                                       journal.push_back("bought " + purchase.product.id);
+                                      transactions.push_back(purchase.requestId + " " + purchase.transactionId);
                                   }},
                     .purchaseFailed = {&owner, [this](const std::string& id, const std::string& reason) {
                                            journal.push_back(id + " " + reason);
@@ -50,6 +55,8 @@ protected:
     Tracked owner;
     StoreListener listener;
     std::vector<std::string> journal;
+    /// Of each purchase told: its request id and transaction.
+    std::vector<std::string> transactions;
     std::vector<StoreProduct> offered;
 };
 
@@ -60,12 +67,12 @@ TEST_F(Store, SellsTheCatalogueInEurosOnAnHonestSheet) {
     EXPECT_EQ(offered[1].localizedPriceText, "54,99\u00a0€") << "in the game's language";
     EXPECT_EQ(offered[1].isoCurrencyCode, "EUR");
 
-    store.Purchase("bundle4");
+    store.Purchase("bundle4", "r1");
     canvas.run.RunFor(0.5);
     EXPECT_EQ(Scene::Find("Price")->GetComponent<Text>()->GetText(), "54,99\u00a0€");
     EXPECT_THAT(Scene::Find("Note")->GetComponent<Text>()->GetText(), testing::HasSubstr("No money is taken"));
     Tap("Cancel");
-    store.Purchase("bundle4");
+    store.Purchase("bundle4", "r2");
     Tap("Buy");
     EXPECT_THAT(journal, ElementsAre("ready 2", "bundle4 UserCancelled", "bought bundle4"));
     EXPECT_EQ(canvas.HitAt({0, 0}), "Game") << "the sheet has gone";
@@ -85,7 +92,7 @@ TEST_F(Store, NamesEachProductOnItsSheetInWords) {
     store.Initialize(products, listener);
     canvas.run.RunFor(0.1);
     for (const auto& [id, name] : cases) {
-        store.Purchase(id);
+        store.Purchase(id, id);
         canvas.run.RunFor(0.5);
         EXPECT_EQ(Scene::Find("Product")->GetComponent<Text>()->GetText(), name) << id;
         Tap("Cancel");
@@ -98,13 +105,40 @@ TEST_F(Store, CanBeToldToRefuseToStartToDeclineOrToAnswerAtOnce) {
     store.SetDown(false);
     Start();
     store.SetAnswer(StoreAnswer::Fail);
-    store.Purchase("pack0");
+    store.Purchase("pack0", "r1");
     store.SetAnswer(StoreAnswer::Buy);
-    store.Purchase("pack0");
-    store.Purchase("not sold here");
+    store.Purchase("pack0", "r2");
+    store.Purchase("not sold here", "r3");
     canvas.run.RunFor(0.1);
-    EXPECT_THAT(journal, ElementsAre("PurchasingUnavailable", "ready 2", "pack0 PaymentDeclined", "bought pack0",
-                                     "not sold here ProductUnavailable"));
+    // A purchase is told once the servers have charged it.
+    EXPECT_THAT(journal, ElementsAre("PurchasingUnavailable", "ready 2", "pack0 PaymentDeclined",
+                                     "not sold here ProductUnavailable", "bought pack0"));
+}
+
+TEST_F(Store, ChargesARequestIdOnceAndTellsARecallWhatBecameOfIt) {
+    Start();
+    store.SetAnswer(StoreAnswer::Buy);
+    store.Purchase("pack0", "first");
+    canvas.run.RunFor(0.2);
+    ASSERT_THAT(transactions, ElementsAre(testing::MatchesRegex("first STANDIN\\.[0-9]+")));
+    // The same id again, asked for or recalled, is the same purchase, charged once.
+    store.Purchase("pack0", "first");
+    canvas.run.RunFor(0.2);
+    store.Recall("pack0", "first");
+    canvas.run.RunFor(0.2);
+    EXPECT_THAT(transactions, ElementsAre(transactions[0], transactions[0], transactions[0]));
+    // An id under which nothing was paid is recalled as none, and stays unpaid should its purchase come late.
+    store.Recall("bundle4", "never");
+    canvas.run.RunFor(0.2);
+    store.Purchase("bundle4", "never");
+    canvas.run.RunFor(0.2);
+    EXPECT_THAT(journal, ElementsAre("ready 2", "bought pack0", "bought pack0", "bought pack0",
+                                     "bundle4 NoSuchPurchase", "bundle4 NoSuchPurchase"));
+    // Without an answer of the servers, the store cannot tell.
+    standins::StandInServers::Embedded()->SetFault({standins::FaultKind::Fail});
+    store.Purchase("pack0", "unheard");
+    canvas.run.RunFor(0.2);
+    EXPECT_EQ(journal.back(), std::string("pack0 ") + PurchaseOutcomeUnknown);
 }
 
 TEST(StorePrices, FollowTheGamesLanguage) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/RectTransform.hpp"
+#include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "system/loading/LoadingManager.hpp"
 #include "system/windows/LoadingWindow.hpp"
@@ -44,6 +45,19 @@ TEST_F(LoadingScreen, EachShowingAndHidingIsReportedOnce) {
         << "the custom tip ends with the hiding";
     manager->Hide(false);
     EXPECT_EQ(journal, "shown hidden shown hidden ");
+}
+
+// A change of scene shows nothing of the scene on its way out, nor of the next one building itself with its HUD,
+// around the card: the screen behind the card is covered whole once it has faded in.
+TEST_F(LoadingScreen, ItHidesTheWholeScreenBehindItsCard) {
+    manager->Show(nullptr, true);
+    Settle();
+    const Image& cover = screen->RequireComponent<Image>();
+    EXPECT_FLOAT_EQ(cover.Alpha(), 1) << "an opaque cover";
+    const Rect whole = Node("ROOT").GetRectTransform().WorldBounds();
+    const Rect covered = screen->GetRectTransform().WorldBounds();
+    EXPECT_EQ(covered.Intersection(whole), whole) << "over all of the screen";
+    manager->Hide(false);
 }
 
 TEST_F(LoadingScreen, ALongTipStaysOnOneLineInsideTheFrame) {

@@ -102,6 +102,7 @@ auto TopScoresSetRewardsStatusServerTask::Content() -> RequestContent {
     TopScoresReportRewardsStatusRequestDTO request;
     static_cast<RequestDTOBase&>(request) = Ids();
     request.DispatchedRewards = _status;
+    request.RequestId = _requestId;
     return {.URI = ServerConstants::TOP_SCORES_SET_REWARDS, .requestDTO = request, .repeatOnFail = true};
 }
 
@@ -115,11 +116,18 @@ void TopScoresSetRewardsDispatchedTask::Execute() {
 
 void TopScoresSetRewardsDispatchedTask::OnStatus(Task& task) {
     const auto& status = static_cast<TopScoresGetRewardsStatusServerTask&>(task).RewardsStatus;
-    if (!status || std::ranges::all_of(*status, [](const auto& entry) { return entry.second; })) return SetCompleted();
+    if (!status) return SetCompleted();
+    if (std::ranges::all_of(*status, [](const auto& entry) { return entry.second; })) {
+        IsAnswered = true;  // The server holds every mark already.
+        return SetCompleted();
+    }
     for (const auto& [eventId, isDispatched] : *status) Sent[eventId] = true;
-    auto set = std::make_shared<TopScoresSetRewardsStatusServerTask>(_injector, Sent);
+    auto set = std::make_shared<TopScoresSetRewardsStatusServerTask>(_injector, Sent, _requestId);
     _current = set;
-    set->Complete.Add(this, [this](Task&) { SetCompleted(); });
+    set->Complete.Add(this, [this, marks = set.get()](Task&) {
+        IsAnswered = marks->IsAnswered;
+        SetCompleted();
+    });
     set->Aborted.Add(this, [this](Task&) { Abort(); });
     _injector.Require<IManageableTaskScheduler>().ExecuteImmediately(set);
 }

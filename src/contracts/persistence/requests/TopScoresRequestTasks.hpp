@@ -93,33 +93,46 @@ class TopScoresSetRewardsStatusServerTask final
     : public AbstractServerRequestTask<TopScoresReportRewardsStatusRequestDTO,
                                        TopScoresReportRewardsStatusResponseDTO> {
 public:
-    TopScoresSetRewardsStatusServerTask(IInjector& injector, TopScoresRewardsMap status)
-        : AbstractServerRequestTask(injector), _status(std::move(status)) {}
+    /// With the request id that the outbox gave the mark (`IOutbox`), if it has one.
+    TopScoresSetRewardsStatusServerTask(IInjector& injector, TopScoresRewardsMap status,
+                                        std::optional<std::string> requestId = std::nullopt)
+        : AbstractServerRequestTask(injector), _status(std::move(status)), _requestId(std::move(requestId)) {}
     TopScoresSetRewardsStatusServerTask(IInjector& injector, int64_t eventId, bool isDispatched)
         : AbstractServerRequestTask(injector) {
         _status[eventId] = isDispatched;
     }
 
+    /// The server answered, with the marks or a refusal.
+    bool IsAnswered = false;
+
 private:
     RequestContent Content() override;
+    void OnSuccessCallback(const TopScoresReportRewardsStatusResponseDTO&) override { IsAnswered = true; }
+    void OnServerSideTypedErrorCallback() override { IsAnswered = true; }
 
     TopScoresRewardsMap _status;
+    std::optional<std::string> _requestId;
 };
 
-/// Asks which rewards wait, and marks every one of them handed out. It completes also when a request failed, and
-/// aborts only when it is aborted.
+/// Asks which rewards wait, and marks every one of them handed out under the outbox's request id. It completes also
+/// when a request failed, and aborts only when it is aborted.
 class TopScoresSetRewardsDispatchedTask final : public AsyncTaskBase {
 public:
-    explicit TopScoresSetRewardsDispatchedTask(IInjector& injector) : _injector(injector) {}
+    TopScoresSetRewardsDispatchedTask(IInjector& injector, std::string requestId)
+        : _injector(injector), _requestId(std::move(requestId)) {}
 
     /// The marks sent; empty when none was needed.
     TopScoresRewardsMap Sent;
+    /// The server answered: it holds every reward handed out, or it answered the marks (or refused them). Without an
+    /// answer the mark waits in the outbox for the next start.
+    bool IsAnswered = false;
 
 private:
     void Execute() override;
     void OnStatus(Task& task);
 
     IInjector& _injector;
+    std::string _requestId;
     TaskPtr _current;
 };
 

@@ -1,4 +1,4 @@
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 
 #include <algorithm>
 #include <set>
@@ -9,6 +9,11 @@
 #include "platform/net/Http.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/storage/Folders.hpp"
+#include "standins/account/AccountEndpoints.hpp"
+#include "standins/clans/ClanEndpoints.hpp"
+#include "standins/content/ContentEndpoints.hpp"
+#include "standins/game/GameEndpoints.hpp"
+#include "standins/sheets/SheetEndpoints.hpp"
 
 namespace hv::standins {
 
@@ -19,6 +24,7 @@ constexpr EndpointFamily* Families[] = {
     AddFileEndpoints,         AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
     AddClanEndpoints,         AddChatEndpoints,     AddTopTeamEndpoints,   AddRoyalRushEndpoints,
     AddGoldenTicketEndpoints, AddLogStoreEndpoints, AddFileStoreEndpoints, AddSheetEndpoints,
+    AddStoreEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;
