@@ -9,7 +9,7 @@
 #include "platform/core/Settings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Folders.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 
 namespace {
 

@@ -65,25 +65,8 @@ inline constexpr std::size_t LongestSentName = 64;
 /// The name cut to `length` characters, in the form in which it was sent; nullopt past `LongestSentName`.
 std::optional<SentName> KeptName(const SentName& name, std::size_t length);
 
-/// Each adds one family of endpoints, and makes the tables that they need. StandInServers lists them.
+/// Each adds one family of endpoints, and makes the tables that they need; each folder of servers declares its own,
+/// and StandInServers lists them.
 using EndpointFamily = void(Router& router, ServerState& state);
-
-EndpointFamily AddUserEndpoints;
-EndpointFamily AddProgressEndpoints;
-EndpointFamily AddEventEndpoints;
-EndpointFamily AddTopTeamEndpoints;
-EndpointFamily AddRoyalRushEndpoints;
-EndpointFamily AddGoldenTicketEndpoints;
-EndpointFamily AddPersonalRewardEndpoints;
-EndpointFamily AddFileEndpoints;
-EndpointFamily AddPictureEndpoints;
-EndpointFamily AddAccountIdEndpoints;
-EndpointFamily AddCorvellaServiceEndpoints;
-EndpointFamily AddClanEndpoints;
-EndpointFamily AddChatEndpoints;
-EndpointFamily AddLogStoreEndpoints;
-EndpointFamily AddFileStoreEndpoints;
-EndpointFamily AddSheetEndpoints;
-EndpointFamily AddStoreEndpoints;
 
 }  // namespace hv::standins

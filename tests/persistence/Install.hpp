@@ -18,7 +18,7 @@
 #include "persistence/sync/ConflictManager.hpp"
 #include "persistence/sync/IdentityManager.hpp"
 #include "platform/storage/Folders.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "stubs/IKestruneBankManager.hpp"
 #include "tests/persistence/Fakes.hpp"
 #include "tests/support/platform/TestRun.hpp"

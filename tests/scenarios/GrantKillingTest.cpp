@@ -42,8 +42,8 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/ReportLimit.hpp"
-#include "standins/StandInServers.hpp"
-#include "standins/device/StorePurchases.hpp"
+#include "standins/StorePurchases.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "tests/standins/ServerProgram.hpp"
 #include "tools/drive/DrivenGame.hpp"
 

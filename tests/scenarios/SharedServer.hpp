@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/storage/Folders.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "tools/drive/Driver.hpp"
 
 namespace hv::drive {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/storage/Folders.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "tools/load/LoadPlayer.hpp"
 #include "tools/load/ServerFill.hpp"

@@ -14,7 +14,7 @@
 #include "platform/records/Value.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "standins/server/OperatorCredential.hpp"
 #include "tests/support/platform/TestRun.hpp"
 

@@ -1,6 +1,6 @@
 #include "tools/drive/ServerCommands.hpp"
 
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "standins/device/DesktopStore.hpp"
 #include "standins/device/StandInAds.hpp"
 #include "tools/drive/Driver.hpp"

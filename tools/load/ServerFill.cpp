@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/util/CryptoHelper.hpp"
-#include "standins/StandInServers.hpp"
 #include "standins/clans/ClanStore.hpp"
+#include "standins/composition/StandInServers.hpp"
 
 namespace hv::load {
 

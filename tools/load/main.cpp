@@ -6,7 +6,7 @@
 
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/Time.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "tools/load/LoadPlayer.hpp"
 #include "tools/load/ServerFill.hpp"
 

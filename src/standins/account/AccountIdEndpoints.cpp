@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include "standins/account/AccountEndpoints.hpp"
 
 #include "platform/core/Settings.hpp"
 #include "platform/core/Strings.hpp"

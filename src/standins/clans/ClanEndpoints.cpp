@@ -1,3 +1,4 @@
+#include "standins/clans/ClanEndpoints.hpp"
 #include <algorithm>
 #include <random>
 

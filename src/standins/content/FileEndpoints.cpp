@@ -1,6 +1,7 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/content/ContentEndpoints.hpp"
 
 namespace hv::standins {
 

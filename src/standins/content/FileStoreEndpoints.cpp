@@ -1,4 +1,5 @@
 #include <regex>
+#include "standins/content/ContentEndpoints.hpp"
 
 #include "platform/core/Settings.hpp"
 #include "platform/records/Value.hpp"

@@ -2,6 +2,7 @@
 #include "platform/render/Bitmap.hpp"
 #include "platform/storage/Crypto.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/content/ContentEndpoints.hpp"
 #include "standins/content/ExternalGamePictures.hpp"
 
 namespace hv::standins {

@@ -6,7 +6,7 @@
 #include "platform/core/Tracked.hpp"
 #include "platform/device/Store.hpp"
 #include "platform/records/Fields.hpp"
-#include "standins/device/StorePurchases.hpp"
+#include "standins/StorePurchases.hpp"
 
 namespace hv::standins {
 

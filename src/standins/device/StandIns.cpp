@@ -1,7 +1,7 @@
 #include "standins/device/StandIns.hpp"
 
 #include "platform/device/DeviceServices.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "standins/device/AnalyticsRecorder.hpp"
 #include "standins/device/DesktopPrompts.hpp"
 #include "standins/device/DesktopStore.hpp"

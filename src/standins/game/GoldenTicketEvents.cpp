@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include "standins/game/GameEndpoints.hpp"
 
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "framework/util/CryptoHelper.hpp"

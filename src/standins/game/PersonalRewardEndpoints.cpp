@@ -1,6 +1,7 @@
 #include <algorithm>
 #include "contracts/persistence/wire/EventRecords.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/game/GameEndpoints.hpp"
 #include "standins/server/OperatorCredential.hpp"
 
 namespace hv::standins {

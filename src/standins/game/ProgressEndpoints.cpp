@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <unordered_map>
+#include "standins/game/GameEndpoints.hpp"
 
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "standins/game/GameEndpoints.hpp"
 
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
 #include "framework/util/Ordering.hpp"

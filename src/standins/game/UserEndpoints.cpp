@@ -1,4 +1,5 @@
 #include <charconv>
+#include "standins/game/GameEndpoints.hpp"
 
 #include "contracts/clans/filter/WordFilter.hpp"
 #include "contracts/persistence/wire/ProgressGroups.hpp"

@@ -1,4 +1,5 @@
 #include "standins/game/WeeklyEvents.hpp"
+#include "standins/game/GameEndpoints.hpp"
 
 #include <fmt/format.h>
 

@@ -1,3 +1,4 @@
+#include "standins/sheets/SheetEndpoints.hpp"
 #include <algorithm>
 #include <cctype>
 #include <filesystem>

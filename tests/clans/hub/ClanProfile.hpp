@@ -13,7 +13,7 @@
 #include "framework/util/CryptoHelper.hpp"
 #include "persistence/outbox/Outbox.hpp"
 #include "platform/net/Http.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/IBankBuyLivesRouter.hpp"
 #include "stubs/IBankIconClickRouter.hpp"

@@ -3,7 +3,7 @@
 #include "devtools/filestorage/DriveManager.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/storage/Folders.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::Tessaly {

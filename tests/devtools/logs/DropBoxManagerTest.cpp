@@ -10,7 +10,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "stubs/IGameManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 

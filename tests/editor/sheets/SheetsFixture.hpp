@@ -13,7 +13,7 @@
 #include "editor/remote/IStorageSyncService.hpp"
 #include "editor/wiring/Wiring.hpp"
 #include "platform/storage/Folders.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
 #include "tests/editor/support/EditorTestContext.hpp"
 #include "tests/support/platform/TestRun.hpp"

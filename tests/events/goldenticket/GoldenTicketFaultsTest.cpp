@@ -8,7 +8,7 @@
 #include "events/goldenticket/TopScoresManager.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Codecs.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 
 // A short round of the golden-ticket league under every fault of the servers, at each step of an event's life: its

@@ -20,6 +20,8 @@
 #include "platform/storage/Folders.hpp"
 #include "shell/sprites/AsyncSprite.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/clans/ClanEndpoints.hpp"
+#include "standins/game/GameEndpoints.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "stubs/IClanManager.hpp"
 #include "stubs/IGameManager.hpp"

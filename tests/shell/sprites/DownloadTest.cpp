@@ -10,7 +10,7 @@
 #include "shell/sprites/AsyncSpriteManager.hpp"
 #include "shell/sprites/ImageOverride.hpp"
 #include "shell/sprites/ImageOverrideSpinnerManager.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "stubs/IAssetBundleManager.hpp"
 #include "tests/shell/ShellFixture.hpp"
 #include "tests/support/platform/TestFiles.hpp"

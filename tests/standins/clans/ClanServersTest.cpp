@@ -15,7 +15,7 @@
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/storage/Folders.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "standins/server/Database.hpp"
 #include "standins/server/OperatorCredential.hpp"
 #include "tests/support/platform/TestRun.hpp"

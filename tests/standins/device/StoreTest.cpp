@@ -6,7 +6,7 @@
 #include "platform/storage/Folders.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/graphics/Text.hpp"
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "standins/device/DesktopStore.hpp"
 #include "tests/support/platform/TestCanvas.hpp"
 

@@ -3,7 +3,8 @@
 #include "platform/device/Store.hpp"
 #include "platform/records/Codecs.hpp"
 #include "standins/Endpoints.hpp"
-#include "standins/device/StorePurchases.hpp"
+#include "standins/StorePurchases.hpp"
+#include "standins/game/GameEndpoints.hpp"
 
 namespace hv::standins {
 

@@ -1,4 +1,4 @@
-#include "standins/StandInServers.hpp"
+#include "standins/composition/StandInServers.hpp"
 
 #include <algorithm>
 #include <set>
@@ -9,6 +9,11 @@
 #include "platform/net/Http.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/storage/Folders.hpp"
+#include "standins/account/AccountEndpoints.hpp"
+#include "standins/clans/ClanEndpoints.hpp"
+#include "standins/content/ContentEndpoints.hpp"
+#include "standins/game/GameEndpoints.hpp"
+#include "standins/sheets/SheetEndpoints.hpp"
 
 namespace hv::standins {
 
