@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "platform/core/Strings.hpp"
@@ -57,7 +58,13 @@ TEST(Driver, KeepsTheProfilesClockAfterEachCommandSoThatAKilledRunDoesNotSetItBa
     DateTime reached;
     {
         Driver driver({.profile = profile.Path(), .keepsClock = true});
+        // A skip is on the disk when it answers, though the writer is still busy with what was handed to it before.
+        files::WriteLater(profile.Path() / "ballast", std::string(std::size_t{64} << 20, 'x'));
         driver.Do("skip 3600");
+        std::ifstream onDisk(kept);
+        int64_t ticks = 0;
+        onDisk >> ticks;
+        EXPECT_EQ(ticks, Clock::UtcNow().Ticks) << "killed right after the skip, the run would lose its hour";
         driver.Do("wait 1");
         reached = Clock::UtcNow();
         files::WaitForWrites();

@@ -49,7 +49,18 @@ void ProfileClock::OnFrame() {
 void ProfileClock::Keep() {
     const DateTime now = Clock::UtcNow();
     if (now == _kept) return;
+    // A moment more than the next run's second ahead of the last one kept (a skip) is on the disk before the command
+    // answers: handed to the writer, a kill right after the answer could lose it and set the clock back by the skip.
+    const bool isJump = now - _kept > Pause;
     _kept = now;
+    if (isJump) {
+        try {
+            files::Write(_file, std::to_string(now.Ticks));
+        } catch (const std::exception& error) {
+            Console::Warning("The profile's clock cannot be kept: {}", error.what());
+        }
+        return;
+    }
     files::WriteLater(_file, std::to_string(now.Ticks), [](const files::Written& result) {
         if (!result.IsWritten()) Console::Warning("The profile's clock cannot be kept: {}", result.error);
     });

@@ -13,7 +13,8 @@ namespace hv::drive {
 ///
 /// The moment is written as the clock moves, not only at the end of the run: after every command and every second of
 /// the game's time, so that a run that is killed sets the clock back by nothing. The next run goes on from a second
-/// after the kept moment, the most that a kill can have cost.
+/// after the kept moment, the most that a kill can have cost; a command that moves the clock on by more (a skip)
+/// answers only once its moment is on the disk.
 class ProfileClock : public Tracked {
 public:
     /// In the profile's folder, which must be chosen; goes on from the moment kept there.
@@ -23,7 +24,7 @@ public:
     ProfileClock(const ProfileClock&) = delete;
     ProfileClock& operator=(const ProfileClock&) = delete;
 
-    /// Hands the moment to the writer, if it has moved since the last time.
+    /// Hands the moment to the writer, if it has moved since the last time; writes it at once if by more than a second.
     void Keep();
 
 private:
