@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/config/Element.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/model/Contexts.hpp"
+#include "engine/model/Element.hpp"
 
 namespace hv::tools {
 namespace {

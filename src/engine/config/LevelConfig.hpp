@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/config/Element.hpp"
 #include "engine/config/LevelCommonOptions.hpp"
+#include "engine/model/Element.hpp"
 
 namespace hv::engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/host/Config.hpp"
-#include "engine/host/LogChannel.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Strings.hpp"

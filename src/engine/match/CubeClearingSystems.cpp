@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 #include "engine/host/BaseSystem.hpp"
-#include "engine/host/LogChannel.hpp"
 #include "engine/match/ItemEntityService.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/session/GoalService.hpp"
 #include "engine/session/LevelControllerService.hpp"

@@ -1,9 +1,9 @@
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Config.hpp"
-#include "engine/host/LogChannel.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/ItemEntityService.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "framework/log/Log.hpp"
 
 namespace hv::engine {

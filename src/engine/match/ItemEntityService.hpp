@@ -3,9 +3,9 @@
 #include <limits>
 #include <optional>
 #include <set>
-#include "engine/config/Element.hpp"
 #include "engine/host/BaseService.hpp"
 #include "engine/match/SpaceRocketCubesTarget.hpp"
+#include "engine/model/Element.hpp"
 
 namespace hv::engine {
 

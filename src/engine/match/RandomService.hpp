@@ -1,9 +1,9 @@
 #pragma once
 
 #include <map>
-#include "engine/config/Element.hpp"
 #include "engine/config/LevelCommonOptions.hpp"
 #include "engine/host/BaseService.hpp"
+#include "engine/model/Element.hpp"
 #include "engine/model/GameEntity.hpp"
 
 namespace hv::engine {

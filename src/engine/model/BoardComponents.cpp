@@ -1,6 +1,6 @@
 #include "engine/model/BoardComponents.hpp"
 
-#include "engine/host/LogChannel.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/records/Value.hpp"

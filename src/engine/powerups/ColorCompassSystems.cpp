@@ -1,6 +1,6 @@
-#include "engine/host/LogChannel.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "engine/powerups/BasePowerUpSystems.hpp"
 #include "engine/powerups/LevelContinuousActivatedPowerUpsService.hpp"
 #include "engine/powerups/PowerUpsService.hpp"

@@ -1,7 +1,7 @@
 #include "engine/powerups/ColorLogicLogic.hpp"
 
-#include "engine/config/Element.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
+#include "engine/model/Element.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"
 
 namespace hv::engine {

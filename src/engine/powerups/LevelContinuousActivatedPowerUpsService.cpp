@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/host/FeatureEvents.hpp"
-#include "engine/host/LogChannel.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "framework/log/Log.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/host/LogChannel.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "engine/powerups/LevelAbilityService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/powerups/PowerUpsService.hpp"

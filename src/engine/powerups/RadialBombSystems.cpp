@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/LogChannel.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/MatchService.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "engine/powerups/BasePowerUpSystems.hpp"
 #include "engine/powerups/LevelContinuousActivatedPowerUpsService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "engine/config/Element.hpp"
 #include "engine/host/CameraHelper.hpp"
 #include "engine/host/Config.hpp"
-#include "engine/host/LogChannel.hpp"
 #include "engine/host/Zirur2AnalyticsEvents.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
+#include "engine/model/Element.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "engine/powerups/LevelContinuousActivatedPowerUpsService.hpp"
 #include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/session/FlyService.hpp"

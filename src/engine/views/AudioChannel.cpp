@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/host/LogChannel.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/core/Console.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/host/LogChannel.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "engine/views/ParticleViews.hpp"
 #include "engine/views/ViewNames.hpp"
 #include "framework/log/Log.hpp"

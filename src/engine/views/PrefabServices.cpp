@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/host/LogChannel.hpp"
 #include "engine/host/PrefabPathLibrary.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/core/PerRun.hpp"
 

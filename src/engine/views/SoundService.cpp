@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/host/Config.hpp"
-#include "engine/host/LogChannel.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "engine/views/AudioChannel.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/device/Device.hpp"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/host/LogChannel.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/core/PerRun.hpp"
 

@@ -1,6 +1,6 @@
 #include "level/host/Zirur2StateManager.hpp"
 
-#include "engine/host/LogChannel.hpp"
+#include "engine/model/LogChannel.hpp"
 #include "framework/log/Log.hpp"
 
 namespace hv::level {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/config/Element.hpp"
+#include "engine/model/Element.hpp"
 #include "engine/model/ElementTypes.hpp"
 #include "tutorials/steps/BoardSteps.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/config/Element.hpp"
 #include "engine/config/legacy/LegacyLevelConfig.hpp"
+#include "engine/model/Element.hpp"
 
 namespace hv::engine {
 

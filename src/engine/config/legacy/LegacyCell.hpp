@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/config/Element.hpp"
 #include "engine/config/legacy/LegacyLevelConfig.hpp"
+#include "engine/model/Element.hpp"
 
 namespace hv::engine::legacy {
 

@@ -1,7 +1,7 @@
 #include "engine/elements/cages/CageService.hpp"
 
-#include "engine/config/Element.hpp"
 #include "engine/match/ItemEntityService.hpp"
+#include "engine/model/Element.hpp"
 #include "engine/session/LevelControllerService.hpp"
 
 namespace hv::engine {

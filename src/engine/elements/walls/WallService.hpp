@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/config/Element.hpp"
 #include "engine/host/BaseService.hpp"
+#include "engine/model/Element.hpp"
 #include "engine/session/GoalInfo.hpp"
 #include "platform/render/Sprite.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include "engine/config/Element.hpp"
 #include "engine/host/ServicesContext.hpp"
+#include "engine/model/Element.hpp"
 #include "engine/model/GameEntity.hpp"
 #include "engine/views/BaseItemView.hpp"
 

@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "engine/config/Element.hpp"
 #include "engine/elements/bubbles/BubbleService.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
 #include "engine/elements/walls/WallService.hpp"
 #include "engine/match/ItemEntityService.hpp"
+#include "engine/model/Element.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/session/LevelControllerService.hpp"

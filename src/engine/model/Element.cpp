@@ -1,4 +1,4 @@
-#include "engine/config/Element.hpp"
+#include "engine/model/Element.hpp"
 
 namespace hv::engine {
 namespace {
