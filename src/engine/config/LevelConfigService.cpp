@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include "engine/config/LevelValidator.hpp"
 #include "engine/config/legacy/LevelConfigConverter.hpp"
-#include "engine/host/Config.hpp"
 #include "engine/host/ElementTypesExtension.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/SpriteServices.hpp"
@@ -16,6 +15,7 @@ namespace {
 
 struct SharedState {
     std::shared_ptr<LevelConfigService> instance;
+    std::shared_ptr<LevelConfigService> (*factory)() = nullptr;
     int configIndex = 0;
 };
 
@@ -27,11 +27,13 @@ HV_BOARD_SERVICE(LevelConfigService);
 
 LevelConfigService& LevelConfigService::Instance() {
     if (!shared->instance) {
-        const auto create = Config::Instance().LcType;
+        const auto create = shared->factory;
         shared->instance = create ? create() : std::make_shared<LevelConfigService>();
     }
     return *shared->instance;
 }
+
+void LevelConfigService::SetFactory(Factory factory) { shared->factory = factory; }
 
 int LevelConfigService::ConfigIndex() { return shared->configIndex; }
 

@@ -12,8 +12,13 @@ namespace hv::engine {
 /// Reading while no level is held throws ServiceNotInitializedException.
 class LevelConfigService : public BaseService {
 public:
-    /// The one instance, of the class that Config::LcType makes.
+    /// The one instance, of the class that SetType names.
     static LevelConfigService& Instance();
+    /// Has a derived class serve as the one instance. Call it before the first use of Instance().
+    template <class T>
+    static void SetType() {
+        SetFactory([]() -> std::shared_ptr<LevelConfigService> { return std::make_shared<T>(); });
+    }
 
     /// 0 plays the level's own option sets, k its alternative configuration k.
     static int ConfigIndex();
@@ -59,6 +64,10 @@ public:
     static std::string GenerateResourceIdFromElement(const Element& element);
 
 private:
+    /// Null stands for LevelConfigService itself.
+    using Factory = std::shared_ptr<LevelConfigService> (*)();
+    static void SetFactory(Factory factory);
+
     LevelConfig& Level() const;
 
     std::shared_ptr<LevelConfig> _config;

@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,6 @@
 #include "platform/core/OrderedMap.hpp"
 
 namespace hv::engine {
-
-class LevelConfigService;
 
 /// The group sizes that make power-ups. A group leaves the last enabled kind whose `min` it reaches.
 struct MatchConfig {
@@ -53,12 +50,6 @@ public:
     void SetSkinList(std::map<ElementTypes, std::string> skins) { _skin = std::move(skins); }
     void ClearConfig() { _skin.clear(); }
 
-    /// Has a derived class serve as the level configuration service. Call it before that service's first use.
-    template <class T>
-    void SetLevelConfigServiceType() {
-        LcType = []() -> std::shared_ptr<LevelConfigService> { return std::make_shared<T>(); };
-    }
-
     int Columns = 9;
     int Rows = 12;
     /// Only these rows, from the top, take part in falls and refills.
@@ -76,9 +67,6 @@ public:
     bool IsFastCompleteZirur2Finalization = false;
     bool LogsEnabled = true;
     engine::MatchConfig MatchConfig;
-
-    /// Makes the level configuration service; null stands for `LevelConfigService` itself.
-    std::shared_ptr<LevelConfigService> (*LcType)() = nullptr;
 
 private:
     std::map<ElementTypes, std::string> _skin;

@@ -5,8 +5,6 @@
 
 namespace hv::engine {
 
-class ServicesContext;
-
 enum class TypeFinishZirur2 { None, Fail, Complete, Quit, AppClose };
 HV_ENUM(TypeFinishZirur2, None, Fail, Complete, Quit, AppClose)
 
@@ -15,8 +13,11 @@ class Zirur2AnalyticsEvents {
 public:
     static Zirur2AnalyticsEvents& Instance();
 
-    /// The host calls these at the start and the end of every level.
-    void Init(ServicesContext& services);
+    /// At the start of every level the host has the level's lists raise these, until Dispose at its end.
+    template <class... Args>
+    void Relay(OneListener<Args...>& from, void (Zirur2AnalyticsEvents::*raise)()) {
+        from.Add(&_relays, [this, raise] { (this->*raise)(); });
+    }
     void Dispose() { _relays.Renew(); }
 
     void OnTutorialAppeared() { OnLevelTutorialAppearedEvent.Invoke(); }

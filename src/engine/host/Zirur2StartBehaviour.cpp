@@ -8,6 +8,7 @@
 #include "engine/host/Zirur2AnalyticsEvents.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/host/Zirur2LoggerExtension.hpp"
+#include "engine/powerups/LevelAbilityService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -28,7 +29,12 @@ void Zirur2StartBehaviour::InitializeZirur2Context() {
     _tickBehaviour->Initialize(_services->Get<TimerService>());
     _applicationBehaviour->Initialize(_services->Get<ApplicationBehaviourService>());
     Zirur2Events::Instance().Init(_services);
-    Zirur2AnalyticsEvents::Instance().Init(*_services);
+    Zirur2AnalyticsEvents& analytics = Zirur2AnalyticsEvents::Instance();
+    analytics.Relay(_services->Get<LevelAbilityService>().LevelAbilityStart,
+                    &Zirur2AnalyticsEvents::OnLevelAbilityStart);
+    analytics.Relay(_services->Get<LevelControllerService>().OnUpdateLevelGoals,
+                    &Zirur2AnalyticsEvents::OnGoalsesChanged);
+    analytics.Relay(Zirur2Events::Instance().OnZirur2Loaded, &Zirur2AnalyticsEvents::OnLevelStart);
 
     CreateSystems();
     _systems->Initialize();
