@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/host/ServicesContext.hpp"
+#include "engine/base/ServicesContext.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "tests/support/platform/TestRun.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/host/LetterBox.hpp"
+#include "engine/base/LetterBox.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/board/BoardWatcher.hpp"
 

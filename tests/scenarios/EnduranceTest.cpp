@@ -5,7 +5,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tools/drive/DrivenGame.hpp"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/host/CameraHelper.hpp"
+#include "engine/base/CameraHelper.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/render/Camera.hpp"

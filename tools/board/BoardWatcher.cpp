@@ -1,6 +1,6 @@
 #include "tools/board/BoardWatcher.hpp"
 
-#include "engine/host/CameraHelper.hpp"
+#include "engine/base/CameraHelper.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/model/Contexts.hpp"
 #include "platform/core/Time.hpp"

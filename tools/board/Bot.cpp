@@ -4,7 +4,7 @@
 #include <functional>
 #include <set>
 
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 
 namespace hv::tools {
 namespace {

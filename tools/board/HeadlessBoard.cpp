@@ -1,8 +1,8 @@
 #include "tools/board/HeadlessBoard.hpp"
 
+#include "engine/base/Config.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "engine/config/LevelValidator.hpp"
-#include "engine/host/Config.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "framework/log/Log.hpp"

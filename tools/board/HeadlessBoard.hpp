@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/host/ServicesContext.hpp"
+#include "engine/base/ServicesContext.hpp"
 #include "engine/powerups/AbilityService.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/scene/Runtime.hpp"

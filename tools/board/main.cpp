@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/base/Config.hpp"
 #include "engine/config/LevelConfig.hpp"
-#include "engine/host/Config.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/Console.hpp"

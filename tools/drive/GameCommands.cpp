@@ -19,7 +19,7 @@
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/flows/FlowManagers.hpp"
 #include "game/startup/Privacy.hpp"

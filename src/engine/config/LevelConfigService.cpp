@@ -1,9 +1,9 @@
 #include "engine/config/LevelConfigService.hpp"
 
 #include <fmt/format.h>
+#include "engine/base/ElementTypesExtension.hpp"
 #include "engine/config/LevelValidator.hpp"
 #include "engine/config/legacy/LevelConfigConverter.hpp"
-#include "engine/host/ElementTypesExtension.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/SpriteServices.hpp"
 #include "platform/core/Console.hpp"

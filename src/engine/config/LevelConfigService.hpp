@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
+#include "engine/base/BaseService.hpp"
+#include "engine/base/FileSystemService.hpp"
 #include "engine/config/LevelConfig.hpp"
-#include "engine/host/BaseService.hpp"
-#include "engine/host/FileSystemService.hpp"
 
 namespace hv::engine {
 

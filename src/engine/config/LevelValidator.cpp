@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/base/Config.hpp"
 #include "engine/config/LevelConfig.hpp"
-#include "engine/host/Config.hpp"
 
 namespace hv::engine {
 namespace {

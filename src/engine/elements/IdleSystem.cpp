@@ -1,6 +1,6 @@
 #include "engine/elements/IdleSystem.hpp"
 
-#include "engine/host/TimerService.hpp"
+#include "engine/base/TimerService.hpp"
 #include "platform/core/Time.hpp"
 
 namespace hv::engine {

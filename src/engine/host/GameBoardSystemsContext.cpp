@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/base/BaseSystem.hpp"
+#include "engine/base/Config.hpp"
+#include "engine/base/ServicesContext.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/host/BaseSystem.hpp"
-#include "engine/host/Config.hpp"
 #include "engine/host/PipelineTables.hpp"
-#include "engine/host/ServicesContext.hpp"
 #include "engine/model/GameEventSystems.hpp"
 #include "engine/views/SoundService.hpp"
 

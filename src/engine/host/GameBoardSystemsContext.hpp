@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/host/BoardRegistry.hpp"
+#include "engine/base/BoardRegistry.hpp"
 #include "engine/model/ElementTypes.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/ecs/Feature.hpp"

@@ -1,7 +1,7 @@
 #include "engine/host/HostBehaviours.hpp"
 
+#include "engine/base/TimerService.hpp"
 #include "engine/host/ApplicationBehaviourService.hpp"
-#include "engine/host/TimerService.hpp"
 #include "platform/core/Frame.hpp"
 
 namespace hv::engine {

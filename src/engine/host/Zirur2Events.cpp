@@ -1,7 +1,7 @@
 #include "engine/host/Zirur2Events.hpp"
 
+#include "engine/base/ServicesContext.hpp"
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/host/ServicesContext.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/AbilityService.hpp"

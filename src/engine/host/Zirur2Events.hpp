@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/FileSystemService.hpp"
+#include "engine/base/LevelGoalInfo.hpp"
 #include "engine/config/LevelCommonOptions.hpp"
-#include "engine/host/FileSystemService.hpp"
-#include "engine/host/LevelGoalInfo.hpp"
 #include "engine/model/BoardEnums.hpp"
 #include "engine/session/TypeStar.hpp"
 #include "framework/events/OneListener.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 #include "engine/model/LogChannel.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/core/Console.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/host/BaseSystem.hpp"
+#include "engine/base/BaseSystem.hpp"
 #include "engine/model/GameEntity.hpp"
 
 namespace hv::engine {

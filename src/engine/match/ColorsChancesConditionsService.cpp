@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
+#include "engine/base/BaseService.hpp"
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/host/BaseService.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/RandomService.hpp"

@@ -1,5 +1,5 @@
 #include <fmt/format.h>
-#include "engine/host/BaseSystem.hpp"
+#include "engine/base/BaseSystem.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/model/LogChannel.hpp"
 #include "engine/powerups/PowerUpFXService.hpp"

@@ -1,5 +1,5 @@
+#include "engine/base/BaseSystem.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/BaseSystem.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/MatchService.hpp"
 #include "engine/powerups/GameBoardConfigService.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <vector>
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "platform/core/Math.hpp"
 
 namespace hv::engine {

@@ -1,5 +1,5 @@
+#include "engine/base/Config.hpp"
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/host/Config.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/ItemEntityService.hpp"

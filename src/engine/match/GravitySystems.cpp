@@ -1,5 +1,5 @@
 #include <map>
-#include "engine/host/BaseSystem.hpp"
+#include "engine/base/BaseSystem.hpp"
 #include "engine/match/CellClaims.hpp"
 #include "engine/match/FillBoardService.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"

@@ -1,6 +1,6 @@
+#include "engine/base/BaseSystem.hpp"
+#include "engine/base/CameraHelper.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/BaseSystem.hpp"
-#include "engine/host/CameraHelper.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"

@@ -1,10 +1,10 @@
 #include "engine/match/ItemEntityService.hpp"
 
 #include <fmt/format.h>
+#include "engine/base/Config.hpp"
+#include "engine/base/ElementTypesExtension.hpp"
+#include "engine/base/FeatureEvents.hpp"
 #include "engine/elements/walls/WallService.hpp"
-#include "engine/host/Config.hpp"
-#include "engine/host/ElementTypesExtension.hpp"
-#include "engine/host/FeatureEvents.hpp"
 #include "engine/match/CellClaims.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/RandomService.hpp"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 #include <set>
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "engine/match/SpaceRocketCubesTarget.hpp"
 #include "engine/model/Element.hpp"
 

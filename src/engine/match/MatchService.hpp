@@ -2,7 +2,7 @@
 
 #include <array>
 #include <string>
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "engine/model/GameEntity.hpp"
 
 namespace hv::engine {

@@ -1,6 +1,6 @@
 #include "engine/match/OldGradationService.hpp"
 
-#include "engine/host/BaseSystem.hpp"
+#include "engine/base/BaseSystem.hpp"
 #include "framework/log/Log.hpp"
 
 namespace hv::engine {

@@ -2,7 +2,7 @@
 
 #include <optional>
 #include <unordered_map>
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "engine/model/GameEntity.hpp"
 
 namespace hv::engine {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
+#include "engine/base/BaseService.hpp"
 #include "engine/config/LevelCommonOptions.hpp"
-#include "engine/host/BaseService.hpp"
 #include "engine/model/Element.hpp"
 #include "engine/model/GameEntity.hpp"
 

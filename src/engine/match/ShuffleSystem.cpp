@@ -1,6 +1,6 @@
 #include <algorithm>
+#include "engine/base/BaseSystem.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/BaseSystem.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"

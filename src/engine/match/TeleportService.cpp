@@ -1,7 +1,7 @@
 #include "engine/match/TeleportService.hpp"
 
 #include <algorithm>
-#include "engine/host/TimerService.hpp"
+#include "engine/base/TimerService.hpp"
 #include "engine/match/CellClaims.hpp"
 #include "engine/match/FillBoardService.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <set>
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "engine/model/GameEntity.hpp"
 
 namespace hv::engine {

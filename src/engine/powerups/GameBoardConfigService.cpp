@@ -1,6 +1,6 @@
 #include "engine/powerups/GameBoardConfigService.hpp"
 
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 
 namespace hv::engine {
 

@@ -2,9 +2,9 @@
 
 #include <numeric>
 
+#include "engine/base/CameraHelper.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/CameraHelper.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/DropDownService.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"

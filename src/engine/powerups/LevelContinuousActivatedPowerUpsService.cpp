@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/host/FeatureEvents.hpp"
+#include "engine/base/FeatureEvents.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"

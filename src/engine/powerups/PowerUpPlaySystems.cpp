@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/host/BaseSystem.hpp"
+#include "engine/base/BaseSystem.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/MatchService.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/host/FeatureEvents.hpp"
+#include "engine/base/FeatureEvents.hpp"
 #include "engine/match/MatchService.hpp"
 #include "engine/powerups/ColorLogicLogic.hpp"
 

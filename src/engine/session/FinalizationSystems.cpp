@@ -1,4 +1,4 @@
-#include "engine/host/BaseSystem.hpp"
+#include "engine/base/BaseSystem.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/session/LevelControllerService.hpp"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 
 namespace hv::engine {
 

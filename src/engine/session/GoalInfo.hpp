@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/host/LevelGoalInfo.hpp"
+#include "engine/base/LevelGoalInfo.hpp"
 #include "platform/core/Tracked.hpp"
 
 namespace hv {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/base/ElementTypesExtension.hpp"
+#include "engine/base/FeatureEvents.hpp"
+#include "engine/base/Zirur2AnalyticsEvents.hpp"
 #include "engine/config/LevelConfig.hpp"
-#include "engine/host/ElementTypesExtension.hpp"
-#include "engine/host/FeatureEvents.hpp"
-#include "engine/host/Zirur2AnalyticsEvents.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/model/LogChannel.hpp"
 #include "engine/session/GoalService.hpp"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/host/BaseService.hpp"
-#include "engine/host/LevelGoalInfo.hpp"
+#include "engine/base/BaseService.hpp"
+#include "engine/base/LevelGoalInfo.hpp"
 #include "engine/session/TypeStar.hpp"
 
 namespace hv::engine {

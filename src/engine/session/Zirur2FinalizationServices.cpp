@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/host/CameraHelper.hpp"
-#include "engine/host/Config.hpp"
-#include "engine/host/Zirur2AnalyticsEvents.hpp"
+#include "engine/base/CameraHelper.hpp"
+#include "engine/base/Config.hpp"
+#include "engine/base/Zirur2AnalyticsEvents.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"

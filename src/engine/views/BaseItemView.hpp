@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/host/TweenWrapper.hpp"
+#include "engine/base/TweenWrapper.hpp"
 #include "engine/views/IItemView.hpp"
 #include "engine/views/ViewParts.hpp"
 #include "platform/render/SpriteRenderer.hpp"

@@ -1,7 +1,7 @@
 #include "engine/views/CameraService.hpp"
 
-#include "engine/host/Config.hpp"
-#include "engine/host/LetterBox.hpp"
+#include "engine/base/Config.hpp"
+#include "engine/base/LetterBox.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "engine/model/ElementTypes.hpp"
 
 namespace hv::engine {

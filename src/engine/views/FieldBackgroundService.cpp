@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Config.hpp"
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/host/Config.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string_view>
 
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace hv::engine {

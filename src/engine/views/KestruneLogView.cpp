@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 #include "engine/views/ViewNames.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/scene/ComponentPoolFactory.hpp"

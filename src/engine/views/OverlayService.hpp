@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "engine/views/BaseItemView.hpp"
 
 namespace hv::engine {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/host/PrefabPathLibrary.hpp"
+#include "engine/base/PrefabPathLibrary.hpp"
 #include "engine/model/LogChannel.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/core/PerRun.hpp"

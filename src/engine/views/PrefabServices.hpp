@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/scene/Template.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 #include "engine/model/LogChannel.hpp"
 #include "engine/views/AudioChannel.hpp"
 #include "framework/log/Log.hpp"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/render/Sprite.hpp"
 

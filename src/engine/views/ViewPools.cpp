@@ -4,9 +4,9 @@
 #include <limits>
 #include <set>
 
+#include "engine/base/Config.hpp"
+#include "engine/base/ElementTypesExtension.hpp"
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/host/Config.hpp"
-#include "engine/host/ElementTypesExtension.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"

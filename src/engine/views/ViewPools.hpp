@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "engine/views/BaseItemView.hpp"
 #include "platform/core/OrderedMap.hpp"
 

@@ -34,7 +34,7 @@
 #include "contracts/services/IZirur2AnalyticsManager.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "game/flows/GoldenTicketSequences.hpp"

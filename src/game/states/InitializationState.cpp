@@ -34,7 +34,7 @@
 #include "contracts/services/ITutorialAnalyticsManager.hpp"
 #include "contracts/services/IZentrovaAnalyticManager.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/log/EngineDebug.hpp"

@@ -1,8 +1,8 @@
 #include "level/board/KestruneAbilityService.hpp"
 
+#include "engine/base/CameraHelper.hpp"
 #include "engine/elements/bubbles/BubbleService.hpp"
 #include "engine/elements/walls/WallService.hpp"
-#include "engine/host/CameraHelper.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/RandomService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"

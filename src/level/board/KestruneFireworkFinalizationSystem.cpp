@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/Config.hpp"
 #include "engine/elements/fireworks/FireworksRockets.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/Config.hpp"
 #include "engine/views/LayeredViews.hpp"
 #include "platform/core/Random.hpp"
 

@@ -1,6 +1,6 @@
 #include "level/board/KestruneFlights.hpp"
 
-#include "engine/host/CameraHelper.hpp"
+#include "engine/base/CameraHelper.hpp"
 #include "engine/powerups/boosters/AbilityItemView.hpp"
 #include "engine/views/BaseItemView.hpp"
 #include "engine/views/OverlayService.hpp"

@@ -3,8 +3,8 @@
 #include <typeinfo>
 
 #include "contracts/level/IAnimationSettingsManager.hpp"
+#include "engine/base/ServicesContext.hpp"
 #include "engine/host/GameBoardSystemsContext.hpp"
-#include "engine/host/ServicesContext.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "engine/views/FXNamesService.hpp"
 #include "engine/views/PrefabServices.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/services/IZirur2AnalyticsManager.hpp"
-#include "engine/host/LevelGoalInfo.hpp"
+#include "engine/base/LevelGoalInfo.hpp"
 
 // How far a player has come in a level, as its analytics want to know it.
 namespace hv::level {

@@ -7,8 +7,8 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "engine/base/Config.hpp"
 #include "engine/config/LevelConfig.hpp"
-#include "engine/host/Config.hpp"
 #include "engine/host/Zirur2Events.hpp"
 
 namespace hv::level {

@@ -4,7 +4,7 @@
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "framework/context/Manager.hpp"
 
-#include "engine/host/LevelGoalInfo.hpp"
+#include "engine/base/LevelGoalInfo.hpp"
 
 namespace hv::engine {
 struct LevelConfig;

@@ -28,7 +28,7 @@
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/powerups/AbilityService.hpp"
 #include "engine/views/ViewHud.hpp"

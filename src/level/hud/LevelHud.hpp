@@ -5,7 +5,7 @@
 #include "contracts/level/ICharacterManager.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/UILinkKey.hpp"
-#include "engine/host/LevelGoalInfo.hpp"
+#include "engine/base/LevelGoalInfo.hpp"
 #include "engine/powerups/AbilityService.hpp"
 #include "engine/session/GoalInfo.hpp"
 #include "framework/tasks/Task.hpp"

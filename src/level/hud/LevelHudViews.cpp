@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/host/LetterBox.hpp"
+#include "engine/base/LetterBox.hpp"
 #include "engine/views/ViewHud.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "level/hud/LevelAbilityHud.hpp"

@@ -4,7 +4,7 @@
 
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/HudData.hpp"
-#include "engine/host/LevelGoalInfo.hpp"
+#include "engine/base/LevelGoalInfo.hpp"
 #include "framework/injection/Injector.hpp"
 #include "level/hud/LevelHud.hpp"
 #include "ui/windows/BaseMediatorWithData.hpp"

@@ -6,7 +6,7 @@
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/tutorials/IGameTutorialManager.hpp"
 #include "contracts/tutorials/ITutorialCleanupManager.hpp"
-#include "engine/host/CameraHelper.hpp"
+#include "engine/base/CameraHelper.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/ITimer.hpp"

@@ -1,6 +1,6 @@
 #include "tutorials/steps/TutorialViews.hpp"
 
-#include "engine/host/CameraHelper.hpp"
+#include "engine/base/CameraHelper.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "ui/scene/Cameras.hpp"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/host/CameraHelper.hpp"
+#include "engine/base/CameraHelper.hpp"
 #include "engine/model/Contexts.hpp"
 #include "engine/model/GameComponents.hpp"
 #include "framework/tasks/ITimer.hpp"

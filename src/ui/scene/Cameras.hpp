@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/host/LetterBox.hpp"
+#include "engine/base/LetterBox.hpp"
 #include "framework/components/CameraHelperOf.hpp"
 #include "platform/scene/SceneObject.hpp"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/BaseSystem.hpp"
+#include "engine/base/LogService.hpp"
 #include "engine/elements/fireworks/FireworksRockets.hpp"
-#include "engine/host/BaseSystem.hpp"
-#include "engine/host/LogService.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/AbilityService.hpp"
 #include "engine/views/LayeredViews.hpp"

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/BaseSystem.hpp"
+#include "engine/base/Config.hpp"
+#include "engine/base/LogService.hpp"
 #include "engine/elements/clay/ClayService.hpp"
 #include "engine/host/ApplicationBehaviourService.hpp"
-#include "engine/host/BaseSystem.hpp"
-#include "engine/host/Config.hpp"
 #include "engine/host/GameBoardSystemsContext.hpp"
-#include "engine/host/LogService.hpp"
 #include "engine/host/Zirur2StartBehaviour.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/AbilityService.hpp"

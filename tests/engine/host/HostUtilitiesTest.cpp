@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/host/CameraHelper.hpp"
-#include "engine/host/Config.hpp"
-#include "engine/host/ElementTypesExtension.hpp"
-#include "engine/host/LetterBox.hpp"
-#include "engine/host/TweenWrapper.hpp"
+#include "engine/base/CameraHelper.hpp"
+#include "engine/base/Config.hpp"
+#include "engine/base/ElementTypesExtension.hpp"
+#include "engine/base/LetterBox.hpp"
+#include "engine/base/TweenWrapper.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/scene/Template.hpp"
 #include "tests/support/platform/TestRun.hpp"

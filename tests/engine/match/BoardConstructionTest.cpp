@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/host/FeatureEvents.hpp"
+#include "engine/base/FeatureEvents.hpp"
 #include "engine/match/EmptyCellService.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/SpaceRocketCubesTarget.hpp"

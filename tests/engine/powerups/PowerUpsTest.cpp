@@ -1,4 +1,4 @@
-#include "engine/host/FeatureEvents.hpp"
+#include "engine/base/FeatureEvents.hpp"
 #include "engine/host/Zirur2StartBehaviour.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/PowerUpFXService.hpp"

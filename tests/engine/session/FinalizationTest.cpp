@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "platform/core/Time.hpp"

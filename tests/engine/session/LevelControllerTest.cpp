@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/host/FeatureEvents.hpp"
+#include "engine/base/FeatureEvents.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/session/GoalService.hpp"
 #include "engine/session/LevelControllerService.hpp"

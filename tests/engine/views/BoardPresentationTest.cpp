@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/views/AudioChannel.hpp"
 #include "engine/views/SoundService.hpp"

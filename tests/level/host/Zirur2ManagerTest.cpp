@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "contracts/game/SerializableProcessorManager.hpp"
+#include "engine/base/Config.hpp"
 #include "engine/config/LevelConfig.hpp"
-#include "engine/host/Config.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "level/board/AnimationSettingsManager.hpp"
 #include "level/host/LevelProgressAnalytics.hpp"

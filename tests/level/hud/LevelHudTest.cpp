@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "contracts/level/IZirur2Manager.hpp"
-#include "engine/host/LetterBox.hpp"
+#include "engine/base/LetterBox.hpp"
 #include "engine/powerups/boosters/AbilityItemView.hpp"
 #include "engine/views/ViewHud.hpp"
 #include "framework/actions/ActionManager.hpp"

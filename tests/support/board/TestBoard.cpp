@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 #include "engine/host/Zirur2StartBehaviour.hpp"
 #include "engine/views/PrefabServices.hpp"
 #include "platform/core/Strings.hpp"

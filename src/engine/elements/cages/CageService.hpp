@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 
 namespace hv::engine {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/ElementTypesExtension.hpp"
+#include "engine/base/LogService.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/ElementTypesExtension.hpp"
-#include "engine/host/LogService.hpp"
 #include "engine/match/CellClaims.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/ServicesContext.hpp"
 #include "engine/elements/chocolate/ChocolateService.hpp"
 #include "engine/elements/fireworks/FireworksRockets.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/ServicesContext.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "engine/views/EffectNames.hpp"

@@ -1,6 +1,6 @@
 #include "engine/elements/generators/GeneratorSystem.hpp"
 
-#include "engine/host/CameraHelper.hpp"
+#include "engine/base/CameraHelper.hpp"
 #include "engine/views/StatefulViews.hpp"
 
 namespace hv::engine {

@@ -1,6 +1,6 @@
+#include "engine/base/ElementTypesExtension.hpp"
 #include "engine/elements/generators/GeneratorElementsCollisionSystem.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/ElementTypesExtension.hpp"
 #include "engine/match/EmptyCellService.hpp"
 #include "engine/match/TeleportService.hpp"
 #include "engine/session/FlyService.hpp"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "engine/base/LogService.hpp"
 #include "engine/elements/ElementSystems.hpp"
-#include "engine/host/LogService.hpp"
 #include "engine/match/OldGradationService.hpp"
 #include "engine/views/LogView.hpp"
 

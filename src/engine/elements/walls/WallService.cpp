@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/ElementTypesExtension.hpp"
 #include "engine/elements/ElementSystems.hpp"
-#include "engine/host/ElementTypesExtension.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "engine/model/Element.hpp"
 #include "engine/session/GoalInfo.hpp"
 #include "platform/render/Sprite.hpp"

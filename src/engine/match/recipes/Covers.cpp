@@ -1,4 +1,4 @@
-#include "engine/host/ElementTypesExtension.hpp"
+#include "engine/base/ElementTypesExtension.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/recipes/ElementRecipes.hpp"
 #include "engine/match/recipes/NewElement.hpp"

@@ -1,7 +1,7 @@
 #include "engine/match/recipes/ElementRecipes.hpp"
 
 #include <algorithm>
-#include "engine/host/ElementTypesExtension.hpp"
+#include "engine/base/ElementTypesExtension.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/recipes/NewElement.hpp"
 #include "engine/session/LevelControllerService.hpp"

@@ -1,6 +1,6 @@
+#include "engine/base/ElementTypesExtension.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/elements/walls/WallService.hpp"
-#include "engine/host/ElementTypesExtension.hpp"
 #include "engine/match/CellClaims.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/recipes/ElementRecipes.hpp"

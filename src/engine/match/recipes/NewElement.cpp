@@ -1,7 +1,7 @@
 #include "engine/match/recipes/NewElement.hpp"
 
 #include <fmt/format.h>
-#include "engine/host/ElementTypesExtension.hpp"
+#include "engine/base/ElementTypesExtension.hpp"
 #include "engine/match/OldGradationService.hpp"
 #include "engine/match/RandomService.hpp"
 #include "engine/views/LayeredViews.hpp"

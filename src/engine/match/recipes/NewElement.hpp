@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include "engine/host/ServicesContext.hpp"
+#include "engine/base/ServicesContext.hpp"
 #include "engine/model/Element.hpp"
 #include "engine/model/GameEntity.hpp"
 #include "engine/views/BaseItemView.hpp"

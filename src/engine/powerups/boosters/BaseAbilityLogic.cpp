@@ -1,8 +1,8 @@
 #include "engine/powerups/boosters/BaseAbilityLogic.hpp"
 
+#include "engine/base/CameraHelper.hpp"
 #include "engine/elements/bubbles/BubbleService.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/CameraHelper.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"

@@ -1,6 +1,6 @@
-#include "engine/host/TaskService.hpp"
+#include "engine/base/TaskService.hpp"
 
-#include "engine/host/TimerService.hpp"
+#include "engine/base/TimerService.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
 
 namespace hv::engine {

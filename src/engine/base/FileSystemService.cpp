@@ -1,4 +1,4 @@
-#include "engine/host/FileSystemService.hpp"
+#include "engine/base/FileSystemService.hpp"
 
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"

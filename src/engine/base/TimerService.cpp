@@ -1,4 +1,4 @@
-#include "engine/host/TimerService.hpp"
+#include "engine/base/TimerService.hpp"
 
 namespace hv::engine {
 

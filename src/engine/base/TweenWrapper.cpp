@@ -1,4 +1,4 @@
-#include "engine/host/TweenWrapper.hpp"
+#include "engine/base/TweenWrapper.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/host/Config.hpp"
+#include "engine/base/Config.hpp"
 
 #include "platform/core/PerRun.hpp"
 

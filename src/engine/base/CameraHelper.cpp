@@ -1,4 +1,4 @@
-#include "engine/host/CameraHelper.hpp"
+#include "engine/base/CameraHelper.hpp"
 
 #include "platform/core/PerRun.hpp"
 #include "platform/records/Codecs.hpp"

@@ -1,10 +1,10 @@
-#include "engine/host/ServicesContext.hpp"
+#include "engine/base/ServicesContext.hpp"
 
 #include <fmt/format.h>
 
 #include <stdexcept>
 
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 #include "framework/injection/Injector.hpp"
 
 namespace hv::engine {

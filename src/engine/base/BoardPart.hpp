@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/host/BoardRegistry.hpp"
-#include "engine/host/TweenWrapper.hpp"
+#include "engine/base/BoardRegistry.hpp"
+#include "engine/base/TweenWrapper.hpp"
 #include "engine/model/Contexts.hpp"
 #include "framework/tasks/Task.hpp"
 

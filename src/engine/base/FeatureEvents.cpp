@@ -1,4 +1,4 @@
-#include "engine/host/FeatureEvents.hpp"
+#include "engine/base/FeatureEvents.hpp"
 
 #include "platform/core/PerRun.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/host/BoardRegistry.hpp"
+#include "engine/base/BoardRegistry.hpp"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "engine/host/LetterBox.hpp"
+#include "engine/base/LetterBox.hpp"
 
 #include <algorithm>
 #include <cmath>

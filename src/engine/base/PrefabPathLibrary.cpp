@@ -1,4 +1,4 @@
-#include "engine/host/PrefabPathLibrary.hpp"
+#include "engine/base/PrefabPathLibrary.hpp"
 
 namespace hv::engine {
 

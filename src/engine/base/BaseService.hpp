@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/host/BoardPart.hpp"
+#include "engine/base/BoardPart.hpp"
 
 namespace hv::engine {
 

@@ -1,7 +1,7 @@
-#include "engine/host/BoardPart.hpp"
+#include "engine/base/BoardPart.hpp"
 
-#include "engine/host/ServicesContext.hpp"
-#include "engine/host/TaskService.hpp"
+#include "engine/base/ServicesContext.hpp"
+#include "engine/base/TaskService.hpp"
 
 namespace hv::engine {
 

@@ -1,4 +1,4 @@
-#include "engine/host/BaseService.hpp"
+#include "engine/base/BaseService.hpp"
 
 namespace hv::engine {
 

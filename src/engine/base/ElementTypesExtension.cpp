@@ -1,4 +1,4 @@
-#include "engine/host/ElementTypesExtension.hpp"
+#include "engine/base/ElementTypesExtension.hpp"
 
 #include <fmt/format.h>
 

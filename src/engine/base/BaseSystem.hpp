@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/host/BoardPart.hpp"
+#include "engine/base/BoardPart.hpp"
 #include "platform/ecs/System.hpp"
 
 namespace hv::engine {

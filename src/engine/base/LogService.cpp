@@ -1,4 +1,4 @@
-#include "engine/host/LogService.hpp"
+#include "engine/base/LogService.hpp"
 
 namespace hv::engine {
 

@@ -1,4 +1,4 @@
-#include "engine/host/Zirur2AnalyticsEvents.hpp"
+#include "engine/base/Zirur2AnalyticsEvents.hpp"
 
 #include "platform/core/PerRun.hpp"
 
