@@ -4,8 +4,6 @@
 #include "engine/base/ElementTypesExtension.hpp"
 #include "engine/config/LevelValidator.hpp"
 #include "engine/config/legacy/LevelConfigConverter.hpp"
-#include "engine/session/LevelControllerService.hpp"
-#include "engine/views/SpriteServices.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/storage/Folders.hpp"
@@ -21,6 +19,9 @@ struct SharedState {
 
 PerRun<SharedState> shared;
 
+/// Set while the program starts, before any level is read.
+LevelConfigService::LevelSetUp levelSetUp = nullptr;
+
 }  // namespace
 
 HV_BOARD_SERVICE(LevelConfigService);
@@ -35,6 +36,11 @@ LevelConfigService& LevelConfigService::Instance() {
 
 void LevelConfigService::SetFactory(Factory factory) { shared->factory = factory; }
 
+bool LevelConfigService::EnrolSetUp(LevelSetUp setUp) {
+    levelSetUp = setUp;
+    return true;
+}
+
 int LevelConfigService::ConfigIndex() { return shared->configIndex; }
 
 void LevelConfigService::SetConfigIndex(int index) { shared->configIndex = index; }
@@ -48,8 +54,7 @@ bool LevelConfigService::SetConfig(std::shared_ptr<LevelConfig> levelConfig, boo
         return false;
     }
     _config = std::move(levelConfig);
-    SpriteServices::Instance().LoadSpriteWithConfig(*this);
-    LevelControllerService::Instance().CreateConfig(GetMoves().Basic, GetGoals(), withEvent);
+    if (levelSetUp) levelSetUp(*this, withEvent);
     return true;
 }
 

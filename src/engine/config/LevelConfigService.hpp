@@ -24,8 +24,14 @@ public:
     static int ConfigIndex();
     static void SetConfigIndex(int index);
 
-    // These three set up the level's sprites, moves and goals; `withEvent` announces the moves and goals. For a level
-    // that cannot be read or played they log one error, change nothing and return false.
+    /// What a new level sets up beyond itself: its sprites, moves and goals; `withEvent` announces the moves and goals.
+    using LevelSetUp = void (*)(const LevelConfigService& level, bool withEvent);
+    /// The course of the level enrols its set-up once, in its own source file, so that the level's configuration
+    /// stands on none of the services that it sets up.
+    static bool EnrolSetUp(LevelSetUp setUp);
+
+    // These three run the set-up of the level that they hold. For a level that cannot be read or played they log one
+    // error, change nothing and return false.
     [[nodiscard]] virtual bool SetConfig(std::shared_ptr<LevelConfig> levelConfig, bool withEvent);
     [[nodiscard]] bool Load(std::string_view json, bool needConvert, bool withEvent);
     /// A StreamingAssets `path` is a file of the older format; a Resources `path` is the folder of "Level_N". Throws

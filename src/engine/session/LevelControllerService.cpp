@@ -8,6 +8,7 @@
 #include "engine/base/FeatureEvents.hpp"
 #include "engine/base/Zirur2AnalyticsEvents.hpp"
 #include "engine/config/LevelConfig.hpp"
+#include "engine/config/LevelConfigService.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/model/LogChannel.hpp"
 #include "engine/session/GoalService.hpp"
@@ -39,6 +40,12 @@ LevelGoalInfo* First(const LevelGoalInfos& goals, Test passes) {
 }  // namespace
 
 HV_BOARD_SERVICE(LevelControllerService);
+
+[[maybe_unused]] static const bool setsUpLevels =
+    LevelConfigService::EnrolSetUp([](const LevelConfigService& level, bool withEvent) {
+        SpriteServices::Instance().LoadSpriteWithConfig(level);
+        LevelControllerService::Instance().CreateConfig(level.GetMoves().Basic, level.GetGoals(), withEvent);
+    });
 
 LevelControllerService& LevelControllerService::Instance() { return *instance; }
 
