@@ -2,8 +2,8 @@
 
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
-#include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/views/FXNamesService.hpp"
+#include "engine/views/PowerUpFXService.hpp"
 #include "engine/views/SoundService.hpp"
 #include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"

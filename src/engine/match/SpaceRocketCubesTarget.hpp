@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/session/GoalInfo.hpp"
+#include "engine/base/GoalInfo.hpp"
 
 namespace hv::engine {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/BaseService.hpp"
-#include "engine/session/GoalInfo.hpp"
+#include "engine/base/GoalInfo.hpp"
 #include "platform/core/Strings.hpp"
 
 namespace hv::engine {

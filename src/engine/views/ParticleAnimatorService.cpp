@@ -1,7 +1,7 @@
 #include "engine/views/ParticleAnimatorService.hpp"
 
-#include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/views/ParticleViews.hpp"
+#include "engine/views/PowerUpFXService.hpp"
 
 namespace hv::engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/GoalInfo.hpp"
 #include "engine/model/ElementTypes.hpp"
-#include "engine/session/GoalInfo.hpp"
 #include "engine/views/ItemView.hpp"
 
 namespace hv {

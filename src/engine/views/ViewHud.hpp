@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/session/GoalInfo.hpp"
+#include "engine/base/GoalInfo.hpp"
 #include "platform/scene/Template.hpp"
 
 namespace hv::engine {

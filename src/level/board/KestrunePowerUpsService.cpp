@@ -3,9 +3,9 @@
 #include "engine/elements/ivy/IvyService.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"
-#include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/views/BaseItemView.hpp"
 #include "engine/views/EffectNames.hpp"
+#include "engine/views/PowerUpFXService.hpp"
 #include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
 

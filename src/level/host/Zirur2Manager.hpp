@@ -3,8 +3,8 @@
 #include "contracts/level/IZirur2Manager.hpp"
 #include "contracts/level/LevelResult.hpp"
 #include "contracts/ui/WindowId.hpp"
+#include "engine/base/GoalInfo.hpp"
 #include "engine/base/LevelGoalInfo.hpp"
-#include "engine/session/GoalInfo.hpp"
 #include "framework/context/Manager.hpp"
 #include "framework/tasks/Task.hpp"
 

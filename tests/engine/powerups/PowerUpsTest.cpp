@@ -1,7 +1,7 @@
 #include "engine/base/FeatureEvents.hpp"
 #include "engine/host/Zirur2StartBehaviour.hpp"
 #include "engine/match/GameBoardService.hpp"
-#include "engine/powerups/PowerUpFXService.hpp"
+#include "engine/views/PowerUpFXService.hpp"
 #include "engine/views/PowerUpViews.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "platform/scene/SceneObject.hpp"

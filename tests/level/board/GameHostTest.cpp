@@ -1,5 +1,5 @@
-#include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/views/FXNamesService.hpp"
+#include "engine/views/PowerUpFXService.hpp"
 #include "level/board/KestrunePowerUpsService.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/SceneObject.hpp"

@@ -4,11 +4,11 @@
 
 #include "engine/elements/ElementSystems.hpp"
 #include "engine/match/ItemEntityService.hpp"
-#include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/session/GoalService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/LayeredViews.hpp"
+#include "engine/views/PowerUpFXService.hpp"
 #include "engine/views/SoundService.hpp"
 #include "engine/views/StatefulViews.hpp"
 #include "engine/views/ViewNames.hpp"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/base/BaseService.hpp"
+#include "engine/base/GoalInfo.hpp"
 #include "engine/model/Element.hpp"
-#include "engine/session/GoalInfo.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace hv::engine {

@@ -8,10 +8,10 @@
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/model/Element.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"
-#include "engine/powerups/PowerUpFXService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/BaseItemView.hpp"
 #include "engine/views/EffectNames.hpp"
+#include "engine/views/PowerUpFXService.hpp"
 #include "engine/views/SoundService.hpp"
 #include "engine/views/ViewNames.hpp"
 

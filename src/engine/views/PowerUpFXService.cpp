@@ -1,4 +1,4 @@
-#include "engine/powerups/PowerUpFXService.hpp"
+#include "engine/views/PowerUpFXService.hpp"
 
 #include "engine/views/DestroyColors.hpp"
 #include "engine/views/ParticleViews.hpp"

@@ -1,4 +1,4 @@
-#include "engine/views/FieldBackgroundService.hpp"
+#include "engine/match/FieldBackgroundService.hpp"
 
 #include <fmt/core.h>
 

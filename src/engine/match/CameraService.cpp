@@ -1,4 +1,4 @@
-#include "engine/views/CameraService.hpp"
+#include "engine/match/CameraService.hpp"
 
 #include "engine/base/Config.hpp"
 #include "engine/base/LetterBox.hpp"
