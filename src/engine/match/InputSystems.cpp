@@ -5,7 +5,7 @@
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/AbilityService.hpp"
-#include "engine/powerups/LevelContinuousActivatedPowerUpsService.hpp"
+#include "engine/session/LevelContinuousActivatedPowerUpsService.hpp"
 #include "engine/session/TutorialServices.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "platform/input/Input.hpp"

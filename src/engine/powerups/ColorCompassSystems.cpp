@@ -2,8 +2,8 @@
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/model/LogChannel.hpp"
 #include "engine/powerups/BasePowerUpSystems.hpp"
-#include "engine/powerups/LevelContinuousActivatedPowerUpsService.hpp"
 #include "engine/powerups/PowerUpsService.hpp"
+#include "engine/session/LevelContinuousActivatedPowerUpsService.hpp"
 #include "engine/views/SoundService.hpp"
 #include "framework/log/Log.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/powerups/LevelContinuousActivatedPowerUpsService.hpp"
+#include "engine/session/LevelContinuousActivatedPowerUpsService.hpp"
 
 #include <algorithm>
 
