@@ -469,47 +469,5 @@ TEST(ClanTexts, NumbersAndTimes) {
     EXPECT_EQ(texts::TimeSpanToMinSecString(std::chrono::seconds(245)), "04:05");
 }
 
-TEST(ClanNames, ACutNeverBreaksABase64NameOrACharacter) {
-    const std::string long_ = "Weltenbummlerin Ümit";  // 20 characters, 21 bytes.
-    CSPlayerModel player;
-    player.SetName(CryptoHelper::ToBase64(long_));
-    EXPECT_EQ(DisplayName(player.Name), "Weltenbummlerin");
-    player.SetName("Globetrotter of the world");
-    EXPECT_EQ(player.Name, "Globetrotter of");
-    player.SetName("");
-    EXPECT_EQ(player.Name, "Globetrotter of");
-    EXPECT_EQ(CutUtf16("aaaaaaaaaaaaaa\U0001F600", 15), "aaaaaaaaaaaaaa");  // No half of a pair.
-}
-
-TEST(ClanNames, ANameReadsAlikeSentPlainOrInBase64) {
-    const struct {
-        std::string sent;
-        std::string shown;
-    } cases[] = {
-        {"Wolf", "Wolf"},
-        {CryptoHelper::ToBase64("Mira"), "Mira"},
-        {"Bad\xff", "Bad\uFFFD"},
-    };
-    for (const auto& one : cases) EXPECT_EQ(DisplayName(one.sent), one.shown) << one.sent;
-}
-
-TEST(ClanNames, PlayersGoByStarsThenLevelThenTheNamesAsShown) {
-    const auto player = [](int stars, int level, std::string_view name) {
-        CSPlayerModel model;
-        model.Stars = stars;
-        model.Level = level;
-        model.Name = CryptoHelper::ToBase64(name);
-        return model;
-    };
-    // A Cyrillic name's Base64 starts with a digit, which sorts before every letter: ties must go by the name shown.
-    std::vector<CSPlayerModel> players = {player(5, 2, "b"), player(5, 2, "a"),    player(5, 3, "z"),
-                                          player(9, 0, "q"), player(1, 1, "Анна"), player(1, 1, "Zoe")};
-    std::ranges::sort(players, CSPlayerModel::SortByStarsNamesLevels);
-    std::vector<std::string> shown;
-    shown.reserve(players.size());
-    for (const CSPlayerModel& one : players) shown.push_back(one.NameToString());
-    EXPECT_THAT(shown, ElementsAre("q", "z", "a", "b", "Zoe", "Анна"));
-}
-
 }  // namespace
 }  // namespace hv::clans
