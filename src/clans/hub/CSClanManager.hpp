@@ -70,8 +70,6 @@ public:
 
     /// Null until a hub exists; the clan pages and commands reach it so.
     static CSClanManager* Instance();
-    /// The team window that is lent to the hub while it is open, or null (no hub, or no window).
-    static IClanWindow* OpenTeamWindow();
     /// Makes this hub the one that `Instance` names, for a process that holds several players' games.
     void MakeInstance();
 
@@ -189,12 +187,15 @@ public:
     bool SendChatLine(const std::string& text, const std::function<void()>& done, const FailAction& fail = {},
                       std::optional<Vec2> pointAt = {});
 
-    /// The team window lends itself at its opening and takes itself back at its close; a test lends its own.
+    /// The team window lends what it does for the hub's flows at its opening, and takes it back at its close: the
+    /// hub keeps it for its own flows and parts and hands it to no one.
     void SetWindow(Handle<IClanWindow> window) { _window = window; }
-    /// The team window lent, while it lasts, or null.
-    IClanWindow* OpenWindow() const { return _window.Get(); }
+    /// Forgets `window` when it is the one lent.
+    void TakeBackWindow(const IClanWindow& window);
 
 private:
+    /// The team window lent, while it lasts, or null.
+    IClanWindow* OpenWindow() const { return _window.Get(); }
     /// Whether the leader of the closed team asked has said no.
     void CheckJoinRefusal(const std::function<void(const ClanPtr&)>& refused);
 
