@@ -84,15 +84,15 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_EQ(ana.hub.ChatModel()->MessageList.back().Message, "I am here");
 
     // Ana asks, Ben gives once and earns 5 coins, Ana collects the life.
-    EXPECT_TRUE(ana.hub.AskLives({}));
+    EXPECT_TRUE(ana.hub.LivesAndCoins().AskLives({}));
     Settle();
     EXPECT_FALSE(ana.hub.EnableAskLife());
     ben.hub.PollChat({});
     Settle();
     ASSERT_EQ(ben.hub.ChatModel()->AskLifeList.size(), 1U);
     const CSAskLifeModel ask = ben.hub.ChatModel()->AskLifeList[0];
-    ben.hub.DonateLife(ask, {});
-    ben.hub.DonateLife(ask, {});
+    ben.hub.LivesAndCoins().DonateLife(ask, {});
+    ben.hub.LivesAndCoins().DonateLife(ask, {});
     Settle();
     EXPECT_EQ(ben.inventory.coins, 105);
     // The request is on the disk before it goes, and the coins with its answer: the second tap sent the same request
@@ -104,8 +104,8 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_EQ(DisplayName(lives[0].DonatePlayerName), "TempPlayerName");
     // One short of full: a second quick tap would spend a life that the lives cannot take.
     ana.lives.count = 4;
-    EXPECT_TRUE(ana.hub.CollectLife(lives[0], {}));
-    EXPECT_FALSE(ana.hub.CollectLife(lives[0], {}));
+    EXPECT_TRUE(ana.hub.LivesAndCoins().CollectLife(lives[0], {}));
+    EXPECT_FALSE(ana.hub.LivesAndCoins().CollectLife(lives[0], {}));
     ASSERT_FALSE(ana.hints.shown.empty());
     EXPECT_THAT(ana.hints.shown.back(), testing::StartsWith("TXT_MAX_LIVES"));
     Settle();
@@ -310,7 +310,7 @@ TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGon
         if (alive) rowTouched = true;
     };
     const int coins = ben.inventory.coins;
-    ben.hub.DonateLife(ben.hub.ChatModel()->AskLifeList[0], rowCallback);
+    ben.hub.LivesAndCoins().DonateLife(ben.hub.ChatModel()->AskLifeList[0], rowCallback);
     row.reset();
     ben.hub.Requests().Manager().Clear();
     Settle();
@@ -321,7 +321,7 @@ TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGon
     ASSERT_EQ(lives.size(), 1U);
     ana.lives.count = 3;
     row = std::make_unique<Tracked>();
-    ASSERT_TRUE(ana.hub.CollectLife(lives[0], [&rowTouched, alive = Handle<Tracked>(row.get())] {
+    ASSERT_TRUE(ana.hub.LivesAndCoins().CollectLife(lives[0], [&rowTouched, alive = Handle<Tracked>(row.get())] {
         if (alive) rowTouched = true;
     }));
     row.reset();
@@ -338,13 +338,13 @@ TEST_F(ClanManager, ALifeCollectedOrGivenAsTheGameEndedIsGrantedOnceAtTheNextSta
     if (HasFatalFailure()) return;
 
     // Each game ends with its request on the disk: the server carries it out, and the answer is lost.
-    ben.hub.DonateLife(ben.hub.ChatModel()->AskLifeList[0], {});
+    ben.hub.LivesAndCoins().DonateLife(ben.hub.ChatModel()->AskLifeList[0], {});
     const persistence::SaveRecord benSaved = ben.outbox.GetSaveDTO();
     Settle();
     const std::vector<CSDonateLifeModel> lives = LifeRequests(ana);
     ASSERT_EQ(lives.size(), 1U);
     ana.lives.count = 2;
-    ASSERT_TRUE(ana.hub.CollectLife(lives[0], {}));
+    ASSERT_TRUE(ana.hub.LivesAndCoins().CollectLife(lives[0], {}));
     const persistence::SaveRecord anaSaved = ana.outbox.GetSaveDTO();
     Settle();
     EXPECT_TRUE(LifeRequests(ana).empty()) << "the server has marked the life collected";
@@ -370,7 +370,7 @@ TEST_F(ClanManager, ALifeCollectedOrGivenAsTheGameEndedIsGrantedOnceAtTheNextSta
     anaAgain.hub.Init();
     Register(anaAgain);
     Settle();
-    ASSERT_TRUE(anaAgain.hub.CollectLife(lives[0], {}));
+    ASSERT_TRUE(anaAgain.hub.LivesAndCoins().CollectLife(lives[0], {}));
     Settle();
     EXPECT_EQ(anaAgain.lives.count, 3);
     EXPECT_TRUE(anaAgain.outbox.Waiting().empty());
@@ -440,7 +440,7 @@ TEST_F(ClanManager, SavesTheTeamAndAnswersFromItUntilThePlayerIsKnown) {
     // Without a known player the requests that need one stay silent.
     ana.hub.Requests().RequestTop100Clans([](const ModelPtr&) { FAIL(); }, [](const CSResponseError&) { FAIL(); });
     EXPECT_TRUE(ana.network.posted.empty());
-    EXPECT_FALSE(ana.hub.AskLives({}));
+    EXPECT_FALSE(ana.hub.LivesAndCoins().AskLives({}));
 }
 
 TEST_F(ClanManager, ChecksNicknamesAndQuotesForbiddenWordsLiterally) {
