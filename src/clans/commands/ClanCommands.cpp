@@ -173,8 +173,8 @@ void CSCommandShowViewTeam::Execute() {
     ClanSystemPopup* window = ClanSystemPopup::Instance();
     if (!hub || !window || !_clanModel) return;
     const std::string label = texts::Localize("BTN_VIEW_TEAM", game::LocalesCategory::Teams);
-    const bool small = CutUtf16(label, CSClanManager::MAX_TEXT_SIZE_SMALL_POPUP_BUTTON - 1) == label;
-    window->ShowViewTeamButton(label, small, [clan = _clanModel] { CSCommandShowViewTeam(clan).OnClickViewTeam(); });
+    window->ShowViewTeamButton(label, ClanSystemPopup::IsSmallPopUpCaption(label),
+                               [clan = _clanModel] { CSCommandShowViewTeam(clan).OnClickViewTeam(); });
 }
 
 void CSCommandShowViewTeam::OnClickViewTeam() {

@@ -174,8 +174,6 @@ public:
     void ApplyJoin(const CSClanModel& clan);
     /// The leader's team follows the leader's language.
     void CheckClanLanguage(const ClanPtr& clan);
-    /// The name page of the open team window, when the player has no name on the clan server yet.
-    void AskPlayerNameIfMissing();
     /// The leader's answer to a join request; it changes the leader's own team in nothing.
     void AnswerJoinRequest(const CSAskJoinToClosedClanModel& request, bool accept, const std::function<void()>& done,
                            FailAction fail = {});
@@ -196,6 +194,8 @@ public:
 private:
     /// The team window lent, while it lasts, or null.
     IClanWindow* OpenWindow() const { return _window.Get(); }
+    /// The name page of the open team window, when the player has no name on the clan server yet.
+    void AskPlayerNameIfMissing();
     /// Whether the leader of the closed team asked has said no.
     void CheckJoinRefusal(const std::function<void(const ClanPtr&)>& refused);
 
