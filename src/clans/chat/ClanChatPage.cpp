@@ -10,6 +10,7 @@
 #include "clans/hub/ClanTexts.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanViewHelpers.hpp"
+#include "clans/window/ClanWindowPages.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/render/Sprite.hpp"
@@ -178,14 +179,14 @@ void UIClanChatAskLifeItem::OnClickDonate() {
     if (_parentPage) _parentPage->ResetChatUpdateController();
     _removeAt = Time::UnscaledNow() + DonateRemoveSeconds;
     // The hub pays the coins whatever becomes of this row; the row only follows while it lasts.
-    hub->DonateLife(_askLifeModel, Guarded(this, [this] {
-                        _helpCount = _askLifeModel.HelperCount() + 1;
-                        if (_helpCount >= MAX_ASK_LIFE_HELPER_COUNT) {
-                            Object().Destroy();
-                        } else {
-                            Fill();
-                        }
-                    }));
+    hub->LivesAndCoins().DonateLife(_askLifeModel, Guarded(this, [this] {
+                                        _helpCount = _askLifeModel.HelperCount() + 1;
+                                        if (_helpCount >= MAX_ASK_LIFE_HELPER_COUNT) {
+                                            Object().Destroy();
+                                        } else {
+                                            Fill();
+                                        }
+                                    }));
 }
 
 void UIClanChatAskLifeItem::Update() {
@@ -312,7 +313,7 @@ void UIClanPageAskLifeButtonPanel::OnClickLifeRequest() {
                                                      game::LocalesCategory::UI));
                         return;
                     }
-                    clanHub->AskLives(Guarded(this, [this] {
+                    clanHub->LivesAndCoins().AskLives(Guarded(this, [this] {
                         if (_chat) _chat->UpdateChat();
                     }));
                 }),
@@ -696,7 +697,7 @@ void UIClanPageChat::OnEndEditMessageText(const std::string& text) {
 
 void UIClanPageChat::OnClicksShowClanDetail() {
     if (!_clanModel) return;
-    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(_clanModel);
+    if (auto* window = ClanSystemPopup::Instance()) window->ShowClanDetail(_clanModel);
 }
 
 }  // namespace hv::clans
