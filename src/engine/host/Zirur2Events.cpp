@@ -15,6 +15,7 @@
 #include "engine/views/PowerUpFXService.hpp"
 #include "engine/views/PrefabServices.hpp"
 #include "engine/views/SoundService.hpp"
+#include "engine/views/ViewHud.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "platform/core/PerRun.hpp"
 
@@ -24,6 +25,10 @@ namespace {
 PerRun<Zirur2Events> instance;
 
 LevelControllerService& Controller() { return LevelControllerService::Instance(); }
+
+[[maybe_unused]] const bool enrolled =
+    BoardSignals::EnrolDoor([]() -> BoardSignals& { return Zirur2Events::Instance(); }) &&
+    ViewHud::EnrolTaker([](ViewHud& hud) { Zirur2Events::Instance().SetHudView(hud); });
 
 }  // namespace
 
@@ -40,8 +45,8 @@ void Zirur2Events::Relay(OneListener<From...>& from, OneListener<To...>& to) {
     from.Add(&_relays, [&to](From... values) { to.Invoke(values...); });
 }
 
-template <class... From, class... Args>
-void Zirur2Events::Relay(OneListener<From...>& from, void (Zirur2Events::*raise)(Args...)) {
+template <class... From, class Raiser, class... Args>
+void Zirur2Events::Relay(OneListener<From...>& from, void (Raiser::*raise)(Args...)) {
     from.Add(&_relays, [this, raise](From... values) { (this->*raise)(values...); });
 }
 
@@ -84,16 +89,6 @@ void Zirur2Events::Dispose() {
     IsInputBlock = false;
     // Silently: the reshuffle still listens, and on a dead board it would lose the next attempt for the player.
     if (_services) Service<GameBoardService>().SetIsShuffleEnabledSilently(true);
-}
-
-void Zirur2Events::SetActiveColorCondition(std::optional<ColorCondition> condition) {
-    ActiveColorCondition = std::move(condition);
-    OnActiveColorConditionChanged.Invoke();
-}
-
-void Zirur2Events::SetGeneratedPowerUps(int count) {
-    _generatedPowerUps = count;
-    OnPowerUpCreated.Invoke();
 }
 
 // Choosing a level

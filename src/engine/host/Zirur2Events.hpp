@@ -9,6 +9,7 @@
 #include "engine/base/LevelGoalInfo.hpp"
 #include "engine/config/LevelCommonOptions.hpp"
 #include "engine/model/BoardEnums.hpp"
+#include "engine/session/BoardSignals.hpp"
 #include "engine/session/TypeStar.hpp"
 #include "framework/events/OneListener.hpp"
 
@@ -29,8 +30,9 @@ struct LevelConfig;
 
 /// The one door between the board and the rest of the game. It outlasts the levels, and so do its listeners.
 ///
-/// What has no stated answer without a level throws before the first level, and afterwards reads the last one.
-class Zirur2Events {
+/// What has no stated answer without a level throws before the first level, and afterwards reads the last one. The
+/// lists and switches that the board shares with the game are those of BoardSignals.
+class Zirur2Events final : public BoardSignals {
 public:
     static Zirur2Events& Instance();
 
@@ -39,17 +41,11 @@ public:
     void Dispose();
     void SendDisposeEvent() { OnZirur2Disposed.Invoke(); }
 
-    // The board's calls; Init has the services' events raise the same lists through them.
-    void LoadedZirur2() { OnZirur2Loaded.Invoke(); }
-    void NoMoves() { OnNoMoves.Invoke(); }
-    void FinishedMoveField() { OnFinishedMoveField.Invoke(); }
+    // The board's calls beside those of BoardSignals; Init has the services' events raise the same lists through them.
     void CallStartLevelFinalization() { OnStartFinalizationLevel.Invoke(); }
-    void ItemsDestroyed(int amount) { OnPowerUpsDestroyed.Invoke(amount); }
-    void PowerUpActivate(PowerUp kind, int count) { OnPowerUpActivate.Invoke(kind, count); }
     void FinishLevel() { OnFinishGame.Invoke(); }
     void EndedMoves() { OnEndedMoves.Invoke(); }
     void OnPossibleMovesEnded() { OnEndedPossibleMoves.Invoke(); }
-    void EditCountMoves(int count) { OnEditCountMoves.Invoke(count); }
     void OnAddStarsForElement(ElementTypes element, TypeStar type) { OnAddScoreForElement.Invoke(element, type); }
     void UpdateLevelGoals(const LevelGoalInfos& levelGoal) { OnUpdateLevelGoal.Invoke(levelGoal); }
     void UpdateCountStars(int count) { OnUpdateCountStars.Invoke(count); }
@@ -61,10 +57,6 @@ public:
     void CompleteAbility(AbilityId id) { OnAbilityCompleted.Invoke(id); }
     void ClickItemByPosition(Vec2i cell) { OnClikPosition.Invoke(cell); }
     void PowerUpShowed() { OnPowerUpsSet.Invoke(); }
-    void SetActiveColorCondition(std::optional<ColorCondition> condition);
-    /// Every write raises OnPowerUpCreated.
-    void SetGeneratedPowerUps(int count);
-    int GeneratedPowerUps() const { return _generatedPowerUps; }
 
     // Choosing a level; these work before any has run.
     /// False, with one error line, for a level that cannot be played.
@@ -89,7 +81,7 @@ public:
     bool IsGoalComplete(const LevelGoalInfo& goalInfo) const;
     /// False without a level.
     bool IsAllInstantGoalComplete() const;
-    void AddMove(int count);
+    void AddMove(int count) override;
     void CompleteLevel();
 
     // The course of the level
@@ -103,7 +95,7 @@ public:
     void ManualFinalization();
     /// Skips the bonus round.
     void ForceDestroy();
-    bool IsReshuffleEnabled() const;
+    bool IsReshuffleEnabled() const override;
     void SetIsReshuffleEnabled(bool enabled);
     /// True without a level, and setting it then does nothing.
     bool IsSoundsMuted() const;
@@ -142,32 +134,20 @@ public:
     SceneObject* GetElementObjectByMatrixPos(int x, int y) const;
     Vec3 GetElementViewPosition(GameEntity* item) const;
 
-    /// Taps are ignored while it is set. The end of a level clears it.
-    bool IsInputBlock = false;
-    /// The level ability waits while it is set.
-    bool IsZirur2Block = false;
-    /// Taps are ignored while it is set. The start of a level clears it.
-    bool IsPopupOpen = false;
     int MovesLeft = 0;
-    std::optional<ColorCondition> ActiveColorCondition;
 
-    OneListener<> OnZirur2Loaded;
     OneListener<> OnZirur2Disposed;
     /// The start power-ups are placed, or there were none.
     OneListener<> OnPowerUpsSet;
     OneListener<PowerUp, Vec2i> OnStartPowerUpAdded;
     OneListener<const std::vector<PowerUp>&> OnRemainingStartPowerUps;
 
-    /// The moves that are left.
-    OneListener<int> OnEditCountMoves;
     /// The score.
     OneListener<int> OnUpdateCountStars;
     OneListener<ElementTypes, TypeStar> OnAddScoreForElement;
     OneListener<const LevelGoalInfos&> OnUpdateLevelGoal;
     OneListener<> OnAllInstantGoalsComplete;
     OneListener<> OnAllGoalsComplete;
-    /// The goals are complete and the board is still. It can come more than once.
-    OneListener<> OnFinishedMoveField;
     OneListener<> OnStartFinalizationLevel;
     /// The level is won and its result may be shown.
     OneListener<> OnFinishGame;
@@ -175,14 +155,9 @@ public:
     OneListener<> OnEndedMoves;
     /// The moves are used up, and the board allows none.
     OneListener<> OnEndedPossibleMoves;
-    /// No reshuffle can make a move possible.
-    OneListener<> OnNoMoves;
     /// This one is the level controller's own list.
     OneListener<>& OnRetryGame();
 
-    OneListener<> OnPowerUpCreated;
-    OneListener<int> OnPowerUpsDestroyed;
-    OneListener<PowerUp, int> OnPowerUpActivate;
     OneListener<> OnFieldShake;
 
     OneListener<> OnAbilitySelected;
@@ -195,19 +170,17 @@ public:
 
     /// A tap on a cell that the running tutorial step allows.
     OneListener<Vec2i> OnClikPosition;
-    OneListener<> OnActiveColorConditionChanged;
 
 private:
     template <class T>
     T& Service() const;
     template <class... From, class... To>
     void Relay(OneListener<From...>& from, OneListener<To...>& to);
-    template <class... From, class... Args>
-    void Relay(OneListener<From...>& from, void (Zirur2Events::*raise)(Args...));
+    template <class... From, class Raiser, class... Args>
+    void Relay(OneListener<From...>& from, void (Raiser::*raise)(Args...));
 
     std::shared_ptr<ServicesContext> _services;
     Lifeline _relays;
-    int _generatedPowerUps = 0;
 };
 
 }  // namespace hv::engine

@@ -2,9 +2,9 @@
 #include <set>
 #include "engine/base/BaseService.hpp"
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/RandomService.hpp"
+#include "engine/session/BoardSignals.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "platform/core/Console.hpp"
 
@@ -78,13 +78,13 @@ void ColorsChancesConditionsService::Initialize() {
 void ColorsChancesConditionsService::Cleanup() {
     BaseService::Cleanup();
     Restart();
-    Zirur2Events::Instance().SetActiveColorCondition({});
+    BoardSignals::Instance().SetActiveColorCondition({});
 }
 
 void ColorsChancesConditionsService::Dispose() {
     BaseService::Dispose();
     UnsubscribeFromEvents();
-    Zirur2Events::Instance().SetActiveColorCondition({});
+    BoardSignals::Instance().SetActiveColorCondition({});
 }
 
 void ColorsChancesConditionsService::UpdateConditionsFields() {
@@ -97,7 +97,7 @@ void ColorsChancesConditionsService::UpdateConditionsFields() {
 
 void ColorsChancesConditionsService::SubscribeOnEvents() {
     // Only the facade announces moves that were bought.
-    for (auto* moves : {&_levelController->OnEditCountMoves, &Zirur2Events::Instance().OnEditCountMoves}) {
+    for (auto* moves : {&_levelController->OnEditCountMoves, &BoardSignals::Instance().OnEditCountMoves}) {
         if (_movesCondition) moves->Add(this, &Self::CheckMovesCountConditions);
         if (!_movesAndGoalsConditions.empty()) moves->Add(this, &Self::CheckMovesAndGoalsConditions);
     }
@@ -107,7 +107,7 @@ void ColorsChancesConditionsService::SubscribeOnEvents() {
 }
 
 void ColorsChancesConditionsService::UnsubscribeFromEvents() {
-    Zirur2Events::Instance().OnEditCountMoves.RemoveAll(this);
+    BoardSignals::Instance().OnEditCountMoves.RemoveAll(this);
     _levelController->OnEditCountMoves.RemoveAll(this);
     _levelController->OnUpdateLevelGoals.RemoveAll(this);
     _levelController->OnRetryGame.RemoveAll(this);
@@ -182,13 +182,13 @@ void ColorsChancesConditionsService::SetNewConfigs(const ColorCondition& colorCo
         return;
     }
     if (!colorCondition.colorConfig.empty()) _random->SetColorGeneratorIndividualConfigs(colorCondition.colorConfig);
-    Zirur2Events::Instance().SetActiveColorCondition(colorCondition);
+    BoardSignals::Instance().SetActiveColorCondition(colorCondition);
 }
 
 /// The columns keep the odds that a condition gave them.
 void ColorsChancesConditionsService::SetDefaultConfig() {
     _random->SetColorGeneratorDefaultConfig();
-    Zirur2Events::Instance().SetActiveColorCondition({});
+    BoardSignals::Instance().SetActiveColorCondition({});
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "engine/base/BaseSystem.hpp"
 #include "engine/base/FeatureEvents.hpp"
 #include "engine/base/Zirur2AnalyticsEvents.hpp"
-#include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/MatchService.hpp"
 #include "engine/powerups/GameBoardConfigService.hpp"
 #include "engine/powerups/PowerUpsService.hpp"
+#include "engine/session/BoardSignals.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/ItemView.hpp"
@@ -185,7 +185,7 @@ void CubeMatchSystem::FinishMerge(const Merge& merge) {
         ReportDailyTaskEvent(merge.powerUp, cell);
     }
 
-    Zirur2Events& facade = Zirur2Events::Instance();
+    BoardSignals& facade = BoardSignals::Instance();
     facade.SetGeneratedPowerUps(facade.GeneratedPowerUps() + 1);
     Zirur2AnalyticsEvents::Instance().OnPowerUpCreate();
     _sounds->Play(SoundName::PowerUpCreate);

@@ -1,9 +1,9 @@
 #include "engine/match/CubePossibleMatchesService.hpp"
 
-#include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/MatchService.hpp"
 #include "engine/powerups/AbilityService.hpp"
+#include "engine/session/BoardSignals.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "engine/views/ItemView.hpp"
@@ -37,7 +37,7 @@ void CubePossibleMatchesService::StopRehafl() { AbortTask(_task); }
 
 void CubePossibleMatchesService::StartCheck() {
     const auto checkAgain = [this] {
-        if (!_levelController->IsFinishLevel() && Zirur2Events::Instance().IsReshuffleEnabled()) Check();
+        if (!_levelController->IsFinishLevel() && BoardSignals::Instance().IsReshuffleEnabled()) Check();
     };
     _task = ExecuteTask({this, checkAgain}, MoveTipDelay);
 }

@@ -1,9 +1,9 @@
 #include "engine/base/Config.hpp"
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/model/LogChannel.hpp"
+#include "engine/session/BoardSignals.hpp"
 #include "framework/log/Log.hpp"
 
 namespace hv::engine {
@@ -78,7 +78,7 @@ class GameBoardInitializeService final : public BaseService {
     /// By the time this resumes, the host has set up the facade and the systems.
     TaskRoutine OnGameBoardCreatedLateUpdate() {
         co_yield NextPass;
-        Zirur2Events::Instance().LoadedZirur2();
+        BoardSignals::Instance().LoadedZirur2();
     }
 
     Inject<GameBoardEventsServices> _events{this};

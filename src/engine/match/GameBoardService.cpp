@@ -1,9 +1,9 @@
 #include "engine/match/GameBoardService.hpp"
 
 #include <cmath>
-#include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/powerups/GameBoardConfigService.hpp"
+#include "engine/session/BoardSignals.hpp"
 
 namespace hv::engine {
 
@@ -44,7 +44,7 @@ bool GameBoardService::AbilityWasUsed() const {
     return State() == ActiveState::None && HasCompletedState(ActiveState::Ability);
 }
 
-bool GameBoardService::LockTouch() const { return _lockTouch || Zirur2Events::Instance().IsInputBlock; }
+bool GameBoardService::LockTouch() const { return _lockTouch || BoardSignals::Instance().IsInputBlock; }
 
 void GameBoardService::SetLockTouch(bool value) {
     if (!_contexts) return;

@@ -1,10 +1,10 @@
 #include "engine/base/BaseSystem.hpp"
 #include "engine/base/CameraHelper.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/powerups/AbilityService.hpp"
+#include "engine/session/BoardSignals.hpp"
 #include "engine/session/LevelContinuousActivatedPowerUpsService.hpp"
 #include "engine/session/TutorialServices.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
@@ -36,7 +36,7 @@ class EmitTouchSystem final : public BaseSystem {
 
     bool AcceptsTaps() const {
         return !_board->LockTouch() && !_finalization->Finish() && !_events->IsRetry &&
-               !Zirur2Events::Instance().IsPopupOpen;
+               !BoardSignals::Instance().IsPopupOpen;
     }
 
     /// A selected booster is aimed through the veil that it draws over the screen.

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include "engine/base/BaseSystem.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/MatchService.hpp"
+#include "engine/session/BoardSignals.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "platform/core/OrderedMap.hpp"
@@ -150,7 +150,7 @@ class ShuffleSystem final : public BaseReactiveSystem {
     void GiveUp() {
         if (_gameContext->Any<PowerUpComponent>()) return _board->SetLockTouch(false);
         _board->SetIsShuffleEnabled(false);
-        Zirur2Events::Instance().NoMoves();
+        BoardSignals::Instance().NoMoves();
     }
 
     Inject<GameBoardEventsServices> _events{this};

@@ -5,7 +5,6 @@
 #include "engine/base/CameraHelper.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/Zirur2Events.hpp"
 #include "engine/match/DropDownService.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
@@ -14,6 +13,7 @@
 #include "engine/match/TeleportService.hpp"
 #include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/powerups/boosters/AbilityItemView.hpp"
+#include "engine/session/BoardSignals.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "engine/views/EffectNames.hpp"
@@ -73,7 +73,7 @@ void LevelAbilityService::TryStartLevelAbility() {
         _events->IsPlayPowerUp() || _dropDown->IsElementsStayInDropDownPoint()) {
         return;
     }
-    if (Zirur2Events::Instance().IsZirur2Block) {
+    if (BoardSignals::Instance().IsZirur2Block) {
         AbortTask(_waitUntilUnBlocked);
         _waitUntilUnBlocked = ExecuteTask(WaitUntilUnBlocked());
         return;
@@ -110,8 +110,8 @@ void LevelAbilityService::Dispose() {
     BaseService::Dispose();
     _abilityComponent = {};
     _events->ON_STOP_MOVING_ITEMS.Remove(this, &LevelAbilityService::OnItemsCompleteMove);
-    Zirur2Events::Instance().OnEditCountMoves.Remove(this, &LevelAbilityService::OnEditCountMoves);
-    Zirur2Events::Instance().IsZirur2Block = false;
+    BoardSignals::Instance().OnEditCountMoves.Remove(this, &LevelAbilityService::OnEditCountMoves);
+    BoardSignals::Instance().IsZirur2Block = false;
 }
 
 void LevelAbilityService::Initialize() {
@@ -165,17 +165,17 @@ void LevelAbilityService::SendChargeProgressEvent() {
 void LevelAbilityService::OnItemsCompleteMove() {
     if (_finalization->Finish() || _isChargeEffectActive) return;
     if (_levelController->CountMove() > 0) return TryStartLevelAbility();
-    Zirur2Events::Instance().OnEditCountMoves.Add(this, &LevelAbilityService::OnEditCountMoves);
+    BoardSignals::Instance().OnEditCountMoves.Add(this, &LevelAbilityService::OnEditCountMoves);
 }
 
 void LevelAbilityService::OnEditCountMoves(int moves) {
     if (moves <= 0) return;
     TryStartLevelAbility();
-    Zirur2Events::Instance().OnEditCountMoves.Remove(this, &LevelAbilityService::OnEditCountMoves);
+    BoardSignals::Instance().OnEditCountMoves.Remove(this, &LevelAbilityService::OnEditCountMoves);
 }
 
 TaskRoutine LevelAbilityService::WaitUntilUnBlocked() {
-    while (Zirur2Events::Instance().IsZirur2Block) co_yield NextPass;
+    while (BoardSignals::Instance().IsZirur2Block) co_yield NextPass;
     TryStartLevelAbility();
 }
 

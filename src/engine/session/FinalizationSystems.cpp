@@ -1,6 +1,6 @@
 #include "engine/base/BaseSystem.hpp"
-#include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardService.hpp"
+#include "engine/session/BoardSignals.hpp"
 #include "engine/session/LevelControllerService.hpp"
 
 namespace hv::engine {
@@ -33,7 +33,7 @@ class FinalizationStartSystem final : public BaseReactiveSystem {
         const bool isStill = _gameBoard->State() == ActiveState::None && !_gameContext->Any<FallingComponent>();
         if (!_levelController->IsAllGoalsComplete() || !isStill) return;
         _gameBoard->AddState(ActiveState::Finalization);
-        Zirur2Events::Instance().FinishedMoveField();
+        BoardSignals::Instance().FinishedMoveField();
     }
 
     Inject<GameBoardService> _gameBoard{this};

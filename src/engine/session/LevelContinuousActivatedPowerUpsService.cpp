@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/FeatureEvents.hpp"
-#include "engine/host/Zirur2Events.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/model/LogChannel.hpp"
+#include "engine/session/BoardSignals.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "framework/log/Log.hpp"
 
@@ -78,13 +78,13 @@ void LevelContinuousActivatedPowerUpsService::Count(PowerUp kind, const GameEnti
 }
 
 void LevelContinuousActivatedPowerUpsService::OnPowerUpComplete() {
-    if (!_finalization->Finish()) Zirur2Events::Instance().ItemsDestroyed(_activatedCount);
+    if (!_finalization->Finish()) BoardSignals::Instance().ItemsDestroyed(_activatedCount);
     ReportKinds();
 }
 
 void LevelContinuousActivatedPowerUpsService::ReportKinds() {
     for (const auto& [kind, count] : std::exchange(_activatedPowerUps, {}))
-        Zirur2Events::Instance().PowerUpActivate(kind, count);
+        BoardSignals::Instance().PowerUpActivate(kind, count);
 }
 
 }  // namespace hv::engine

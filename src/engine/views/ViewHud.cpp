@@ -1,13 +1,26 @@
 #include "engine/views/ViewHud.hpp"
 
-#include "engine/host/Zirur2Events.hpp"
 #include "platform/records/Codecs.hpp"
 
 namespace hv::engine {
 
+namespace {
+
+/// Set while the program starts, before any HUD comes up.
+ViewHud::Taker taker = nullptr;
+
+}  // namespace
+
 HV_COMPONENT(ViewHud);
 
-void ViewHud::Initialized() { Zirur2Events::Instance().SetHudView(*this); }
+bool ViewHud::EnrolTaker(Taker enrolled) {
+    taker = enrolled;
+    return true;
+}
+
+void ViewHud::Initialized() {
+    if (taker) taker(*this);
+}
 
 void ViewHud::Describe(Fields<ViewHud>& f) {
     f("stepBonusEffect", &ViewHud::_stepBonusEffect);

@@ -10,8 +10,11 @@ namespace hv::engine {
 /// Where on the level's HUD the board finds the goal slots, the moves counter and the start of the bonus flights.
 class ViewHud : public Component {
 public:
-    /// Hands this HUD to the running level.
+    /// Hands this HUD to the running level, through the taker that the host enrols.
     void Initialized();
+    /// The host enrols it once, in its own source file, so that the views include nothing of the host.
+    using Taker = void (*)(ViewHud& hud);
+    static bool EnrolTaker(Taker taker);
 
     /// What carries one left-over move onto the board.
     const Template& StepBonusEffect() const { return _stepBonusEffect; }

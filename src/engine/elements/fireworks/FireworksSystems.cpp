@@ -6,7 +6,7 @@
 #include "engine/elements/chocolate/ChocolateService.hpp"
 #include "engine/elements/fireworks/FireworksRockets.hpp"
 #include "engine/elements/ivy/IvyService.hpp"
-#include "engine/host/Zirur2Events.hpp"
+#include "engine/session/BoardSignals.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/LayeredViews.hpp"
@@ -181,7 +181,7 @@ void FireworksFinallizationSystem::DestroyItem(GameEntity& target) {
         TakeLayer(target);
         if (LayersOf(target) < 0) _busyGradationList.erase(&target);
     } else if (const auto* moves = target.Find<AdditionalMovesComponent>()) {
-        Zirur2Events::Instance().AddMove(moves->MovesCount);
+        BoardSignals::Instance().AddMove(moves->MovesCount);
         _factory->PushEntity(&target);
     } else if (target.Has<ElementTypeComponent>()) {
         RemoveAtOnce(target);

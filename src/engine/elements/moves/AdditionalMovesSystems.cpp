@@ -1,5 +1,5 @@
 #include "engine/elements/ElementSystems.hpp"
-#include "engine/host/Zirur2Events.hpp"
+#include "engine/session/BoardSignals.hpp"
 #include "engine/session/GoalService.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "engine/views/EffectNames.hpp"
@@ -40,7 +40,7 @@ private:
         const int moves = element.Get<AdditionalMovesComponent>().MovesCount;
         const ViewHud* hud = _finalization->ViewHud();
         const auto arrive = [=, this, &element] {
-            Zirur2Events::Instance().AddMove(moves);
+            BoardSignals::Instance().AddMove(moves);
             _particles->Pool().Push(trail.Get());
             _factory->PushEntity(&element);
         };
