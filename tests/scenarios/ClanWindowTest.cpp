@@ -353,7 +353,7 @@ TEST(ClanWindow, AskingForLivesWithTenOrMoreWaitingToBeCollectedSaysTheInboxIsFu
     // Five team mates on other devices help with each of Ada's three asks.
     for (int ask = 0; ask < 3; ++ask) {
         bool asked = false;
-        ASSERT_TRUE(Hub().AskLives([&asked] { asked = true; }));
+        ASSERT_TRUE(Hub().LivesAndCoins().AskLives([&asked] { asked = true; }));
         driver.Do("wait 1");
         ASSERT_TRUE(asked);
         for (int donor = 1; donor <= 5; ++donor) {

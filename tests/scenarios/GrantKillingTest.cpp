@@ -264,7 +264,7 @@ void CollectALife(Driver& driver, const DrivenGame& game, Tally& tally) {
     SaveNow(driver, game, tally);
     tally.before = lives.LivesCount();
     tally.subject = life.AskLifeId;
-    if (!Hub().CollectLife(life, {})) Fail(tally, "the collect was refused");
+    if (!Hub().LivesAndCoins().CollectLife(life, {})) Fail(tally, "the collect was refused");
 }
 
 // ---- A leaderboard's prize ----

@@ -178,14 +178,14 @@ void UIClanChatAskLifeItem::OnClickDonate() {
     if (_parentPage) _parentPage->ResetChatUpdateController();
     _removeAt = Time::UnscaledNow() + DonateRemoveSeconds;
     // The hub pays the coins whatever becomes of this row; the row only follows while it lasts.
-    hub->DonateLife(_askLifeModel, Guarded(this, [this] {
-                        _helpCount = _askLifeModel.HelperCount() + 1;
-                        if (_helpCount >= MAX_ASK_LIFE_HELPER_COUNT) {
-                            Object().Destroy();
-                        } else {
-                            Fill();
-                        }
-                    }));
+    hub->LivesAndCoins().DonateLife(_askLifeModel, Guarded(this, [this] {
+                                        _helpCount = _askLifeModel.HelperCount() + 1;
+                                        if (_helpCount >= MAX_ASK_LIFE_HELPER_COUNT) {
+                                            Object().Destroy();
+                                        } else {
+                                            Fill();
+                                        }
+                                    }));
 }
 
 void UIClanChatAskLifeItem::Update() {
@@ -312,7 +312,7 @@ void UIClanPageAskLifeButtonPanel::OnClickLifeRequest() {
                                                      game::LocalesCategory::UI));
                         return;
                     }
-                    clanHub->AskLives(Guarded(this, [this] {
+                    clanHub->LivesAndCoins().AskLives(Guarded(this, [this] {
                         if (_chat) _chat->UpdateChat();
                     }));
                 }),

@@ -56,8 +56,6 @@ void CSClanManager::MakeInstance() {
     texts::UseLocalization([this] { return _localization.Get(); });
 }
 
-std::string CSClanManager::SenderLanguage() const { return _localization->LanguageCode(); }
-
 int64_t CSClanManager::TeamID() const { return _team.Player() ? _team.Player()->ClanId : 0; }
 
 bool CSClanManager::PlayerHasTeam() const {
@@ -129,7 +127,7 @@ std::string CSClanManager::IsNickNameValid(const std::string& name) {
     // Counted in UTF-16 units, as the name field counts.
     if (CutUtf16(name, MIN_SIZE_CHOOSE_PLAYER_NAME - 1) == name)
         return texts::Localize("TXT_NOT_ENOUGH_CHARACTERS", game::LocalesCategory::Teams);
-    const std::vector<std::string> words = WordFilter::BuiltIn().IsGoodPhrase(name, SenderLanguage());
+    const std::vector<std::string> words = WordFilter::BuiltIn().IsGoodPhrase(name, _requests.SenderLanguage());
     if (words.empty()) return {};
     return ReplaceAll(texts::Localize(words.size() == 1 ? "TXT_NAME_CANNOT_USED_S" : "TXT_NAME_CANNOT_USED_P",
                                       game::LocalesCategory::Teams),
@@ -168,7 +166,7 @@ bool CSClanManager::CheckPlayerName() {
 }
 
 bool CSClanManager::CheckBadWords(const std::string& text, std::optional<Vec2> pointAt) {
-    const std::vector<std::string> words = WordFilter::BuiltIn().IsGoodPhrase(text, SenderLanguage());
+    const std::vector<std::string> words = WordFilter::BuiltIn().IsGoodPhrase(text, _requests.SenderLanguage());
     if (words.empty()) return false;
     ShowHintMessage(ReplaceAll(texts::Localize(words.size() == 1 ? "TXT_CHAT_CANNOT_USED_S" : "TXT_CHAT_CANNOT_USED_P",
                                                game::LocalesCategory::Teams),
@@ -503,65 +501,6 @@ void CSClanManager::RemoveMember(int64_t playerId, const std::function<void()>& 
             if (done) done();
         },
         std::move(fail), _team.Player()->ClanId, playerId);
-}
-
-bool CSClanManager::AskLives(const std::function<void()>& done, FailAction fail) {
-    // Without a registered player there is no team to ask.
-    if (!_team.Player() || _team.Player()->IsPlayerFree()) return false;
-    _requests.RequestAskLife(
-        [this, done](const ModelPtr&) {
-            _clanAnalytics.EnergyAsk(_team.OwnClan());
-            _requests.RequestAskLifeTimeOut(
-                [this](const ModelPtr& model) {
-                    if (const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model)) {
-                        _chatModel->SetNextAskLife(wait->TimeMilSec);
-                        _clanAnalytics.EnergyAskAvailableAfter(wait->TimeMilSec, static_cast<int>(TeamID()));
-                    }
-                },
-                {});
-            if (done) done();
-        },
-        std::move(fail), _team.Player(), _team.Player()->ClanId);
-    return true;
-}
-
-void CSClanManager::DonateLife(const CSAskLifeModel& ask, const std::function<void()>& done, FailAction fail) {
-    if (!_team.Player()) return;
-    const int64_t donor = _team.Player()->PlayerId;
-    const int64_t id = ask.Id;
-    PostGrant(
-        RequestKind::SendLife, ClanRequests::SendLifeRecord(*_team.Player(), ask),
-        [this, donor, id, done](const ModelPtr&) {
-            // The coins are the donor's, paid and saved with the answer (`PostGrant`), whatever became of the row.
-            for (CSAskLifeModel& open : _chatModel->AskLifeList) {
-                if (open.Id == id && open.CanDonate(donor)) open.HelperList.push_back(donor);
-            }
-            _chatModel->IsDirty = true;
-            if (done) done();
-        },
-        std::move(fail));
-}
-
-bool CSClanManager::CollectLife(const CSDonateLifeModel& life, const std::function<void()>& done,
-                                const FailAction& fail) {
-    if (!_team.Player()) return false;
-    if (_livesAndCoins.LivesFullWith(_collectsInFlight)) {
-        ShowHintMessage(texts::Localize("TXT_MAX_LIVES", game::LocalesCategory::Teams));
-        return false;
-    }
-    ++_collectsInFlight;
-    PostGrant(
-        RequestKind::UseLife, ClanRequests::UseLifeRecord(*_team.Player(), life),
-        [this, done](const ModelPtr&) {
-            // The life is the player's, added and saved with the answer (`PostGrant`), even if the page has gone.
-            --_collectsInFlight;
-            if (done) done();
-        },
-        [this, fail](const CSResponseError& error) {
-            --_collectsInFlight;
-            if (fail) fail(error);
-        });
-    return true;
 }
 
 void CSClanManager::PollChat(const std::function<void()>& done, const FailAction& fail) {

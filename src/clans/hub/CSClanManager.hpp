@@ -20,9 +20,7 @@
 
 namespace hv::persistence {
 class ILocalDataManager;
-class IOutbox;
-struct OutboxEntry;
-}  // namespace hv::persistence
+}
 namespace hv::services {
 class IPlayerManager;
 }  // namespace hv::services
@@ -77,9 +75,6 @@ public:
     /// Makes this hub the one that `Instance` names, for a process that holds several players' games.
     void MakeInstance();
 
-    /// The language that the player writes in: the game's, as a code such as "en". The word filter lets that
-    /// language's ordinary words through, and the chat, name and team requests carry it to the servers.
-    std::string SenderLanguage() const;
     ClanGamePlayer& GamePlayer() { return _gamePlayer; }
     const ClanGamePlayer& GamePlayer() const { return _gamePlayer; }
     ClanPlayerTeam& Team() { return _team; }
@@ -121,8 +116,8 @@ public:
     /// Sends the game's nickname, in Base64, when the clan server holds another; false when the player has none.
     bool CheckPlayerName();
 
-    // IInitializeManager: sends again what the outbox holds of the team's grants (`CSClanManagerOutbox.cpp`).
-    void Init() override;
+    // IInitializeManager: sends again what the outbox holds of the team's grants.
+    void Init() override { _livesAndCoins.ResumeGrants(); }
 
     // ISavableManager
     void Reset() override;
@@ -188,12 +183,6 @@ public:
                            FailAction fail = {});
     void LeaveOwnTeam(const std::function<void()>& done, FailAction fail = {});
     void RemoveMember(int64_t playerId, const std::function<void()>& done, FailAction fail = {});
-    /// Asks the team for lives; false when the player has no team.
-    bool AskLives(const std::function<void()>& done, FailAction fail = {});
-    /// Gives one life to a team mate's ask and earns coins for it, even if the page has closed meanwhile.
-    void DonateLife(const CSAskLifeModel& ask, const std::function<void()>& done, FailAction fail = {});
-    /// Takes a donated life; refused while lives, with those being collected, are full.
-    bool CollectLife(const CSDonateLifeModel& life, const std::function<void()>& done, const FailAction& fail = {});
     /// One poll of the chat: the clan server's asks and join requests, then the chat server's lines since the last.
     void PollChat(const std::function<void()>& done, const FailAction& fail = {});
     /// Sends a chat line unless it holds forbidden words; false when refused, with the refusal over `pointAt`.
@@ -208,15 +197,9 @@ public:
 private:
     /// Whether the leader of the closed team asked has said no.
     void CheckJoinRefusal(const std::function<void(const ClanPtr&)>& refused);
-    /// A request that grants (a life collected, the coins of a life given) goes through the outbox: `success` runs
-    /// once its grant is made and saved.
-    void PostGrant(RequestKind kind, Value record, SuccessAction success, FailAction fail);
-    void SendGrant(RequestKind kind, const persistence::OutboxEntry& entry, SuccessAction success, FailAction fail);
-    void Grant(RequestKind kind);
 
     Inject<persistence::ILocalDataManager> _localData{this};
     Inject<services::IPlayerManager> _playerManager{this};
-    Inject<persistence::IOutbox> _outbox{this};
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<tutorials::IHintManager> _hints{this};
     Inject<tutorials::IMapTutorialManager> _mapTutorials{this};
@@ -232,12 +215,16 @@ private:
                                    TryGiveFirstTeamJoinReward();
                                },
                                [this] { LeaveTeam.Invoke(); }};
-    ClanLivesAndCoins _livesAndCoins{*this, _clanAnalytics, [this] { return OpenWindow(); }};
-    Handle<IClanWindow> _window;
     std::shared_ptr<CSChatModel> _chatModel = std::make_shared<CSChatModel>();
+    ClanLivesAndCoins _livesAndCoins{*this,
+                                     _clanAnalytics,
+                                     _team,
+                                     _requests,
+                                     _chatModel,
+                                     [this] { return OpenWindow(); },
+                                     [this](const std::string& text) { ShowHintMessage(text); }};
+    Handle<IClanWindow> _window;
     ClanPtr _cachedNewClan;
-    /// Collects sent and not yet answered, which the full-lives test counts.
-    int _collectsInFlight = 0;
     std::function<void()> _tutorialCallback;
     Tracked _tutorialWatch;
 };

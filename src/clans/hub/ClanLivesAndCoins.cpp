@@ -1,6 +1,8 @@
 #include "clans/hub/ClanLivesAndCoins.hpp"
 
 #include "clans/hub/CSAnalytics.hpp"
+#include "clans/hub/ClanPlayerTeam.hpp"
+#include "clans/hub/ClanRequests.hpp"
 #include "clans/hub/ClanTexts.hpp"
 #include "clans/hub/IClanWindow.hpp"
 #include "contracts/clans/ClanWindowData.hpp"
@@ -12,6 +14,7 @@
 #include "contracts/economy/Routers.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
+#include "contracts/persistence/IOutbox.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
@@ -27,11 +30,29 @@ economy::ProductMovementDTO Rewarded(economy::GeneralItemId product, int amount,
         .Of(product, amount);
 }
 
+constexpr char LifeKind[] = "team.life";
+constexpr char HelpKind[] = "team.help";
+
+const char* OutboxKind(RequestKind kind) { return kind == RequestKind::UseLife ? LifeKind : HelpKind; }
+
+/// A reply of the server, as against none: a transport failure or a time-out leaves the request for the next start.
+bool IsAnswer(const CSResponseError& error) {
+    return error.Type != CSResponseError::EType::bad_connection &&
+           error.Type != CSResponseError::EType::response_parse_exception;
+}
+
 }  // namespace
 
-ClanLivesAndCoins::ClanLivesAndCoins(Injectable& owner, CSAnalytics& analytics, std::function<IClanWindow*()> window)
+ClanLivesAndCoins::ClanLivesAndCoins(Injectable& owner, CSAnalytics& analytics, ClanPlayerTeam& team,
+                                     ClanRequests& requests, std::shared_ptr<CSChatModel> chat,
+                                     std::function<IClanWindow*()> window, std::function<void(const std::string&)> say)
     : _clanAnalytics(analytics),
+      _team(team),
+      _requests(requests),
+      _chat(std::move(chat)),
       _window(std::move(window)),
+      _say(std::move(say)),
+      _outbox{&owner},
       _analytics{&owner},
       _lives{&owner},
       _inventory{&owner},
@@ -46,6 +67,113 @@ persistence::RewardItem ClanLivesAndCoins::RewardForTeamJoin() { return {economy
 
 // ---------------------------------------------------------------------------------------------------------------
 // Lives
+
+bool ClanLivesAndCoins::AskLives(const std::function<void()>& done, FailAction fail) {
+    // Without a registered player there is no team to ask.
+    if (!_team.Player() || _team.Player()->IsPlayerFree()) return false;
+    _requests.RequestAskLife(
+        [this, done](const ModelPtr&) {
+            _clanAnalytics.EnergyAsk(_team.OwnClan());
+            _requests.RequestAskLifeTimeOut(
+                [this](const ModelPtr& model) {
+                    const auto wait = std::dynamic_pointer_cast<CSAskLifeTimeModel>(model);
+                    if (!wait) return;
+                    _chat->SetNextAskLife(wait->TimeMilSec);
+                    _clanAnalytics.EnergyAskAvailableAfter(wait->TimeMilSec,
+                                                           _team.Player() ? _team.Player()->ClanId : 0);
+                },
+                {});
+            if (done) done();
+        },
+        std::move(fail), _team.Player(), _team.Player()->ClanId);
+    return true;
+}
+
+void ClanLivesAndCoins::DonateLife(const CSAskLifeModel& ask, const std::function<void()>& done, FailAction fail) {
+    if (!_team.Player()) return;
+    const int64_t donor = _team.Player()->PlayerId;
+    const int64_t id = ask.Id;
+    PostGrant(
+        RequestKind::SendLife, ClanRequests::SendLifeRecord(*_team.Player(), ask),
+        [this, donor, id, done](const ModelPtr&) {
+            // The coins are the donor's, paid and saved with the answer (`PostGrant`), whatever became of the row.
+            for (CSAskLifeModel& open : _chat->AskLifeList) {
+                if (open.Id == id && open.CanDonate(donor)) open.HelperList.push_back(donor);
+            }
+            _chat->IsDirty = true;
+            if (done) done();
+        },
+        std::move(fail));
+}
+
+bool ClanLivesAndCoins::CollectLife(const CSDonateLifeModel& life, const std::function<void()>& done,
+                                    const FailAction& fail) {
+    if (!_team.Player()) return false;
+    if (LivesFullWith(_collectsInFlight)) {
+        if (_say) _say(texts::Localize("TXT_MAX_LIVES", game::LocalesCategory::Teams));
+        return false;
+    }
+    ++_collectsInFlight;
+    PostGrant(
+        RequestKind::UseLife, ClanRequests::UseLifeRecord(*_team.Player(), life),
+        [this, done](const ModelPtr&) {
+            // The life is the player's, added and saved with the answer (`PostGrant`), even if the page has gone.
+            --_collectsInFlight;
+            if (done) done();
+        },
+        [this, fail](const CSResponseError& error) {
+            --_collectsInFlight;
+            if (fail) fail(error);
+        });
+    return true;
+}
+
+void ClanLivesAndCoins::ResumeGrants() {
+    for (const RequestKind kind : {RequestKind::UseLife, RequestKind::SendLife}) {
+        _outbox->Resume(OutboxKind(kind), {&_grants, [this, kind](const persistence::OutboxEntry& entry) {
+                                               SendGrant(kind, entry, {}, {});
+                                           }});
+    }
+}
+
+void ClanLivesAndCoins::PostGrant(RequestKind kind, Value record, SuccessAction success, FailAction fail) {
+    _outbox->Post(OutboxKind(kind), record.ToJson(),
+                  {&_grants, [this, kind, success = std::move(success), fail = std::move(fail)](
+                                 const persistence::OutboxEntry& entry) { SendGrant(kind, entry, success, fail); }});
+}
+
+void ClanLivesAndCoins::SendGrant(RequestKind kind, const persistence::OutboxEntry& entry, SuccessAction success,
+                                  FailAction fail) {
+    Value record = Value::ParseJson(entry.Request);
+    record.Set(persistence::OutboxEntry::Field, entry.RequestId);
+    // The grant is the player's whatever became of the page that asked: a window's clear does not silence it.
+    _requests.Spared([&] {
+        _requests.Send(
+            kind, std::move(record),
+            [this, kind, id = entry.RequestId, success](const ModelPtr& model) {
+                // A second answer to the same request (sent again while the first was on its way) grants nothing.
+                const bool isFirst =
+                    _outbox->Settle(id, [this, kind] { Grant(kind); }, {&_grants, [success, model](bool) {
+                                                                            if (success) success(model);
+                                                                        }});
+                if (!isFirst && success) success(model);
+            },
+            [this, id = entry.RequestId, fail](const CSResponseError& error) {
+                if (IsAnswer(error)) _outbox->Settle(id);
+                if (fail) fail(error);
+            });
+    });
+}
+
+void ClanLivesAndCoins::Grant(RequestKind kind) {
+    if (kind == RequestKind::UseLife) {
+        AddEnergy(1);
+        _clanAnalytics.EnergyUse();
+    } else {
+        PayRewardForAskLifeHelp();
+        _clanAnalytics.EnergySend(_team.OwnClan());
+    }
+}
 
 void ClanLivesAndCoins::AddEnergy(int) {
     _lives->AddLives(1);

@@ -100,17 +100,17 @@ void UIClanDonateLifeItem::OnClickCollect() {
     }
     // The hub counts this collect until it is answered, so that quick taps on several rows cannot overfill the
     // lives, and gives the life even if this row has gone by then.
-    const bool sent =
-        hub->CollectLife(_donateLifeModel, Guarded(this, [this] {
-                             if (CSClanManager* clanHub = CSClanManager::Instance())
-                                 clanHub->ShowHintMessage(std::string(LIFE_AMOUNT) +
-                                                          texts::Localize("TXT_LIFE", game::LocalesCategory::UI));
-                             Object().Destroy();
-                             if (_parentPage) {
-                                 _parentPage->FillTopPanelContent();
-                                 _parentPage->OnRowGone();
-                             }
-                         }));
+    const bool sent = hub->LivesAndCoins().CollectLife(
+        _donateLifeModel, Guarded(this, [this] {
+            if (CSClanManager* clanHub = CSClanManager::Instance())
+                clanHub->ShowHintMessage(std::string(LIFE_AMOUNT) +
+                                         texts::Localize("TXT_LIFE", game::LocalesCategory::UI));
+            Object().Destroy();
+            if (_parentPage) {
+                _parentPage->FillTopPanelContent();
+                _parentPage->OnRowGone();
+            }
+        }));
     if (!sent) _buttonCollect->SetInteractable(true);
 }
 

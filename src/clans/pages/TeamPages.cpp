@@ -231,7 +231,7 @@ std::string CreateOrEditClanForm::OnChangedClanName(const std::string& typed) {
     const std::string text = DropHiddenControls(typed);
     NameText = text;
     const CSClanManager* hub = CSClanManager::Instance();
-    if (!WordFilter::BuiltIn().IsGoodWord(text, hub ? hub->SenderLanguage() : std::string())) {
+    if (!WordFilter::BuiltIn().IsGoodWord(text, hub ? hub->Requests().SenderLanguage() : std::string())) {
         NameText.clear();
         if (_isCreate) _state = PanelState::CreateDisabled;
         return "TXT_INCORRECT_NAME";

@@ -87,15 +87,15 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_EQ(ana.hub.ChatModel()->MessageList.back().Message, "I am here");
 
     // Ana asks, Ben gives once and earns 5 coins, Ana collects the life.
-    EXPECT_TRUE(ana.hub.AskLives({}));
+    EXPECT_TRUE(ana.hub.LivesAndCoins().AskLives({}));
     Settle();
     EXPECT_FALSE(ana.hub.EnableAskLife());
     ben.hub.PollChat({});
     Settle();
     ASSERT_EQ(ben.hub.ChatModel()->AskLifeList.size(), 1U);
     const CSAskLifeModel ask = ben.hub.ChatModel()->AskLifeList[0];
-    ben.hub.DonateLife(ask, {});
-    ben.hub.DonateLife(ask, {});
+    ben.hub.LivesAndCoins().DonateLife(ask, {});
+    ben.hub.LivesAndCoins().DonateLife(ask, {});
     Settle();
     EXPECT_EQ(ben.inventory.coins, 105);
     // The request is on the disk before it goes, and the coins with its answer: the second tap sent the same request
@@ -107,8 +107,8 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_EQ(DisplayName(lives[0].DonatePlayerName), "TempPlayerName");
     // One short of full: a second quick tap would spend a life that the lives cannot take.
     ana.lives.count = 4;
-    EXPECT_TRUE(ana.hub.CollectLife(lives[0], {}));
-    EXPECT_FALSE(ana.hub.CollectLife(lives[0], {}));
+    EXPECT_TRUE(ana.hub.LivesAndCoins().CollectLife(lives[0], {}));
+    EXPECT_FALSE(ana.hub.LivesAndCoins().CollectLife(lives[0], {}));
     ASSERT_FALSE(ana.hints.shown.empty());
     EXPECT_THAT(ana.hints.shown.back(), testing::StartsWith("TXT_MAX_LIVES"));
     Settle();
@@ -313,7 +313,7 @@ TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGon
         if (alive) rowTouched = true;
     };
     const int coins = ben.inventory.coins;
-    ben.hub.DonateLife(ben.hub.ChatModel()->AskLifeList[0], rowCallback);
+    ben.hub.LivesAndCoins().DonateLife(ben.hub.ChatModel()->AskLifeList[0], rowCallback);
     row.reset();
     ben.hub.Requests().Manager().Clear();
     Settle();
@@ -324,7 +324,7 @@ TEST_F(ClanManager, ALifeGivenOrCollectedIsCreditedWhenItsRowAndTheWindowHaveGon
     ASSERT_EQ(lives.size(), 1U);
     ana.lives.count = 3;
     row = std::make_unique<Tracked>();
-    ASSERT_TRUE(ana.hub.CollectLife(lives[0], [&rowTouched, alive = Handle<Tracked>(row.get())] {
+    ASSERT_TRUE(ana.hub.LivesAndCoins().CollectLife(lives[0], [&rowTouched, alive = Handle<Tracked>(row.get())] {
         if (alive) rowTouched = true;
     }));
     row.reset();
@@ -341,13 +341,13 @@ TEST_F(ClanManager, ALifeCollectedOrGivenAsTheGameEndedIsGrantedOnceAtTheNextSta
     if (HasFatalFailure()) return;
 
     // Each game ends with its request on the disk: the server carries it out, and the answer is lost.
-    ben.hub.DonateLife(ben.hub.ChatModel()->AskLifeList[0], {});
+    ben.hub.LivesAndCoins().DonateLife(ben.hub.ChatModel()->AskLifeList[0], {});
     const persistence::SaveRecord benSaved = ben.outbox.GetSaveDTO();
     Settle();
     const std::vector<CSDonateLifeModel> lives = LifeRequests(ana);
     ASSERT_EQ(lives.size(), 1U);
     ana.lives.count = 2;
-    ASSERT_TRUE(ana.hub.CollectLife(lives[0], {}));
+    ASSERT_TRUE(ana.hub.LivesAndCoins().CollectLife(lives[0], {}));
     const persistence::SaveRecord anaSaved = ana.outbox.GetSaveDTO();
     Settle();
     EXPECT_TRUE(LifeRequests(ana).empty()) << "the server has marked the life collected";
@@ -373,7 +373,7 @@ TEST_F(ClanManager, ALifeCollectedOrGivenAsTheGameEndedIsGrantedOnceAtTheNextSta
     anaAgain.hub.Init();
     Register(anaAgain);
     Settle();
-    ASSERT_TRUE(anaAgain.hub.CollectLife(lives[0], {}));
+    ASSERT_TRUE(anaAgain.hub.LivesAndCoins().CollectLife(lives[0], {}));
     Settle();
     EXPECT_EQ(anaAgain.lives.count, 3);
     EXPECT_TRUE(anaAgain.outbox.Waiting().empty());
@@ -477,7 +477,7 @@ TEST_F(ClanManager, SavesTheTeamAndAnswersFromItUntilThePlayerIsKnown) {
     // Without a known player the requests that need one stay silent.
     ana.hub.Requests().RequestTop100Clans([](const ModelPtr&) { FAIL(); }, [](const CSResponseError&) { FAIL(); });
     EXPECT_TRUE(ana.network.posted.empty());
-    EXPECT_FALSE(ana.hub.AskLives({}));
+    EXPECT_FALSE(ana.hub.LivesAndCoins().AskLives({}));
 }
 
 TEST_F(ClanManager, ChecksNicknamesAndQuotesForbiddenWordsLiterally) {
@@ -504,48 +504,6 @@ TEST(ClanTexts, NumbersAndTimes) {
     EXPECT_EQ(texts::HiddenItemToString(1000000), "1M");
     EXPECT_EQ(texts::TimeSpanToMinSecString(std::chrono::seconds(3723)), "1:02:03");
     EXPECT_EQ(texts::TimeSpanToMinSecString(std::chrono::seconds(245)), "04:05");
-}
-
-TEST(ClanNames, ACutNeverBreaksABase64NameOrACharacter) {
-    const std::string long_ = "Weltenbummlerin Ümit";  // 20 characters, 21 bytes.
-    CSPlayerModel player;
-    player.SetName(CryptoHelper::ToBase64(long_));
-    EXPECT_EQ(DisplayName(player.Name), "Weltenbummlerin");
-    player.SetName("Globetrotter of the world");
-    EXPECT_EQ(player.Name, "Globetrotter of");
-    player.SetName("");
-    EXPECT_EQ(player.Name, "Globetrotter of");
-    EXPECT_EQ(CutUtf16("aaaaaaaaaaaaaa\U0001F600", 15), "aaaaaaaaaaaaaa");  // No half of a pair.
-}
-
-TEST(ClanNames, ANameReadsAlikeSentPlainOrInBase64) {
-    const struct {
-        std::string sent;
-        std::string shown;
-    } cases[] = {
-        {"Wolf", "Wolf"},
-        {CryptoHelper::ToBase64("Mira"), "Mira"},
-        {"Bad\xff", "Bad\uFFFD"},
-    };
-    for (const auto& one : cases) EXPECT_EQ(DisplayName(one.sent), one.shown) << one.sent;
-}
-
-TEST(ClanNames, PlayersGoByStarsThenLevelThenTheNamesAsShown) {
-    const auto player = [](int stars, int level, std::string_view name) {
-        CSPlayerModel model;
-        model.Stars = stars;
-        model.Level = level;
-        model.Name = CryptoHelper::ToBase64(name);
-        return model;
-    };
-    // A Cyrillic name's Base64 starts with a digit, which sorts before every letter: ties must go by the name shown.
-    std::vector<CSPlayerModel> players = {player(5, 2, "b"), player(5, 2, "a"),    player(5, 3, "z"),
-                                          player(9, 0, "q"), player(1, 1, "Анна"), player(1, 1, "Zoe")};
-    std::ranges::sort(players, CSPlayerModel::SortByStarsNamesLevels);
-    std::vector<std::string> shown;
-    shown.reserve(players.size());
-    for (const CSPlayerModel& one : players) shown.push_back(one.NameToString());
-    EXPECT_THAT(shown, ElementsAre("q", "z", "a", "b", "Zoe", "Анна"));
 }
 
 }  // namespace

@@ -308,7 +308,7 @@ protected:
         ASSERT_TRUE(FoundTeam(asker, helper, name, OpenType::Open));
         helper.hub.JoinClan(Find(helper, name), {});
         Settle();
-        ASSERT_TRUE(asker.hub.AskLives({}));
+        ASSERT_TRUE(asker.hub.LivesAndCoins().AskLives({}));
         Settle();
         helper.hub.PollChat({});
         Settle();

@@ -159,48 +159,5 @@ TEST_F(Transport, LogsTheLastTwentyCallsAndPollsByTheChatsLoad) {
     }
 }
 
-TEST(ChatModel, MergesLinesOnceInTimeOrderAndDropsOwnLinesOnNews) {
-    CSChatModel chat;
-    chat.AddFakeMessage(1, 50, "mine");
-    chat.Merge(std::vector<CSChatMessageModel>{{{2, 250}, "b"}, {{2, 100}, "a"}});
-    ASSERT_EQ(chat.MessageList.size(), 2U);
-    EXPECT_EQ(chat.MessageList[0].Message, "a");
-    EXPECT_TRUE(chat.FakeMessageList.empty());
-    chat.AddFakeMessage(1, 300, "mine");
-    chat.IsDirty = false;
-    chat.Merge(std::vector<CSChatMessageModel>{{{2, 100}, "a"}});
-    EXPECT_FALSE(chat.IsDirty);
-    EXPECT_EQ(chat.FakeMessageList.size(), 1U);
-}
-
-TEST(ChatModel, MergesJoinRequestsByCount) {
-    CSChatModel chat;
-    chat.Merge(std::vector<CSAskJoinToClosedClanModel>{{1, "A"}, {2, "B"}});
-    chat.RemoveAskJoinToClosedClanItem(2);
-    chat.Merge(std::vector<CSAskJoinToClosedClanModel>{{1, "A"}});
-    EXPECT_EQ(chat.JoinPrivateClanList.size(), 1U);
-    chat.Merge(std::vector<CSAskJoinToClosedClanModel>{{1, "A"}, {2, "B"}, {3, "C"}});
-    EXPECT_EQ(chat.JoinPrivateClanList.size(), 3U);
-}
-
-TEST(ChatModel, LifeRequestsFollowTheServer) {
-    CSChatModel chat;
-    CSAskLifeModel ask;
-    ask.Id = 7;
-    ask.PlayerId = 3;
-    ask.Time = 10;
-    chat.Merge(std::vector<CSAskLifeModel>{ask});
-    chat.IsDirty = false;
-    ask.HelperList = {4};
-    chat.Merge(std::vector<CSAskLifeModel>{ask});
-    EXPECT_TRUE(chat.IsDirty);
-    EXPECT_EQ(chat.AskLifeList[0].HelperCount(), 1);
-    chat.Merge(std::vector<CSAskLifeModel>{});
-    EXPECT_TRUE(chat.AskLifeList.empty());
-    EXPECT_TRUE(chat.EnableAskLife());
-    chat.SetNextAskLife(60000);
-    EXPECT_FALSE(chat.EnableAskLife());
-}
-
 }  // namespace
 }  // namespace hv::clans

@@ -18,6 +18,7 @@
 #include "stubs/IInventoryManager.hpp"
 #include "stubs/ILivesManager.hpp"
 #include "stubs/IRuntimeSaveManager.hpp"
+#include "tests/economy/FakeStore.hpp"
 #include "tests/support/FakeLocalData.hpp"
 #include "tests/support/FakeNetwork.hpp"
 #include "tests/support/framework/RunTicked.hpp"
@@ -30,37 +31,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Answer = std::tuple<bool, std::string, std::string>;
 
-/// A store that the test answers for.
-struct Store : IStore {
-    void Initialize(const std::vector<ProductDefinition>& products, StoreListener listener) override {
-        registered = products;
-        this->listener = std::move(listener);
-        ++initializations;
-    }
-    void Purchase(const std::string& id, const std::string& requestId) override {
-        purchases.push_back(id);
-        requestIds.push_back(requestId);
-    }
-    void Recall(const std::string& id, const std::string& requestId) override {
-        recalls.push_back(id);
-        requestIds.push_back(requestId);
-    }
-    /// Every registered product, at a price in euros.
-    void Open() {
-        std::vector<StoreProduct> offered;
-        offered.reserve(registered.size());
-        for (const ProductDefinition& product : registered)
-            offered.push_back({product.id, true, "1,99 €", 1.99, "EUR"});
-        listener.initialized(offered);
-    }
-    std::vector<ProductDefinition> registered;
-    StoreListener listener;
-    std::vector<std::string> purchases;
-    std::vector<std::string> recalls;
-    /// Of every purchase and recall, in order.
-    std::vector<std::string> requestIds;
-    int initializations = 0;
-};
+using test::Store;
 
 struct Payer : services::IBankAnalyticsManagerStub {
     void TrackRealPayment(const StorePurchase&) override { ++payments; }
@@ -324,35 +295,6 @@ TEST_F(BankTest, StorePricesShowAndAreRememberedForARunWithTheStoreDown) {
     Start();
     EXPECT_EQ(PriceOf("pack0"), "$0.99");
     EXPECT_EQ(bank->GetProduct("pack0").value().Currency, "GBP");
-}
-
-TEST(StoreService, ARefusedStoreIsAskedAgainEveryFiveSeconds) {
-    test::TestRun run;
-    TickManager tick;
-    TimerManager timer{tick};
-    TaskScheduler scheduler{timer, ThreadEnvironment()};
-    ManageableTaskScheduler manageable;
-    auto store = std::make_shared<Store>();
-    DeviceServices::Current().store = store;
-    NativeStoreService service;
-    Injector injector;
-    injector.Map<TaskScheduler>().ToValue(scheduler);
-    injector.Map<IManageableTaskScheduler>().ToValue(manageable);
-    injector.Inject(manageable);
-    injector.Inject(service);
-    const auto pass = [&](double seconds) { hv::test::RunTicked(run, tick, std::lround(seconds / 0.1)); };
-    Tracked owner;
-    std::vector<bool> outcomes;
-    service.OnInitEvent.Add(&owner, [&](bool success, const std::string&) { outcomes.push_back(success); });
-    service.Init();
-    store->listener.initializeFailed("PurchasingUnavailable");
-    pass(4.5);
-    EXPECT_EQ(store->initializations, 1) << "not before five seconds";
-    pass(1);
-    EXPECT_EQ(store->initializations, 2);
-    store->Open();
-    EXPECT_THAT(outcomes, ElementsAre(false, true));
-    EXPECT_TRUE(service.Ready());
 }
 
 TEST(BankCache, AKeptRecordWithoutPricesChangesNothingAndAnotherRecordResets) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "events/goldenticket/TopScoresWindows.hpp"
-#include "events/leaderboard/ServerTexts.hpp"
-#include "framework/util/CryptoHelper.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/ScrollView.hpp"
 #include "tests/support/platform/TestCanvas.hpp"
@@ -88,17 +86,6 @@ TEST_F(LeaderBoardList, APartialUpdateRefreshesRealMembersOnlyAndNamesStayPlainT
     View().SetData(update, SetDataMode::PartialUpdate);
     EXPECT_EQ(View().RowAt(1)->NameText(), "Member 1") << "a generated member is left alone";
     EXPECT_EQ(View().RowAt(2)->NameText(), "<color=red>Renamed</color>") << "a friend's new name, as typed";
-}
-
-TEST(LeaderBoardNames, ArriveAsTextWithBytesThatAreNoUtf8Replaced) {
-    const struct {
-        std::string sent, shown;
-    } cases[] = {{CryptoHelper::ToBase64("<b>Mira</b>"), "<b>Mira</b>"},
-                 {"Wolf", "Wolf"},
-                 {"Bad\xff", "Bad\uFFFD"},
-                 {CryptoHelper::ToBase64("Bad\xff"), CryptoHelper::ToBase64("Bad\xff")},
-                 {"", ""}};
-    for (const auto& [sent, shown] : cases) EXPECT_EQ(DisplayName(sent), shown) << sent;
 }
 
 }  // namespace

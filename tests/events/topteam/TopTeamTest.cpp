@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "events/topteam/TopTeamDao.hpp"
@@ -234,6 +236,79 @@ TEST_F(TopTeam, APrizeWhoseWindowTheGameClosedOverIsShownAgainAfterARestartOnceA
     EXPECT_FALSE(third.PresentReward(afterwards)) << "and stays gone after the next restart";
     EXPECT_EQ(inventory.granted, granted) << "shown again, never paid again";
 }
+
+/// How the server meets the mark of a claimed prize that the next start sends again.
+struct TopTeamEndedRightAfterTheClaim : TopTeam, testing::WithParamInterface<RoutedNetwork::Mode> {
+    /// The game as it starts again from `save` and the outbox's `outboxSave`.
+    struct Start {
+        TopTeamDao dao;
+        TopTeamManager manager;
+    };
+    std::unique_ptr<Start> StartAgain(const persistence::SaveRecord& save, const persistence::SaveRecord& outboxSave) {
+        auto start = std::make_unique<Start>();
+        injector.Map<TopTeamDao>().ToValue(start->dao);
+        injector.Map<ITopTeamManager>().ToValue(start->manager);
+        injector.Inject(start->dao);
+        injector.Inject(start->manager);
+        outbox.ApplySaveDTO(outboxSave);
+        start->manager.EarlyInit();
+        start->manager.ApplySaveDTO(save);
+        start->manager.Init();
+        return start;
+    }
+};
+
+// What a start shows of the tournament: first a prize window kept from an earlier run, else, while its event is
+// pending, the ended tournament's results ("League Up!", the place and its Claim).
+TEST_P(TopTeamEndedRightAfterTheClaim, OfTheNextTwoStartsOneShowsTheKeptWindowAndTheOtherNothing) {
+    EndATournamentWonFirst();
+    ASSERT_TRUE(manager.IsPendingEventRewards());
+    const int64_t ended = manager.PendingRewardEventId();
+    const std::map<GeneralItemId, int> granted{{GeneralItemId::Coin, 200}};
+
+    // The Claim: the save that holds the prize and the server's mark is written, the mark goes, and the game ends
+    // before the server has it.
+    manager.DispatchReward();
+    save.Finish();
+    hv::test::RunTicked(run, tick, 2);
+    ASSERT_THAT(network.Sent(), Contains("topteam/rewards/status/set"));
+    network.queue.clear();
+    ASSERT_EQ(inventory.granted, granted);
+
+    network.mode = GetParam();
+    const auto second = StartAgain(manager.GetSaveDTO(), outbox.GetSaveDTO());
+    Settle();
+    if (GetParam() == RoutedNetwork::Mode::Up) {
+        // Answered, the mark ends the tournament here before the window has gone, and the next one runs.
+        EXPECT_FALSE(second->manager.IsPendingEventRewards());
+        EXPECT_TRUE(second->manager.IsActive());
+        EXPECT_NE(second->manager.EventId(), ended);
+    }
+    rewards::RewardsWindowData shown;
+    ASSERT_TRUE(second->manager.PresentReward(shown)) << "the kept window";
+    EXPECT_EQ(shown.Rewards, (std::vector<persistence::RewardItem>{{GeneralItemId::Coin, 200}}));
+    const size_t saves = save.written.size();
+    shown.OnHideEnd(shown.Rewards);
+    EXPECT_FALSE(second->manager.IsPendingEventRewards()) << "granted and seen, the ended tournament waits no more";
+    EXPECT_GT(save.written.size(), saves) << "kept at once";
+    save.Finish();
+
+    network.queue.clear();
+    const auto third = StartAgain(second->manager.GetSaveDTO(), outbox.GetSaveDTO());
+    rewards::RewardsWindowData none;
+    EXPECT_FALSE(third->manager.PresentReward(none)) << "no window again";
+    EXPECT_FALSE(third->manager.IsPendingEventRewards()) << "no results of the ended tournament again";
+    Settle();
+    EXPECT_FALSE(third->manager.IsPendingEventRewards());
+    EXPECT_EQ(inventory.granted, granted) << "paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TopTeamEndedRightAfterTheClaim,
+                         testing::Values(RoutedNetwork::Mode::Up, RoutedNetwork::Mode::Drop),
+                         [](const testing::TestParamInfo<RoutedNetwork::Mode>& info) {
+                             return info.param == RoutedNetwork::Mode::Up ? "TheServerAnswersTheMarkSentAgain"
+                                                                          : "TheMarkSentAgainGetsNoAnswer";
+                         });
 
 TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIsResent) {
     EndATournamentWonFirst();

@@ -1,20 +1,21 @@
 #include <gmock/gmock.h>
 
-#include "framework/actions/ActionManager.hpp"
 #include "framework/context/BaseExtensions.hpp"
 #include "framework/context/Context.hpp"
 #include "framework/context/TimerManager.hpp"
 #include "framework/states/StateDispatcher.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
+#include "tests/framework/ContextFixture.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv {
 namespace {
 
+using test::ContextTest;
+using test::Journal;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Journal = std::vector<std::string>;
 
 class NeverDefined;
 
@@ -71,17 +72,6 @@ struct Extension : IExtension {
 Installable Extend(std::string name, std::vector<Installable> items) {
     return std::make_shared<Extension>(std::move(name), std::move(items));
 }
-
-struct ContextTest : testing::Test {
-    ContextTest() {
-        root.Injector().Map<Journal>().ToValue(journal);
-        root.Install({TypeOf<ConfigurationProcessor>(), std::make_shared<InitializeExtension>()});
-    }
-
-    test::TestRun run;
-    Journal journal;
-    Context root;
-};
 
 TEST_F(ContextTest, ExtendsInBatchesThenConfiguresThenInitialisesEachObjectOnce) {
     const Installable outer = Extend("outer", {Extend("inner", {TypeOf<Bank>(), std::make_shared<Table>()})});
@@ -201,74 +191,6 @@ TEST_F(ContextTest, FactoriesBuildAnewFromTheirConstructorsArguments) {
     const Teller* second = root.Get<Teller>();
     EXPECT_NE(first, second);
     EXPECT_EQ(first->shop, second->shop);
-}
-
-struct Step : ActionBase {
-    Step(std::string name, bool finishesAtOnce) : name(std::move(name)), finishesAtOnce(finishesAtOnce) {}
-
-    bool Do() override {
-        journal->push_back(name);
-        if (work) work();
-        return finishesAtOnce;
-    }
-    void SuccessCompleteHandler() override { journal->push_back(name + " ok"); }
-    void CancelCompleteHandler() override { journal->push_back(name + " failed"); }
-
-    std::string name;
-    bool finishesAtOnce;
-    std::function<void()> work;
-    Inject<Journal> journal{this};
-};
-
-/// A parent with the children A, B and C, of which B finishes later. The test holds none of them.
-struct ActionTest : ContextTest {
-    ActionTest() {
-        root.Install(TypeOf<ExtendedActionManager>());
-        root.Initialize();
-        const auto chain = std::make_shared<Step>("P", true);
-        const auto first = std::make_shared<Step>("A", true), slow = std::make_shared<Step>("B", false);
-        first->work = [self = first.get()] { self->Complete(); };
-        chain->AddActions({first, slow, std::make_shared<Step>("C", true)});
-        chain->COMPLETE.Add([this](bool result) { outcomes.push_back(result); });
-        parent = chain.get();
-        b = slow.get();
-        root.Require<ExtendedActionManager>().AddAction(chain);
-        EXPECT_THAT(std::exchange(journal, {}), ElementsAre("P", "A", "A ok", "B"));
-    }
-
-    Handle<Step> parent;
-    Handle<Step> b;
-    std::vector<bool> outcomes;
-};
-
-TEST_F(ActionTest, TheChainWaitsForAnAsynchronousChild) {
-    b->Complete();
-    EXPECT_THAT(journal, ElementsAre("B ok", "C", "C ok", "P ok"));
-    EXPECT_THAT(outcomes, ElementsAre(true));
-    EXPECT_FALSE(parent);
-}
-
-TEST_F(ActionTest, AFailedChildFailsTheParentAndTheRestNeverRun) {
-    b->Complete(false);
-    EXPECT_THAT(journal, ElementsAre("B failed", "P failed"));
-    EXPECT_THAT(outcomes, ElementsAre(false));
-}
-
-TEST_F(ActionTest, TheChildrenOfACancelledParentGoOnAndEndItAgain) {
-    parent->Complete(false);
-    EXPECT_TRUE(root.Require<ExtendedActionManager>().Actions().empty());
-    b->Complete();
-    EXPECT_THAT(journal, ElementsAre("P failed", "B ok", "C", "C ok", "P ok"));
-    EXPECT_THAT(outcomes, ElementsAre(false, true));
-    EXPECT_FALSE(parent);
-}
-
-TEST_F(ActionTest, AChildOfAnEndedActionRunsOnItsOwn) {
-    const ActionPtr ended = parent->shared_from_this();
-    b->Complete();
-    ended->AddAction(std::make_shared<Step>("late", false));
-    EXPECT_EQ(journal.back(), "late");
-    EXPECT_EQ(root.Require<ExtendedActionManager>().Actions().size(), 1u);
 }
 
 }  // namespace

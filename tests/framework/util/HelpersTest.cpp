@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "framework/context/Binding.hpp"
-#include "framework/log/Assert.hpp"
-#include "framework/time/Countdown.hpp"
-#include "framework/time/TimeHelper.hpp"
 #include "framework/util/ClientVersionUtilites.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "framework/util/Geometry.hpp"
@@ -17,60 +13,14 @@
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/text/RichText.hpp"
+#include "tests/framework/ExpectTexts.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv {
 namespace {
 
 using namespace std::chrono_literals;
-using Texts = std::vector<std::pair<std::string, std::string>>;
-
-/// "_" in an expected text stands for the thin space.
-void ExpectTexts(const Texts& cases) {
-    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, ReplaceAll(expected, "_", ThinSpace));
-}
-
-TEST(TimeHelper, WritesDurationsInTheCurrentLanguage) {
-    test::TestRun run;
-    ExpectTexts({{TimeHelper::Format(307, true, false, false, false), "0:05:07"},
-                 {TimeHelper::Format(0, false, true, false, false), "0s"},
-                 {TimeHelper::Format(3605, false, true, false, false), "1h 5s"},
-                 {TimeHelper::Format(90061, false, true, false, true), "1d 1h 1m"},
-                 {TimeHelper::Format(694'861, false, true, true, true), "1w 1d 1h"},
-                 {TimeHelper::Format(NAN, true, false, false, false), "0s"},
-                 {TimeHelper::Format(INFINITY, true, false, false, false), "0s"},
-                 {TimeHelper::FormatTimer(90061, 48), "25:01:01"},
-                 {FormatCountdown(259'199), "71:59:59"},
-                 {TimeHelper::FormatDynamicTimer(3605), "1h 00m 05s"},
-                 {TimeHelper::FormatDynamicTimer(90061, 2), "1d 01h"},
-                 {TimeFormatter::ToTimeString(7min + 3s), "07:03"},
-                 {TimeFormatter::ToTimeString(26h + 7min + 3s), "26:07:03"},
-                 {TimeHelper::DateTimeFormatFrom(DateOptions::ToDateTime(1'600'000'000), 60), "13/09/2020 12:25"}});
-
-    // The text of the days places their number, with a space or without.
-    TimeHelper::LocalizeFormats([](std::string_view key) { return key == "TXT_DAYS" ? "{0}日" : ToUpperAscii(key); });
-    ExpectTexts({{TimeHelper::Format(90061, false, true, false, true), "1D 1H 1M"},
-                 {TimeHelper::Format(-1, false, true, false, true), "0S"},
-                 {TimeHelper::FormatTimer(90061, 24), "1日"},
-                 {FormatCountdown(259'200), "3日"},
-                 {TimeHelper::FormatHours(7200), "2H"},
-                 {Helper::SecondToHours(90'000), "25H"}});
-
-    TimeHelper::LocalizeFormats(ToUpperAscii, [](int64_t days) { return days == 1 ? "1 Tag" : "Tage"; });
-    ExpectTexts({{TimeHelper::FormatTimer(90061, 24), "1 Tag"},
-                 {FormatCountdown(259'200), "Tage"},
-                 {TimeHelper::Format(90061, false, true, false, true), "1D 1H 1M"}});
-}
-
-TEST(TimeHelper, TimeLeftIgnoresChangesOfTheDevicesClock) {
-    test::TestRun run;
-    const int64_t now = TimeHelper::UtcTimestamp();
-    Clock::SetUtcNow(Clock::UtcNow() + 48h);
-    EXPECT_EQ(TimeHelper::ExpireTimeInSeconds(now - 5), -5);
-    EXPECT_EQ(TimeHelper::ExpireTimeInHours(now - 5), 0);
-    EXPECT_EQ(TimeHelper::ExpireTimeInHours(now + 30), 1);
-    EXPECT_EQ(TimeHelper::ExpireTimeInHours(now + int64_t{3} * 3600 - 60), 2);
-}
+using test::ExpectTexts;
 
 TEST(Helper, WritesAmounts) {
     ExpectTexts({{Helper::FormatWithThinSpace(1234567), "1_234_567"},
@@ -128,48 +78,6 @@ TEST(CryptoHelper, DecryptsOnlyWithThePasswordAndTheSalt) {
     EXPECT_THROW(CryptoHelper::Decrypt("not base64!", "key"), std::invalid_argument);
     Settings::Set("crypto-salt", "0123456789abcdef");
     EXPECT_EQ(CryptoHelper::Decrypt(secret, "key"), std::nullopt);
-}
-
-TEST(Assert, FailsWithTheCallersMessageOrAStockOne) {
-    const auto failure = [](auto check) {
-        try {
-            check();
-        } catch (const std::invalid_argument& error) {
-            return std::string(error.what());
-        }
-        return std::string("passed");
-    };
-    const int* none = nullptr;
-    const std::exception* error = nullptr;
-    const std::runtime_error runtime("x");
-    const struct {
-        std::string outcome;
-        std::string expected;
-    } cases[] = {
-        {failure([&] { Assert::NotNull(none); }), "this argument is required; it must not null"},
-        {failure([&] { Assert::NotNull(none, "BoosterToBuy need to be set!"); }), "BoosterToBuy need to be set!"},
-        {failure([] { Assert::IsTrue(false); }), "this expression must be true"},
-        {failure([] { Assert::HasText(""); }),
-         "this String argument must have text; it must not be null, empty or blank"},
-        {failure([] { Assert::HasText(" "); }), "passed"},
-        {failure([&] { Assert::IsInstanceOf<std::runtime_error>(error); }),
-         "this argument is required; it must not null"},
-        {failure([&] { Assert::IsInstanceOf<std::logic_error>(static_cast<const std::exception*>(&runtime)); }),
-         "this argument is not of type \"std::logic_error\""},
-        {failure([] { Assert::IsSubclassOf<std::runtime_error, std::exception>(); }), "passed"},
-        {failure([] { Assert::IsSubclassOf<std::exception, std::exception>(); }),
-         "std::exception, , this argument is not a subclass of std::exception"},
-    };
-    for (const auto& [outcome, expected] : cases) EXPECT_EQ(outcome, expected);
-}
-
-TEST(Binding, KeepsEachChainOnce) {
-    Binding binding;
-    const int from = 0, to = 0;
-    binding.Bind(&from, "x", &to, "y");
-    binding.Bind(&from, "x", &to, "y");
-    binding.Bind(&from, "x", &to, "z");
-    EXPECT_EQ(binding.Chains().size(), 2u);
 }
 
 TEST(ClientVersion, ComparesPartByPart) {

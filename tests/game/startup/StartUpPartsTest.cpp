@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "contracts/game/GenericActions.hpp"
-#include "game/composition/BindingTable.hpp"
 #include "game/startup/AssetBundles.hpp"
 #include "game/startup/BundleRuntimeUtils.hpp"
 #include "game/startup/Downloads.hpp"
 #include "game/startup/ForceUpdate.hpp"
-#include "game/states/InitializationState.hpp"
 #include "shell/assets/IPrefabManager.hpp"
 #include "stubs/IMapProgressManager.hpp"
 #include "stubs/IPlayerManager.hpp"
@@ -124,26 +122,6 @@ TEST(BundleRuntimeUtils, ChoosesTheTextureFormatsThatTheDeviceTakes) {
     EXPECT_EQ(BundleRuntimeUtils::TextureTarget(RuntimePlatform::Editor, {.astc = true}, "", 1080), Generic);
     EXPECT_TRUE(BundleRuntimeUtils::IsMobile(Android));
     EXPECT_FALSE(BundleRuntimeUtils::IsMobile(RuntimePlatform::Editor));
-}
-
-TEST(BindingTable, HasEveryManagerOnceInItsPlace) {
-    const std::vector<BindingRow> rows = ManagerBindings();
-    EXPECT_EQ(rows.size(), 131u);
-    for (const BindingRow& row : rows) EXPECT_FALSE(row.empty());
-}
-
-TEST(InitializationState, RunsTwentyThreeStepsEachWithItsLabel) {
-    const std::vector<ActionPtr> chain = InitializationState::Steps();
-    ASSERT_EQ(chain.size(), 46u);
-    std::vector<std::string> labels;
-    for (size_t at = 1; at < chain.size(); at += 2)
-        labels.push_back(dynamic_cast<const LogAction&>(*chain[at]).LogText);
-    EXPECT_EQ(labels.front(), "InitEngineAction completed");
-    EXPECT_EQ(labels[11], "Bundles load completed");
-    // The map starts before the last two steps.
-    EXPECT_EQ(labels[20], "SwitchGameStateAction completed");
-    EXPECT_NE(dynamic_cast<const SwitchGameStateAction*>(chain[40].get()), nullptr);
-    EXPECT_EQ(labels.back(), "SendAnalyticsLifeAskAvailableAction completed");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "contracts/game/GenericActions.hpp"
 #include "framework/actions/ActionManager.hpp"
 #include "framework/context/Context.hpp"
 #include "game/states/InitializationState.hpp"
@@ -118,6 +119,20 @@ TEST_F(InitializationSteps, APostcardLeftFarBehindOpensByItsPointsLevelOnTheWhol
     player.level = 25;
     Run(14);
     EXPECT_EQ(postcards.opened, (std::vector<std::string>{"Amsterdam_info5", "Paris_info2"}));
+}
+
+TEST(InitializationState, RunsTwentyThreeStepsEachWithItsLabel) {
+    const std::vector<ActionPtr> chain = InitializationState::Steps();
+    ASSERT_EQ(chain.size(), 46u);
+    std::vector<std::string> labels;
+    for (size_t at = 1; at < chain.size(); at += 2)
+        labels.push_back(dynamic_cast<const LogAction&>(*chain[at]).LogText);
+    EXPECT_EQ(labels.front(), "InitEngineAction completed");
+    EXPECT_EQ(labels[11], "Bundles load completed");
+    // The map starts before the last two steps.
+    EXPECT_EQ(labels[20], "SwitchGameStateAction completed");
+    EXPECT_NE(dynamic_cast<const SwitchGameStateAction*>(chain[40].get()), nullptr);
+    EXPECT_EQ(labels.back(), "SendAnalyticsLifeAskAvailableAction completed");
 }
 
 }  // namespace

@@ -13,12 +13,10 @@
 #include "platform/device/Store.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "rewards/views/ChestViews.hpp"
-#include "rewards/views/Configurators.hpp"
 #include "rewards/window/RewardsAnimator.hpp"
 #include "stubs/IAdsManager.hpp"
 #include "stubs/IAnalyticManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
-#include "tests/shell/ShellFixture.hpp"
 #include "tests/support/platform/TestRun.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/WindowLayerController.hpp"
@@ -256,38 +254,6 @@ TEST_F(RewardsWindow, MoreRewardsThanAnyAreaHoldsAreAllGranted) {
 TEST(RewardsAnimatorText, TimedItemsCountInTimeAndOthersInPieces) {
     EXPECT_EQ(RewardsAnimator::FormattedCount(500, GeneralItemId::Coin), "x500");
     EXPECT_EQ(RewardsAnimator::FormattedCount(3600, GeneralItemId::InfinityLives), "1h");
-}
-
-TEST(RewardsConfigurators, TimedBoostersShowTheirBoostersIconAndUnknownChestsHaveNoTemplate) {
-    const RewardsConfigurator rewards;
-    EXPECT_EQ(rewards.GetName(GeneralItemId::InfinityBombBooster), "SHOP_BOMB");
-    EXPECT_EQ(rewards.GetName(GeneralItemId::Coin), "SHOP_COINS");
-    EXPECT_FALSE(rewards.GetName(GeneralItemId::PaintPoints));
-    const ChestsConfigurator chests;
-    EXPECT_FALSE(chests.TemplateName(ChestType::Unknown));
-    EXPECT_EQ(chests.TemplateName(ChestType::RoyalRush_2), "TOPSCOREBOX2");
-}
-
-struct ChestTemplates : shell::ShellFixture {
-    ChestTemplates() { Start(); }
-
-    shell::PrefabResultPtr Loaded(ChestsConfigurator& chests) {
-        const shell::PrefabResultPtr chest = chests.GetInstance(ChestType::TreasureWood, shell::PrefabPriority::High);
-        EXPECT_TRUE(run.RunUntil([&] { return !chest->IsLoading(); }, 5));
-        return chest;
-    }
-};
-
-TEST_F(ChestTemplates, AChestTemplateUnloadedWhileNoChestWasOutIsLoadedAgain) {
-    ChestsConfigurator chests;
-    context->Injector().Inject(chests);
-    chests.Release(Loaded(chests)->Instantiate());
-    chests.Unload(ChestType::TreasureWood, true);
-    EXPECT_NO_THROW(Loaded(chests)->Instantiate());
-
-    chests.UnloadChests(true);
-    Prefabs().UnloadUnusedAssets();
-    EXPECT_NO_THROW(Loaded(chests)->Instantiate());
 }
 
 }  // namespace

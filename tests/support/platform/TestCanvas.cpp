@@ -4,6 +4,7 @@
 
 #include "platform/core/Application.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/render/Graphics.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/events/EventSystem.hpp"
@@ -33,6 +34,22 @@ Rect TestCanvas::Area(std::string_view path) const {
 std::string TestCanvas::HitAt(Vec2 point) const {
     const SceneObject* hit = EventSystem::Raycast(point + Middle());
     return hit ? hit->Name() : std::string();
+}
+
+std::string TestCanvas::ColorsAt(std::initializer_list<Vec2i> points) const {
+    const Bitmap picture = Graphics::Screenshot();
+    const std::pair<Pixel, char> known[] = {{{255, 0, 0, 255}, 'r'},
+                                            {{0, 255, 0, 255}, 'g'},
+                                            {{0, 0, 255, 255}, 'b'},
+                                            {{255, 255, 255, 255}, 'w'},
+                                            {{0, 0, 0, 255}, 'k'}};
+    std::string colors;
+    for (const Vec2i point : points) {
+        const Pixel pixel = picture.At(picture.Width() / 2 + point.x, picture.Height() / 2 - point.y);
+        const auto* match = std::ranges::find(known, pixel, &std::pair<Pixel, char>::first);
+        colors += match == std::end(known) ? '~' : match->second;
+    }
+    return colors;
 }
 
 void TestCanvas::Press(Vec2 point) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "platform/scene/SceneObject.hpp"
@@ -23,6 +25,8 @@ public:
     Rect Area(std::string_view path) const;
     /// The name of what a tap there would hit; empty for nothing.
     std::string HitAt(Vec2 point) const;
+    /// For each point of a screenshot, "r", "g", "b", "w" (white), "k" (black) or "~" (anything else).
+    std::string ColorsAt(std::initializer_list<Vec2i> points) const;
 
     // Each of these runs the frames that it takes.
     void Press(Vec2 point);

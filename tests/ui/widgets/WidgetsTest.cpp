@@ -1,41 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Camera.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "tests/support/platform/TestCanvas.hpp"
-#include "ui/scene/FadeView.hpp"
-#include "ui/scene/ScreenEffects.hpp"
 #include "ui/widgets/Buttons.hpp"
 #include "ui/widgets/UIUtils.hpp"
-#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::ui {
 
 namespace {
-
-TEST(FadeView, ReportsTapsOnlyWhenDarkAndANewFadeCompletesTheOld) {
-    test::TestCanvas ui(R"({"name": "Fade", "include": "Scenes/Fade"})");
-    auto& fade = ui.Get<FadeView>("Fade");
-    int taps = 0;
-    int ends = 0;
-    fade.OnClickedEvent.Add([&] { ++taps; });
-    fade.OnAnimationCompleteEvent.Add([&] { ++ends; });
-
-    fade.FadeIn(false, 2, 2);
-    ui.Tap({0, 0});
-    EXPECT_EQ(taps, 0);
-    ui.run.RunFor(0.25);
-    EXPECT_FLOAT_EQ(fade.Transparency(), 0.67f) << "overrides above 1 are ignored";
-    ui.Tap({0, 0});
-    EXPECT_EQ(taps, 1);
-
-    fade.FadeOut(false);
-    fade.FadeIn(true);
-    EXPECT_EQ(ends, 3);
-    EXPECT_EQ(ui.HitAt({0, 0}), "Fade") << "the completed fade-out must not let taps through the dark";
-    fade.FadeOut(true);
-    EXPECT_EQ(ui.HitAt({0, 0}), "");
-}
 
 TEST(UIUtils, AListAddedTwiceIsRaisedTwiceAndRemovedAtOnce) {
     test::TestCanvas ui(R"({"name": "Go", "include": "kit/Button"})");
@@ -94,31 +66,6 @@ TEST(SubLayerOverride, PutsAHudInfoBubbleOnTheHudLayerAboveItsPanels) {
     EXPECT_EQ(bubble.GetSortingLayer(), SortingLayer("UI_HUD"));
     EXPECT_EQ(bubble.SortingOrder(), 10);
     EXPECT_EQ(ui.Get<Canvas>("Panel").SortingOrder(), 0);
-}
-
-TEST(UILinks, ADestroyedTargetIsGoneAndOneOfAnotherClassIsAnError) {
-    test::TestCanvas ui(R"({"name": "Go", "include": "kit/Button"})");
-    UILinkStorageManager links;
-    links.Link(UILinkKey::Character, ui.Get<Button>("Go"));
-    EXPECT_TRUE(links.GetComponent<Button>(UILinkKey::Character));
-    EXPECT_THROW(links.GetComponent<Text>(UILinkKey::Character), std::bad_cast);
-    ui.Node("Go").DestroyImmediate();
-    EXPECT_FALSE(links.HasKey(UILinkKey::Character));
-}
-
-TEST(GrayscaleEffect, FadesToGreyAndSwitchesItselfOffAfterFadingBack) {
-    test::TestRun run;
-    auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
-    auto& effect = camera.Object().AddComponent<CameraGrayscalePostEffect>();
-    effect.SetGrayscale(GrayscaleType::All);
-    run.RunFor(0.5);
-    effect.SetGrayscale(GrayscaleType::All);
-    run.RunFor(0.25);
-    EXPECT_NEAR(camera.greyAmount, 0.75f, 0.03f) << "the same mode does not restart the fade";
-    effect.SetGrayscale(GrayscaleType::None);
-    run.RunFor(1.1);
-    EXPECT_EQ(camera.greyAmount, 0);
-    EXPECT_FALSE(effect.IsEnabled());
 }
 
 }  // namespace

@@ -3,35 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Application.hpp"
-#include "platform/render/Graphics.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/canvas/CanvasGroup.hpp"
 #include "platform/widgets/events/EventSystem.hpp"
-#include "platform/widgets/graphics/Image.hpp"
 #include "tests/support/platform/TestCanvas.hpp"
 
 namespace hv {
 namespace {
 
 using test::TestCanvas;
-
-/// "r", "g", "b", "w" (white), "k" (black) or "~" (anything else) for each point of a screenshot.
-std::string ColorsAt(std::initializer_list<Vec2i> points) {
-    const Bitmap picture = Graphics::Screenshot();
-    const std::pair<Pixel, char> known[] = {{{255, 0, 0, 255}, 'r'},
-                                            {{0, 255, 0, 255}, 'g'},
-                                            {{0, 0, 255, 255}, 'b'},
-                                            {{255, 255, 255, 255}, 'w'},
-                                            {{0, 0, 0, 255}, 'k'}};
-    std::string colors;
-    for (const Vec2i point : points) {
-        const Pixel pixel = picture.At(picture.Width() / 2 + point.x, picture.Height() / 2 - point.y);
-        const auto* match = std::ranges::find(known, pixel, &std::pair<Pixel, char>::first);
-        colors += match == std::end(known) ? '~' : match->second;
-    }
-    return colors;
-}
 
 TEST(Canvas, TheReferenceSizeFitsAnyScreen) {
     TestCanvas ui(R"({"name": "Safe", "SafeArea": {}})");
@@ -73,11 +54,11 @@ TEST(Canvas, DrawingAndHitTestingAgreeOnOrderMasksAndMirroring) {
         return names;
     };
     EXPECT_EQ(hits(), "Red,,,Blue,,");
-    EXPECT_EQ(ColorsAt(points), "rkkbk");
+    EXPECT_EQ(ui.ColorsAt(points), "rkkbk");
 
     ui.Get<Canvas>("Lifted").SetOverrideSorting(true);
     EXPECT_EQ(hits(), "Red,,,Lifted,Lifted,");
-    EXPECT_EQ(ColorsAt(points), "rkkgg");
+    EXPECT_EQ(ui.ColorsAt(points), "rkkgg");
     EXPECT_EQ(EventSystem::RaycastAll({540, 1050}).size(), 2u);
 
     ui.Get<Canvas>("Lifted").raycasts = false;
@@ -98,11 +79,11 @@ TEST(Canvas, ANestedCanvasThatTakesAPlaceOfItsOwnStaysInFrontOfWhatHoldsIt) {
             {"name": "Backdrop", "Rect": {"size": [300, 100]}, "Canvas": {"overrideSorting": true,
               "sortingLayer": "UI_POPUP", "order": -10}, "Image": {"color": "#00ff00"}}]})");
     const std::initializer_list<Vec2i> points = {{0, 0}, {125, 0}, {0, 400}, {125, 400}};
-    EXPECT_EQ(ColorsAt(points), "rgwg");
+    EXPECT_EQ(ui.ColorsAt(points), "rgwg");
     EXPECT_EQ(ui.HitAt({0, 0}), "Row");
 
     ui.Get<Canvas>("Row").SetOverrideSorting(true);
-    EXPECT_EQ(ColorsAt(points), "rgwg");
+    EXPECT_EQ(ui.ColorsAt(points), "rgwg");
     EXPECT_EQ(ui.HitAt({0, 0}), "Row");
     EXPECT_EQ(ui.HitAt({125, 0}), "Cover");
 }
@@ -111,60 +92,11 @@ TEST(Canvas, GroupsReachIntoNestedCanvasesUnlessTheyAreIgnored) {
     TestCanvas ui(R"({"name": "Outer", "Rect": {}, "CanvasGroup": {"alpha": 0, "blocksRaycasts": false}, "children": [
         {"name": "Inner", "Rect": {}, "Canvas": {"overrideSorting": true}, "Image": {}, "CanvasGroup": {}}]})");
     EXPECT_EQ(ui.HitAt({0, 0}), "");
-    EXPECT_EQ(ColorsAt({{0, 0}}), "k");
+    EXPECT_EQ(ui.ColorsAt({{0, 0}}), "k");
 
     ui.Get<CanvasGroup>("Inner").ignoreParents = true;
     EXPECT_EQ(ui.HitAt({0, 0}), "Inner");
-    EXPECT_EQ(ColorsAt({{0, 0}}), "w");
-}
-
-TEST(Image, FillsGrowTheWayTheyAreNamed) {
-    TestCanvas ui(R"({"name": "Gauge", "Rect": {}, "Image": {}})");
-    const struct {
-        ImageFill fill;
-        float amount;
-        float startAngle;
-        /// The four quarters, clockwise from the top right.
-        const char* quarters;
-    } cases[] = {{ImageFill::Right, 0.5f, 0, "kkww"},          {ImageFill::Down, 0.5f, 0, "wkkw"},
-                 {ImageFill::Clockwise, 0.75f, 0, "wwwk"},     {ImageFill::Clockwise, 0.25f, 180, "kkwk"},
-                 {ImageFill::Anticlockwise, 0.5f, 90, "wkkw"}, {ImageFill::Clockwise, 0, 0, "kkkk"}};
-    Image& image = ui.Get<Image>("Gauge");
-    for (const auto& [fill, amount, startAngle, quarters] : cases) {
-        image.fill = fill;
-        image.fillAmount = amount;
-        image.startAngle = startAngle;
-        EXPECT_EQ(ColorsAt({{45, 40}, {45, -40}, {-45, -40}, {-45, 40}}), quarters) << EnumName(fill) << " " << amount;
-    }
-}
-
-TEST(RawImage, ItsWindowMovesAndMirrorsAndRepeatsTheEdge) {
-    TestCanvas ui(R"({"name": "Picture", "Rect": {"size": [400, 100]}, "RawImage": {}})");
-    Bitmap picture(64, 64, {255, 0, 0, 255});
-    picture.Paste(Bitmap(32, 64, {0, 0, 255, 255}), 32, 0);
-    RawImage& image = ui.Get<RawImage>("Picture");
-    image.SetTexture(Texture::FromBitmap(std::move(picture)));
-
-    const std::pair<Rect, const char*> cases[] = {
-        {{0, 0, 1, 1}, "rrbb"}, {{1, 0, -1, 1}, "bbrr"}, {{-1, 0, 2, 1}, "rrrb"}};
-    for (const auto& [uv, colors] : cases) {
-        image.uv = uv;
-        EXPECT_EQ(ColorsAt({{-150, 0}, {-50, 0}, {50, 0}, {150, 0}}), colors);
-    }
-}
-
-TEST(Control, IsDrawnSmallerWhilePressedAndGreyWhenDisabled) {
-    TestCanvas ui(R"(
-        {"name": "Go", "Rect": {"size": [400, 400]}, "Image": {"color": "#ff0000"}, "Button": {}},
-        {"name": "Off", "Rect": {"at": [0, 500]}, "Button": {"interactable": false},
-         "children": [{"Rect": {}, "Image": {"color": "#ff0000"}}]})");
-    ui.Press({195, 0});
-    ui.run.RunFor(0.2);
-    EXPECT_EQ(ColorsAt({{195, 0}, {170, 0}, {0, 500}}), "kr~");
-    EXPECT_EQ(ui.HitAt({195, 0}), "Go");
-    ui.Release();
-    ui.run.RunFor(0.5);
-    EXPECT_EQ(ColorsAt({{195, 0}, {205, 0}}), "rk");
+    EXPECT_EQ(ui.ColorsAt({{0, 0}}), "w");
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 #include "platform/core/Application.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/widgets/canvas/Canvas.hpp"
-#include "platform/widgets/controls/Slider.hpp"
 #include "platform/widgets/controls/Toggle.hpp"
 #include "platform/widgets/graphics/Image.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/AssetTables.hpp"
 #include "shell/layers/UILayers.hpp"
 #include "shell/sprites/ImageOverrideSpinnerManager.hpp"
@@ -21,7 +20,6 @@
 #include "ui/location/HudGeneral.hpp"
 #include "ui/location/LocationHud.hpp"
 #include "ui/location/LocationStateManager.hpp"
-#include "ui/scene/PreloaderComponent.hpp"
 #include "ui/windows/Backdrop.hpp"
 #include "ui/windows/BasePopUpBlurManager.hpp"
 #include "ui/windows/ExitManager.hpp"
@@ -529,36 +527,6 @@ TEST_F(Windows, AWindowThatIsSlowToShowGetsASpinnerAfterHalfASecondUntilAWindowS
     Manager().Open(BANK);
     Settle();
     EXPECT_FALSE(isSpinning());
-}
-
-TEST(Preloader, CreepsForwardAndRunsOutBeforeItHides) {
-    test::TestRun run;
-    Resources::Put(ResourceKind::Template, "Test/Root",
-                   R"({"include": "Scenes/Start", "VantorStartBehaviour": null, "overrides": {"LOADING": {"children": [
-        {"name": "Screen", "include": "Scenes/StartScreen", "WelcomeScreenComponent": {"hud": "../../HUD"}}]}}})");
-    SceneObject& root = Template::Load("Test/Root").Instantiate();
-    auto& preloader = *root.GetComponentInChildren<PreloaderComponent>(Inactive::Include);
-    const auto& bar = *root.GetComponentInChildren<Slider>(Inactive::Include);
-    const auto& hud = root.FindDescendant("HUD")->RequireComponent<Canvas>();
-    bool isHidden = false;
-    preloader.Hided.Add(&preloader, [&] { isHidden = true; });
-
-    preloader.PreloaderVisible(true);
-    preloader.SetValue(50);
-    run.RunFrames(10);
-    const float early = bar.NormalizedValue();
-    EXPECT_TRUE(early > 0 && early < 0.5f) << early;
-    preloader.SetValue(0);
-    run.RunFrames(10);
-    EXPECT_GE(bar.NormalizedValue(), early);
-    EXPECT_FALSE(hud.IsEnabled());
-
-    preloader.PreloaderVisible(false);
-    run.RunFrames(5);
-    EXPECT_FALSE(isHidden);
-    run.RunFrames(10);
-    EXPECT_TRUE(isHidden);
-    EXPECT_TRUE(hud.IsEnabled());
 }
 
 }  // namespace

@@ -17,6 +17,20 @@ namespace {
 using test::TestCanvas;
 using testing::ElementsAre;
 
+TEST(Control, IsDrawnSmallerWhilePressedAndGreyWhenDisabled) {
+    TestCanvas ui(R"(
+        {"name": "Go", "Rect": {"size": [400, 400]}, "Image": {"color": "#ff0000"}, "Button": {}},
+        {"name": "Off", "Rect": {"at": [0, 500]}, "Button": {"interactable": false},
+         "children": [{"Rect": {}, "Image": {"color": "#ff0000"}}]})");
+    ui.Press({195, 0});
+    ui.run.RunFor(0.2);
+    EXPECT_EQ(ui.ColorsAt({{195, 0}, {170, 0}, {0, 500}}), "kr~");
+    EXPECT_EQ(ui.HitAt({195, 0}), "Go");
+    ui.Release();
+    ui.run.RunFor(0.5);
+    EXPECT_EQ(ui.ColorsAt({{195, 0}, {205, 0}}), "rk");
+}
+
 TEST(Toggle, InAGroupTheOldOneReportsOffFirstAndOneStaysOn) {
     TestCanvas ui(R"({"name": "Tabs", "Rect": {}, "ToggleGroup": {}, "children": [
         {"name": "A", "Rect": {"at": [-100, 0]}, "Toggle": {"group": "..", "isOn": true}},
