@@ -96,6 +96,8 @@ struct StandInServers::Write {
     std::exception_ptr failure;
     Database::Mark mark;
     bool isDone = false;
+    /// Woken when it is done, or when it is the first to wait and no commit is under way.
+    std::condition_variable woken;
 };
 
 ServerAnswer StandInServers::Answer(const ServerRequest& request) {
@@ -141,7 +143,7 @@ Router::Finish StandInServers::Written(const ServerRequest& request, const Route
     std::unique_lock lock(_mutex);
     _writes.push_back(&write);
     while (true) {
-        _committed.wait(lock, [&] { return write.isDone || !_isCommitting; });
+        write.woken.wait(lock, [&] { return write.isDone || !_isCommitting; });
         if (write.isDone) break;
         // This one writes what waits in the next commit, which need not hold its own.
         _isCommitting = true;
@@ -165,9 +167,13 @@ Router::Finish StandInServers::Written(const ServerRequest& request, const Route
         }
         lock.lock();
         // Committed, and not yet on the disk: the next commit begins while this one's writers wait for the sync.
-        for (Write* each : batch) each->isDone = true;
+        // Each wakes only those it concerns, as a wait for the mutex costs every thread woken.
+        for (Write* each : batch) {
+            each->isDone = true;
+            if (each != &write) each->woken.notify_one();
+        }
         _isCommitting = false;
-        _committed.notify_all();
+        if (!_writes.empty() && _writes.front() != &write) _writes.front()->woken.notify_one();
     }
     lock.unlock();
     seen = write.mark;

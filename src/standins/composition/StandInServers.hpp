@@ -57,7 +57,6 @@ private:
     ServerAnswer Failed(const ServerRequest& request, const std::exception_ptr& failure) const;
 
     std::mutex _mutex;
-    std::condition_variable _committed;
     /// The writes that wait for the next commit, and whether one is under way.
     std::vector<Write*> _writes;
     bool _isCommitting = false;

@@ -384,7 +384,7 @@ TEST_F(ClanManager, ALifeWhoseCommitTheDiskFailedToTakeStaysInTheOutboxAndIsGran
     Profile ben("ben-disk", 322);
     AskInATeam(ana, ben, "diskless");
     if (HasFatalFailure()) return;
-    ben.hub.DonateLife(ben.hub.ChatModel()->AskLifeList[0], {});
+    ben.hub.LivesAndCoins().DonateLife(ben.hub.ChatModel()->AskLifeList[0], {});
     Settle();
     const std::vector<CSDonateLifeModel> lives = LifeRequests(ana);
     ASSERT_EQ(lives.size(), 1U);
@@ -394,7 +394,7 @@ TEST_F(ClanManager, ALifeWhoseCommitTheDiskFailedToTakeStaysInTheOutboxAndIsGran
     const test::ExpectLoggedError notKept("is not answered");
     standins::StandInServers::Embedded()->Data().SyncWith([](int) { return EIO; });
     ana.lives.count = 2;
-    ASSERT_TRUE(ana.hub.CollectLife(lives[0], {}));
+    ASSERT_TRUE(ana.hub.LivesAndCoins().CollectLife(lives[0], {}));
     Settle();
     EXPECT_EQ(ana.lives.count, 2);
     ASSERT_EQ(ana.outbox.Waiting().size(), 1U);
