@@ -762,8 +762,7 @@ TEST(ClanWindow, TheMoveQuestionShowsBothTeamsOnCardsOfTheirOwn) {
     jump->CurrentClan->Name = "Nomads";
     jump->NewClan = std::make_shared<clans::CSClanModel>();
     jump->NewClan->Name = "<b>Globetrotters</b>";
-    ASSERT_TRUE(clans::CSClanManager::OpenTeamWindow());
-    clans::CSClanManager::OpenTeamWindow()->ShowJumpToClan(jump);
+    Popup().ShowJumpToClan(jump);
     auto* page = Popup().FindPage<clans::UIClanPageJumpToClan>();
     ASSERT_NE(page, nullptr);
     const auto card = [page](const char* name) {
@@ -891,8 +890,7 @@ TEST(ClanWindow, AVisitorsViewOfATeamShowsItsMembersInFullColourWithoutOfferingT
     Driver& driver = ada.window.driver;
     auto nomads = std::make_shared<clans::CSClanModel>();
     nomads->ClanId = Nomads;
-    ASSERT_TRUE(clans::CSClanManager::OpenTeamWindow());
-    clans::CSClanManager::OpenTeamWindow()->ShowClanDetail(nomads);
+    Popup().ShowClanDetail(nomads);
     driver.Do("wait 3");
     ASSERT_TRUE(Shows<clans::UIClanPageClanDetail>());
     int rows = 0;
@@ -1242,8 +1240,7 @@ std::string SpriteOf(const std::string& path) {
 TEST(ClanWindow, TheCreatePageOpensOnTheBadgesAndTheBadgeChosenShowsOnThePage) {
     TeamWindow window;
     Driver& driver = window.driver;
-    ASSERT_TRUE(clans::CSClanManager::OpenTeamWindow());
-    clans::CSClanManager::OpenTeamWindow()->ShowCreateOrEditClan(clans::CSClanModel::GetDefaultClan());
+    Popup().ShowCreateOrEditClan(clans::CSClanModel::GetDefaultClan());
     driver.Do("wait 1");
     auto* page = Popup().FindPage<clans::UIClanPageCreateOrEditClan>();
     ASSERT_TRUE(page && Shows<clans::UIClanPageCreateOrEditClan>());
@@ -1273,8 +1270,7 @@ TEST(ClanWindow, TheCreatePageOpensOnTheBadgesAndTheBadgeChosenShowsOnThePage) {
 TEST(ClanWindow, TheNamePageEmptiesItsFieldOnClearAndTheWindowsCloseLeavesWithoutAName) {
     TeamWindow window;
     Driver& driver = window.driver;
-    ASSERT_TRUE(clans::CSClanManager::OpenTeamWindow());
-    clans::CSClanManager::OpenTeamWindow()->ShowChoosePlayerName();
+    Popup().ShowChoosePlayerName();
     driver.Do("wait 0.5");
     ASSERT_TRUE(Shows<clans::UIClanPageChoosePlayerName>());
     driver.Do("tap ChoosePlayerNamePage/Card/Input");

@@ -35,13 +35,6 @@ clans::ClanSystemPopup& Popup() {
     return *popup;
 }
 
-/// The open team window as its flows see it.
-clans::IClanWindow& Window() {
-    clans::IClanWindow* window = clans::CSClanManager::OpenTeamWindow();
-    if (!window) throw std::runtime_error("the team window is not open");
-    return *window;
-}
-
 /// Opens the team window of a player at the teams' level and lets it settle.
 void OpenTeams(drive::Driver& driver) {
     driver.Do("open CLANS");
@@ -230,7 +223,7 @@ void ShowTeamInfo(drive::Driver& driver, const std::string&) {
 void ShowTeamDetail(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
-    Window().ShowClanDetail(SeedTeam(Nomads, 1234));
+    Popup().ShowClanDetail(SeedTeam(Nomads, 1234));
     driver.Do("wait 2");
 }
 
@@ -240,7 +233,7 @@ void ShowClosedTeamDetail(drive::Driver& driver, const std::string&) {
     OpenTeams(driver);
     auto lanterns = SeedTeam(Lanterns, 1143);
     lanterns->Type = clans::OpenType::Closed;
-    Window().ShowClanDetail(lanterns);
+    Popup().ShowClanDetail(lanterns);
     driver.Do("wait 2");
 }
 
@@ -249,7 +242,7 @@ void ShowTeamDetailLeader(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
     const auto clan = CreateSkylarks(driver);
-    Window().ShowClanDetail(SeedTeam(clan->ClanId, 0));
+    Popup().ShowClanDetail(SeedTeam(clan->ClanId, 0));
     driver.Do("wait 2");
 }
 
@@ -281,7 +274,7 @@ void ShowEditTeam(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
     const auto clan = CreateSkylarks(driver);
-    Window().ShowCreateOrEditClan(clan);
+    Popup().ShowCreateOrEditClan(clan);
     driver.Do("wait 1");
     driver.Do("tap SelectBadge/Card/Close");
     driver.Do("wait 0.5");
@@ -290,7 +283,7 @@ void ShowEditTeam(drive::Driver& driver, const std::string&) {
 void ShowChooseName(drive::Driver& driver, const std::string&) {
     const drive::StartedGame game(driver, {.reach = TeamsLevel});
     OpenTeams(driver);
-    Window().ShowChoosePlayerName();
+    Popup().ShowChoosePlayerName();
     driver.Do("wait 0.5");
 }
 
@@ -320,7 +313,7 @@ void ShowMoveTeam(drive::Driver& driver, const std::string&) {
     jump->NewClan = SeedTeam(5, 0);
     jump->NewClan->Name = "Globetrotters";
     jump->NewClan->SetIcon(6);
-    Window().ShowJumpToClan(jump);
+    Popup().ShowJumpToClan(jump);
     driver.Do("wait 0.5");
 }
 

@@ -10,6 +10,7 @@
 #include "clans/hub/ClanTexts.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanViewHelpers.hpp"
+#include "clans/window/ClanWindowPages.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/render/Sprite.hpp"
@@ -696,7 +697,7 @@ void UIClanPageChat::OnEndEditMessageText(const std::string& text) {
 
 void UIClanPageChat::OnClicksShowClanDetail() {
     if (!_clanModel) return;
-    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(_clanModel);
+    if (auto* window = ClanSystemPopup::Instance()) window->ShowClanDetail(_clanModel);
 }
 
 }  // namespace hv::clans

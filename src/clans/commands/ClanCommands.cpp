@@ -2,27 +2,25 @@
 
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/hub/ClanTexts.hpp"
+#include "clans/window/ClanWindowPages.hpp"
 #include "framework/util/StringExtensions.hpp"
 #include "platform/core/Strings.hpp"
-#include "platform/text/RichText.hpp"
 
 namespace hv::clans {
 
 namespace {
 
 void ShowTabTeam() {
-    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabTeam();
+    if (auto* window = ClanSystemPopup::Instance()) window->ShowTabTeam();
 }
 
 void ShowNoConnection() {
-    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowNoConnection();
+    if (auto* window = ClanSystemPopup::Instance()) window->ShowNoConnection();
 }
 
 void ShowMessage(std::string_view key) { CSClanManager::Instance()->ShowHintMessage(texts::Localize(key)); }
 
 }  // namespace
-
-std::string ShownClanName(const CSClanModel& clan) { return RichText::Escape(clan.Name); }
 
 void CSCommandCheckRegistrationInClanSystem::Execute() {
     CSClanManager* hub = CSClanManager::Instance();
@@ -34,7 +32,7 @@ void CSCommandCheckPlayerName::Execute() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     if (!hub->CheckPlayerName()) {
-        if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowChoosePlayerName();
+        if (auto* window = ClanSystemPopup::Instance()) window->ShowChoosePlayerName();
         return;
     }
     if (_successAction) _successAction();
@@ -92,7 +90,7 @@ void CSCommandEditClan::Execute() {
             if (!hub) return;
             hub->Analytics().CreateOrEditTeam(*clan, 0);
             if (showDetail) {
-                if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(clan);
+                if (auto* window = ClanSystemPopup::Instance()) window->ShowClanDetail(clan);
             }
             if (showMessage) ShowMessage("TXT_SAVED");
         },
@@ -161,7 +159,7 @@ void CSCommandSendLifeAskAvailableEvent::Execute() {
 void CSCommandShowCreateOrEditClan::Execute() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
-    if (auto* window = CSClanManager::OpenTeamWindow()) {
+    if (auto* window = ClanSystemPopup::Instance()) {
         window->ShowCreateOrEditClan(hub->CachedNewClan() ? hub->CachedNewClan() : CSClanModel::GetDefaultClan());
     }
 }
@@ -172,11 +170,11 @@ CSCommandShowViewTeam::CSCommandShowViewTeam(int clanId) : _clanModel(std::make_
 
 void CSCommandShowViewTeam::Execute() {
     CSClanManager* hub = CSClanManager::Instance();
-    IClanWindow* window = CSClanManager::OpenTeamWindow();
+    ClanSystemPopup* window = ClanSystemPopup::Instance();
     if (!hub || !window || !_clanModel) return;
     const std::string label = texts::Localize("BTN_VIEW_TEAM", game::LocalesCategory::Teams);
-    const bool small = CutUtf16(label, CSClanManager::MAX_TEXT_SIZE_SMALL_POPUP_BUTTON - 1) == label;
-    window->ShowViewTeamButton(label, small, [clan = _clanModel] { CSCommandShowViewTeam(clan).OnClickViewTeam(); });
+    window->ShowViewTeamButton(label, ClanSystemPopup::IsSmallPopUpCaption(label),
+                               [clan = _clanModel] { CSCommandShowViewTeam(clan).OnClickViewTeam(); });
 }
 
 void CSCommandShowViewTeam::OnClickViewTeam() {
@@ -187,14 +185,14 @@ void CSCommandShowViewTeam::OnClickViewTeam() {
         return;
     }
     if (_clanModel->Stars >= 1) {
-        if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(_clanModel);
+        if (auto* window = ClanSystemPopup::Instance()) window->ShowClanDetail(_clanModel);
         return;
     }
     const ClanPtr clan = _clanModel;
     hub->Requests().RequestClanDetail(
         [clan](const ModelPtr& model) {
             if (!std::dynamic_pointer_cast<CSClanModel>(model)) return;
-            if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(clan);
+            if (auto* window = ClanSystemPopup::Instance()) window->ShowClanDetail(clan);
         },
         {}, clan);
 }

@@ -3,15 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "clans/hub/ClanTexts.hpp"
 #include "clans/models/ClanModels.hpp"
 #include "clans/net/ClanTransport.hpp"
 
 namespace hv::clans {
 
 class CSClanManager;
-
-/// A team's name inside one of our texts: shown as the player typed it, never as markup.
-std::string ShownClanName(const CSClanModel& clan);
 
 /// A flow of the team feature, made with its arguments and run once.
 class CSAbstractCommand {

@@ -11,6 +11,7 @@
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanStatusPages.hpp"
 #include "clans/window/ClanViewHelpers.hpp"
+#include "clans/window/ClanWindowPages.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/render/Sprite.hpp"
@@ -68,7 +69,7 @@ void Lift(SceneObject& popUp) {
 void ShowClanDetail(int clanId) {
     auto clan = std::make_shared<CSClanModel>();
     clan->ClanId = clanId;
-    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(clan);
+    if (auto* window = ClanSystemPopup::Instance()) window->ShowClanDetail(clan);
 }
 
 /// Opens the page that invites that player into the local player's team.

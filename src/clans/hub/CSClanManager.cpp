@@ -46,9 +46,8 @@ CSClanManager* CSClanManager::Instance() {
     return current ? *current : nullptr;
 }
 
-IClanWindow* CSClanManager::OpenTeamWindow() {
-    const CSClanManager* hub = Instance();
-    return hub ? hub->OpenWindow() : nullptr;
+void CSClanManager::TakeBackWindow(const IClanWindow& window) {
+    if (_window.Get() == &window) _window = {};
 }
 
 void CSClanManager::MakeInstance() {
@@ -399,7 +398,7 @@ void CSClanManager::CheckClanLanguage(const ClanPtr& clan) {
 
 void CSClanManager::AskPlayerNameIfMissing() {
     if (CheckPlayerName()) return;
-    if (auto* window = OpenTeamWindow()) window->ShowChoosePlayerName();
+    if (IClanWindow* window = OpenWindow()) window->ShowChoosePlayerName();
 }
 
 void CSClanManager::AskToJoinClosedClan(const ClanPtr& clan, const std::function<void()>& done, FailAction fail) {

@@ -70,8 +70,6 @@ public:
 
     /// Null until a hub exists; the clan pages and commands reach it so.
     static CSClanManager* Instance();
-    /// The team window that is lent to the hub while it is open, or null (no hub, or no window).
-    static IClanWindow* OpenTeamWindow();
     /// Makes this hub the one that `Instance` names, for a process that holds several players' games.
     void MakeInstance();
 
@@ -176,8 +174,6 @@ public:
     void ApplyJoin(const CSClanModel& clan);
     /// The leader's team follows the leader's language.
     void CheckClanLanguage(const ClanPtr& clan);
-    /// The name page of the open team window, when the player has no name on the clan server yet.
-    void AskPlayerNameIfMissing();
     /// The leader's answer to a join request; it changes the leader's own team in nothing.
     void AnswerJoinRequest(const CSAskJoinToClosedClanModel& request, bool accept, const std::function<void()>& done,
                            FailAction fail = {});
@@ -189,12 +185,17 @@ public:
     bool SendChatLine(const std::string& text, const std::function<void()>& done, const FailAction& fail = {},
                       std::optional<Vec2> pointAt = {});
 
-    /// The team window lends itself at its opening and takes itself back at its close; a test lends its own.
+    /// The team window lends what it does for the hub's flows at its opening, and takes it back at its close: the
+    /// hub keeps it for its own flows and parts and hands it to no one.
     void SetWindow(Handle<IClanWindow> window) { _window = window; }
-    /// The team window lent, while it lasts, or null.
-    IClanWindow* OpenWindow() const { return _window.Get(); }
+    /// Forgets `window` when it is the one lent.
+    void TakeBackWindow(const IClanWindow& window);
 
 private:
+    /// The team window lent, while it lasts, or null.
+    IClanWindow* OpenWindow() const { return _window.Get(); }
+    /// The name page of the open team window, when the player has no name on the clan server yet.
+    void AskPlayerNameIfMissing();
     /// Whether the leader of the closed team asked has said no.
     void CheckJoinRefusal(const std::function<void(const ClanPtr&)>& refused);
 

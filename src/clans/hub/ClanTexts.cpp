@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "clans/models/ClanModels.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "framework/util/Helper.hpp"
 #include "framework/util/StringExtensions.hpp"
@@ -104,3 +105,9 @@ std::string BadWordsText(const std::vector<std::string>& words) {
 }
 
 }  // namespace hv::clans::texts
+
+namespace hv::clans {
+
+std::string ShownClanName(const CSClanModel& clan) { return RichText::Escape(clan.Name); }
+
+}  // namespace hv::clans

@@ -55,3 +55,12 @@ std::string NumberToString(int64_t value);
 std::string HiddenItemToString(int64_t count);
 
 }  // namespace hv::clans::texts
+
+namespace hv::clans {
+
+struct CSClanModel;
+
+/// A team's name inside one of our texts: shown as the player typed it, never as markup.
+std::string ShownClanName(const CSClanModel& clan);
+
+}  // namespace hv::clans

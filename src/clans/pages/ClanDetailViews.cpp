@@ -7,6 +7,7 @@
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanRows.hpp"
 #include "clans/window/ClanViewHelpers.hpp"
+#include "clans/window/ClanWindowPages.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -177,7 +178,7 @@ void UIClanPageClanDetail::OnClickButtonLeave() {
 }
 
 void UIClanPageClanDetail::OnClickButtonEdit() {
-    if (auto* window = CSClanManager::OpenTeamWindow(); window && _page.ClanModel())
+    if (auto* window = ClanSystemPopup::Instance(); window && _page.ClanModel())
         window->ShowCreateOrEditClan(_page.ClanModel());
 }
 

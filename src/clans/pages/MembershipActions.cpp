@@ -3,6 +3,7 @@
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/hub/ClanTexts.hpp"
+#include "clans/window/ClanWindowPages.hpp"
 #include "contracts/clans/filter/ReadableText.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "framework/util/StringExtensions.hpp"
@@ -19,15 +20,15 @@ void Show(std::string_view key) {
 }
 
 void ShowTabTeam() {
-    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabTeam();
+    if (auto* window = ClanSystemPopup::Instance()) window->ShowTabTeam();
 }
 
 void ShowTabHolder() {
-    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabHolder();
+    if (auto* window = ClanSystemPopup::Instance()) window->ShowTabHolder();
 }
 
 void ShowClanDetail(const ClanPtr& clan) {
-    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowClanDetail(clan);
+    if (auto* window = ClanSystemPopup::Instance()) window->ShowClanDetail(clan);
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void MembershipActions::JoinToClan(const ClanPtr& clan, From from) {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !clan) return;
     if (!clan->IsClosed()) {
-        if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabTeamWithTimeAlert();
+        if (auto* window = ClanSystemPopup::Instance()) window->ShowTabTeamWithTimeAlert();
         hub->Requests().RequestJoinToClan(
             [clan](const ModelPtr&) {
                 CSCommandJoinToClan(clan).Execute();
@@ -82,7 +83,7 @@ void MembershipActions::JoinToClan(const ClanPtr& clan, From from) {
     }
     const bool tabWaits = from == From::ListItem;
     if (tabWaits) {
-        if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabTeamWithTimeAlert();
+        if (auto* window = ClanSystemPopup::Instance()) window->ShowTabTeamWithTimeAlert();
     }
     // Every place says what the server meant, a time-out included: not always that the request is still waiting.
     // A team tab left on its spinner would wait for nothing: a refusal brings the teams to join back.
@@ -107,7 +108,7 @@ void MembershipActions::FromClanToClan(const ClanPtr& clan, From from) {
             jump->NewClan = clan;
             jump->ActionYes = [current, clan, from] { SwitchConfirmed(current, clan, from); };
             jump->ActionNo = [] { ShowTabHolder(); };
-            if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowJumpToClan(jump);
+            if (auto* window = ClanSystemPopup::Instance()) window->ShowJumpToClan(jump);
         },
         {}, current);
 }
@@ -165,7 +166,7 @@ void MembershipActions::OnClickButtonLeave(const ClanPtr& clan) {
     confirm->ShowWarning = hub->ShowWarningOnLeave();
     confirm->ActionYes = [clan] { LeaveConfirmed(clan); };
     confirm->ActionNo = [] { ShowTabHolder(); };
-    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowLeaveClanConfirm(confirm);
+    if (auto* window = ClanSystemPopup::Instance()) window->ShowLeaveClanConfirm(confirm);
 }
 
 void MembershipActions::LeaveConfirmed(const ClanPtr& clan) {
@@ -194,7 +195,7 @@ void MembershipActions::AskRemoval(const ClanPtr& clan, const PlayerPtr& member)
     confirm->PlayerName = member->NameToString();
     confirm->ActionYes = [clan, member] { RemovalConfirmed(clan, member); };
     confirm->ActionNo = [] { ShowTabHolder(); };
-    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowKickPlayerConfirm(confirm);
+    if (auto* window = ClanSystemPopup::Instance()) window->ShowKickPlayerConfirm(confirm);
 }
 
 void MembershipActions::RemovalConfirmed(const ClanPtr& clan, const PlayerPtr& member) {

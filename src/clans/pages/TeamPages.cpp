@@ -7,6 +7,7 @@
 #include "clans/hub/ClanStoredSettings.hpp"
 #include "clans/hub/ClanTexts.hpp"
 #include "clans/pages/MembershipActions.hpp"
+#include "clans/window/ClanWindowPages.hpp"
 #include "contracts/clans/filter/ReadableText.hpp"
 #include "contracts/clans/filter/WordFilter.hpp"
 #include "platform/core/PerRun.hpp"
@@ -44,7 +45,7 @@ void TeamTab::OnShow(Handle<ITeamTabView> tab) {
         return;
     }
     if (!hub->Requests().HasConnection()) {
-        if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowNoConnection();
+        if (auto* window = ClanSystemPopup::Instance()) window->ShowNoConnection();
         return;
     }
     view->ShowTimeAlert();
@@ -413,7 +414,7 @@ void SelectPlayerPage::OnClickSelectPlayer(const PlayerPtr& player) {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub || !player || player->PlayerId == 0) return;
     hub->SetPlayer(player);
-    if (auto* window = CSClanManager::OpenTeamWindow()) window->ShowTabTeam();
+    if (auto* window = ClanSystemPopup::Instance()) window->ShowTabTeam();
 }
 
 std::vector<std::string> InfoPageTexts(CSClanManager& hub) {
@@ -434,7 +435,7 @@ void TutorialContinue() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
     stored::SetTutorialWasShown();
-    if (auto* window = CSClanManager::OpenTeamWindow()) {
+    if (auto* window = ClanSystemPopup::Instance()) {
         if (hub->Requests().HasConnection()) {
             window->ShowTabTeam();
         } else {

@@ -1,6 +1,5 @@
 #include "clans/window/AnsweredRequests.hpp"
 
-#include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/hub/ClanTexts.hpp"
 #include "clans/window/ClanWindowPages.hpp"

@@ -1,6 +1,5 @@
 #include "clans/window/ClanWindowPages.hpp"
 
-#include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/hub/ClanCharacters.hpp"
 #include "clans/hub/ClanTexts.hpp"
@@ -324,8 +323,7 @@ void ClanSystemPopup::BecomeOpen() {
 
 void ClanSystemPopup::Forget() {
     ForgetOpen(this);
-    CSClanManager* hub = CSClanManager::Instance();
-    if (hub && hub->OpenWindow() == &_bridge) hub->SetWindow({});
+    if (CSClanManager* hub = CSClanManager::Instance()) hub->TakeBackWindow(_bridge);
 }
 
 void ClanSystemPopup::Start() {
@@ -380,7 +378,7 @@ void ClanSystemPopup::Show() {
     }
     if (hub->LivesAndCoins().ShowCreateOrEditClan()) {
         hub->LivesAndCoins().SetShowCreateOrEditClan(false);
-        CSCommandShowCreateOrEditClan().Execute();
+        ShowCreateOrEditClan(hub->CachedNewClan() ? hub->CachedNewClan() : CSClanModel::GetDefaultClan());
         return;
     }
     ShowWaiting();
@@ -434,6 +432,39 @@ void ClanSystemPopup::ShowTabTeam() {
 void ClanSystemPopup::ShowTabTeamWithTimeAlert() {
     run->timeAlertOnTeamTab = true;
     ShowTabTeam();
+}
+
+void ClanSystemPopup::ShowClanDetail(const ClanPtr& clan) {
+    ShowPageOfRole(ClanPageRole::ClanDetail, clan, true, true, true);
+}
+
+void ClanSystemPopup::ShowCreateOrEditClan(const ClanPtr& clan) {
+    ShowPageOfRole(ClanPageRole::CreateOrEditClan, clan, true, true, true);
+}
+
+void ClanSystemPopup::ShowChoosePlayerName() { ShowPageOfRole(ClanPageRole::ChoosePlayerName, {}, false, false, true); }
+
+void ClanSystemPopup::ShowMoreLives() { ShowPageOfRole(ClanPageRole::MoreLives, {}, true, false, true); }
+
+void ClanSystemPopup::ShowJumpToClan(const std::shared_ptr<CSJumpToClanModel>& model) {
+    ShowPageOfRole(ClanPageRole::JumpToClan, model, false, false, true);
+}
+
+void ClanSystemPopup::ShowLeaveClanConfirm(const std::shared_ptr<CSConfirmModel>& model) {
+    ShowPageOfRole(ClanPageRole::LeaveClanConfirm, model, false, false, true);
+}
+
+void ClanSystemPopup::ShowKickPlayerConfirm(const std::shared_ptr<CSConfirmModel>& model) {
+    ShowPageOfRole(ClanPageRole::KickPlayerConfirm, model, false, false, true);
+}
+
+void ClanSystemPopup::ShowViewTeamButton(const std::string& label, bool, std::function<void()> onClick) {
+    SceneObject* root = PopUpRoot();
+    if (!root) return;
+    SceneObject& button = GetButtonPopUpTemplate(label).Instantiate(root);
+    button.SetActive(true);
+    button.RequireComponent<UIClanPopUpButton>().Init(std::move(onClick), "BTN_VIEW_TEAM",
+                                                      UIClanPopUpButton::BackgroundType::Green, true);
 }
 
 bool ClanSystemPopup::GoBack() {

@@ -240,14 +240,17 @@ private:
     Handle<Text> _textValue;
 };
 
-/// The root of the team window, through which every page navigates and reports.
-class ClanSystemPopup final : public Component {
+/// The root of the team window, through which every page, command and flow navigates and reports.
+///
+/// `Instance()` is the one way into the open window. Its navigation is virtual so that a test of the flows stands in
+/// for the window with a popup of its own, made the open one (`BecomeOpen`).
+class ClanSystemPopup : public Component {
 public:
     /// Labels shorter than this take the small pop-up button.
     static constexpr std::size_t MAX_TEXT_SIZE_SMALL_POPUP_BUTTON = 30;
     static constexpr char CLAN_NAME_FILTER[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-    /// The root of the open window, or null.
+    /// The root of the open window, or null: null while no window is open, and once its window has closed.
     static ClanSystemPopup* Instance();
 
     /// The open flow: the more-lives page, or the waiting page and then the team tab once the player is registered.
@@ -265,11 +268,26 @@ public:
         PrepareBigPage(showTopPanel, showButtonBack, fadeEnable);
         if (_tabBigPages) _tabBigPages->ShowPageOfRole(role, model);
     }
-    void ShowTabHolder();
-    void ShowTabTeam();
-    /// The team tab with only its waiting page, while a join is under way.
-    void ShowTabTeamWithTimeAlert();
-    void ShowNoConnection();
+    /// Back to the tabs from a page over them.
+    virtual void ShowTabHolder();
+    /// The team tab: the chat of the player's team, or the teams to join.
+    virtual void ShowTabTeam();
+    /// The team tab with only its waiting page, while a join is under way; its end shows the tab again.
+    virtual void ShowTabTeamWithTimeAlert();
+    virtual void ShowNoConnection();
+    /// A team's members, with the top panel, the back button and a fade.
+    virtual void ShowClanDetail(const ClanPtr& clan);
+    virtual void ShowCreateOrEditClan(const ClanPtr& clan);
+    /// Asks for the player's name; the top panel and the back button stay hidden.
+    virtual void ShowChoosePlayerName();
+    virtual void ShowMoreLives();
+    /// The questions before a move to another team, a leave and a removal.
+    virtual void ShowJumpToClan(const std::shared_ptr<CSJumpToClanModel>& model);
+    virtual void ShowLeaveClanConfirm(const std::shared_ptr<CSConfirmModel>& model);
+    virtual void ShowKickPlayerConfirm(const std::shared_ptr<CSConfirmModel>& model);
+    /// A small button beside the row that asked (`SetPopUpRoot`) that opens a team's members; `label` is already in
+    /// the player's language, and `small` says which of the two pop-up buttons fits it.
+    virtual void ShowViewTeamButton(const std::string& label, bool small, std::function<void()> onClick);
     /// The waiting page by itself: what the tabs showed at the last opening stays hidden until a tab is shown again.
     void ShowWaiting();
     void ShowTopPanel(bool show);
@@ -365,13 +383,15 @@ public:
     void OnDestroy() override;
     static void Describe(Fields<ClanSystemPopup>& f);
 
-private:
-    void PrepareBigPage(bool showTopPanel, bool showButtonBack, bool fadeEnable);
-    void StartRegistration();
+protected:
     /// Makes this popup the open window of this run, and lends its bridge to the hub.
     void BecomeOpen();
     /// Takes the bridge back from the hub, when it is still the one lent.
     void Forget();
+
+private:
+    void PrepareBigPage(bool showTopPanel, bool showButtonBack, bool fadeEnable);
+    void StartRegistration();
 
     Handle<Text> _textPlayerName;
     Handle<Text> _textCaption;

@@ -17,7 +17,7 @@ class ClanCommands : public ClanManager {
 protected:
     void Open(Profile& profile) {
         profile.hub.MakeInstance();
-        profile.hub.SetWindow(&window);
+        window.Open();
     }
     Window window;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/window/ClanWindowPages.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "framework/injection/Injector.hpp"
@@ -198,8 +199,10 @@ struct MapTutorials : tutorials::IMapTutorialManagerStub {
     tutorials::TutorialIDS current = tutorials::TutorialIDS::None;
 };
 
-/// The team window as the commands see it: what they asked it to show, in order.
-struct Window : IClanWindow {
+/// The team window as the commands and the pages' flows see it: what they asked it to show, in order. `Open` makes it
+/// the open window of the run, lent to the current hub.
+struct Window : ClanSystemPopup {
+    void Open() { BecomeOpen(); }
     void ShowTabTeam() override { shown.push_back("team"); }
     void ShowTabTeamWithTimeAlert() override { shown.push_back("team waiting"); }
     void ShowTabHolder() override { shown.push_back("tabs"); }

@@ -40,7 +40,7 @@ protected:
     ~TeamPages() override { PendingNameAction::Reset(); }
     void Act(Profile& profile) {
         profile.hub.MakeInstance();
-        profile.hub.SetWindow(&window);
+        window.Open();
         window.shown.clear();
     }
     ClanPtr Search(Profile& profile, const std::string& text) {

@@ -116,9 +116,17 @@ struct SpinnerWatch : ITeamTabView, Tracked {
     int spinners = 0;
 };
 
+/// A window of the run, as far as the run keeps it.
+struct OpenPopup : ClanSystemPopup {
+    void Open() { BecomeOpen(); }
+};
+
 TEST(ClanWindow, WhatTheTeamCodeKeepsEndsWithTheRun) {
     auto hub = std::make_unique<CSClanManager>();
     ASSERT_EQ(CSClanManager::Instance(), hub.get());
+    OpenPopup popup;
+    popup.Open();
+    ASSERT_EQ(ClanSystemPopup::Instance(), &popup);
     ClanSystemPopup::SetDebug(true);
     TeamTab::SetShowTimeAlert(true);
     PendingNameAction::Set(CSClanModel::GetDefaultClan(), PendingNameAction::WindowState::CreateClan);
@@ -129,7 +137,7 @@ TEST(ClanWindow, WhatTheTeamCodeKeepsEndsWithTheRun) {
     EndRun();
 
     EXPECT_EQ(CSClanManager::Instance(), nullptr) << "a hub of the last run";
-    EXPECT_EQ(CSClanManager::OpenTeamWindow(), nullptr);
+    EXPECT_EQ(ClanSystemPopup::Instance(), nullptr) << "a window of the last run";
     EXPECT_FALSE(ClanSystemPopup::IsDebug());
     EXPECT_EQ(PendingNameAction::State(), PendingNameAction::WindowState::None);
     EXPECT_FALSE(PendingNameAction::ClanModel());

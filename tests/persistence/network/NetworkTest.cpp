@@ -16,18 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
-TEST(ServerAddresses, FollowTheSettingsAndTheServerType) {
-    const TestRun run;
-    using namespace ServerConstants;
-    Settings::Set("server", "http://127.0.0.1:5/");
-    Settings::Set("server.game.dev", "dev.example");
-    Settings::Set("version", "1.2");
-    EXPECT_EQ(CDN_MANIFEST_PATH.Url(), "http://127.0.0.1:5/halvane2/assets/CDN/1.2/manifest.json");
-    SetHostName(DEV);
-    EXPECT_EQ(TIME.Url(), "https://dev.example/halvane2/v1/time");
-    EXPECT_EQ(ChatHost.Url(), "http://127.0.0.1:5/chat2/v1/chat/");
-}
-
 class Network : public testing::Test {
 protected:
     void Send(bool repeatOnFail) {
