@@ -52,15 +52,16 @@ struct Stakes {
     std::vector<ProgressEventType> events;
 };
 
+/// Everything that a level can have at stake at once besides the life: the windows' fullest list.
+const std::vector<ProgressEventType> EveryEvent{ProgressEventType::CrownRush, ProgressEventType::FirstAttempt,
+                                                ProgressEventType::TopScores, ProgressEventType::DailyTask};
+
 const Stakes AllStakes[] = {
     {"crown", {ProgressEventType::FirstAttempt}},
     {"ticket", {ProgressEventType::TopScores}},
     {"crown-ticket", {ProgressEventType::FirstAttempt, ProgressEventType::TopScores}},
     {"streak", {ProgressEventType::CrownRush}},
-    // Everything that a level can have at stake at once: the window's fullest list.
-    {"every-event",
-     {ProgressEventType::CrownRush, ProgressEventType::FirstAttempt, ProgressEventType::TopScores,
-      ProgressEventType::DailyTask}},
+    {"every-event", EveryEvent},
 };
 
 /// The event's own icon, as its manager gives it, and the count beside it.
@@ -92,6 +93,31 @@ Page AtStakePage(const char* window, const Stakes& stakes) {
                 }
                 driver.Do(fmt::format("open {}", window));
             }};
+}
+
+/// The quit window as the window's close box opens it during a level, with everything at stake: it says in words what
+/// a second close costs, a line for each, in a window of that size.
+Page CloseDuringALevelPage(const char* name, std::optional<Vec2i> size) {
+    Page page{name, [](drive::Driver& driver, const std::string&) {
+                  const drive::StartedGame game(driver, {.reach = SampleLevel});
+                  auto& listed = game.Require<game::LoseWarningManagersProcessor>().Managers;
+                  // Beside what the sample level has at stake of its own once it is played: the life and the first
+                  // try's crown.
+                  for (const ProgressEventType type : EveryEvent) {
+                      if (type == ProgressEventType::FirstAttempt) continue;
+                      atStake->push_back(MakeEvent(game, type));
+                      listed.push_back(atStake->back().get());
+                  }
+                  driver.Do("tap Play/Button - Play/Button");
+                  driver.Do("until window LEVEL_START");
+                  driver.Do("tap LevelStartWindow/Frame/Content/Play");
+                  driver.Do("until state Game");
+                  driver.Do("until idle");
+                  driver.Do("close");
+                  driver.Do("until window LEVEL_QUIT");
+              }};
+    page.size = size;
+    return page;
 }
 
 /// The map at its end, with the royal rush running and the weekly events beside it.
@@ -130,6 +156,8 @@ std::vector<Page> LevelWindowPages() {
         for (const Stakes& stakes : AllStakes) pages.push_back(AtStakePage(window, stakes));
     }
     for (const char* window : {"LEVEL_START", "LEVEL_RETRY", "LEVEL_COMPLETE"}) pages.push_back(RoyalRushPage(window));
+    pages.push_back(CloseDuringALevelPage("window-LEVEL_QUIT-close-every-event", std::nullopt));
+    pages.push_back(CloseDuringALevelPage("window-LEVEL_QUIT-close-every-event-wide", Vec2i(1280, 720)));
     return pages;
 }
 

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "contracts/economy/IBuyBoosterRouter.hpp"
 #include "contracts/economy/MoreLivesWindowData.hpp"
 #include "contracts/editor/LevelEditorBridge.hpp"
@@ -21,6 +25,7 @@
 #include "level/windows/LevelStartWindow.hpp"
 #include "level/windows/LevelWindowSamples.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "shell/assets/IPrefabManager.hpp"
@@ -208,7 +213,24 @@ void LevelQuitBodyView::SetProgressEventActive(bool value) {
 
 void LevelQuitBodyView::SetPlayText(std::string text) { SetText(_playLabel, std::move(text)); }
 void LevelQuitBodyView::SetQuitText(std::string text) { SetText(_quitLabel, std::move(text)); }
-void LevelQuitBodyView::SetBodyText(std::string text) { SetText(_text, std::move(text)); }
+void LevelQuitBodyView::SetBodyText(std::string text) {
+    SetText(_text, std::move(text));
+    FitText();
+}
+
+void LevelQuitBodyView::FitText() {
+    RectTransform* box = _text ? _text->Object().FindRectTransform() : nullptr;
+    RectTransform* frame = _frame ? _frame->FindRectTransform() : nullptr;
+    if (!box || !frame) return;
+    if (!_textAtRest) _textAtRest = box->Size().y;
+    const float height = std::clamp(std::ceil(_text->PreferredHeight()), *_textAtRest, MostTextHeight);
+    box->SetSize({box->Size().x, height});
+    // Downwards: the title and the goals above the text keep their places.
+    const float growth = height - *_textAtRest;
+    const float change = growth - std::exchange(_textGrowth, growth);
+    frame->SetSize({frame->Size().x, frame->Size().y + change});
+    frame->SetAnchoredPosition({frame->AnchoredPosition().x, frame->AnchoredPosition().y - change / 2});
+}
 
 void LevelQuitBodyView::Describe(Fields<LevelQuitBodyView>& f) {
     f("playButton", &LevelQuitBodyView::_playButton).Required();
@@ -218,6 +240,7 @@ void LevelQuitBodyView::Describe(Fields<LevelQuitBodyView>& f) {
     f("text", &LevelQuitBodyView::_text);
     f("characterContainer", &LevelQuitBodyView::_characterContainer);
     f("eventProgressContainer", &LevelQuitBodyView::_eventProgressContainer);
+    f("frame", &LevelQuitBodyView::_frame);
 }
 HV_COMPONENT(LevelQuitBodyView);
 
@@ -285,6 +308,7 @@ std::string LevelQuitWindowMediator::BodyText() {
     // what that costs, each thing that the level puts at stake in a line.
     if (!Application::IsCloseAsked()) return Localize("TXT_LEVEL_QUIT");
     std::string text = Localize("TXT_CLOSE_GIVES_UP");
+    std::vector<std::string_view> said;
     for (const ILoseWarningManager* manager : Warning().GetAllProgressEventManagers()) {
         const std::string_view key = [&] {
             switch (manager->ProgressEventType()) {
@@ -297,7 +321,11 @@ std::string LevelQuitWindowMediator::BodyText() {
             }
             return "";
         }();
-        if (!key.empty()) text += "\n" + Localize(key);
+        // A line for each thing, however many events stake it.
+        if (!key.empty() && std::ranges::find(said, key) == said.end()) {
+            said.push_back(key);
+            text += "\n" + Localize(key);
+        }
     }
     return text + "\n" + Localize("TXT_CLOSE_AGAIN");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "contracts/level/ICharacterManager.hpp"
 #include "contracts/level/LevelWindowData.hpp"
 #include "level/windows/BoosterItem.hpp"
@@ -127,11 +129,19 @@ public:
     void SetProgressEventActive(bool value);
     void SetPlayText(std::string text);
     void SetQuitText(std::string text);
+    /// With a frame, a text longer than its box makes the box as tall as the text needs, up to `MostTextHeight`, and
+    /// grows the frame downwards by as much; a longer one shrinks to fit, as texts do.
     void SetBodyText(std::string text);
+
+    /// The tallest that the text grows, in the UI's units: the frame, with the list of what is at stake, stays on the
+    /// screen of a phone held either way.
+    static constexpr float MostTextHeight = 480;
 
     static void Describe(Fields<LevelQuitBodyView>& f);
 
 private:
+    void FitText();
+
     Handle<Button> _playButton;
     Handle<Text> _playLabel;
     Handle<Button> _quitButton;
@@ -139,6 +149,11 @@ private:
     Handle<Text> _text;
     Handle<SceneObject> _characterContainer;
     Handle<LoseProgressListView> _eventProgressContainer;
+    Handle<SceneObject> _frame;
+    /// The text's height as the template made it.
+    std::optional<float> _textAtRest;
+    /// What the text has grown the frame by.
+    float _textGrowth = 0;
 };
 
 class LevelQuitWindowView final : public ui::BaseLevelWindowView {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -69,10 +71,11 @@ float LoseProgressListView::EventProgressAnimationLength() const { return _finis
 void LoseProgressListView::FitFrame(bool isShown) {
     RectTransform* frame = _frame ? _frame->FindRectTransform() : nullptr;
     if (!frame) return;
-    if (!_frameAtRest) _frameAtRest.emplace(frame->Size().y, frame->AnchoredPosition().y);
+    // Only the change of its own growth: the rest of the body may grow the frame too.
     const float growth = isShown ? _frameGrowth : 0;
-    frame->SetSize({frame->Size().x, _frameAtRest->first + growth});
-    frame->SetAnchoredPosition({frame->AnchoredPosition().x, _frameAtRest->second + growth / 2});
+    const float change = growth - std::exchange(_appliedGrowth, growth);
+    frame->SetSize({frame->Size().x, frame->Size().y + change});
+    frame->SetAnchoredPosition({frame->AnchoredPosition().x, frame->AnchoredPosition().y + change / 2});
 }
 
 void LoseProgressListView::Clear() {

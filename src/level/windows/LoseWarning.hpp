@@ -76,8 +76,8 @@ private:
     Handle<SceneObject> _itemsContainer;
     Handle<SceneObject> _frame;
     float _frameGrowth = 0;
-    /// The frame's height and place as the template made them.
-    std::optional<std::pair<float, float>> _frameAtRest;
+    /// What it has grown the frame by.
+    float _appliedGrowth = 0;
     Handle<Text> _eventProgressText;
     Template _itemTemplate;
     float _finishAnimationLength = 0;
