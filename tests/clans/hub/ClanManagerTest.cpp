@@ -84,6 +84,7 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_THAT(ben.network.posted.back(), testing::HasSubstr("\"lng\":\"en\""));
     ana.hub.PollChat({});
     Settle();
+    ASSERT_FALSE(ana.hub.ChatModel()->MessageList.empty());
     EXPECT_EQ(ana.hub.ChatModel()->MessageList.back().Message, "I am here");
 
     // Ana asks, Ben gives once and earns 5 coins, Ana collects the life.
