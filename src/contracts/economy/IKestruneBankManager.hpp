@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "contracts/economy/BankProductItem.hpp"
-#include "contracts/economy/GeneralItemId.hpp"
-#include "contracts/game/Initialization.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/services/Locations.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/core/Event.hpp"
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/level/Warnings.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/records/Enum.hpp"

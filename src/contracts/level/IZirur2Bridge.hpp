@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/level/LevelResult.hpp"
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "engine/config/LevelCommonOptions.hpp"
 #include "engine/host/FeatureEvents.hpp"
 #include "engine/host/LevelGoalInfo.hpp"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "contracts/economy/IKestruneBankManager.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "platform/core/DateTime.hpp"
 
 namespace hv {

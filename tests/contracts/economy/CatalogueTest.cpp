@@ -4,7 +4,7 @@
 #include <set>
 
 #include "contracts/economy/IKestruneBankManager.hpp"
-#include "contracts/persistence/config/ShopConfigs.hpp"
+#include "contracts/economy/ShopConfigs.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
