@@ -5,6 +5,7 @@
 
 #include "contracts/level/Warnings.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/DailyTaskCondition.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
@@ -14,19 +15,6 @@
 #include "platform/records/Enum.hpp"
 
 namespace hv::events {
-
-enum class DailyTaskCondition {
-    None,
-    CreateRocketPU,
-    CreateBombPU,
-    CreateCompassPU,
-    MixCompassCompass,
-    FirstLevelAttempt,
-    MovesLeft,
-    FirstMaxStars
-};
-HV_ENUM(DailyTaskCondition, None, CreateRocketPU, CreateBombPU, CreateCompassPU, MixCompassCompass, FirstLevelAttempt,
-        MovesLeft, FirstMaxStars)
 
 /// The "+1" that a step of the daily task shows on the level HUD, at a point of the board's world.
 struct DailyTaskEffectData {

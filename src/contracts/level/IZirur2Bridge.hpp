@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contracts/level/LevelResult.hpp"
+#include "contracts/persistence/ids/DailyTaskCondition.hpp"
 #include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "engine/config/LevelCommonOptions.hpp"
@@ -13,10 +14,6 @@
 #include "engine/model/BoardEnums.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
-
-namespace hv::events {
-enum class DailyTaskCondition;
-}
 
 namespace hv::level {
 
