@@ -41,6 +41,8 @@ inline float ProgressPercent(int done, int total) {
 }
 
 /// Whether a developer id may name a file: no folder separators and not "..".
-bool IsSafeFileId(const std::string& id);
+inline bool IsSafeFileId(const std::string& id) {
+    return !id.empty() && id != ".." && id.find('/') == std::string::npos && id.find('\\') == std::string::npos;
+}
 
 }  // namespace hv::editor

@@ -9,10 +9,6 @@
 
 namespace hv::editor {
 
-bool IsSafeFileId(const std::string& id) {
-    return !id.empty() && id != ".." && id.find('/') == std::string::npos && id.find('\\') == std::string::npos;
-}
-
 ElementMetaPtr ElementsMetaService::Index::Find(const std::string& key) const {
     const auto found = places.find(ToLowerAscii(key));
     return found == places.end() ? nullptr : records[found->second];

@@ -21,13 +21,20 @@
 
 namespace hv {
 
-class SceneObject;
+/// An object from which the paths of a template's references start. The objects of the scene are the origins; the
+/// codecs of references, which lie with the scene, take an origin back as its object.
+class ReferenceOrigin {
+public:
+    virtual ~ReferenceOrigin() = default;
+};
+
+class CloneMap;
 
 struct ReadContext {
     /// A member that the record does not have is an error. Templates are read so; files and answers are not.
     bool strict = false;
     /// The object from which the paths of a template's references start.
-    SceneObject* origin = nullptr;
+    ReferenceOrigin* origin = nullptr;
 };
 
 struct WriteOptions {
@@ -38,11 +45,8 @@ struct WriteOptions {
     /// Blanks per level of JSON; below 0 is compact.
     int indent = -1;
     /// References are written as paths from this object, as a template has them; without it, from the root.
-    const SceneObject* origin = nullptr;
+    const ReferenceOrigin* origin = nullptr;
 };
-
-/// Maps the objects of a scene tree to their copies while it is being cloned.
-class CloneMap;
 
 /// How one type is read and written. Specialise it with
 ///     static void Read(const Value&, T&, const ReadContext&);   // throws DataError

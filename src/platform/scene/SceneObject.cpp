@@ -332,13 +332,9 @@ SceneObject* Scene::FindWithTag(std::string_view tag) {
     return FindActive(Roots(), [&](const SceneObject& object) { return object.Tag() == tag; });
 }
 
-Tracked* CloneMap::CopyOf(const Tracked* source) const {
-    const auto copy = copies.find(source);
-    return copy == copies.end() ? nullptr : copy->second;
-}
-
 SceneObject& ResolveReference(const Value& path, const ReadContext& context) {
-    SceneObject* object = context.origin ? context.origin->Resolve(path.AsString()) : nullptr;
+    const auto* origin = dynamic_cast<const SceneObject*>(context.origin);
+    SceneObject* object = origin ? origin->Resolve(path.AsString()) : nullptr;
     if (!object) throw DataError(fmt::format("there is no object \"{}\"", path.AsString()));
     return *object;
 }

@@ -3,11 +3,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.hpp"
 #include "platform/core/Tracked.hpp"
+#include "platform/records/CloneMap.hpp"
+#include "platform/records/Fields.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace hv {
@@ -21,7 +22,7 @@ inline constexpr int DefaultLayer = 0;
 inline constexpr int UILayerIndex = 5;
 
 /// A node of the scene: a name, a transform, children and components. The scene owns it; hold it by Handle.
-class SceneObject final : public Tracked {
+class SceneObject final : public Tracked, public ReferenceOrigin {
 public:
     /// The new object has its parent's layer.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
@@ -34,7 +35,7 @@ public:
     /// do this to itself.
     void DestroyImmediate();
     bool IsDestroyPending() const { return _isDestroyPending; }
-    ~SceneObject();
+    ~SceneObject() override;
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -245,14 +246,6 @@ public:
     static uint64_t StructureVersion();
 };
 
-class CloneMap {
-public:
-    /// The copy of an object or component of the cloned tree; null for anything else.
-    Tracked* CopyOf(const Tracked* source) const;
-
-    std::unordered_map<const Tracked*, Tracked*> copies;
-};
-
 /// The object that a template's reference names. Throws DataError when there is none.
 SceneObject& ResolveReference(const Value& path, const ReadContext& context);
 [[noreturn]] void ThrowWrongReference(const SceneObject& object, const std::type_info& wanted);
@@ -276,10 +269,11 @@ struct Codec<Handle<T>> {
 
     static Value Write(const Handle<T>& from, const WriteOptions& options) {
         if (!from) return {};
+        const auto* origin = dynamic_cast<const SceneObject*>(options.origin);
         if constexpr (std::is_same_v<T, SceneObject>) {
-            return from->PathFrom(options.origin);
+            return from->PathFrom(origin);
         } else {
-            return dynamic_cast<const Component&>(*from).Object().PathFrom(options.origin);
+            return dynamic_cast<const Component&>(*from).Object().PathFrom(origin);
         }
     }
 
