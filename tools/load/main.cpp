@@ -76,7 +76,8 @@ int Load(int port, int players, int seconds, int uploadMiB) {
     std::atomic<bool> isGoing = false;
     std::atomic<bool> isOver = false;
     std::vector<std::thread> threads;
-    hv::load::LoadPlayer uploader(port, fmt::format("load-{}-uploader", seed), seed);
+    // A seed of its own: with the first player's, both would found the same team, and one would not be taken in.
+    hv::load::LoadPlayer uploader(port, fmt::format("load-{}-uploader", seed), seed + static_cast<uint32_t>(players));
     if (uploadMiB > 0) {
         threads.emplace_back([&] {
             if (!uploader.Start()) ++refused;

@@ -20,8 +20,8 @@
 #include "contracts/persistence/IOutbox.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
-#include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
 #include "contracts/persistence/save/IRuntimeSaveManager.hpp"
+#include "contracts/requests/TopScoresRequestTasks.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
@@ -317,9 +317,10 @@ void TopScoresManager::SendMark(const persistence::OutboxEntry& entry, bool ends
     _dao->SetRewardsDispatched(
         entry.RequestId, [this, id = entry.RequestId, eventId, endsEvent, life = Life()](bool isDone, bool isAnswered) {
             if (!life.IsAlive()) return;
-            // A mark that an ended game left ends the event whose prize that game granted, as the claim's own does.
-            const bool isGrantedHere = eventId > 0 && eventId == _pendingRewardEventId && IsGranted(eventId);
-            const bool endsNow = (endsEvent || isGrantedHere) && isDone;
+            // A mark that an ended game left ends the event that game settled, with its prize or, for a place without
+            // one, with the results' close, as the claim's or the close's own mark does.
+            const bool isSettledHere = eventId > 0 && eventId == _pendingRewardEventId;
+            const bool endsNow = (endsEvent || isSettledHere) && isDone;
             const auto end = [this, endsNow] {
                 if (!endsNow) return;
                 _pendingRewardEventId = 0;

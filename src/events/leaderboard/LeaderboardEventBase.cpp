@@ -91,11 +91,11 @@ void LeaderboardEventBase::PostMark(int64_t eventId, std::function<void()> settl
 void LeaderboardEventBase::ResumeMarks() {
     _outbox->Resume(_markKind, {this, [this](const persistence::OutboxEntry& entry) {
                                     SendMarkEntry(entry, [this, entry] {
-                                        // The prize that the ended game granted, now marked: its event is over here.
+                                        // The end that the ended game settled, with its prize or with none, now
+                                        // marked: its event is over here.
                                         const auto eventIds = FromJson<std::vector<int64_t>>(entry.Request);
                                         const int64_t eventId = eventIds.front();
-                                        if (_pendingRewardEventId == eventId && IsGranted(eventId))
-                                            SettleReward(eventId, false);
+                                        if (_pendingRewardEventId == eventId) SettleReward(eventId, false);
                                     });
                                 }});
 }

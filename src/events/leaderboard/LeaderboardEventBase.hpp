@@ -88,8 +88,8 @@ protected:
     /// between the two never leaves a prize that the server has marked and the device has lost; sent again under its
     /// first id at the next start when no answer came. `settled` runs once the request has ended, answered or not.
     void PostMark(int64_t eventId, std::function<void()> settled = {});
-    /// Sends again the marks that an earlier run left waiting; the manager's `Init` calls it. The answer to the mark of
-    /// a prize granted here ends its event, as the answer to a claim's mark does.
+    /// Sends again the marks that an earlier run left waiting; the manager's `Init` calls it. The mark of the pending
+    /// event, which that run settled with a prize or with none, ends it once it has been sent, as the claim's does.
     void ResumeMarks();
     /// The prize of `eventId` is settled: handed out here even when the server's mark failed, since the id is
     /// remembered and the mark is sent again whenever the server still lists it. With a new event known, it starts.

@@ -1,5 +1,6 @@
 #include "platform/storage/Crypto.hpp"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -9,6 +10,8 @@
 #include <cctype>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 namespace hv::crypto {
 namespace {
@@ -25,6 +28,35 @@ void Require(int result) {
     if (result != 1) {
         throw std::runtime_error("The cryptography library failed");
     }
+}
+
+// The library looks an algorithm up by its name, under a lock that every thread shares, each time it is handed one of
+// its built-in objects (EVP_sha256()); what it fetched once it takes as it is. A server hashing on many threads at once
+// spent most of its time on that lock.
+const EVP_MD* FetchedSha256() {
+    static EVP_MD* const kind = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
+    return kind;
+}
+
+/// An HMAC-SHA-256 keyed with `key`, made once on each thread for each key and begun again for each tag.
+EVP_MAC_CTX* KeyedHmac(std::string_view key) {
+    using Context = std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)>;
+    static EVP_MAC* const hmac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    constexpr std::size_t MostKeys = 16;
+    thread_local std::unordered_map<std::string, Context> keyed;
+    if (const auto found = keyed.find(std::string(key)); found != keyed.end()) {
+        Require(EVP_MAC_init(found->second.get(), nullptr, 0, nullptr));
+        return found->second.get();
+    }
+    if (!hmac) throw std::runtime_error("The cryptography library failed");
+    Context context(EVP_MAC_CTX_new(hmac), &EVP_MAC_CTX_free);
+    char digest[] = "SHA2-256";
+    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                     OSSL_PARAM_construct_end()};
+    if (!context) throw std::runtime_error("The cryptography library failed");
+    Require(EVP_MAC_init(context.get(), Input(key), key.size(), parameters));
+    if (keyed.size() >= MostKeys) keyed.clear();
+    return keyed.emplace(std::string(key), std::move(context)).first->second.get();
 }
 
 std::string Digest(const EVP_MD* kind, std::string_view data) {
@@ -71,7 +103,7 @@ bool IsBase64Digit(char character) {
 std::string Md5(std::string_view data) { return Digest(EVP_md5(), data); }
 
 std::string Sha1(std::string_view data) { return Digest(EVP_sha1(), data); }
-std::string Sha256(std::string_view data) { return Digest(EVP_sha256(), data); }
+std::string Sha256(std::string_view data) { return Digest(FetchedSha256(), data); }
 
 std::string ToHex(std::string_view data, HexCase letters) {
     const std::string_view digits = letters == HexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -146,10 +178,11 @@ std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view 
 }
 
 std::string HmacSha256(std::string_view key, std::string_view data) {
-    std::string tag(static_cast<std::size_t>(EVP_MD_get_size(EVP_sha256())), '\0');
-    unsigned int length = 0;
-    if (HMAC(EVP_sha256(), key.data(), Length(key), Input(data), data.size(), Output(tag), &length) == nullptr)
-        throw std::runtime_error("The cryptography library failed");
+    EVP_MAC_CTX* const context = KeyedHmac(key);
+    std::string tag(EVP_MAX_MD_SIZE, '\0');
+    std::size_t length = 0;
+    Require(EVP_MAC_update(context, Input(data), data.size()));
+    Require(EVP_MAC_final(context, Output(tag), &length, tag.size()));
     tag.resize(length);
     return tag;
 }

@@ -94,37 +94,56 @@ struct StandInServers::Write {
     const Router::Action& act;
     Router::Finish finish;
     std::exception_ptr failure;
+    Database::Mark mark;
     bool isDone = false;
+    /// Woken when it is done, or when it is the first to wait and no commit is under way.
+    std::condition_variable woken;
 };
 
 ServerAnswer StandInServers::Answer(const ServerRequest& request) {
+    Database::Mark seen;
+    ServerAnswer answer;
     try {
-        // A request sent again under its request id gets its first answer.
-        const Router::Action act = _state.answers.Remembering(request, _router.Prepare(request));
-        Router::Finish finish;
-        if (IsReading(request)) {
-            try {
-                _state.database.Reading([&] {
-                    _state.secrets.Begin(request);
-                    finish = act();
-                });
-            } catch (const Database::NeedsWriting&) {
-                finish = nullptr;
-            }
-        }
-        if (!finish) finish = Written(request, act);
-        return finish();
+        answer = Answered(request, seen);
+    } catch (...) {
+        answer = Failed(request, std::current_exception());
+    }
+    try {
+        // Nothing goes that a power cut could take back: neither what a request wrote, nor what it read of others'
+        // writes, nor the first answer to a request sent again. The next commits do not wait for this.
+        _state.database.Keep(seen);
     } catch (...) {
         return Failed(request, std::current_exception());
     }
+    return answer;
 }
 
-Router::Finish StandInServers::Written(const ServerRequest& request, const Router::Action& act) {
+ServerAnswer StandInServers::Answered(const ServerRequest& request, Database::Mark& seen) {
+    // A request sent again under its request id gets its first answer.
+    const Router::Action act = _state.answers.Remembering(request, _router.Prepare(request));
+    Router::Finish finish;
+    if (IsReading(request)) {
+        try {
+            _state.database.Reading(
+                [&] {
+                    _state.secrets.Begin(request);
+                    finish = act();
+                },
+                seen);
+        } catch (const Database::NeedsWriting&) {
+            finish = nullptr;
+        }
+    }
+    if (!finish) finish = Written(request, act, seen);
+    return finish();
+}
+
+Router::Finish StandInServers::Written(const ServerRequest& request, const Router::Action& act, Database::Mark& seen) {
     Write write{request, act};
     std::unique_lock lock(_mutex);
     _writes.push_back(&write);
     while (true) {
-        _committed.wait(lock, [&] { return write.isDone || !_isCommitting; });
+        write.woken.wait(lock, [&] { return write.isDone || !_isCommitting; });
         if (write.isDone) break;
         // This one writes what waits in the next commit, which need not hold its own.
         _isCommitting = true;
@@ -138,17 +157,26 @@ Router::Finish StandInServers::Written(const ServerRequest& request, const Route
             });
         }
         try {
-            const std::vector<std::exception_ptr> failures = _state.database.InOneTransaction(works);
-            for (size_t index = 0; index < batch.size(); ++index) batch[index]->failure = failures[index];
+            const Database::Committed committed = _state.database.InOneTransaction(works);
+            for (size_t index = 0; index < batch.size(); ++index) {
+                batch[index]->failure = committed.failures[index];
+                batch[index]->mark = committed.mark;
+            }
         } catch (...) {
             for (Write* each : batch) each->failure = std::current_exception();
         }
         lock.lock();
-        for (Write* each : batch) each->isDone = true;
+        // Committed, and not yet on the disk: the next commit begins while this one's writers wait for the sync.
+        // Each wakes only those it concerns, as a wait for the mutex costs every thread woken.
+        for (Write* each : batch) {
+            each->isDone = true;
+            if (each != &write) each->woken.notify_one();
+        }
         _isCommitting = false;
-        _committed.notify_all();
+        if (!_writes.empty() && _writes.front() != &write) _writes.front()->woken.notify_one();
     }
     lock.unlock();
+    seen = write.mark;
     if (write.failure) std::rethrow_exception(write.failure);
     return std::move(write.finish);
 }
@@ -174,6 +202,11 @@ ServerAnswer StandInServers::Failed(const ServerRequest& request, const std::exc
         return Router::Failure(200, refusal.what());
     } catch (const DataError& error) {
         return Router::Failure(400, error.what());
+    } catch (const Database::NotKept& error) {
+        // Neither done nor refused, as far as anyone knows: the game asks again under the same id, as after a lost
+        // answer, and a server started again on what the disk holds carries it out or gives its first answer.
+        Console::Error("{} {} is not answered: {}", request.method, request.path, error.what());
+        return {.status = 503, .contentType = "text/plain"};
     } catch (const std::exception& error) {
         Console::Error("{} {} failed: {}", request.method, request.path, error.what());
     } catch (...) {

@@ -38,23 +38,25 @@ public:
     Database& Data() { return _state.database; }
 
     /// Handles one request, from any thread: it reads what the request brings, carries it out in a transaction and
-    /// writes the answer, which goes once what it changed is on the disk. The requests that read run side by side,
-    /// and the writes of those that come while another is written go in one commit, each undone alone if it fails; a
-    /// large one, such as a report of thousands of levels, goes in a commit of its own, and no write before it waits
-    /// for it.
+    /// writes the answer, which goes once what it changed, and what it read, is on the disk. The requests that read
+    /// run side by side, and the writes of those that come while another is written go in one commit, each undone
+    /// alone if it fails; a large one, such as a report of thousands of levels, goes in a commit of its own, and no
+    /// write before it waits for it. A commit does not wait for the disk, and the next one does not wait for its
+    /// sync: only its requests' answers do. When the disk fails to take a commit, its answers are errors.
     ServerAnswer Answer(const ServerRequest& request);
 
 private:
     struct Write;
 
-    /// Carries out a request that writes, in the next commit.
-    Router::Finish Written(const ServerRequest& request, const Router::Action& act);
+    /// The answer, and in `seen` how far the commits that it holds had come.
+    ServerAnswer Answered(const ServerRequest& request, Database::Mark& seen);
+    /// Carries out a request that writes, in the next commit, and gives its mark in `seen`.
+    Router::Finish Written(const ServerRequest& request, const Router::Action& act, Database::Mark& seen);
     /// The writes of the next commit, taken from those that wait, oldest first; under the mutex.
     std::vector<Write*> TakeNextCommit();
     ServerAnswer Failed(const ServerRequest& request, const std::exception_ptr& failure) const;
 
     std::mutex _mutex;
-    std::condition_variable _committed;
     /// The writes that wait for the next commit, and whether one is under way.
     std::vector<Write*> _writes;
     bool _isCommitting = false;

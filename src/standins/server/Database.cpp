@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <unordered_map>
 
 namespace hv::standins {
@@ -13,6 +16,25 @@ namespace {
 constexpr int BusyMilliseconds = 2000;
 /// Pages in the log after which they are carried into the file, as SQLite would after a commit by itself.
 constexpr int LongLogPages = 1000;
+
+int DataSync(int file) {
+    int result = 0;
+    while ((result = ::fdatasync(file)) != 0 && errno == EINTR) {
+    }
+    return result == 0 ? 0 : errno;
+}
+
+/// A file opened to be synced, closed with it.
+struct OpenFile {
+    explicit OpenFile(const std::filesystem::path& path, int flags = 0)
+        : file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags)) {}
+    ~OpenFile() {
+        if (file >= 0) ::close(file);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    const int file;
+};
 
 }  // namespace
 
@@ -79,16 +101,19 @@ void MakePrivate(const std::filesystem::path& file) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : _file(file) {
+Database::Database(const std::filesystem::path& file) : _file(file), _sync(&DataSync) {
     MakePrivate(file);
     _connection = Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Run("PRAGMA journal_mode = WAL");
-    // An answered write is on the disk: the game settles a grant as soon as it has the answer.
-    Run("PRAGMA synchronous = FULL");
+    // A commit writes the log and does not wait for the disk; `Keep` does, for a sync that serves every commit made
+    // before it. SQLite still syncs the log before it carries it into the file, and the file before the log starts
+    // over (docs/saving-and-servers.md).
+    Run("PRAGMA synchronous = NORMAL");
     // In place of the checkpoint that SQLite would run inside the commit that makes the log long, which every write
     // behind that commit would wait for.
     sqlite3_wal_hook(_connection->handle, &Database::NoteLogGrowth, this);
     _logCarrier = std::thread([this] { CarryLogIntoFile(); });
+    _syncer = std::thread([this] { SyncLog(); });
 }
 
 Database::~Database() {
@@ -98,6 +123,12 @@ Database::~Database() {
     }
     _logGrown.notify_one();
     _logCarrier.join();
+    {
+        const std::lock_guard lock(_syncMutex);
+        _isSyncClosing = true;
+    }
+    _syncWanted.notify_one();
+    _syncer.join();
 }
 
 int Database::NoteLogGrowth(void* database, sqlite3*, const char*, int pages) {
@@ -129,6 +160,71 @@ void Database::CarryLogIntoFile() {
         }
         lock.lock();
     }
+}
+
+void Database::SyncLog() {
+    int log = -1;
+    std::unique_lock lock(_syncMutex);
+    while (true) {
+        // After a failure nothing more is synced: no later commit could be called kept.
+        _syncWanted.wait(lock,
+                         [this] { return _isSyncClosing || (_syncFailure.empty() && _commitsSynced < _commitsMade); });
+        if (_isSyncClosing) break;
+        // The log holds every commit made by now; those made while it syncs wait for the next sync.
+        const uint64_t covered = _commitsMade;
+        const Sync sync = _sync;
+        lock.unlock();
+        const std::string failure = SyncFiles(log, sync);
+        lock.lock();
+        if (failure.empty())
+            _commitsSynced = std::max(_commitsSynced, covered);
+        else
+            _syncFailure = failure;
+        _syncDone.notify_all();
+    }
+    if (log >= 0) ::close(log);
+}
+
+std::string Database::SyncFiles(int& log, const Sync& sync) const {
+    const std::filesystem::path logPath = _file.string() + "-wal";
+    struct stat atPath{};
+    const bool isThere = ::stat(logPath.c_str(), &atPath) == 0;
+    struct stat held{};
+    // SQLite keeps its log while a connection is open, and deletes it only after carrying it all into the file; a log
+    // made again under its name is another file, which this one's sync would not reach.
+    if (log >= 0 &&
+        (!isThere || ::fstat(log, &held) != 0 || held.st_ino != atPath.st_ino || held.st_dev != atPath.st_dev)) {
+        ::close(log);
+        log = -1;
+    }
+    const bool isNew = log < 0;
+    if (isNew && isThere && (log = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC)) < 0)
+        return "cannot open its log: " + std::string(std::strerror(errno));
+    if (log >= 0) {
+        if (const int failure = sync(log); failure != 0)
+            return "its log cannot be synced: " + std::string(std::strerror(failure));
+    }
+    if (!isNew) return {};
+    // The first sync, or one without a log: the file holds what the log does not, and the folder holds both names.
+    for (const auto& [path, flags] : {std::pair{_file, 0}, std::pair{_file.parent_path(), O_DIRECTORY}}) {
+        const OpenFile opened(path.empty() ? "." : path, flags);
+        if (opened.file < 0) return "cannot open " + path.string() + ": " + std::strerror(errno);
+        if (const int failure = sync(opened.file); failure != 0)
+            return path.string() + " cannot be synced: " + std::strerror(failure);
+    }
+    return {};
+}
+
+void Database::Keep(Mark mark) {
+    std::unique_lock lock(_syncMutex);
+    _syncDone.wait(lock, [&] { return _commitsSynced >= mark.commit || !_syncFailure.empty(); });
+    if (_commitsSynced >= mark.commit) return;
+    throw NotKept("The server's database cannot reach the disk: " + _syncFailure);
+}
+
+void Database::SyncWith(Sync sync) {
+    const std::lock_guard lock(_syncMutex);
+    _sync = std::move(sync);
 }
 
 std::unique_ptr<Database::Connection> Database::Open(int flags) {
@@ -174,20 +270,43 @@ Value Database::One(Sql statement, const Row& values) {
     return rows.empty() ? Value() : rows.front().front();
 }
 
-void Database::InTransaction(const std::function<void()>& work) {
+Database::Mark Database::Commit(const std::function<void()>& work) {
     Run("BEGIN IMMEDIATE");
     try {
         work();
-        Run("COMMIT");
     } catch (...) {
         sqlite3_exec(_connection->handle, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    // Counted as begun before a reading can see it, and as made once all of it is in the log.
+    Mark mark;
+    {
+        const std::lock_guard lock(_syncMutex);
+        mark.commit = ++_commitsBegun;
+    }
+    const auto made = [&] {
+        {
+            const std::lock_guard lock(_syncMutex);
+            _commitsMade = std::max(_commitsMade, mark.commit);
+        }
+        _syncWanted.notify_one();
+    };
+    try {
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(_connection->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        made();
+        throw;
+    }
+    made();
+    return mark;
 }
 
-std::vector<std::exception_ptr> Database::InOneTransaction(const std::vector<std::function<void()>>& works) {
+void Database::InTransaction(const std::function<void()>& work) { Keep(Commit(work)); }
+
+Database::Committed Database::InOneTransaction(const std::vector<std::function<void()>>& works) {
     std::vector<std::exception_ptr> failures(works.size());
-    InTransaction([&] {
+    const Mark mark = Commit([&] {
         for (size_t index = 0; index < works.size(); ++index) {
             Run("SAVEPOINT request");
             try {
@@ -199,10 +318,15 @@ std::vector<std::exception_ptr> Database::InOneTransaction(const std::vector<std
             Run("RELEASE request");
         }
     });
-    return failures;
+    return {std::move(failures), mark};
 }
 
 void Database::Reading(const std::function<void()>& work) {
+    Mark seen;
+    Reading(work, seen);
+}
+
+void Database::Reading(const std::function<void()>& work, Mark& seen) {
     std::unique_ptr<Connection> connection;
     {
         const std::lock_guard lock(_readersMutex);
@@ -220,6 +344,12 @@ void Database::Reading(const std::function<void()>& work) {
     };
     try {
         Run("BEGIN");
+        // Its snapshot begins with its first reading: every commit that it holds had begun by the end of this one.
+        Run("PRAGMA schema_version");
+        {
+            const std::lock_guard lock(_syncMutex);
+            seen.commit = _commitsBegun;
+        }
         work();
         Run("COMMIT");
     } catch (...) {

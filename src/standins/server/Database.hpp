@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,8 +24,10 @@ namespace hv::standins {
 /// Everything throws std::runtime_error on failure.
 ///
 /// Writes go one transaction at a time through the connection of the database; readings run beside them and beside
-/// each other, each on a connection of its own that only reads. What the writes add to the log is carried into the
-/// file on a thread of its own, so that no commit waits for it.
+/// each other, each on a connection of its own that only reads. A commit does not wait for the disk: the log is synced
+/// on a thread of its own, once for all the commits made since the last sync, and `Keep` waits for the sync that holds
+/// a commit, outside the transactions, so that the next commit need not wait for the disk as well. What the writes add
+/// to the log is carried into the file on another thread, so that no commit waits for that either.
 class Database {
 public:
     using Row = Value::Array;
@@ -34,11 +38,30 @@ public:
     /// A statement of a reading that would write. It is no error, so that no handler that catches errors takes it.
     struct NeedsWriting {};
 
+    /// A commit that the disk did not take, as far as anyone knows.
+    struct NotKept : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     /// The text of a statement, which has to be known when the program is compiled.
     struct Sql {
         consteval Sql(const char* literal) : text(literal) {}
         const char* text;
     };
+
+    /// How far the commits had come: a point in their order, which holds every commit before it.
+    struct Mark {
+        uint64_t commit = 0;
+    };
+
+    /// What each work of `InOneTransaction` did: a failure in its place, and the commit that holds what did not fail.
+    struct Committed {
+        std::vector<std::exception_ptr> failures;
+        Mark mark;
+    };
+
+    /// The syncing of a file: `fdatasync` but for a test that plays a disk. It gives 0, or else an errno.
+    using Sync = std::function<int(int file)>;
 
     explicit Database(const std::filesystem::path& file);
     ~Database();
@@ -48,15 +71,23 @@ public:
     /// The first column of the first row, or null.
     Value One(Sql statement, const Row& values = {});
 
-    /// What `work` changes is kept only if it returns.
+    /// What `work` changes is kept only if it returns, and it returns once that is on the disk.
     void InTransaction(const std::function<void()>& work);
-    /// Each work in one transaction, so that one wait for the disk serves them all: what a work that throws changed
-    /// is undone alone, and its exception kept in its place in the result. Throws when the commit fails, and then
-    /// nothing of any is kept.
-    std::vector<std::exception_ptr> InOneTransaction(const std::vector<std::function<void()>>& works);
+    /// Each work in one transaction: what a work that throws changed is undone alone, and its exception kept in its
+    /// place. It returns once the transaction is committed, before the disk holds it (`Keep`). Throws when the commit
+    /// fails, and then nothing of any is kept.
+    Committed InOneTransaction(const std::vector<std::function<void()>>& works);
     /// `work` reads, from any thread, on a connection that only reads, what was committed when it began; a statement
-    /// that would write throws NeedsWriting.
+    /// that would write throws NeedsWriting. `seen`, set before `work` runs, is how far the commits that it reads had
+    /// come: what it read is on the disk once `Keep(seen)` returns.
     void Reading(const std::function<void()>& work);
+    void Reading(const std::function<void()>& work, Mark& seen);
+
+    /// Waits until the disk holds every commit up to `mark`. Throws NotKept when a sync failed before it got there:
+    /// from then on what the disk holds of the later commits is not known, and no later mark is kept.
+    void Keep(Mark mark);
+    /// From now on syncs with `sync`: for a test that plays a disk that is slow or fails.
+    void SyncWith(Sync sync);
 
     /// From now on keeps every statement that runs, so that a test can see how each is carried out.
     void RecordStatements();
@@ -73,6 +104,12 @@ private:
     std::unique_ptr<Connection> Open(int flags);
     static int NoteLogGrowth(void* database, sqlite3* connection, const char* name, int pages);
     void CarryLogIntoFile();
+    /// The transaction of `work`, committed; the mark of its commit.
+    Mark Commit(const std::function<void()>& work);
+    void SyncLog();
+    /// Syncs the log (`log`, reopened when the file at its path is another) and, when the log is new to it or there is
+    /// none, the database and its folder; empty, or what failed.
+    std::string SyncFiles(int& log, const Sync& sync) const;
 
     std::filesystem::path _file;
     std::unique_ptr<Connection> _connection;
@@ -84,8 +121,22 @@ private:
     std::condition_variable _logGrown;
     bool _isLogLong = false;
     bool _isClosing = false;
-    /// Last, so that it starts once everything else is there.
+
+    std::mutex _syncMutex;
+    std::condition_variable _syncWanted;
+    std::condition_variable _syncDone;
+    /// Commit 1 is what the files held when they were opened, which a kill may have left short of the disk.
+    uint64_t _commitsBegun = 1;
+    uint64_t _commitsMade = 1;
+    uint64_t _commitsSynced = 0;
+    /// What made a sync fail, once one has.
+    std::string _syncFailure;
+    Sync _sync;
+    bool _isSyncClosing = false;
+
+    /// Last, so that they start once everything else is there.
     std::thread _logCarrier;
+    std::thread _syncer;
 };
 
 }  // namespace hv::standins

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/hub/ClanTexts.hpp"
 #include "contracts/clans/filter/WordFilter.hpp"
 #include "framework/util/CryptoHelper.hpp"
+#include "platform/core/Settings.hpp"
+#include "platform/storage/Folders.hpp"
 #include "tests/clans/hub/ClanProfile.hpp"
 
 namespace hv::clans {
@@ -81,6 +84,7 @@ TEST_F(ClanManager, PlayersMakeATeamChatAndHelpEachOtherWithLives) {
     EXPECT_THAT(ben.network.posted.back(), testing::HasSubstr("\"lng\":\"en\""));
     ana.hub.PollChat({});
     Settle();
+    ASSERT_FALSE(ana.hub.ChatModel()->MessageList.empty());
     EXPECT_EQ(ana.hub.ChatModel()->MessageList.back().Message, "I am here");
 
     // Ana asks, Ben gives once and earns 5 coins, Ana collects the life.
@@ -374,6 +378,40 @@ TEST_F(ClanManager, ALifeCollectedOrGivenAsTheGameEndedIsGrantedOnceAtTheNextSta
     Settle();
     EXPECT_EQ(anaAgain.lives.count, 3);
     EXPECT_TRUE(anaAgain.outbox.Waiting().empty());
+}
+
+TEST_F(ClanManager, ALifeWhoseCommitTheDiskFailedToTakeStaysInTheOutboxAndIsGrantedOnceAfterARestart) {
+    Profile ana("ana-disk", 321);
+    Profile ben("ben-disk", 322);
+    AskInATeam(ana, ben, "diskless");
+    if (HasFatalFailure()) return;
+    ben.hub.LivesAndCoins().DonateLife(ben.hub.ChatModel()->AskLifeList[0], {});
+    Settle();
+    const std::vector<CSDonateLifeModel> lives = LifeRequests(ana);
+    ASSERT_EQ(lives.size(), 1U);
+
+    // The collect is carried out and committed, and the disk refuses the sync of its log: no grant, and the request
+    // waits for an answer that says it is kept.
+    const test::ExpectLoggedError notKept("is not answered");
+    standins::StandInServers::Embedded()->Data().SyncWith([](int) { return EIO; });
+    ana.lives.count = 2;
+    ASSERT_TRUE(ana.hub.LivesAndCoins().CollectLife(lives[0], {}));
+    Settle();
+    EXPECT_EQ(ana.lives.count, 2);
+    ASSERT_EQ(ana.outbox.Waiting().size(), 1U);
+    const persistence::SaveRecord anaSaved = ana.outbox.GetSaveDTO();
+
+    // The servers start again on their folder, and the game's next start sends the request again.
+    standins::StandInServers restarted({Folders::Persistent() / "Server"});
+    Settings::Set("server", restarted.Url());
+    Profile anaAgain("ana-disk", 321);
+    anaAgain.lives.count = 2;
+    anaAgain.outbox.ApplySaveDTO(anaSaved);
+    anaAgain.hub.Init();
+    Settle();
+    EXPECT_EQ(anaAgain.lives.count, 3) << "granted once";
+    EXPECT_TRUE(anaAgain.outbox.Waiting().empty());
+    EXPECT_TRUE(LifeRequests(ana).empty()) << "collected";
 }
 
 TEST_F(ClanManager, KeepsTheGamesNicknameOnTheServerInBase64) {

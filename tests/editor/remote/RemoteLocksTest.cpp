@@ -213,8 +213,10 @@ TEST_F(RemoteLocksTest, ALockTakenBetweenTheReadAndTheMoveAsideIsPutBack) {
 
     EXPECT_TRUE(store.hasSlipped);
     EXPECT_TRUE(released->success) << released->error;
+    ASSERT_TRUE(std::filesystem::exists(server.Root() / "VCSSyncLock.dat"))
+        << "the lock that slipped in is back under its name";
     EXPECT_TRUE(Stored().IsLocked);
-    EXPECT_EQ(Stored().Author, "Ben") << "the lock that slipped in is back under its name";
+    EXPECT_EQ(Stored().Author, "Ben");
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(server.Root()))
         if (entry.path().filename().string().starts_with("VCSSyncLock")) names.push_back(entry.path().filename());

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
+#include "contracts/requests/TopScoresRequestTasks.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "events/goldenticket/TopScoresManager.hpp"
 #include "framework/injection/Injector.hpp"
@@ -494,6 +494,28 @@ TEST_F(GoldenTicket, ClosingTheResultsClearsOnlyAnUnrewardedPlace) {
     Dao::Answer(dao.league, leagueWith(12));
     EXPECT_EQ(dao.marks, 1);
     EXPECT_TRUE(league.granted.empty());
+}
+
+TEST_F(GoldenTicket, AGameEndedRightAfterTheResultsOfAPlaceWithoutRewardWereClosedDoesNotShowThemAgain) {
+    Running(7);
+    Ended(7, {{7, false}});
+    league.TryUtilizeRewards();
+    Dao::Answer(dao.league,
+                std::optional(TopScoresLeague{
+                    1, 2, std::vector<TopScoresLeaguePlayer>{{"a", "", 1, 90, false}, {"me", "", 12, 1, true}}}));
+    ASSERT_EQ(dao.marks, 1);
+    dao.dispatched = nullptr;  // The game ends before the server's mark is answered.
+
+    League next;
+    injector.Inject(next);
+    next.EarlyInit();
+    next.ApplySaveDTO(league.GetSaveDTO());
+    outbox.ApplySaveDTO(outbox.GetSaveDTO());
+    next.ResumeMarks();
+    ASSERT_EQ(dao.marks, 2) << "the mark is sent again";
+    Dao::Answer(dao.dispatched, true, true);
+    EXPECT_EQ(next.PendingRewardEventId(), 0) << "so this start does not show the ended event's results again";
+    EXPECT_TRUE(next.granted.empty());
 }
 
 TEST_F(GoldenTicket, WithoutCupsOrRewardsOrBelowItsLevelTheEventIsUnavailable) {

@@ -237,8 +237,8 @@ TEST_F(TopTeam, APrizeWhoseWindowTheGameClosedOverIsShownAgainAfterARestartOnceA
     EXPECT_EQ(inventory.granted, granted) << "shown again, never paid again";
 }
 
-/// How the server meets the mark of a claimed prize that the next start sends again.
-struct TopTeamEndedRightAfterTheClaim : TopTeam, testing::WithParamInterface<RoutedNetwork::Mode> {
+/// A game that starts again after the last one ended.
+struct TopTeamStartingAgain : TopTeam {
     /// The game as it starts again from `save` and the outbox's `outboxSave`.
     struct Start {
         TopTeamDao dao;
@@ -257,6 +257,9 @@ struct TopTeamEndedRightAfterTheClaim : TopTeam, testing::WithParamInterface<Rou
         return start;
     }
 };
+
+/// How the server meets the mark of a claimed prize that the next start sends again.
+struct TopTeamEndedRightAfterTheClaim : TopTeamStartingAgain, testing::WithParamInterface<RoutedNetwork::Mode> {};
 
 // What a start shows of the tournament: first a prize window kept from an earlier run, else, while its event is
 // pending, the ended tournament's results ("League Up!", the place and its Claim).
@@ -309,6 +312,41 @@ INSTANTIATE_TEST_SUITE_P(, TopTeamEndedRightAfterTheClaim,
                              return info.param == RoutedNetwork::Mode::Up ? "TheServerAnswersTheMarkSentAgain"
                                                                           : "TheMarkSentAgainGetsNoAnswer";
                          });
+
+// A place without a prize ends with the results' Continue, which only marks the tournament's end on the server.
+TEST_F(TopTeamStartingAgain, AnEndWithoutAPrizeIsNotPlayedAgainByTheNextStart) {
+    JoinTeam(7000, 3);
+    manager.RequestActivity();
+    Settle();
+    Win(1);
+    // The final standings put the team eleventh, which the first league does not reward.
+    network.answer = [this](const std::string& path) -> std::optional<std::string> {
+        if (path != "topteam/tournament/get" || !manager.IsPendingEventRewards()) return std::nullopt;
+        return R"({"TopTeams": {"NumClansLeagueDown": 5, "NumClansLeagueUp": 3, "GroupId": 4, "Clans": [
+            {"ClanId": "7000", "ClanName": "Wolves", "Icon": 2, "League": 1, "Position": 11, "ItemsCount": 1,
+             "IsOwn": true, "ClubPower": 0}]}})";
+    };
+    for (int hour = 0; hour < 60 && manager.IsActive(); ++hour) Skip(int64_t{60} * 60);
+    ASSERT_TRUE(manager.IsPendingEventRewards());
+    ASSERT_FALSE(manager.PendingReward());
+    const int64_t ended = manager.PendingRewardEventId();
+
+    // The Continue, and the game ends before the server has the mark.
+    manager.DispatchReward();
+    save.Finish();
+    hv::test::RunTicked(run, tick, 2);
+    ASSERT_THAT(network.Sent(), Contains("topteam/rewards/status/set"));
+    network.queue.clear();
+    network.answer = nullptr;
+
+    const auto next = StartAgain(manager.GetSaveDTO(), outbox.GetSaveDTO());
+    Settle();
+    EXPECT_FALSE(next->manager.IsPendingEventRewards()) << "the mark sent again ends the tournament here";
+    EXPECT_NE(next->manager.EventId(), ended);
+    rewards::RewardsWindowData none;
+    EXPECT_FALSE(next->manager.PresentReward(none));
+    EXPECT_TRUE(inventory.granted.empty());
+}
 
 TEST_F(TopTeam, APrizeWhoseMarkFailedIsNeitherOfferedNorGrantedAgainAndTheMarkIsResent) {
     EndATournamentWonFirst();

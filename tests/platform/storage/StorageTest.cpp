@@ -164,6 +164,14 @@ TEST(Crypto, MatchesPublishedValues) {
     EXPECT_EQ(ToHex(DeriveKeyPbkdf2Sha256("passwd", "salt", 1, 64)),
               "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
               "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+    EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    // The published test vectors of HMAC-SHA-256, each key taken again after the other.
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+                  "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+        EXPECT_EQ(ToHex(HmacSha256(std::string(20, '\x0b'), "Hi There")),
+                  "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+    }
     EXPECT_TRUE(SecretsEqual("same", "same"));
     EXPECT_FALSE(SecretsEqual("same", "sane"));
     EXPECT_FALSE(SecretsEqual("same", "same "));

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
 #include "platform/storage/Folders.hpp"
 #include "standins/server/Database.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -9,12 +14,87 @@ namespace {
 
 using standins::Database;
 
-TEST(ServerDatabase, AnAnsweredWriteIsOnTheDiskBeforeTheAnswerGoes) {
+/// A disk whose syncs wait until the test lets them through, and then succeed or fail.
+struct HeldDisk {
+    Database::Sync Sync() {
+        return [this](int) {
+            std::unique_lock lock(mutex);
+            ++begun;
+            changed.notify_all();
+            changed.wait(lock, [this] { return isOpen; });
+            return failure;
+        };
+    }
+    void Hold() {
+        const std::lock_guard lock(mutex);
+        isOpen = false;
+    }
+    void Let(int result = 0) {
+        const std::lock_guard lock(mutex);
+        isOpen = true;
+        failure = result;
+        changed.notify_all();
+    }
+    /// Waits until a sync has begun since `count` had.
+    void AwaitSyncAfter(int count) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return begun > count; });
+    }
+    int Begun() {
+        const std::lock_guard lock(mutex);
+        return begun;
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isOpen = true;
+    int failure = 0;
+    int begun = 0;
+};
+
+Database::Mark Insert(Database& database, int64_t value) {
+    const Database::Committed committed =
+        database.InOneTransaction({[&] { database.Run("INSERT INTO kept VALUES (?)", {value}); }});
+    EXPECT_EQ(committed.failures, std::vector<std::exception_ptr>(1));
+    return committed.mark;
+}
+
+TEST(ServerDatabase, AWriteIsKeptOnlyOnceASyncAfterItsCommitHasReturnedAndNeverAfterOneFailed) {
     const TestRun run;
+    HeldDisk disk;
     Database database(Folders::Temporary() / "server.db");
     EXPECT_EQ(database.One("PRAGMA journal_mode").AsString(), "wal");
-    // FULL: each commit waits for the write-ahead log to reach the disk, so a power cut keeps what was answered.
-    EXPECT_EQ(database.One("PRAGMA synchronous").AsInt64(), 2);
+    // NORMAL: the commit does not wait for the disk; SQLite still syncs the log before carrying it into the file.
+    EXPECT_EQ(database.One("PRAGMA synchronous").AsInt64(), 1);
+    database.SyncWith(disk.Sync());
+    database.InTransaction([&] { database.Run("CREATE TABLE kept (value INTEGER)"); });
+
+    // Committed and seen, but not kept while the disk holds the sync back; what a reading saw waits for it too.
+    disk.Hold();
+    const int before = disk.Begun();
+    const Database::Mark first = Insert(database, 1);
+    disk.AwaitSyncAfter(before);
+    Database::Mark seen;
+    database.Reading([&] { EXPECT_EQ(database.One("SELECT count(*) FROM kept").AsInt64(), 1); }, seen);
+    EXPECT_GE(seen.commit, first.commit);
+    auto kept = std::async(std::launch::async, [&] { database.Keep(first); });
+    auto read = std::async(std::launch::async, [&] { database.Keep(seen); });
+    EXPECT_EQ(kept.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    disk.Let();
+    kept.get();
+    read.get();
+
+    // A sync that fails keeps nothing of its commits, nor of any after them, even once the disk syncs again.
+    disk.Hold();
+    const int beforeFailure = disk.Begun();
+    const Database::Mark failed = Insert(database, 2);
+    disk.AwaitSyncAfter(beforeFailure);
+    disk.Let(EIO);
+    EXPECT_THROW(database.Keep(failed), Database::NotKept);
+    disk.Let(0);
+    EXPECT_THROW(database.Keep(Insert(database, 3)), Database::NotKept);
+    EXPECT_THROW(database.InTransaction([&] { database.Run("INSERT INTO kept VALUES (4)"); }), Database::NotKept);
+    EXPECT_NO_THROW(database.Keep(first)) << "it was on the disk before";
 }
 
 }  // namespace
