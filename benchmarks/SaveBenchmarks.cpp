@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/Budget.hpp"
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "persistence/save/SaveFormat.hpp"
 #include "platform/core/RealClock.hpp"
 #include "platform/storage/FileWriter.hpp"

@@ -4,7 +4,7 @@
 #include "contracts/events/IServerDictionaryManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
-#include "contracts/persistence/requests/UserRequestTasks.hpp"
+#include "contracts/requests/UserRequestTasks.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IBankAnalyticsManager.hpp"
 #include "framework/injection/Injector.hpp"

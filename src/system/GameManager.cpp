@@ -1,6 +1,6 @@
 #include "system/GameManager.hpp"
 
-#include "contracts/persistence/requests/UserRequestTasks.hpp"
+#include "contracts/requests/UserRequestTasks.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Time.hpp"

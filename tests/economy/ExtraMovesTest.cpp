@@ -3,7 +3,7 @@
 
 #include "contracts/backoffice/LevelAttemptInfo.hpp"
 #include "contracts/game/GameState.hpp"
-#include "contracts/game/SerializableProcessorManager.hpp"
+#include "contracts/persistence/save/SerializableProcessorManager.hpp"
 #include "economy/CoinsShopManager.hpp"
 #include "economy/ExtraMovesManager.hpp"
 #include "economy/InventoryManager.hpp"

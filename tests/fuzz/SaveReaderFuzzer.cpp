@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "clans/hub/CSClanManager.hpp"
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "contracts/services/Zirur2AnalyticsDTO.hpp"
 #include "events/crownrush/KestruneCrownRushManager.hpp"
 #include "events/dailytask/DailyTaskManager.hpp"

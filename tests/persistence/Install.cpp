@@ -1,6 +1,6 @@
 #include "tests/persistence/Install.hpp"
 
-#include "contracts/persistence/requests/UserRequestTasks.hpp"
+#include "contracts/requests/UserRequestTasks.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/core/Frame.hpp"
 #include "platform/core/Settings.hpp"

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "contracts/game/SerializableProcessorManager.hpp"
-#include "contracts/persistence/requests/RequestParameterHelper.hpp"
+#include "contracts/persistence/save/SerializableProcessorManager.hpp"
+#include "contracts/requests/RequestParameterHelper.hpp"
 #include "contracts/shell/IApplication.hpp"
 #include "framework/context/TimerManager.hpp"
 #include "framework/injection/Injector.hpp"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "contracts/game/ManagerProcessors.hpp"
-#include "contracts/services/IHandleNickNameManager.hpp"
+#include "contracts/persistence/IHandleNickNameManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/TimeHelper.hpp"

@@ -14,7 +14,7 @@
 #include "clans/hub/IClanWindow.hpp"
 #include "clans/models/ClanModels.hpp"
 #include "contracts/clans/IClanManager.hpp"
-#include "contracts/game/Initialization.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Tracked.hpp"
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "contracts/game/LocalesCategory.hpp"
+#include "contracts/ui/LocalesCategory.hpp"
 #include "platform/core/Time.hpp"
 
 namespace hv::game {

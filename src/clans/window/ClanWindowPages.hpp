@@ -14,7 +14,7 @@
 #include "clans/hub/ClanTexts.hpp"
 #include "clans/models/ClanModels.hpp"
 #include "clans/window/ClanWindowBridge.hpp"
-#include "contracts/game/LocalesCategory.hpp"
+#include "contracts/ui/LocalesCategory.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Template.hpp"

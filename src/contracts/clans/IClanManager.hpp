@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "contracts/persistence/IHandleNickNameManager.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
-#include "contracts/services/IHandleNickNameManager.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "platform/core/DateTime.hpp"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "contracts/economy/AdsIds.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/AdsIds.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 #include "framework/events/OneListener.hpp"
 

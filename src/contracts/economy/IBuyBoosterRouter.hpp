@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/economy/Routers.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 
 namespace hv::economy {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "contracts/economy/GeneralItemId.hpp"
-#include "contracts/persistence/config/ShopConfigs.hpp"
+#include "contracts/economy/ShopConfigs.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::economy {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "contracts/economy/Items.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv::economy {
 

@@ -5,9 +5,9 @@
 #include "contracts/economy/BoosterModel.hpp"
 #include "contracts/economy/Items.hpp"
 #include "contracts/economy/ProductMovementDTO.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv::economy {
 

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "contracts/economy/BankProductItem.hpp"
-#include "contracts/economy/GeneralItemId.hpp"
-#include "contracts/game/Initialization.hpp"
-#include "contracts/services/Locations.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/core/Event.hpp"
 
@@ -73,22 +72,6 @@ public:
 };
 
 struct BankHelper {
-    static services::Locations BankTransactionLocationsToLocation(BankTransactionLocations location) {
-        using enum BankTransactionLocations;
-        using L = services::Locations;
-        switch (location) {
-            case Map: return L::Map;
-            case BuyBooster: return L::BuyBooster;
-            case NoMoreMoves: return L::NoMoreMoves;
-            case NoMoreLives: return L::NoMoreLives;
-            case NoMoreLivesHillClimb: return L::NoMoreHillClimbLives;
-            case CreateTeam: return L::TeamHelp;
-            case PromoOfferWindow: return L::PromoPack;
-            case MultiOfferWindow: return L::MultiOffer;
-            default: return L::None;
-        }
-    }
-
     static GeneralItemId StuffTypeToGeneralItemId(EStuffType type) {
         using enum EStuffType;
         switch (type) {

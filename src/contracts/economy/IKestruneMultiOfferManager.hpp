@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "contracts/economy/BankProductItem.hpp"
-#include "contracts/economy/GeneralItemId.hpp"
-#include "contracts/game/Initialization.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/records/Fields.hpp"

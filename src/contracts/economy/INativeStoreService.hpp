@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/Initialization.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "platform/core/Event.hpp"
 
 namespace hv {

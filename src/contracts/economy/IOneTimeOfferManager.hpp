@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "contracts/game/Initialization.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv::economy {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "contracts/economy/BankProductItem.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 #include "platform/core/Event.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 
 namespace hv::economy {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/game/Initialization.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv::economy {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "platform/records/Fields.hpp"
 
 namespace hv::economy {

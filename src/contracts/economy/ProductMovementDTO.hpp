@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 
 namespace hv::economy {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "contracts/economy/AdsIds.hpp"
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/economy/IKestruneBankManager.hpp"
+#include "contracts/persistence/ids/AdsIds.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/ui/WindowData.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"

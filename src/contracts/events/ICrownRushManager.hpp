@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "contracts/events/IEventManager.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/level/Warnings.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 
 namespace hv::events {

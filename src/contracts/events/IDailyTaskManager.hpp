@@ -3,30 +3,18 @@
 #include <cstdint>
 #include <string>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/level/Warnings.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/DailyTaskCondition.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/records/Enum.hpp"
 
 namespace hv::events {
-
-enum class DailyTaskCondition {
-    None,
-    CreateRocketPU,
-    CreateBombPU,
-    CreateCompassPU,
-    MixCompassCompass,
-    FirstLevelAttempt,
-    MovesLeft,
-    FirstMaxStars
-};
-HV_ENUM(DailyTaskCondition, None, CreateRocketPU, CreateBombPU, CreateCompassPU, MixCompassCompass, FirstLevelAttempt,
-        MovesLeft, FirstMaxStars)
 
 /// The "+1" that a step of the daily task shows on the level HUD, at a point of the board's world.
 struct DailyTaskEffectData {

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "contracts/events/IEventManager.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/level/Warnings.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/ChestType.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
-#include "contracts/rewards/ChestType.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/records/Enum.hpp"
 

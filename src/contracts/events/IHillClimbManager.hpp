@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/level/Warnings.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 #include "platform/core/Delegate.hpp"
 #include "platform/records/Enum.hpp"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "contracts/events/IHillClimbManager.hpp"
-#include "contracts/game/LocalesCategory.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
+#include "contracts/ui/LocalesCategory.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::events {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "contracts/events/ITopScoresManager.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/level/Warnings.hpp"
+#include "contracts/persistence/IHandleNickNameManager.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/ChestType.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
-#include "contracts/rewards/ChestType.hpp"
-#include "contracts/services/IHandleNickNameManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 
 namespace hv::events {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "contracts/events/IEventManager.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/ChestType.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
-#include "contracts/rewards/ChestType.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 
 namespace hv::events {

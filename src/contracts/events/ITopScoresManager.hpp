@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "contracts/events/IEventManager.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/ChestType.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
-#include "contracts/rewards/ChestType.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv::rewards {
 struct RewardsWindowData;

@@ -6,10 +6,10 @@
 
 #include "contracts/economy/Items.hpp"
 #include "contracts/events/IEventManager.hpp"
-#include "contracts/game/Initialization.hpp"
+#include "contracts/persistence/ids/ChestType.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
-#include "contracts/rewards/ChestType.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 
 namespace hv::rewards {

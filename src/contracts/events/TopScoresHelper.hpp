@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contracts/rewards/ChestType.hpp"
+#include "contracts/persistence/ids/ChestType.hpp"
 
 namespace hv::events {
 

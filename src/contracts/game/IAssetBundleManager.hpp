@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/Initialization.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/records/Fields.hpp"
 #include "platform/storage/BundleCache.hpp"

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/services/Locations.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "platform/core/Delegate.hpp"
 
 namespace hv::game {

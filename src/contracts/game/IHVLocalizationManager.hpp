@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/LocalesCategory.hpp"
+#include "contracts/ui/LocalesCategory.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/device/SystemLanguage.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/device/SystemLanguage.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/economy/BankProductItemDTO.hpp"
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "framework/injection/Inject.hpp"
 

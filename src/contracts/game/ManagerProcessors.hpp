@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "contracts/events/IEventManager.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/level/Warnings.hpp"
-#include "contracts/services/IHandleNickNameManager.hpp"
+#include "contracts/persistence/IHandleNickNameManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "framework/context/Processors.hpp"
 
 namespace hv::game {

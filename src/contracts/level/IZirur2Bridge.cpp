@@ -1,6 +1,5 @@
 #include "contracts/level/IZirur2Bridge.hpp"
 
-#include "contracts/events/IDailyTaskManager.hpp"
 #include "engine/host/Zirur2Events.hpp"
 
 namespace hv::level {

@@ -4,19 +4,16 @@
 #include <optional>
 #include <vector>
 
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/level/LevelResult.hpp"
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/ids/DailyTaskCondition.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "engine/config/LevelCommonOptions.hpp"
 #include "engine/host/FeatureEvents.hpp"
 #include "engine/host/LevelGoalInfo.hpp"
 #include "engine/model/BoardEnums.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
-
-namespace hv::events {
-enum class DailyTaskCondition;
-}
 
 namespace hv::level {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 
 namespace hv::level {
 

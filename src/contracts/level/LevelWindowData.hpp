@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/economy/IBuyBoosterRouter.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 
 namespace hv::level {

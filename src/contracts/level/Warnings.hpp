@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/LocalesCategory.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/shell/UILayer.hpp"
 #include "contracts/tutorials/HintType.hpp"
+#include "contracts/ui/LocalesCategory.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::level {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "contracts/map/MapProgressRecords.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 
 namespace hv::map {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/Math.hpp"

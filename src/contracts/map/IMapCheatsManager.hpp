@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/map/MapMetaRecords.hpp"
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "framework/injection/Inject.hpp"
 
 namespace hv::map {

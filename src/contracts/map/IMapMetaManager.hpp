@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/map/MapMetaRecords.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv::map {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "contracts/map/MapMetaRecords.hpp"
-#include "contracts/map/MapProgressRecords.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "platform/core/Event.hpp"
 

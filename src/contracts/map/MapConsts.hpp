@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "contracts/map/MapProgressRecords.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "platform/core/Math.hpp"
 
 namespace hv::map {

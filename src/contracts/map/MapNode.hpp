@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "contracts/map/MapMetaRecords.hpp"
-#include "contracts/map/MapProgressRecords.hpp"
-#include "contracts/rewards/ChestType.hpp"
+#include "contracts/persistence/ids/ChestType.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/core/Math.hpp"
 

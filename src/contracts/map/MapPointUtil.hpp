@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 
 namespace hv::map {
 

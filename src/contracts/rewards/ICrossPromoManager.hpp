@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 #include "platform/records/Fields.hpp"
 

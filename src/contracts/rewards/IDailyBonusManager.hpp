@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv::rewards {
 

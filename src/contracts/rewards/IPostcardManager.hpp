@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/persistence/wire/PostcardStorageDTO.hpp"
 #include "contracts/rewards/Postcards.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 #include "framework/events/OneListener.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "contracts/economy/ProductMovementDTO.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
-#include "contracts/rewards/ChestType.hpp"
+#include "contracts/persistence/ids/ChestType.hpp"
 #include "framework/actions/ActionBase.hpp"
 
 namespace hv::rewards {

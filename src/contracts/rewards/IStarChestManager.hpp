@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardConfigs.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/IHUDIconPresentedManager.hpp"
 
 namespace hv::rewards {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardConfigs.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv::persistence {
 struct CheckPersonalRewardResponse;

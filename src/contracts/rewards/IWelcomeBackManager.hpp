@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv::rewards {
 

@@ -6,9 +6,9 @@
 
 #include "contracts/economy/BankProductItem.hpp"
 #include "contracts/economy/IKestruneBankManager.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/rewards/WheelOfFortuneConfig.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "platform/core/DateTime.hpp"
 
 namespace hv::rewards {

@@ -5,8 +5,8 @@
 
 #include "contracts/economy/ProductMovementDTO.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/ChestType.hpp"
 #include "contracts/rewards/ChangeEpisodeData.hpp"
-#include "contracts/rewards/ChestType.hpp"
 #include "contracts/rewards/InfoPointWindowData.hpp"
 #include "contracts/rewards/Postcards.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "platform/records/Enum.hpp"
 #include "platform/records/Fields.hpp"
 

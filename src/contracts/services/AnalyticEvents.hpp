@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "contracts/economy/AdsIds.hpp"
 #include "contracts/economy/ProductMovementDTO.hpp"
 #include "contracts/events/IEventManager.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/AdsIds.hpp"
 #include "contracts/services/Locations.hpp"
 
 namespace hv::services {

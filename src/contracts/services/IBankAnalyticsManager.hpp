@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "contracts/economy/IKestruneBankManager.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/services/Locations.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "platform/core/DateTime.hpp"
 
 namespace hv {
@@ -20,6 +21,22 @@ namespace hv::services {
 /// The payer simulation that testers choose.
 enum class BankDebugType { None, Payed, NonPayed, Broad };
 HV_ENUM(BankDebugType, None, Payed, NonPayed, Broad)
+
+/// The place that analytics name for where a purchase in the bank began.
+inline Locations BankTransactionLocationsToLocation(economy::BankTransactionLocations location) {
+    using enum economy::BankTransactionLocations;
+    switch (location) {
+        case Map: return Locations::Map;
+        case BuyBooster: return Locations::BuyBooster;
+        case NoMoreMoves: return Locations::NoMoreMoves;
+        case NoMoreLives: return Locations::NoMoreLives;
+        case NoMoreLivesHillClimb: return Locations::NoMoreHillClimbLives;
+        case CreateTeam: return Locations::TeamHelp;
+        case PromoOfferWindow: return Locations::PromoPack;
+        case MultiOfferWindow: return Locations::MultiOffer;
+        default: return Locations::None;
+    }
+}
 
 /// What the player has paid. It gives a GeneralGroupDTO and is given the whole GetAllProgressResponseDTO.
 class IBankAnalyticsManager : public virtual persistence::ISavableManager,

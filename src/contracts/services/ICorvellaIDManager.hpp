@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/WindowId.hpp"
 #include "framework/events/OneListener.hpp"
 

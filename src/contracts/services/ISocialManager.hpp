@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/ui/WindowId.hpp"
 #include "framework/events/OneListener.hpp"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "contracts/backoffice/LevelAttemptInfo.hpp"
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/persistence/save/ManagerSavesDTO.hpp"
 #include "engine/config/LevelCommonOptions.hpp"
 

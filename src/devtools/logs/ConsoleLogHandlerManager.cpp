@@ -1,6 +1,6 @@
 #include "devtools/logs/ConsoleLogHandlerManager.hpp"
 
-#include "contracts/game/Initialization.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv::devtools {
 

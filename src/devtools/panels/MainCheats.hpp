@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "devtools/panels/CheatPanelView.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/tasks/Task.hpp"

@@ -10,7 +10,7 @@
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
-#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
+#include "contracts/requests/ProgressRequestTasks.hpp"
 #include "devtools/panels/Numbers.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"

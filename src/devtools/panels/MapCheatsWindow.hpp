@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "contracts/map/MapMetaRecords.hpp"
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "devtools/panels/ListViews.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/widgets/events/PointerEvents.hpp"

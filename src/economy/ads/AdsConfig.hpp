@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "contracts/economy/AdsIds.hpp"
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/AdsIds.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/persistence/wire/ProgressGroups.hpp"
 #include "platform/records/Fields.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contracts/economy/AdsIds.hpp"
+#include "contracts/persistence/ids/AdsIds.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
 

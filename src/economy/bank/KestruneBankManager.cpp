@@ -8,7 +8,7 @@
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/IOutbox.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
-#include "contracts/persistence/requests/ReportRequestTasks.hpp"
+#include "contracts/requests/ReportRequestTasks.hpp"
 #include "contracts/rewards/IWheelOfFortuneManager.hpp"
 #include "contracts/services/IBankAnalyticsManager.hpp"
 #include "framework/log/DebugLogger.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/economy/IKestruneBankManager.hpp"
-#include "contracts/persistence/config/ShopConfigs.hpp"
+#include "contracts/economy/ShopConfigs.hpp"
 #include "platform/core/OrderedMap.hpp"
 
 namespace hv {

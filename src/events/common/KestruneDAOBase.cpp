@@ -1,6 +1,6 @@
 #include "events/common/KestruneDAOBase.hpp"
 
-#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
+#include "contracts/requests/ProgressRequestTasks.hpp"
 
 namespace hv::events {
 

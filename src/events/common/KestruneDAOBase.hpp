@@ -6,7 +6,7 @@
 #include <memory>
 #include <typeindex>
 
-#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
+#include "contracts/requests/AbstractServerRequestTask.hpp"
 #include "framework/injection/Inject.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"

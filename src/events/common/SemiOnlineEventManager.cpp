@@ -6,7 +6,7 @@
 #include "contracts/events/ManagerHelper.hpp"
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
-#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
+#include "contracts/requests/ProgressRequestTasks.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "framework/tasks/FlowTasks.hpp"

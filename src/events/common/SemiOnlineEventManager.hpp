@@ -4,9 +4,9 @@
 #include <string>
 
 #include "contracts/events/IEventManager.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISavableManager.hpp"
 #include "contracts/services/Locations.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "framework/tasks/Task.hpp"
 #include "platform/records/Fields.hpp"
 

@@ -7,7 +7,7 @@
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
-#include "contracts/persistence/requests/EventRequestTasks.hpp"
+#include "contracts/requests/EventRequestTasks.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 
 namespace hv::events {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "contracts/events/IFirstAttemptManager.hpp"
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "platform/records/Fields.hpp"
 
 namespace hv::game {

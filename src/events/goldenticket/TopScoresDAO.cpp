@@ -1,7 +1,7 @@
 #include "events/goldenticket/TopScoresDAO.hpp"
 
-#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
-#include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
+#include "contracts/requests/ProgressRequestTasks.hpp"
+#include "contracts/requests/TopScoresRequestTasks.hpp"
 
 namespace hv::events {
 

@@ -9,7 +9,7 @@
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
-#include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
+#include "contracts/requests/TopScoresRequestTasks.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"

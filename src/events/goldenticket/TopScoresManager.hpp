@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/events/IKestruneTopScoresManager.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "framework/tasks/Task.hpp"
 
 namespace hv::events {

@@ -16,7 +16,7 @@
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
-#include "contracts/persistence/requests/HillClimbRequestTasks.hpp"
+#include "contracts/requests/HillClimbRequestTasks.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/Component.hpp"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
+#include "contracts/requests/AbstractServerRequestTask.hpp"
 
 // What the team tournament's and the royal rush's requests share: the ask about one event, and the mark that
 // rewards were handed out.

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
 #include "contracts/persistence/wire/TeamEventRecords.hpp"
+#include "contracts/requests/AbstractServerRequestTask.hpp"
 #include "events/leaderboard/EventRequestTasks.hpp"
 
 // The team tournament's six requests. None is replayed after a failure; each keeps its result for the caller.

@@ -11,7 +11,7 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
-#include "contracts/persistence/requests/EventRequestTasks.hpp"
+#include "contracts/requests/EventRequestTasks.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"

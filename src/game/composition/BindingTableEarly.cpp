@@ -2,8 +2,8 @@
 
 #include "clans/hub/CSClanManager.hpp"
 #include "contracts/game/ManagerProcessors.hpp"
-#include "contracts/game/SerializableProcessorManager.hpp"
-#include "contracts/persistence/requests/RequestParameterHelper.hpp"
+#include "contracts/persistence/save/SerializableProcessorManager.hpp"
+#include "contracts/requests/RequestParameterHelper.hpp"
 #include "economy/routers/AdsOfferCommonRouter.hpp"
 #include "economy/routers/BankBuyBoosterRouter.hpp"
 #include "economy/routers/BankBuyLivesRouter.hpp"

@@ -16,7 +16,7 @@
 #include "contracts/persistence/IConflictManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
-#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
+#include "contracts/requests/ProgressRequestTasks.hpp"
 #include "contracts/rewards/IPostcardManager.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"

@@ -6,7 +6,7 @@
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
-#include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
+#include "contracts/requests/TopScoresRequestTasks.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contracts/game/SerializableProcessorManager.hpp"
-#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
+#include "contracts/persistence/save/SerializableProcessorManager.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
+#include "contracts/requests/AbstractServerRequestTask.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "contracts/ui/SequenceWindowData.hpp"
 #include "framework/tasks/FlowTasks.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "engine/model/BoardEnums.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 

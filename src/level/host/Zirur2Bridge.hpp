@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "framework/context/Manager.hpp"
 
 #include "engine/host/LevelGoalInfo.hpp"

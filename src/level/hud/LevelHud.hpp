@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/game/IGameStateFlowManager.hpp"
 #include "contracts/level/ICharacterManager.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "contracts/ui/UILinkKey.hpp"
 #include "engine/host/LevelGoalInfo.hpp"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/level/ICharacterManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "framework/context/Manager.hpp"
 #include "framework/tasks/Task.hpp"
 #include "level/mascot/CharacterAnimationConfiguration.hpp"

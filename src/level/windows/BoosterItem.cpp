@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "contracts/economy/AdsIds.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/Routers.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/persistence/ids/AdsIds.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "framework/tasks/ITimer.hpp"
 #include "framework/time/Countdown.hpp"

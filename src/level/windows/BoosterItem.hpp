@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/level/LevelWindowData.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/ui/HudData.hpp"
 #include "ui/windows/BaseMediatorWithData.hpp"
 

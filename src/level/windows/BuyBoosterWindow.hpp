@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/economy/ShopConfigs.hpp"
 #include "contracts/level/LevelWindowData.hpp"
-#include "contracts/persistence/config/ShopConfigs.hpp"
 #include "platform/render/Sprite.hpp"
 #include "ui/windows/GameWindowMediator.hpp"
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "contracts/economy/AdsIds.hpp"
 #include "contracts/economy/IAdsFreeManager.hpp"
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/Routers.hpp"
@@ -10,6 +9,7 @@
 #include "contracts/level/ICharacterManager.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
+#include "contracts/persistence/ids/AdsIds.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ITutorialAnalyticsManager.hpp"

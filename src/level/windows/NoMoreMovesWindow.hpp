@@ -1,9 +1,9 @@
 #pragma once
 
-#include "contracts/economy/AdsIds.hpp"
 #include "contracts/economy/IExtraMovesManager.hpp"
 #include "contracts/economy/IOneTimeOfferManager.hpp"
 #include "contracts/level/ICharacterManager.hpp"
+#include "contracts/persistence/ids/AdsIds.hpp"
 #include "level/windows/LevelTargets.hpp"
 #include "level/windows/LoseWarning.hpp"
 

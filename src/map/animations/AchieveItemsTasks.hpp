@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "map/animations/AchievePreferences.hpp"
 #include "map/animations/AchieveRewardTaskBase.hpp"
 #include "platform/core/Random.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/Initialization.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "map/graph/IMapNodeRenderManager.hpp"
 
 namespace hv {

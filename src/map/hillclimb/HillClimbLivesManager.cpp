@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "contracts/persistence/requests/HillClimbRequestTasks.hpp"
+#include "contracts/requests/HillClimbRequestTasks.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/time/TimeHelper.hpp"

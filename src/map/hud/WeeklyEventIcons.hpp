@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/rewards/ChestType.hpp"
+#include "contracts/persistence/ids/ChestType.hpp"
 #include "ui/hud/IconViews.hpp"
 
 namespace hv {

@@ -8,7 +8,7 @@
 #include "contracts/game/ISkinManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
-#include "contracts/persistence/requests/ReportRequestTasks.hpp"
+#include "contracts/requests/ReportRequestTasks.hpp"
 #include "contracts/shell/IApplication.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/log/DebugLogger.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/map/ILivesManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv {
 class IInjector;

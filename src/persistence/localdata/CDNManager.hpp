@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/ICDNManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv::persistence {
 

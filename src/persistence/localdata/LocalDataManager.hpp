@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv::persistence {
 

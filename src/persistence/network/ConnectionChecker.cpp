@@ -1,8 +1,8 @@
 #include "persistence/network/ConnectionChecker.hpp"
 
 #include "contracts/persistence/network/ServerConstants.hpp"
-#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
+#include "contracts/requests/AbstractServerRequestTask.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/net/Http.hpp"
 

@@ -3,7 +3,7 @@
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IInitialFlowManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
-#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
+#include "contracts/requests/ProgressRequestTasks.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/ITimer.hpp"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "contracts/events/IHillClimbStateFlowManager.hpp"
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/IRuntimeSaveManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 
 namespace hv {
 class IInjector;

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/constants/ProjectSettingsConstants.hpp"
+#include "contracts/persistence/save/SerializableProcessorManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "persistence/save/SaveFormat.hpp"

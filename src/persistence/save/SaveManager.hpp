@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "contracts/game/Initialization.hpp"
 #include "contracts/persistence/save/ISaveManager.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "platform/core/Tracked.hpp"
 
 namespace hv::game {

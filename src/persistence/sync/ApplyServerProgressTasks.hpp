@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/game/Initialization.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/FlowTasks.hpp"
 

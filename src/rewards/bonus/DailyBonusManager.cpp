@@ -10,7 +10,7 @@
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
-#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
+#include "contracts/requests/ProgressRequestTasks.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "framework/injection/Injector.hpp"

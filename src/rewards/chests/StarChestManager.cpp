@@ -7,7 +7,7 @@
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/IOutbox.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
-#include "contracts/persistence/requests/ReportRequestTasks.hpp"
+#include "contracts/requests/ReportRequestTasks.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"

@@ -4,7 +4,7 @@
 
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/MapMetaRecords.hpp"
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "contracts/economy/GeneralItemId.hpp"
-#include "contracts/rewards/ChestType.hpp"
+#include "contracts/persistence/ids/ChestType.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/core/OrderedMap.hpp"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Template.hpp"

@@ -87,7 +87,7 @@ void BankAnalyticsManager::TrackRealPayment(const StorePurchase& purchase) {
         .absolutePriceInDollar = _bankManager ? _bankManager->GetProductAbsolutePrice(productId) : 0,
         .purchaseName = productId,
         .currencyISOCode = purchase.product.isoCurrencyCode,
-        .location = economy::BankHelper::BankTransactionLocationsToLocation(TopLocation()),
+        .location = BankTransactionLocationsToLocation(TopLocation()),
     };
     _analyticManager->RealPayment(payment, purchase);
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "contracts/backoffice/BackOfficeSdk.hpp"
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/services/Locations.hpp"
 #include "platform/core/OrderedMap.hpp"
 

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "contracts/persistence/config/ShopConfigs.hpp"
+#include "contracts/economy/ShopConfigs.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/core/Strings.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/game/Initialization.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "contracts/system/IFadeManager.hpp"
 #include "platform/scene/SceneObject.hpp"
 

@@ -9,7 +9,7 @@
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/map/MapMetaRecords.hpp"
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "platform/core/Strings.hpp"
 
 namespace hv::system {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/game/IFontManager.hpp"
-#include "contracts/game/Initialization.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "shell/assets/PrefabResult.hpp"
 

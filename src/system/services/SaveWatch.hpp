@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "contracts/game/Initialization.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "platform/core/Tracked.hpp"
 
 namespace hv::persistence {

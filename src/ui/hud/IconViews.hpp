@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "contracts/rewards/ChestType.hpp"
+#include "contracts/persistence/ids/ChestType.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/animation/Animator.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contracts/game/LocalesCategory.hpp"
+#include "contracts/ui/LocalesCategory.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace hv::ui {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "contracts/game/LocalesCategory.hpp"
+#include "contracts/ui/LocalesCategory.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/device/SystemLanguage.hpp"
 

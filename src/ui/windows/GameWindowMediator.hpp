@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "contracts/game/LocalesCategory.hpp"
 #include "contracts/level/ICharacterManager.hpp"
+#include "contracts/ui/LocalesCategory.hpp"
 #include "ui/windows/BaseHudMediator.hpp"
 #include "ui/windows/BaseWindowMediator.hpp"
 #include "ui/windows/GameWindowView.hpp"

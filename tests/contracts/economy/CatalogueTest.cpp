@@ -4,7 +4,8 @@
 #include <set>
 
 #include "contracts/economy/IKestruneBankManager.hpp"
-#include "contracts/persistence/config/ShopConfigs.hpp"
+#include "contracts/economy/ShopConfigs.hpp"
+#include "contracts/services/IBankAnalyticsManager.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -91,9 +92,9 @@ TEST(BankHelper, MapsContentsAndLocations) {
     EXPECT_EQ(BankHelper::StuffTypeToGeneralItemId(EStuffType::CrossFireworks), GeneralItemId::RollingPin);
     EXPECT_EQ(BankHelper::StuffTypeToGeneralItemId(EStuffType::EndlessLife), GeneralItemId::InfinityLives);
     EXPECT_EQ(BankHelper::StuffTypeToGeneralItemId(static_cast<EStuffType>(42)), GeneralItemId::None);
-    EXPECT_EQ(BankHelper::BankTransactionLocationsToLocation(BankTransactionLocations::OneTimeOffer),
+    EXPECT_EQ(services::BankTransactionLocationsToLocation(BankTransactionLocations::OneTimeOffer),
               services::Locations::None);
-    EXPECT_EQ(BankHelper::BankTransactionLocationsToLocation(BankTransactionLocations::CreateTeam),
+    EXPECT_EQ(services::BankTransactionLocationsToLocation(BankTransactionLocations::CreateTeam),
               services::Locations::TeamHelp);
 }
 

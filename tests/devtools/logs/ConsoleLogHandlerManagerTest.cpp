@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "contracts/game/Initialization.hpp"
+#include "contracts/shell/Initialization.hpp"
 #include "devtools/logs/ConsoleLogHandlerManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "platform/core/Console.hpp"

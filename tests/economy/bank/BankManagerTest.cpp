@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "contracts/persistence/requests/ReportRequestTasks.hpp"
+#include "contracts/requests/ReportRequestTasks.hpp"
 #include "economy/bank/BankCacheManager.hpp"
 #include "economy/bank/KestruneBankManager.hpp"
 #include "economy/store/NativeStoreService.hpp"

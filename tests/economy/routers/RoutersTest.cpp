@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "contracts/economy/ShopConfigs.hpp"
 #include "contracts/game/GameState.hpp"
 #include "contracts/level/LevelWindowData.hpp"
-#include "contracts/persistence/config/ShopConfigs.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "economy/routers/AdsOfferCommonRouter.hpp"
 #include "economy/routers/BankBuyBoosterRouter.hpp"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
+#include "contracts/requests/TopScoresRequestTasks.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "events/goldenticket/TopScoresManager.hpp"
 #include "framework/injection/Injector.hpp"

@@ -5,8 +5,8 @@
 
 #include "contracts/game/GameState.hpp"
 #include "contracts/level/LevelResult.hpp"
-#include "contracts/persistence/requests/HillClimbRequestTasks.hpp"
 #include "contracts/persistence/wire/ProgressGroups.hpp"
+#include "contracts/requests/HillClimbRequestTasks.hpp"
 #include "events/hillclimb/HillClimbManager.hpp"
 #include "events/hillclimb/HillClimbMap.hpp"
 #include "events/hillclimb/HillClimbSkinManager.hpp"

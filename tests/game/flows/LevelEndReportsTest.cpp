@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "contracts/persistence/requests/ReportRequestTasks.hpp"
+#include "contracts/requests/ReportRequestTasks.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/flows/LevelTasks.hpp"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "contracts/game/SerializableProcessorManager.hpp"
+#include "contracts/persistence/save/SerializableProcessorManager.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "engine/host/Config.hpp"
 #include "framework/tasks/TaskScheduler.hpp"

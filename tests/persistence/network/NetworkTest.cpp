@@ -1,5 +1,5 @@
-#include "contracts/persistence/requests/ReportRequestTasks.hpp"
-#include "contracts/persistence/requests/UserRequestTasks.hpp"
+#include "contracts/requests/ReportRequestTasks.hpp"
+#include "contracts/requests/UserRequestTasks.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "persistence/network/RequestManager.hpp"
 #include "platform/core/Settings.hpp"

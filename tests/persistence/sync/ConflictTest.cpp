@@ -1,5 +1,5 @@
-#include "contracts/persistence/requests/EventRequestTasks.hpp"
-#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
+#include "contracts/requests/EventRequestTasks.hpp"
+#include "contracts/requests/ProgressRequestTasks.hpp"
 #include "framework/time/TimeHelper.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/net/ServerSecret.hpp"

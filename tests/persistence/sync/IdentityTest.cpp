@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "contracts/persistence/requests/ReportRequestTasks.hpp"
-#include "contracts/persistence/requests/UserRequestTasks.hpp"
+#include "contracts/requests/ReportRequestTasks.hpp"
+#include "contracts/requests/UserRequestTasks.hpp"
 #include "tests/persistence/Install.hpp"
 
 namespace hv::test {

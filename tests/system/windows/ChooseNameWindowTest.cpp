@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "contracts/persistence/requests/UserRequestTasks.hpp"
+#include "contracts/requests/UserRequestTasks.hpp"
 #include "contracts/system/SystemWindowData.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "tests/system/SystemWindowsFixture.hpp"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "contracts/economy/GeneralItemId.hpp"
 #include "contracts/persistence/config/RewardItem.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "contracts/shell/AsyncSpritePtr.hpp"
 #include "platform/core/DateTime.hpp"
 

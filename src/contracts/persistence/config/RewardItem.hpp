@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "platform/records/Fields.hpp"
 
 namespace hv::persistence {

@@ -1,7 +1,7 @@
 #include "contracts/persistence/save/SaveModelsPerformer.hpp"
 
-#include "contracts/game/SerializableProcessorManager.hpp"
 #include "contracts/persistence/save/ISaveManager.hpp"
+#include "contracts/persistence/save/SerializableProcessorManager.hpp"
 
 namespace hv::persistence {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "contracts/economy/AdsIds.hpp"
-#include "contracts/economy/GeneralItemId.hpp"
+#include "contracts/persistence/ids/AdsIds.hpp"
+#include "contracts/persistence/ids/GeneralItemId.hpp"
 #include "platform/records/Fields.hpp"
 
 namespace hv::persistence {

@@ -3,11 +3,11 @@
 #include <array>
 #include <set>
 
+#include "contracts/economy/ShopConfigs.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/config/EarlierSaveRecords.hpp"
 #include "contracts/persistence/config/LevelConfigVO.hpp"
 #include "contracts/persistence/config/RewardConfigs.hpp"
-#include "contracts/persistence/config/ShopConfigs.hpp"
 #include "contracts/persistence/constants/ProjectSettingsConstants.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/contracts/persistence/RoundTrip.hpp"

@@ -1,4 +1,4 @@
-#include "contracts/game/SerializableProcessorManager.hpp"
+#include "contracts/persistence/save/SerializableProcessorManager.hpp"
 
 #include <algorithm>
 

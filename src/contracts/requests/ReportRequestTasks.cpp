@@ -1,4 +1,4 @@
-#include "contracts/persistence/requests/ReportRequestTasks.hpp"
+#include "contracts/requests/ReportRequestTasks.hpp"
 
 #include <algorithm>
 #include "contracts/economy/IInventoryManager.hpp"
@@ -7,7 +7,7 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
-#include "contracts/persistence/requests/RequestParameterHelper.hpp"
+#include "contracts/requests/RequestParameterHelper.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 
 namespace hv::persistence {

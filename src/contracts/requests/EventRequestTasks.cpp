@@ -1,4 +1,4 @@
-#include "contracts/persistence/requests/EventRequestTasks.hpp"
+#include "contracts/requests/EventRequestTasks.hpp"
 
 #include "contracts/events/ICrownRushManager.hpp"
 #include "contracts/events/ITreasureChestManager.hpp"

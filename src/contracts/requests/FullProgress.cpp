@@ -1,4 +1,4 @@
-#include "contracts/persistence/requests/FullProgress.hpp"
+#include "contracts/requests/FullProgress.hpp"
 
 #include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
@@ -10,7 +10,7 @@
 #include "contracts/events/ITreasureChestManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
-#include "contracts/persistence/requests/RequestParameterHelper.hpp"
+#include "contracts/requests/RequestParameterHelper.hpp"
 #include "contracts/rewards/IDailyBonusManager.hpp"
 #include "contracts/rewards/IPostcardManager.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"

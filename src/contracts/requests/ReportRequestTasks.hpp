@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "contracts/persistence/config/RewardItem.hpp"
-#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
 #include "contracts/persistence/wire/ProgressRecords.hpp"
+#include "contracts/requests/AbstractServerRequestTask.hpp"
 
 namespace hv::persistence {
 

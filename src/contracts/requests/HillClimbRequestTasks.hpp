@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
 #include "contracts/persistence/wire/EventRecords.hpp"
+#include "contracts/requests/AbstractServerRequestTask.hpp"
 
 namespace hv::persistence {
 

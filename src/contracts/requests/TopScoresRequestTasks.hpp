@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
+#include "contracts/requests/AbstractServerRequestTask.hpp"
 
 namespace hv::persistence {
 

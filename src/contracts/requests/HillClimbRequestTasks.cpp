@@ -1,4 +1,4 @@
-#include "contracts/persistence/requests/HillClimbRequestTasks.hpp"
+#include "contracts/requests/HillClimbRequestTasks.hpp"
 
 #include "contracts/events/IHillClimbLivesManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"

@@ -1,4 +1,4 @@
-#include "contracts/persistence/requests/TopScoresRequestTasks.hpp"
+#include "contracts/requests/TopScoresRequestTasks.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "contracts/persistence/config/ShopConfigs.hpp"
+#include "contracts/economy/ShopConfigs.hpp"
 
 #include <fmt/format.h>
 #include "platform/core/Time.hpp"

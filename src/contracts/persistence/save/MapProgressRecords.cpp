@@ -1,4 +1,4 @@
-#include "contracts/map/MapProgressRecords.hpp"
+#include "contracts/persistence/save/MapProgressRecords.hpp"
 
 #include <fmt/format.h>
 

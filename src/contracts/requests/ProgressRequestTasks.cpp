@@ -1,9 +1,9 @@
-#include "contracts/persistence/requests/ProgressRequestTasks.hpp"
+#include "contracts/requests/ProgressRequestTasks.hpp"
 
 #include "contracts/events/IServerDictionaryManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/IConflictManager.hpp"
-#include "contracts/persistence/requests/FullProgress.hpp"
+#include "contracts/requests/FullProgress.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 
 namespace hv::persistence {

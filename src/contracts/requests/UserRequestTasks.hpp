@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
+#include "contracts/requests/AbstractServerRequestTask.hpp"
 
 namespace hv::persistence {
 

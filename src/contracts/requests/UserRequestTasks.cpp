@@ -1,4 +1,4 @@
-#include "contracts/persistence/requests/UserRequestTasks.hpp"
+#include "contracts/requests/UserRequestTasks.hpp"
 
 #include "contracts/game/IGameManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"

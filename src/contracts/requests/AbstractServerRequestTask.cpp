@@ -1,4 +1,4 @@
-#include "contracts/persistence/requests/AbstractServerRequestTask.hpp"
+#include "contracts/requests/AbstractServerRequestTask.hpp"
 
 #include <algorithm>
 #include <stdexcept>

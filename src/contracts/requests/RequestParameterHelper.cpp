@@ -1,4 +1,4 @@
-#include "contracts/persistence/requests/RequestParameterHelper.hpp"
+#include "contracts/requests/RequestParameterHelper.hpp"
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/map/ILivesManager.hpp"
