@@ -4,6 +4,7 @@
 
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
 #include "level/mascot/Character.hpp"
 #include "platform/animation/Figure.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -149,6 +150,18 @@ Page NoLivesPage() {
             }};
 }
 
+/// A profile that cannot be written is told at start, naming its folder, which breaks only at its slashes.
+Page NotSavingPage(std::string suffix, std::optional<Vec2i> size) {
+    return {"window-CONFIRMATION_OVERLAY-not-saving" + std::move(suffix),
+            [](drive::Driver& driver, const std::string&) {
+                const drive::StartedGame game(driver);
+                game.Require<system::IConfirmationWindowService>().OpenNotSavingWindow(
+                    "/home/traveller/.local/share/halvane/profile", {}, {});
+                driver.Do("wait 1");
+            },
+            size};
+}
+
 }  // namespace
 
 std::vector<Page> AllPages() {
@@ -169,6 +182,9 @@ std::vector<Page> AllPages() {
         ViewSheetPage("board-elements", {"Zirur2/Elements/"}),
         BankWithWheelPage(),
         NoLivesPage(),
+        NotSavingPage("", std::nullopt),
+        NotSavingPage("-wide", Vec2i{1280, 720}),
+        NotSavingPage("-phone", Vec2i{372, 662}),
     };
     std::ranges::move(EpisodePages(), std::back_inserter(pages));
     std::ranges::move(MapHudPages(), std::back_inserter(pages));

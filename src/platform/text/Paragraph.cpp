@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -170,6 +171,16 @@ void Paragraph::ApplyFormats() {
         if (span.format.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
         if (span.format.scale != 1) add(pango_attr_size_new_absolute(ToUnits(span.format.scale)));
         if (!span.sprite.empty()) add(SpaceFor(SpriteOf(span), span.format.scale));
+    }
+    // A path, as a folder's, may end a line at its slashes but not at the one that opens it, which would stand alone.
+    for (std::size_t at = 0; at + 1 < _text.text.size(); ++at) {
+        if (_text.text[at] != '/' || std::isspace(static_cast<unsigned char>(_text.text[at + 1]))) continue;
+        const char* const slash = _text.text.c_str() + at;
+        if (at > 0 && !g_unichar_isspace(g_utf8_get_char(g_utf8_prev_char(slash)))) continue;
+        PangoAttribute* attribute = pango_attr_allow_breaks_new(false);
+        attribute->start_index = static_cast<guint>(at);
+        attribute->end_index = static_cast<guint>(g_utf8_next_char(slash + 1) - _text.text.c_str());
+        pango_attr_list_insert(attributes, attribute);
     }
     if (_keepsUnspacedWords) {
         for (const auto& [begin, end] : _unspacedWords) {

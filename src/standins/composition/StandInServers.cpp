@@ -1,5 +1,9 @@
 #include "standins/composition/StandInServers.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <set>
 
@@ -115,6 +119,12 @@ ServerAnswer StandInServers::Answer(const ServerRequest& request) {
     } catch (...) {
         return Failed(request, std::current_exception());
     }
+#if defined(__GLIBC__)
+    // What a large request was read into is freed into the memory pool of the worker that answered it, which keeps it
+    // for that worker alone: with a hundred workers taking turns at the reports, the server would hold a large
+    // request's memory for each of them, several hundred megabytes, for good.
+    if (request.body.size() >= LargeWrite) ::malloc_trim(0);
+#endif
     return answer;
 }
 

@@ -181,6 +181,27 @@ TEST_F(TextBlockTest, ChineseBreaksBetweenAnyTwoCharactersAtFullSizeButNotBefore
     }
 }
 
+TEST_F(TextBlockTest, APathBreaksOnlyAtItsSlashesAndNeverAfterTheOneThatOpensIt) {
+    const char* const sentences[] = {
+        "Nothing can be written in the folder /tmp/ob/ro, so what you play now will not be kept.",
+        "Im Ordner /home/traveller/.local/share/halvane/profile kann nichts geschrieben werden.",
+    };
+    for (const char* sentence : sentences) {
+        const std::u32string characters = unicode::Decode(sentence);
+        bool brokeInsideThePath = false;
+        for (float width = 160; width <= 900; width += 20) {
+            Set(sentence, {width, 2000});
+            for (const int start : LineStarts()) {
+                if (start < 1 || characters[start - 1] != U'/') continue;
+                EXPECT_TRUE(start >= 2 && characters[start - 2] != U' ')
+                    << "a lone slash ends a line at width " << width << ": " << sentence;
+                brokeInsideThePath = true;
+            }
+        }
+        EXPECT_TRUE(brokeInsideThePath) << "a path too long for its line breaks after one of its inner slashes";
+    }
+}
+
 /// The family of each character of a one-line paragraph.
 std::vector<std::string> FamiliesOf(const Paragraph& paragraph) {
     std::vector<std::string> families;

@@ -4,6 +4,7 @@
 
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "tests/standins/ServerProgram.hpp"
+#include "tools/load/LoadPlayer.hpp"
 
 namespace hv::test {
 namespace {
@@ -98,6 +99,18 @@ TEST(ServerUnderLoad, RefusesAChunkedBodyAsSoonAsItPassesTheLimit) {
     EXPECT_EQ(ServerProgram::StatusOf(connection), 413);
     EXPECT_LT(sentMiB, 256);
     EXPECT_LT(server.ResidentBytes(), idleMemory + (64 << 20));
+}
+
+TEST(ServerUnderLoad, GivesBackTheMemoryOfLargeReportsOnceTheyAreAnswered) {
+    const ServerProgram server({});
+    const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+    load::LoadPlayer player(port, "uploader", 7);
+    ASSERT_TRUE(player.Start());
+    const size_t idleMemory = server.ResidentBytes();
+    // Reports of 5 MiB, each answered by whichever worker is free: one that kept what it read would hold it for good.
+    for (int count = 0; count < 24; ++count) player.Upload(5 << 20);
+    for (const auto& [kind, tally] : player.Counted()) EXPECT_EQ(tally.failures, 0) << kind;
+    EXPECT_LT(server.ResidentBytes(), idleMemory + (128 << 20));
 }
 
 }  // namespace
