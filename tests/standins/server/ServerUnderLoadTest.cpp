@@ -102,6 +102,11 @@ TEST(ServerUnderLoad, RefusesAChunkedBodyAsSoonAsItPassesTheLimit) {
 }
 
 TEST(ServerUnderLoad, GivesBackTheMemoryOfLargeReportsOnceTheyAreAnswered) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose, to catch its later use";
+#endif
+#endif
     const ServerProgram server({});
     const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
     load::LoadPlayer player(port, "uploader", 7);
