@@ -10,6 +10,10 @@ add_compile_options(
     "SHELL:-Xclang -fno-pch-timestamp")
 # lld: the mold of this Debian spins without end on some of our links.
 add_link_options(-fuse-ld=lld)
+# The line tables are compressed, in the objects and in the programs: some forty test programs link the whole game,
+# and uncompressed they filled a build machine's disk.
+add_compile_options(-gz=zlib)
+add_link_options(-Wl,--compress-debug-sections=zlib)
 
 if(HALVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
