@@ -6,7 +6,7 @@
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
-#include "engine/powerups/PowerUpEntities.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/PowerUpFXService.hpp"
 #include "engine/views/SoundService.hpp"

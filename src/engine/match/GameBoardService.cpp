@@ -1,8 +1,8 @@
 #include "engine/match/GameBoardService.hpp"
 
 #include <cmath>
+#include "engine/config/GameBoardConfigService.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
-#include "engine/powerups/GameBoardConfigService.hpp"
 #include "engine/session/BoardSignals.hpp"
 
 namespace hv::engine {

@@ -1,8 +1,8 @@
 #include "engine/match/MatchService.hpp"
 
 #include <algorithm>
-#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/match/GameBoardService.hpp"
+#include "engine/match/IvyService.hpp"
 #include "engine/match/TeleportService.hpp"
 
 namespace hv::engine {

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include "engine/base/BaseSystem.hpp"
-#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
+#include "engine/match/IvyService.hpp"
 #include "engine/match/MatchService.hpp"
 #include "engine/session/BoardSignals.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"

@@ -1,8 +1,8 @@
 #include "engine/powerups/ColorLogicLogic.hpp"
 
-#include "engine/elements/ivy/IvyService.hpp"
+#include "engine/match/IvyService.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 #include "engine/model/Element.hpp"
-#include "engine/powerups/PowerUpEntities.hpp"
 
 namespace hv::engine {
 namespace {

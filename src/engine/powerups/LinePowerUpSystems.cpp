@@ -3,11 +3,11 @@
 #include <unordered_map>
 
 #include "engine/elements/bubbles/BubbleService.hpp"
-#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
+#include "engine/match/IvyService.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 #include "engine/powerups/BasePowerUpSystems.hpp"
-#include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/session/LevelContinuousActivatedPowerUpsService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/PowerUpViews.hpp"

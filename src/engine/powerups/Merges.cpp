@@ -4,9 +4,9 @@
 
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 #include "engine/model/LogChannel.hpp"
 #include "engine/powerups/LevelAbilityService.hpp"
-#include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/powerups/PowerUpsService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/SoundService.hpp"

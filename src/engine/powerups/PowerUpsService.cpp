@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
+#include "engine/match/IvyService.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 #include "engine/powerups/Lightning.hpp"
-#include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/ViewNames.hpp"

@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
+#include "engine/match/IvyService.hpp"
 #include "engine/match/MatchService.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 #include "engine/model/LogChannel.hpp"
 #include "engine/powerups/BasePowerUpSystems.hpp"
-#include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/session/LevelContinuousActivatedPowerUpsService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/PowerUpFXService.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/base/Config.hpp"
 #include "engine/elements/fireworks/FireworksRockets.hpp"
-#include "engine/elements/ivy/IvyService.hpp"
+#include "engine/match/IvyService.hpp"
 #include "engine/views/LayeredViews.hpp"
 #include "platform/core/Random.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/elements/ivy/IvyService.hpp"
+#include "engine/match/IvyService.hpp"
 
 namespace hv::engine {
 class GameBoardEventsServices;

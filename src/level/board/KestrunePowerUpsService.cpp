@@ -1,8 +1,8 @@
 #include "level/board/KestrunePowerUpsService.hpp"
 
-#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/match/GameBoardService.hpp"
-#include "engine/powerups/PowerUpEntities.hpp"
+#include "engine/match/IvyService.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 #include "engine/views/BaseItemView.hpp"
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/PowerUpFXService.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/match/GameBoardService.hpp"
+#include "engine/match/IvyService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"

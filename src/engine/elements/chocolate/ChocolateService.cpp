@@ -4,10 +4,10 @@
 
 #include "engine/base/ElementTypesExtension.hpp"
 #include "engine/base/LogService.hpp"
-#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/match/CellClaims.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
+#include "engine/match/IvyService.hpp"
 #include "engine/match/MatchService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/EffectNames.hpp"

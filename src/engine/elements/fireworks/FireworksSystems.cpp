@@ -5,7 +5,7 @@
 #include "engine/base/ServicesContext.hpp"
 #include "engine/elements/chocolate/ChocolateService.hpp"
 #include "engine/elements/fireworks/FireworksRockets.hpp"
-#include "engine/elements/ivy/IvyService.hpp"
+#include "engine/match/IvyService.hpp"
 #include "engine/session/BoardSignals.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "engine/views/EffectNames.hpp"

@@ -1,7 +1,7 @@
 #include "engine/base/ElementTypesExtension.hpp"
 #include "engine/elements/generators/GeneratorElementsCollisionSystem.hpp"
-#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/match/EmptyCellService.hpp"
+#include "engine/match/IvyService.hpp"
 #include "engine/match/TeleportService.hpp"
 #include "engine/session/FlyService.hpp"
 #include "engine/views/EffectNames.hpp"

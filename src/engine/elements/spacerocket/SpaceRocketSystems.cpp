@@ -4,7 +4,7 @@
 #include "engine/elements/bubbles/BubbleService.hpp"
 #include "engine/elements/cages/CageService.hpp"
 #include "engine/elements/clay/ClayService.hpp"
-#include "engine/elements/ivy/IvyService.hpp"
+#include "engine/match/IvyService.hpp"
 #include "engine/session/GoalService.hpp"
 #include "engine/views/StatefulViews.hpp"
 #include "platform/core/OrderedMap.hpp"

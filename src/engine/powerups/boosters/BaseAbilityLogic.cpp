@@ -2,11 +2,11 @@
 
 #include "engine/base/CameraHelper.hpp"
 #include "engine/elements/bubbles/BubbleService.hpp"
-#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
-#include "engine/powerups/PowerUpEntities.hpp"
+#include "engine/match/IvyService.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 #include "engine/powerups/boosters/AbilityItemView.hpp"
 #include "engine/session/GoalService.hpp"
 #include "engine/session/LevelControllerService.hpp"

@@ -3,11 +3,11 @@
 #include <map>
 
 #include "engine/elements/bubbles/BubbleService.hpp"
-#include "engine/elements/ivy/IvyService.hpp"
 #include "engine/elements/walls/WallService.hpp"
 #include "engine/match/ItemEntityService.hpp"
+#include "engine/match/IvyService.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 #include "engine/model/Element.hpp"
-#include "engine/powerups/PowerUpEntities.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/BaseItemView.hpp"
 #include "engine/views/EffectNames.hpp"

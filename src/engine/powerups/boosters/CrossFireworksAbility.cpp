@@ -3,7 +3,7 @@
 #include "engine/elements/bubbles/BubbleService.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/match/ItemEntityService.hpp"
-#include "engine/powerups/PowerUpEntities.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 #include "engine/powerups/boosters/AbilityItemView.hpp"
 #include "engine/session/GoalService.hpp"
 #include "engine/session/LevelControllerService.hpp"

@@ -4,7 +4,7 @@
 #include "engine/elements/cages/CageService.hpp"
 #include "engine/elements/clay/ClayService.hpp"
 #include "engine/match/ItemEntityService.hpp"
-#include "engine/powerups/PowerUpEntities.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/SoundService.hpp"
 #include "engine/views/ViewNames.hpp"

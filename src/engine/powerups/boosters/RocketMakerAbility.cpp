@@ -2,7 +2,7 @@
 
 #include "engine/elements/walls/WallService.hpp"
 #include "engine/match/ItemEntityService.hpp"
-#include "engine/powerups/PowerUpEntities.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 #include "engine/powerups/PowerUpsService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/EffectNames.hpp"

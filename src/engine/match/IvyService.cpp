@@ -1,4 +1,4 @@
-#include "engine/elements/ivy/IvyService.hpp"
+#include "engine/match/IvyService.hpp"
 
 #include <algorithm>
 

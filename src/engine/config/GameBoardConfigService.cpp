@@ -1,4 +1,4 @@
-#include "engine/powerups/GameBoardConfigService.hpp"
+#include "engine/config/GameBoardConfigService.hpp"
 
 #include "engine/base/Config.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/powerups/PowerUpEntities.hpp"
+#include "engine/match/PowerUpEntities.hpp"
 
 #include <algorithm>
 

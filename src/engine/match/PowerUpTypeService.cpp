@@ -1,4 +1,4 @@
-#include "engine/powerups/PowerUpTypeService.hpp"
+#include "engine/match/PowerUpTypeService.hpp"
 
 namespace hv::engine {
 
