@@ -19,6 +19,19 @@ private:
     void OnAttached() final { Activate(_contexts->game); }
 };
 
+/// Takes away, one by one, the entities flagged for destruction that pass the subclass's filter.
+class BasePowerUpDestroySystem : public BaseReactiveSystem {
+protected:
+    virtual void Destroy(GameEntity* entity) = 0;
+
+private:
+    Triggers GetTrigger() const final { return {Added<DestroyComponent>()}; }
+
+    void Execute(const Entities& entities) final {
+        for (GameEntity* entity : entities) Destroy(entity);
+    }
+};
+
 /// The same for the touch entity, with triggers from InputMatcher.
 class InputReactiveSystem : public ecs::ReactiveSystem<InputEntity, BaseSystem> {
 private:

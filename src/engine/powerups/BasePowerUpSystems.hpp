@@ -37,19 +37,6 @@ private:
     Inject<MergePowerUp> _merge{this};
 };
 
-/// Takes away, one by one, the entities flagged for destruction that pass the subclass's filter.
-class BasePowerUpDestroySystem : public BaseReactiveSystem {
-protected:
-    virtual void Destroy(GameEntity* entity) = 0;
-
-private:
-    Triggers GetTrigger() const final { return {Added<DestroyComponent>()}; }
-
-    void Execute(const Entities& entities) final {
-        for (GameEntity* entity : entities) Destroy(entity);
-    }
-};
-
 /// "(3, 4)" for the log; empty for an entity that holds no cell.
 std::string CellText(const GameEntity& entity);
 

@@ -1,6 +1,6 @@
+#include "engine/base/BaseSystem.hpp"
 #include "engine/elements/ElementSystems.hpp"
 #include "engine/elements/clay/ClayService.hpp"
-#include "engine/powerups/BasePowerUpSystems.hpp"
 #include "engine/views/LayeredViews.hpp"
 #include "engine/views/SoundService.hpp"
 
