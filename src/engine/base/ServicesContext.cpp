@@ -86,9 +86,14 @@ void ServicesContext::CreateServices() {
     }
     ReplaceNestedServices();
 
+    // A replacement stands in the row of what it replaces, so it is handed out as the same interfaces.
     for (const AnyObject& row : _rows) {
         _injector->MapProvider(row.Type(), std::make_shared<ValueProvider>(row));
         _services.emplace_back(row.As<BaseService>());
+        for (const auto& [type, upcast] : BoardRegistry::InterfacesOf(row.Type())) {
+            const AnyObject& seen = _interfaces.emplace_back(row.SeenAs(type, upcast));
+            _injector->MapProvider(type, std::make_shared<ValueProvider>(seen));
+        }
     }
 }
 
@@ -109,8 +114,10 @@ void ServicesContext::Dispose() {
 void ServicesContext::Inject(Injectable& target) const { _injector->Inject(target); }
 
 void* ServicesContext::Find(TypeId type) const {
-    for (const AnyObject& row : _rows) {
-        if (row.Type() == type) return row.Pointer();
+    for (const auto* rows : {&_rows, &_interfaces}) {
+        for (const AnyObject& row : *rows) {
+            if (row.Type() == type) return row.Pointer();
+        }
     }
     return nullptr;
 }

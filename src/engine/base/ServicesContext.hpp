@@ -34,7 +34,8 @@ public:
     /// The services stay readable until the container is destroyed.
     void Dispose();
 
-    /// The service of the row that T names, or its replacement; null when T is no row.
+    /// The service of the row that T names, or its replacement, also when T is an interface that the row's class
+    /// enrolled with; null when T is neither.
     template <class T>
     T* GetService() const {
         return static_cast<T*>(Find(TypeId::Of<T>()));
@@ -70,6 +71,8 @@ private:
     void Replace(const AnyObject& service);
 
     std::vector<AnyObject> _rows;
+    /// The rows again, each as one of the interfaces that its class enrolled with.
+    std::vector<AnyObject> _interfaces;
     std::vector<Handle<BaseService>> _services;
     std::unique_ptr<Injector> _injector;
 };

@@ -4,9 +4,9 @@
 #include "engine/base/Config.hpp"
 #include "engine/base/ElementTypesExtension.hpp"
 #include "engine/base/FeatureEvents.hpp"
-#include "engine/elements/walls/WallService.hpp"
 #include "engine/match/CellClaims.hpp"
 #include "engine/match/GameBoardService.hpp"
+#include "engine/match/IWallService.hpp"
 #include "engine/match/PowerUpTypeService.hpp"
 #include "engine/match/RandomService.hpp"
 #include "engine/match/recipes/ElementRecipes.hpp"
@@ -214,7 +214,7 @@ GameEntity* ItemEntityService::CreateTeleport(Vec2i cell, const Element& element
 }
 
 GameEntity* ItemEntityService::CreateDetonatorChild(Vec2i cell, const Element& element) {
-    _services->Get<WallService>().AddDetonatorChild(element, cell);
+    _services->Get<IWallService>().AddDetonatorChild(element, cell);
     return CreateEmptyItemWithLocalPosition(cell);
 }
 

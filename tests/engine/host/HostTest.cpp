@@ -6,6 +6,7 @@
 #include "engine/base/Config.hpp"
 #include "engine/base/LogService.hpp"
 #include "engine/elements/clay/ClayService.hpp"
+#include "engine/elements/walls/WallService.hpp"
 #include "engine/host/ApplicationBehaviourService.hpp"
 #include "engine/host/GameBoardSystemsContext.hpp"
 #include "engine/host/Zirur2StartBehaviour.hpp"
@@ -137,6 +138,53 @@ TEST(ServiceContainer, AReplacementKeepsItsRowAndIsWhatOthersAreGiven) {
     EXPECT_EQ(custom.All().size(), plain.All().size());
     EXPECT_EQ(custom.GetService<LevelControllerService>(), plain.GetService<LevelControllerService>());
     EXPECT_NE(custom.GetService<LogService>(), plain.GetService<LogService>());
+}
+
+TEST(ServiceContainer, HandsAServiceOutAsTheInterfacesThatItEnrolledWithAndAReplacementAsThemToo) {
+    struct LoudWalls : WallService {};
+    struct Container : ServicesContext {
+        void ReplaceNestedServices() override { replacement = &ReplaceService<WallService, LoudWalls>(); }
+        LoudWalls* replacement = nullptr;
+    };
+    struct Client : Injectable {
+        Inject<IWallService> walls{this};
+    };
+
+    TestRun run;
+    ServicesContext plain;
+    plain.CreateServices();
+    Container custom;
+    custom.CreateServices();
+    Client ofPlain;
+    plain.Inject(ofPlain);
+    Client ofCustom;
+    custom.Inject(ofCustom);
+
+    // The wall service is a BaseService first, so its interface lies elsewhere in the object.
+    IWallService& walls = plain.Get<WallService>();
+    ASSERT_NE(static_cast<void*>(&walls), static_cast<void*>(&plain.Get<WallService>()));
+    EXPECT_EQ(ofPlain.walls.Get(), &walls);
+    EXPECT_EQ(plain.GetService<IWallService>(), &walls);
+    EXPECT_EQ(ofCustom.walls.Get(), static_cast<IWallService*>(custom.replacement));
+    EXPECT_EQ(&custom.Get<IWallService>(), static_cast<IWallService*>(custom.replacement));
+    EXPECT_EQ(custom.All().size(), plain.All().size());
+}
+
+TEST(ServiceContainer, RefusesASecondServiceEnrolledWithTheSameInterface) {
+    struct IPlanted {
+        virtual ~IPlanted() = default;
+    };
+    struct FirstPlanted final : BaseService, IPlanted {};
+    struct SecondPlanted final : BaseService, IPlanted {};
+
+    static const bool first = BoardRegistry::AddService<FirstPlanted, IPlanted>("FirstPlanted");
+    EXPECT_TRUE(first);
+    EXPECT_THAT(ErrorOf([] { BoardRegistry::AddService<SecondPlanted, IPlanted>("SecondPlanted"); }),
+                AllOf(HasSubstr("FirstPlanted"), HasSubstr("SecondPlanted"), HasSubstr("are handed out as"),
+                      HasSubstr("IPlanted")));
+    EXPECT_EQ(BoardRegistry::FindService("SecondPlanted"), nullptr);
+    EXPECT_THAT(BoardRegistry::InterfacesOf(TypeId::Of<SecondPlanted>()), IsEmpty());
+    EXPECT_THAT(BoardRegistry::InterfacesOf(TypeId::Of<WallService>()), SizeIs(1));
 }
 
 TEST(ServiceContainer, OnlyTheContainerInitialisesAService) {

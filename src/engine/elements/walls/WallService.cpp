@@ -28,7 +28,7 @@ constexpr int AllSides = 15;
 
 }  // namespace
 
-HV_BOARD_SERVICE(WallService);
+HV_BOARD_SERVICE(WallService, IWallService);
 
 void WallService::Initialize() {
     BaseService::Initialize();

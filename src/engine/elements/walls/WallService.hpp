@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/BaseService.hpp"
-#include "engine/base/GoalInfo.hpp"
+#include "engine/match/IWallService.hpp"
 #include "engine/model/Element.hpp"
 #include "platform/render/Sprite.hpp"
 
@@ -45,16 +45,15 @@ HV_ENUM(WallBorders, Center, Left, Right, VerticalThin, Top, TopLeft, TopRight, 
         BottomRight, BottomThin, MiddleThin, LeftThin, RightThin)
 
 /// The level's detonators, which collect cubes of their colour to open the walls of their index.
-class WallService : public BaseService, public ICustomGoalTarget {
+class WallService : public BaseService, public IWallService {
 public:
     static constexpr const char* HandleSpritePrefix = "_handle";
 
     void Cleanup() override;
 
-    void AddDetonator(GameEntity* detonator);
-    /// Records what lies under a cell of a detonator other than its first.
-    void AddDetonatorChild(const Element& element, Vec2i gridPosition);
-    virtual void SetDetonatorSprites(ElementColors elementColor, DetonatorView& view);
+    void AddDetonator(GameEntity* detonator) override;
+    void AddDetonatorChild(const Element& element, Vec2i gridPosition) override;
+    void SetDetonatorSprites(ElementColors elementColor, DetonatorView& view) override;
 
     /// The detonator with the lowest index that still wants this cube, which is counted as sent; or null.
     GameEntity* GetTargetEntity(GameEntity* goalEntity) override;

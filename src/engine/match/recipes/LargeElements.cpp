@@ -1,7 +1,7 @@
 #include "engine/base/ElementTypesExtension.hpp"
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/elements/walls/WallService.hpp"
 #include "engine/match/CellClaims.hpp"
+#include "engine/match/IWallService.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/recipes/ElementRecipes.hpp"
 #include "engine/match/recipes/NewElement.hpp"
@@ -113,7 +113,7 @@ void CreateDetonator(const NewElement& made) {
 
     auto& view = made.ViewAs<DetonatorView>();
     view.SetMatchCounterValue(element.WallMatchCount);
-    auto& walls = made.Service<WallService>();
+    auto& walls = made.Service<IWallService>();
     walls.SetDetonatorSprites(color, view);
     walls.AddDetonator(&made.entity);
     made.Service<GoalService>().SetCustomGoal(color, {&walls});
