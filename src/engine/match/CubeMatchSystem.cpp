@@ -4,9 +4,9 @@
 #include "engine/config/GameBoardConfigService.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
+#include "engine/match/IPowerUpsService.hpp"
 #include "engine/match/ItemEntityService.hpp"
 #include "engine/match/MatchService.hpp"
-#include "engine/powerups/PowerUpsService.hpp"
 #include "engine/session/BoardSignals.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/views/EffectNames.hpp"
@@ -76,7 +76,7 @@ class CubeMatchSystem final : public BaseReactiveSystem {
     Inject<LevelControllerService> _levelController{this};
     Inject<MatchService> _match{this};
     Inject<PowerUpFXService> _effects{this};
-    Inject<PowerUpsService> _powerUps{this};
+    Inject<IPowerUpsService> _powerUps{this};
     Inject<SoundService> _sounds{this};
     Inject<SpriteServices> _sprites{this};
 };

@@ -1,8 +1,8 @@
 #include "engine/match/CubePossibleMatchesService.hpp"
 
 #include "engine/match/GameBoardEventsServices.hpp"
+#include "engine/match/IAbilityService.hpp"
 #include "engine/match/MatchService.hpp"
-#include "engine/powerups/AbilityService.hpp"
 #include "engine/session/BoardSignals.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"

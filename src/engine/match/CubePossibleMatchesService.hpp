@@ -5,7 +5,7 @@
 
 namespace hv::engine {
 
-class AbilityService;
+class IAbilityService;
 class GameBoardEventsServices;
 class ItemViewsService;
 class LevelControllerService;
@@ -32,7 +32,7 @@ private:
     Search FindMergeCombination();
     void HighlightViews(const Entities& cubes);
 
-    Inject<AbilityService> _abilities{this};
+    Inject<IAbilityService> _abilities{this};
     Inject<GameBoardEventsServices> _events{this};
     Inject<ItemViewsService> _views{this};
     Inject<LevelControllerService> _levelController{this};

@@ -2,8 +2,8 @@
 #include "engine/base/CameraHelper.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
+#include "engine/match/IAbilityService.hpp"
 #include "engine/match/IvyService.hpp"
-#include "engine/powerups/AbilityService.hpp"
 #include "engine/session/BoardSignals.hpp"
 #include "engine/session/LevelContinuousActivatedPowerUpsService.hpp"
 #include "engine/session/TutorialServices.hpp"
@@ -42,7 +42,7 @@ class EmitTouchSystem final : public BaseSystem {
     /// A selected booster is aimed through the veil that it draws over the screen.
     bool IsOnUI() const { return !_abilities->IsSelected() && EventSystem::IsPointerOverUI(); }
 
-    Inject<AbilityService> _abilities{this};
+    Inject<IAbilityService> _abilities{this};
     Inject<GameBoardEventsServices> _events{this};
     Inject<GameBoardService> _board{this};
     Inject<TutorialServices> _tutorial{this};
@@ -92,7 +92,7 @@ class InputItemSystem final : public BaseInputSystem {
         clickedEntity.Replace<TouchItemComponent>(!isTakenByBooster);
     }
 
-    Inject<AbilityService> _abilities{this};
+    Inject<IAbilityService> _abilities{this};
     Inject<GameBoardService> _board{this};
     Inject<IvyService> _ivy{this};
     Inject<LevelContinuousActivatedPowerUpsService> _activatedPowerUps{this};

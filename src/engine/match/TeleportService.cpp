@@ -6,7 +6,7 @@
 #include "engine/match/FillBoardService.hpp"
 #include "engine/match/GameBoardEventsServices.hpp"
 #include "engine/match/GameBoardService.hpp"
-#include "engine/powerups/AbilityService.hpp"
+#include "engine/match/IAbilityService.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"
 #include "engine/views/LayeredViews.hpp"
 #include "engine/views/SoundService.hpp"

@@ -6,7 +6,7 @@
 
 namespace hv::engine {
 
-class AbilityService;
+class IAbilityService;
 class FillBoardService;
 class GameBoardEventsServices;
 class GameBoardService;
@@ -61,7 +61,7 @@ private:
     void QueueExit(GameEntity* element, int teleportIndex);
     void StartExitFromTeleport(GameEntity* element, int teleportIndex);
 
-    Inject<AbilityService> _abilities{this};
+    Inject<IAbilityService> _abilities{this};
     Inject<FillBoardService> _fillBoard{this};
     Inject<GameBoardEventsServices> _events{this};
     Inject<GameBoardService> _board{this};

@@ -12,7 +12,7 @@
 
 namespace hv::engine {
 
-HV_BOARD_SERVICE(AbilityService);
+HV_BOARD_SERVICE(AbilityService, IAbilityService);
 
 AbilityService::AbilityService() = default;
 AbilityService::~AbilityService() = default;

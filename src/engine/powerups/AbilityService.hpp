@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/BaseService.hpp"
+#include "engine/match/IAbilityService.hpp"
 
 namespace hv::engine {
 
@@ -11,21 +12,15 @@ class BaseAbilityLogic;
 class GameBoardEventsServices;
 class GoalService;
 
-enum class AbilityId { Hammer, ColorMagnet, CrossFireworks, LinePowerUpMaker };
-HV_ENUM(AbilityId, Hammer, ColorMagnet, CrossFireworks, LinePowerUpMaker)
-
 /// The boosters of the running level.
-class AbilityService : public BaseService {
+class AbilityService : public BaseService, public IAbilityService {
 public:
     AbilityService();
     ~AbilityService() override;
 
-    /// A booster is playing.
-    bool IsActive() const;
-    /// A booster waits for its tap, or is playing.
-    bool IsSelected() const;
-    /// Whether the selected booster took the tap on this element.
-    bool TryPlayAbility(GameEntity* selected);
+    bool IsActive() const override;
+    bool IsSelected() const override;
+    bool TryPlayAbility(GameEntity* selected) override;
 
     /// Whether the player may select a booster now.
     bool IsSelectAbilityValid() const;
@@ -36,11 +31,6 @@ public:
 
     void Cleanup() override;
     void Dispose() override;
-
-    /// From here on the booster counts as used.
-    OneListener<AbilityId> StartAbility;
-    OneListener<AbilityId> CompleteAbility;
-    OneListener<> OnAbilityUnSelected;
 
 protected:
     using Abilities = std::vector<std::unique_ptr<BaseAbilityLogic>>;

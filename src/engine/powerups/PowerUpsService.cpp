@@ -33,7 +33,7 @@ bool IsLanterns(const GameEntity& entity) {
 
 }  // namespace
 
-HV_BOARD_SERVICE(PowerUpsService);
+HV_BOARD_SERVICE(PowerUpsService, IPowerUpsService);
 
 void PowerUpsService::MatchPowerUpCubesAnimation(BaseItemView& view, Vec3 target, Callback onDone) {
     tween.Move(view.Object(), target, CubeFlightTime).SetEase(Ease::InBack).OnComplete(std::move(onDone));

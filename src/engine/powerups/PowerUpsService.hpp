@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/FeatureEvents.hpp"
+#include "engine/match/IPowerUpsService.hpp"
 #include "engine/match/MatchService.hpp"
 #include "engine/powerups/ColorLogicLogic.hpp"
 
@@ -17,15 +18,13 @@ class LevelControllerService;
 class PrefabViewsService;
 
 /// What compasses and merged power-ups do. Plain rockets and bombs are played by their own systems.
-class PowerUpsService : public BaseService {
+class PowerUpsService : public BaseService, public IPowerUpsService {
 public:
     /// The drawing order of a power-up that has grown over its neighbours.
     static constexpr int ForegroundOrder = 20;
 
-    /// Flies a cube of a large group into the tapped one.
-    void MatchPowerUpCubesAnimation(BaseItemView& view, Vec3 target, Callback onDone);
-    /// The blast of a compass that Super cubes have made.
-    TaskRoutine ReplaceGraduationOfInteractiveEntities(Handle<BaseItemView> view, GameEntity* touchEntity);
+    void MatchPowerUpCubesAnimation(BaseItemView& view, Vec3 target, Callback onDone) override;
+    TaskRoutine ReplaceGraduationOfInteractiveEntities(Handle<BaseItemView> view, GameEntity* touchEntity) override;
 
     /// Fires a compass: alone, as the head of several, or at the end of a combination.
     void DestroyCompass(GameEntity* colorBomb);

@@ -1,7 +1,7 @@
 #include "engine/elements/ElementSystems.hpp"
 #include "engine/elements/bubbles/BubbleService.hpp"
+#include "engine/match/IAbilityService.hpp"
 #include "engine/match/MatchService.hpp"
-#include "engine/powerups/AbilityService.hpp"
 #include "engine/session/GoalService.hpp"
 
 namespace hv::engine {
@@ -107,7 +107,7 @@ private:
         }
     }
 
-    Inject<AbilityService> _abilities{this};
+    Inject<IAbilityService> _abilities{this};
     Inject<BubbleService> _bubbles{this};
     Inject<GoalService> _goals{this};
 

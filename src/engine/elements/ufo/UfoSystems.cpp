@@ -3,7 +3,7 @@
 #include "engine/elements/ElementSystems.hpp"
 #include "engine/elements/ufo/UfoService.hpp"
 #include "engine/match/DropDownService.hpp"
-#include "engine/powerups/AbilityService.hpp"
+#include "engine/match/IAbilityService.hpp"
 
 namespace hv::engine {
 namespace {
@@ -102,7 +102,7 @@ private:
             ufo->Replace<ItemPreviousPosition>(ufo->Position());
     }
 
-    Inject<AbilityService> _abilities{this};
+    Inject<IAbilityService> _abilities{this};
     Inject<UfoService> _ufos{this};
     /// The moves that no rise has answered yet.
     int _matchesCount = 0;
