@@ -6,7 +6,7 @@
 
 namespace hv::engine {
 
-HV_BOARD_SERVICE(GameBoardEventsServices);
+HV_BOARD_SERVICE(GameBoardEventsServices, IGameBoardEventsServices);
 
 void GameBoardEventsServices::Cleanup() {
     BaseService::Cleanup();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/BaseService.hpp"
-#include "framework/events/OneListener.hpp"
+#include "engine/base/IGameBoardEventsServices.hpp"
 
 namespace hv::engine {
 
@@ -10,7 +10,7 @@ class GameBoardService;
 class MatchService;
 
 /// The events of the board as a whole, and the flags that say what is moving on it.
-class GameBoardEventsServices : public BaseService {
+class GameBoardEventsServices : public BaseService, public IGameBoardEventsServices {
 public:
     void Cleanup() override;
     void Dispose() override;
@@ -28,29 +28,14 @@ public:
     void OnMergeCubesForPowerUp(bool value) { _isMergeCubesForPowerUp = value; }
     void OnPlayLevelAbility(bool value) { _isLevelAbilityActive = value; }
 
-    bool IsPlayPowerUp() const;
-    bool IsMovingItems() const { return _isMovingItems; }
-    /// The cubes of a group are flying together into a power-up.
-    bool IsMergeCubesForPowerUp() const { return _isMergeCubesForPowerUp; }
+    bool IsPlayPowerUp() const override;
+    bool IsMovingItems() const override { return _isMovingItems; }
+    bool IsMergeCubesForPowerUp() const override { return _isMergeCubesForPowerUp; }
     bool IsLevelAbilityActive() const { return _isLevelAbilityActive; }
-    /// There is a pair of cubes or a power-up to tap.
-    bool HasPossibleMove() const;
+    bool HasPossibleMove() const override;
 
     /// The level is being restarted, and taps are ignored.
     bool IsRetry = false;
-
-    OneListener<> ON_GAME_BOARD_CREATED;
-    /// At the end of a frame in which elements were created or removed.
-    OneListener<> ON_SYSTEMS_UPDATED;
-    OneListener<bool> ON_ACTIVE_PLAY_POWER_UP;
-    OneListener<> ON_FINISH_PLAY_POWER_UP;
-    OneListener<> ON_START_MOVING_ITEMS;
-    /// The board has come to rest.
-    OneListener<> ON_STOP_MOVING_ITEMS;
-    OneListener<> ON_STOP_UPDATE_POSITION_SYSTEM;
-    /// A falling view has entered this cell.
-    OneListener<Vec2i> ON_ELEMENT_CHANGED_POSITION;
-    OneListener<> ON_ENABLE_SHUFFLE;
 
 private:
     void WaitCompletePowerUp(bool isPlayPowerUp);

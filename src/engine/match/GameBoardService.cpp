@@ -7,7 +7,7 @@
 
 namespace hv::engine {
 
-HV_BOARD_SERVICE(GameBoardService);
+HV_BOARD_SERVICE(GameBoardService, IGameBoardService);
 
 void GameBoardService::Cleanup() {
     BaseService::Cleanup();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/BaseService.hpp"
+#include "engine/base/IGameBoardService.hpp"
 #include "engine/model/GameEntity.hpp"
 
 namespace hv::engine {
@@ -9,15 +10,13 @@ class GameBoardConfigService;
 class GameBoardEventsServices;
 
 /// What the board is busy with, the lock on taps, and where cells lie.
-class GameBoardService : public BaseService {
+class GameBoardService : public BaseService, public IGameBoardService {
 public:
     void Cleanup() override;
 
-    /// The activities under way; None on an idle board.
-    ActiveState State() const;
-    /// The first activity on an idle board clears the record of the completed ones.
-    void AddState(ActiveState state);
-    void RemoveState(ActiveState state);
+    ActiveState State() const override;
+    void AddState(ActiveState state) override;
+    void RemoveState(ActiveState state) override;
     bool HasCompletedState(ActiveState state) const;
     /// The board is idle, and what kept it busy was a move rather than a booster.
     bool MoveWasMade() const;
@@ -25,8 +24,7 @@ public:
 
     /// Also true while the game blocks input.
     bool LockTouch() const;
-    /// A flag, not a counter.
-    void SetLockTouch(bool value);
+    void SetLockTouch(bool value) override;
 
     bool IsShuffleEnabled() const { return _isShuffleEnabled; }
     /// Switching it on reshuffles a dead board at once.
@@ -37,22 +35,13 @@ public:
     /// Whether the Super cubes among the entities are enough for a power-up.
     bool IsSuperCellPowerUpActivation(const Entities& entities) const;
 
-    const GameBoardComponent& GameBoard() const;
+    const GameBoardComponent& GameBoard() const override;
     /// Whether the cell is one of the board's Columns by Rows.
     bool Contains(Vec2i cell) const;
-    /// The centre of a cell. The index by point is exact, so every such centre must come from here.
-    Vec2 ConvertToLocalPosition(Vec2i cell) const;
-    /// The nearest cell, which may lie outside the board.
-    Vec2i ConvertToItemPosition(Vec2 point) const;
-    /// The cell that a tap at this point hits, or (-1, -1).
-    Vec2i CellUnder(Vec2 point) const;
+    Vec2 ConvertToLocalPosition(Vec2i cell) const override;
+    Vec2i ConvertToItemPosition(Vec2 point) const override;
+    Vec2i CellUnder(Vec2 point) const override;
 
-    /// No new element enters a teleport.
-    bool LockTeleportSystem = false;
-    /// A group of Super cubes is at work, which counts as a power-up in play.
-    bool IsSuperCubeMatching = false;
-    /// What that group makes.
-    PowerUp SuperCubeCountCombinationType = PowerUp::None;
     Vec3 CenterCameraPosition{0};
 
 private:

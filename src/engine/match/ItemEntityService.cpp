@@ -61,7 +61,7 @@ void Report(DailyTaskTypeEvent task) {
 
 }  // namespace
 
-HV_BOARD_SERVICE(ItemEntityService);
+HV_BOARD_SERVICE(ItemEntityService, IItemEntityService);
 
 GameEntity* ItemEntityService::CreateElement(const Element& element, Vec2i cell, Start start,
                                              ElementCreateType createType) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include "engine/base/BaseService.hpp"
+#include "engine/base/IItemEntityService.hpp"
 #include "engine/match/SpaceRocketCubesTarget.hpp"
 #include "engine/model/Element.hpp"
 
@@ -31,9 +32,8 @@ struct ElementsGradations {
 /// The only maker of board elements, and their only way back to the pool.
 ///
 /// A new element takes its cell from whatever held it. Its view stands on the cell, or at `start` if that is given.
-class ItemEntityService : public BaseService {
+class ItemEntityService : public BaseService, public IItemEntityService {
 public:
-    using Start = std::optional<Vec2>;
     static constexpr int NoOrder = std::numeric_limits<int>::min();
 
     /// Makes the element of any type, with what it holds but not with what lies under a bubble or ivy. Returns its
@@ -41,8 +41,7 @@ public:
     GameEntity* CreateElement(const Element& element, Vec2i cell, Start start = {},
                               ElementCreateType createType = ElementCreateType::InitializationField);
 
-    /// A cube that is not movable neither falls nor reacts.
-    GameEntity* CreateCell(Vec2i cell, const Element& element, bool isMovable = true, Start start = {});
+    GameEntity* CreateCell(Vec2i cell, const Element& element, bool isMovable = true, Start start = {}) override;
     GameEntity* CreateSuperCell(Vec2i cell, const Element& element, bool isMovable = true, Start start = {});
     GameEntity* CreateChocolate(Vec2i cell, Start start, ElementCreateType createType);
     GameEntity* CreatePopCorn(Vec2i cell, Start start = {});
@@ -59,25 +58,21 @@ public:
 
     /// A radial bomb for any type that is not a line or a compass.
     GameEntity* CreatePowerUp(ElementTypes type, Vec2i cell, ElementColors color);
-    GameEntity* CreateRadialBomb(Vec2i cell);
+    GameEntity* CreateRadialBomb(Vec2i cell) override;
     GameEntity* CreateLinePowerUp(Vec2i cell, Orientation orientation, bool addItemPosition = true);
-    GameEntity* CreateLinePowerUpRandomDirection(Vec2i cell);
+    GameEntity* CreateLinePowerUpRandomDirection(Vec2i cell) override;
     /// What is not one of the six plain colours becomes a random one.
     GameEntity* CreateColorPowerUp(Vec2i cell, ElementColors color, int order = NoOrder);
     /// The two rockets of the cross booster, which hold no cell and fire at once.
     void CreateCrossFireworkCreateLinePowerUp(Vec2i cell);
 
-    /// Gives the view back and strips the entity. An element that is flying to its goal is left to the goal service.
-    void PushEntity(GameEntity* entity);
-    /// Reports a cube as collected.
-    void DailyTaskEvent(const GameEntity& entity) const;
+    void PushEntity(GameEntity* entity) override;
+    void DailyTaskEvent(const GameEntity& entity) const override;
     /// Reports a power-up as used, when something other than a tap set it off.
     void DailyTaskEvent(const GameEntity& entity, TypeCollision typeCollision) const;
 
-    /// The number of cells on which an element has been created in this level.
-    int GetElementsCount() const { return static_cast<int>(_busy.size()); }
-    /// Those cells, as column and row.
-    const std::set<std::pair<int, int>>& Busy() const { return _busy; }
+    int GetElementsCount() const override { return static_cast<int>(_busy.size()); }
+    const std::set<std::pair<int, int>>& Busy() const override { return _busy; }
     /// The holes that elements fall through, as column and row.
     const std::set<std::pair<int, int>>& PassThrough() const { return _passThrough; }
     static bool IsElementHasChildOfType(const Element& element, ElementTypes type) { return element.ChainHolds(type); }

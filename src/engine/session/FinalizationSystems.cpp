@@ -1,5 +1,5 @@
 #include "engine/base/BaseSystem.hpp"
-#include "engine/match/GameBoardService.hpp"
+#include "engine/base/IGameBoardService.hpp"
 #include "engine/session/BoardSignals.hpp"
 #include "engine/session/LevelControllerService.hpp"
 
@@ -36,7 +36,7 @@ class FinalizationStartSystem final : public BaseReactiveSystem {
         BoardSignals::Instance().FinishedMoveField();
     }
 
-    Inject<GameBoardService> _gameBoard{this};
+    Inject<IGameBoardService> _gameBoard{this};
     Inject<LevelControllerService> _levelController{this};
 };
 HV_BOARD_SYSTEM(FinalizationStartSystem);
@@ -49,7 +49,7 @@ class FinalizationEndSystem final : public BaseReactiveSystem {
         if (!_gameContext->Any<PowerUpComponent>()) _gameBoard->RemoveState(ActiveState::Finalization);
     }
 
-    Inject<GameBoardService> _gameBoard{this};
+    Inject<IGameBoardService> _gameBoard{this};
 };
 HV_BOARD_SYSTEM(FinalizationEndSystem);
 

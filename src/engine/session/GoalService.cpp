@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/match/GameBoardService.hpp"
-#include "engine/match/ItemEntityService.hpp"
+#include "engine/base/IGameBoardService.hpp"
+#include "engine/base/IItemEntityService.hpp"
 #include "engine/session/FlyService.hpp"
 #include "engine/session/LevelControllerService.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"

@@ -11,8 +11,8 @@ namespace hv::engine {
 
 class BaseItemView;
 class FlyService;
-class GameBoardService;
-class ItemEntityService;
+class IGameBoardService;
+class IItemEntityService;
 class ItemViewsService;
 class LevelControllerService;
 class OverlayService;
@@ -103,8 +103,8 @@ private:
     void AddFlyingView(BaseItemView& view);
 
     Inject<FlyService> _fly{this};
-    Inject<GameBoardService> _gameBoard{this};
-    Inject<ItemEntityService> _itemEntity{this};
+    Inject<IGameBoardService> _gameBoard{this};
+    Inject<IItemEntityService> _itemEntity{this};
     Inject<ItemViewsService> _itemViews{this};
     Inject<LevelControllerService> _levelController{this};
     Inject<OverlayService> _overlay{this};

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/FeatureEvents.hpp"
-#include "engine/match/GameBoardEventsServices.hpp"
-#include "engine/match/GameBoardService.hpp"
+#include "engine/base/IGameBoardEventsServices.hpp"
+#include "engine/base/IGameBoardService.hpp"
 #include "engine/model/LogChannel.hpp"
 #include "engine/session/BoardSignals.hpp"
 #include "engine/session/Zirur2FinalizationServices.hpp"

@@ -5,8 +5,8 @@
 
 namespace hv::engine {
 
-class GameBoardEventsServices;
-class GameBoardService;
+class IGameBoardEventsServices;
+class IGameBoardService;
 class Zirur2FinalizationServices;
 
 /// Counts the power-ups that one tap sets off, and reports them when their play ends.
@@ -30,8 +30,8 @@ private:
     void OnPowerUpComplete();
     void ReportKinds();
 
-    Inject<GameBoardEventsServices> _boardEvents{this};
-    Inject<GameBoardService> _gameBoard{this};
+    Inject<IGameBoardEventsServices> _boardEvents{this};
+    Inject<IGameBoardService> _gameBoard{this};
     Inject<Zirur2FinalizationServices> _finalization{this};
 
     int _activatedCount = 0;

@@ -6,10 +6,10 @@
 
 #include "engine/base/ElementTypesExtension.hpp"
 #include "engine/base/FeatureEvents.hpp"
+#include "engine/base/IGameBoardService.hpp"
 #include "engine/base/Zirur2AnalyticsEvents.hpp"
 #include "engine/config/LevelConfig.hpp"
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/match/GameBoardService.hpp"
 #include "engine/model/LogChannel.hpp"
 #include "engine/session/GoalService.hpp"
 #include "engine/views/SoundService.hpp"

@@ -8,7 +8,7 @@
 
 namespace hv::engine {
 
-class GameBoardService;
+class IGameBoardService;
 class GoalService;
 class SoundService;
 struct LevelGoal;
@@ -110,7 +110,7 @@ private:
     bool HasOpenGoal() const;
     bool IsDynamicGoalComplete(ElementTypes type) const;
 
-    Inject<GameBoardService> _gameBoard{this};
+    Inject<IGameBoardService> _gameBoard{this};
     Inject<GoalService> _goals{this};
     Inject<SoundService> _sound{this};
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/match/GameBoardService.hpp"
+#include "engine/base/IGameBoardService.hpp"
 #include "engine/views/BaseItemView.hpp"
 #include "engine/views/ViewPools.hpp"
 

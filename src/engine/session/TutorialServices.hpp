@@ -6,7 +6,7 @@
 
 namespace hv::engine {
 
-class GameBoardService;
+class IGameBoardService;
 class ItemViewsService;
 
 /// What a scripted tutorial needs of the board: where things are, and taps restricted to chosen cells.
@@ -32,7 +32,7 @@ public:
     OneListener<Vec2i> OnClikPosition;
 
 private:
-    Inject<GameBoardService> _gameBoard{this};
+    Inject<IGameBoardService> _gameBoard{this};
     Inject<ItemViewsService> _itemViews{this};
 
     std::vector<Vec2i> _acceptedCells;

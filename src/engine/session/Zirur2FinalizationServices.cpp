@@ -6,10 +6,10 @@
 
 #include "engine/base/CameraHelper.hpp"
 #include "engine/base/Config.hpp"
+#include "engine/base/IGameBoardEventsServices.hpp"
+#include "engine/base/IGameBoardService.hpp"
+#include "engine/base/IItemEntityService.hpp"
 #include "engine/base/Zirur2AnalyticsEvents.hpp"
-#include "engine/match/GameBoardEventsServices.hpp"
-#include "engine/match/GameBoardService.hpp"
-#include "engine/match/ItemEntityService.hpp"
 #include "engine/model/Element.hpp"
 #include "engine/model/LogChannel.hpp"
 #include "engine/session/FlyService.hpp"

@@ -4,10 +4,10 @@
 
 namespace hv::engine {
 
-class GameBoardEventsServices;
-class GameBoardService;
+class IGameBoardEventsServices;
+class IGameBoardService;
 class GoalService;
-class ItemEntityService;
+class IItemEntityService;
 class LevelContinuousActivatedPowerUpsService;
 class LevelControllerService;
 class PowerUpFXService;
@@ -72,10 +72,10 @@ private:
     TaskRoutine DelayedOpenNoMoves();
     void TryOpenNoMoves();
 
-    Inject<GameBoardEventsServices> _boardEvents{this};
-    Inject<GameBoardService> _gameBoard{this};
+    Inject<IGameBoardEventsServices> _boardEvents{this};
+    Inject<IGameBoardService> _gameBoard{this};
     Inject<GoalService> _goals{this};
-    Inject<ItemEntityService> _itemEntity{this};
+    Inject<IItemEntityService> _itemEntity{this};
     Inject<LevelContinuousActivatedPowerUpsService> _activatedPowerUps{this};
     Inject<LevelControllerService> _levelController{this};
     Inject<PowerUpFXService> _effects{this};

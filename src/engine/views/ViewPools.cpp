@@ -6,10 +6,10 @@
 
 #include "engine/base/Config.hpp"
 #include "engine/base/ElementTypesExtension.hpp"
+#include "engine/base/IGameBoardEventsServices.hpp"
+#include "engine/base/IGameBoardService.hpp"
+#include "engine/base/IItemEntityService.hpp"
 #include "engine/config/LevelConfigService.hpp"
-#include "engine/match/GameBoardEventsServices.hpp"
-#include "engine/match/GameBoardService.hpp"
-#include "engine/match/ItemEntityService.hpp"
 #include "engine/views/EffectNames.hpp"
 #include "engine/views/ParticleViews.hpp"
 #include "engine/views/PrefabServices.hpp"

@@ -12,9 +12,9 @@
 
 namespace hv::engine {
 
-class GameBoardEventsServices;
-class GameBoardService;
-class ItemEntityService;
+class IGameBoardEventsServices;
+class IGameBoardService;
+class IItemEntityService;
 class LevelConfigService;
 class ParticleItemView;
 class PoolContainer;
@@ -194,9 +194,9 @@ private:
     /// What falls in from above the board comes out of its top edge.
     void FadeInFromAbove();
 
-    Inject<GameBoardEventsServices> _events{this};
-    Inject<GameBoardService> _board{this};
-    Inject<ItemEntityService> _itemEntity{this};
+    Inject<IGameBoardEventsServices> _events{this};
+    Inject<IGameBoardService> _board{this};
+    Inject<IItemEntityService> _itemEntity{this};
     /// The top row of each column of the board.
     std::map<int, int> _topRows;
     /// Where the lowest of those rows ends above; nothing below it is faded.
@@ -217,8 +217,8 @@ protected:
     void Initialize() override;
 
 private:
-    Inject<GameBoardEventsServices> _events{this};
-    Inject<ItemEntityService> _itemEntity{this};
+    Inject<IGameBoardEventsServices> _events{this};
+    Inject<IItemEntityService> _itemEntity{this};
     Inject<LevelConfigService> _levelConfig{this};
 };
 
