@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clans/chat/ClanChatPage.hpp"
+#include "clans/commands/ClanCommands.hpp"
 #include "clans/friends/ClanFriends.hpp"
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/hub/ClanTexts.hpp"
@@ -24,6 +25,7 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
+#include "framework/util/CryptoHelper.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/records/Value.hpp"
@@ -1265,6 +1267,41 @@ TEST(ClanWindow, TheCreatePageOpensOnTheBadgesAndTheBadgeChosenShowsOnThePage) {
     driver.Do("wait 0.3");
     EXPECT_FALSE(chooser->IsShown());
     EXPECT_EQ(page->ClanModel()->Icon, 4);
+}
+
+TEST(ClanWindow, ATeamWithoutItsCoinsGoesToTheBankAndTheWindowComesBackOnTheTeamBeingComposed) {
+    TeamWindow window;
+    Driver& driver = window.driver;
+    ASSERT_FALSE(Hub().PlayerHasTeam());
+    auto& inventory = window.game.Require<economy::IInventoryManager>();
+    ASSERT_TRUE(inventory.TrySpendCoins(inventory.Coins() - 40, true)) << "too few for a team";
+    // Named, so that Create goes straight on to the coins.
+    Hub().SetNickName(CryptoHelper::ToBase64("Robin"));
+    driver.Do("wait 1");
+    clans::CSCommandShowCreateOrEditClan().Execute();
+    driver.Do("wait 1");
+    driver.Do("tap SelectBadge/Card/Badges/B3");
+    driver.Do("tap NameInput");
+    driver.Do("type Skylarks");
+    driver.Do("tap CreateOrEditPage/Create");
+    driver.Do("until window BANK");
+    driver.Do("until idle");
+    EXPECT_EQ(ClanSystemPopup::Instance(), nullptr) << "the bank takes the team window's place";
+
+    // Back leaves the bank, after the offer of a video that it makes on the way out.
+    for (int i = 0; i < 3 && !IsOpen(driver, "CLANS"); ++i) {
+        driver.Do("back");
+        driver.Do("until idle");
+    }
+    ASSERT_TRUE(IsOpen(driver, "CLANS"));
+    driver.Do("wait 1");
+    auto* page = Popup().FindPage<clans::UIClanPageCreateOrEditClan>();
+    ASSERT_TRUE(page && Shows<clans::UIClanPageCreateOrEditClan>());
+    ASSERT_TRUE(page->ClanModel());
+    EXPECT_EQ(page->ClanModel()->Name, "Skylarks");
+    EXPECT_EQ(page->ClanModel()->Icon, 2);
+    EXPECT_FALSE(Hub().LivesAndCoins().ShowCreateOrEditClan());
+    EXPECT_EQ(inventory.Coins(), 40) << "nothing is paid before the team exists";
 }
 
 TEST(ClanWindow, TheNamePageEmptiesItsFieldOnClearAndTheWindowsCloseLeavesWithoutAName) {

@@ -164,6 +164,10 @@ void CSCommandShowCreateOrEditClan::Execute() {
     }
 }
 
+// The window's open flow runs it after the bank, through what is enrolled here: the window stands below the commands.
+[[maybe_unused]] static const bool showsCreateOrEditClanAfterTheBank =
+    ClanSystemPopup::EnrolShowCreateOrEditClan([] { CSCommandShowCreateOrEditClan().Execute(); });
+
 CSCommandShowViewTeam::CSCommandShowViewTeam(int clanId) : _clanModel(std::make_shared<CSClanModel>()) {
     _clanModel->ClanId = clanId;
 }

@@ -130,7 +130,8 @@ private:
     int64_t _timeMilliseconds;
 };
 
-/// The create-or-edit page, for the team being composed or a new one.
+/// The create-or-edit page, for the team being composed or a new one: the create button of the teams to join runs it,
+/// and so does the window's open flow after the bank, to which this command enrols itself.
 class CSCommandShowCreateOrEditClan final : public CSAbstractCommand {
 public:
     void Execute() override;

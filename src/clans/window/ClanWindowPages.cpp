@@ -37,6 +37,9 @@ struct WindowRun {
 };
 PerRun<WindowRun> run;
 
+/// Enrolled before `main` by the commands; constant-initialised, so that no enrolment comes before it.
+ClanSystemPopup::Command showCreateOrEditClan = nullptr;
+
 /// Forgets the window of this run when it is `popup`; after the run has ended there is none to forget.
 void ForgetOpen(const ClanSystemPopup* popup) {
     if (WindowRun* current = run.IfCreated(); current && current->open.Get() == popup) current->open = nullptr;
@@ -303,6 +306,13 @@ ClanSystemPopup* ClanSystemPopup::Instance() {
 
 bool ClanSystemPopup::TakeTimeAlertOnTeamTab() { return std::exchange(run->timeAlertOnTeamTab, false); }
 
+bool ClanSystemPopup::EnrolShowCreateOrEditClan(Command command) {
+    showCreateOrEditClan = command;
+    return true;
+}
+
+ClanSystemPopup::Command ClanSystemPopup::ShowCreateOrEditClanCommand() { return showCreateOrEditClan; }
+
 bool ClanSystemPopup::IsDebug() { return run->isDebug; }
 
 void ClanSystemPopup::SetDebug(bool debug) { run->isDebug = debug; }
@@ -378,8 +388,11 @@ void ClanSystemPopup::Show() {
     }
     if (hub->LivesAndCoins().ShowCreateOrEditClan()) {
         hub->LivesAndCoins().SetShowCreateOrEditClan(false);
-        ShowCreateOrEditClan(hub->CachedNewClan() ? hub->CachedNewClan() : CSClanModel::GetDefaultClan());
-        return;
+        // A program without the commands opens on the team tab instead.
+        if (showCreateOrEditClan) {
+            showCreateOrEditClan();
+            return;
+        }
     }
     ShowWaiting();
     hub->CheckConnection([this] { StartRegistration(); }, [this] { ShowNoConnection(); });

@@ -253,8 +253,18 @@ public:
     /// The root of the open window, or null: null while no window is open, and once its window has closed.
     static ClanSystemPopup* Instance();
 
-    /// The open flow: the more-lives page, or the waiting page and then the team tab once the player is registered.
+    /// The open flow: the more-lives page; the create-or-edit page once the player is back from the bank that a team's
+    /// creation opened; or the waiting page and then the team tab once the player is registered.
     void Show();
+
+    /// A flow of the commands' floor, which stands above the window and which the window may not include.
+    using Command = void (*)();
+    /// The commands enrol, once and in their own source file, the create-or-edit page of the team being composed
+    /// (`CSCommandShowCreateOrEditClan`), which the open flow runs after the bank. What is enrolled is code, kept for
+    /// the process as the components' classes are, not state of a run.
+    static bool EnrolShowCreateOrEditClan(Command command);
+    /// What the commands enrolled, or null in a program without them.
+    static Command ShowCreateOrEditClanCommand();
     /// The window has closed: replies of its requests no longer reach its pages.
     void Closed();
 

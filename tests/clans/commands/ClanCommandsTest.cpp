@@ -3,7 +3,9 @@
 
 #include "clans/commands/ClanCommands.hpp"
 #include "clans/hub/CSClanManager.hpp"
+#include "clans/window/ClanWindowPages.hpp"
 #include "framework/util/CryptoHelper.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "tests/clans/hub/ClanProfile.hpp"
 
 namespace hv::clans {
@@ -73,6 +75,46 @@ TEST_F(ClanCommands, CreatingAsksTheBankWhenCoinsAreShortAndShowsTheNewTeam) {
     EXPECT_EQ(ben.inventory.coins, 100);
     EXPECT_THAT(window.shown, ElementsAre("team"));
     EXPECT_THAT(ben.hints.shown.back(), StartsWith("TXT_INCORRECT_NAME"));
+}
+
+/// Counts the runs of the create-or-edit command that the window's open flow runs, while it lasts.
+struct CountedCreateOrEditCommand {
+    CountedCreateOrEditCommand() : _enrolled(ClanSystemPopup::ShowCreateOrEditClanCommand()) {
+        runs = 0;
+        enrolled = _enrolled;
+        ClanSystemPopup::EnrolShowCreateOrEditClan([] {
+            ++runs;
+            enrolled();
+        });
+    }
+    ~CountedCreateOrEditCommand() { ClanSystemPopup::EnrolShowCreateOrEditClan(_enrolled); }
+    CountedCreateOrEditCommand(const CountedCreateOrEditCommand&) = delete;
+    CountedCreateOrEditCommand& operator=(const CountedCreateOrEditCommand&) = delete;
+
+    static inline int runs = 0;
+    static inline ClanSystemPopup::Command enrolled = nullptr;
+
+private:
+    ClanSystemPopup::Command _enrolled;
+};
+
+TEST_F(ClanCommands, TheWindowOpenedAgainAfterTheBankRunsTheCreateCommandOnTheTeamBeingComposed) {
+    Profile ana("cmd-reopen", 603);
+    Register(ana);
+    ana.hub.MakeInstance();
+    ASSERT_FALSE(ana.hub.PlayerHasTeam());
+    ASSERT_TRUE(ClanSystemPopup::ShowCreateOrEditClanCommand()) << "the commands enrol what the open flow runs";
+    const CountedCreateOrEditCommand counted;
+    auto clan = std::make_shared<CSClanModel>();
+    clan->Name = "Compass";
+    ana.hub.SetCachedNewClan(clan);
+    ana.hub.LivesAndCoins().SetShowCreateOrEditClan(true);
+
+    auto& reopened = SceneObject::Create("ClanSystemWindow").AddComponent<Window>();
+    reopened.Show();
+    EXPECT_EQ(CountedCreateOrEditCommand::runs, 1) << "the open flow runs the command, not a page of its own";
+    EXPECT_THAT(reopened.shown, ElementsAre("create Compass"));
+    EXPECT_FALSE(ana.hub.LivesAndCoins().ShowCreateOrEditClan());
 }
 
 TEST_F(ClanCommands, JoinFailuresSayWhatTheServerMeant) {

@@ -98,6 +98,15 @@ TEST(BankHelper, MapsContentsAndLocations) {
               services::Locations::TeamHelp);
 }
 
+TEST(BuiltInShop, PricesEveryItem) {
+    const test::TestRun run;
+    const auto json = Resources::ReadJson(ResourceKind::Config, "ShopData");
+    ASSERT_TRUE(json);
+    const auto items = FromValue<std::vector<persistence::ShopItemVO>>(*json, {.strict = true});
+    ASSERT_FALSE(items.empty());
+    for (const persistence::ShopItemVO& item : items) EXPECT_GT(item.cost, 0) << item.id;
+}
+
 TEST(BuiltInCatalogue, HoldsEveryProductThatTheGameSells) {
     const test::TestRun run;
     const auto json = Resources::ReadJson(ResourceKind::Config, "BankProductConfig");

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
-#include <set>
 
-#include "contracts/economy/ShopConfigs.hpp"
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/persistence/config/EarlierSaveRecords.hpp"
 #include "contracts/persistence/config/LevelConfigVO.hpp"
@@ -38,10 +36,6 @@ TEST(BuiltInConfigs, AreWhatTheirReadersNeed) {
     EXPECT_EQ(ReadStrictly<StarChestsJson>("StarChests").AllChests.size(), 15u);
     EXPECT_EQ(ReadStrictly<CrownRushJson>("CrownRush").AllLevels.size(), 3u);
     EXPECT_EQ(ReadStrictly<TreasureChestJson>("TreasureChest").ChestsVO.size(), 3u);
-    for (const ShopItemVO& item : ReadStrictly<std::vector<ShopItemVO>>("ShopData")) EXPECT_GT(item.cost, 0) << item.id;
-    std::set<std::string> ids;
-    for (const auto& product : ReadStrictly<BankProductConfig>("BankProductConfig").BankProductList)
-        EXPECT_TRUE(ids.insert(product.id).second) << product.id;
 }
 
 TEST(EarlierRecords, KeepTheirNamesThroughJson) {
