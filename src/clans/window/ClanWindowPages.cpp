@@ -37,7 +37,7 @@ struct WindowRun {
 };
 PerRun<WindowRun> run;
 
-/// Enrolled before `main` by the commands; constant-initialised, so that no enrolment comes before it.
+/// Enrolled by the commands before `main`; constant-initialised, so that nothing set up later undoes the enrolment.
 ClanSystemPopup::Command showCreateOrEditClan = nullptr;
 
 /// Forgets the window of this run when it is `popup`; after the run has ended there is none to forget.

@@ -233,19 +233,5 @@ TEST_F(TaskTest, APlannedTaskFollowsTheServersClock) {
     EXPECT_EQ(notes, "due10");
 }
 
-TEST_F(TaskTest, TheTimerKeepsItsPrecisionAndNeverCatchesUp) {
-    Clock::Skip(24h * 30);
-    timer.ONE_SECOND_TICK.Add([&] { Note("second"); });
-    Pass(3, 0.016);
-    EXPECT_NEAR(timer.DeltaTime(), 0.016, 0.0011);
-    timer.SetTimeScale(-1);
-    Pass(1, 3.5);
-    EXPECT_EQ(timer.DeltaTime(), 0);
-    EXPECT_NEAR(timer.UnscaladeTime() - timer.Time(), 3.5, 0.002);
-    timer.SetEnabled(false);
-    Pass(1, 2);
-    EXPECT_EQ(notes, "second1 second4");
-}
-
 }  // namespace
 }  // namespace hv

@@ -5,7 +5,7 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/storage/StoredSettings.hpp"
-#include "tests/persistence/Install.hpp"
+#include "tests/support/persistence/Install.hpp"
 #include "tests/support/platform/TestFiles.hpp"
 
 namespace hv::test {

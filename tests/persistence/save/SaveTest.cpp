@@ -13,7 +13,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
-#include "tests/persistence/Install.hpp"
+#include "tests/support/persistence/Install.hpp"
 #include "tests/support/platform/TestFiles.hpp"
 
 namespace hv::test {

@@ -5,7 +5,7 @@
 #include "platform/net/ServerSecret.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
-#include "tests/persistence/Install.hpp"
+#include "tests/support/persistence/Install.hpp"
 
 namespace hv::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "contracts/requests/ReportRequestTasks.hpp"
 #include "contracts/requests/UserRequestTasks.hpp"
-#include "tests/persistence/Install.hpp"
+#include "tests/support/persistence/Install.hpp"
 
 namespace hv::test {
 namespace {

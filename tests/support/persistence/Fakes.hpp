@@ -197,4 +197,15 @@ struct FakeConfirmation : system::IConfirmationWindowServiceStub {
     Callback confirm;
 };
 
+/// A client that gives one prepared answer.
+struct CannedNetwork : INetworkManager {
+    bool IsInternetAvailable() const override { return true; }
+    void SendRequest(const std::string&, const HttpHeaders&, std::string_view, std::string, DoneCallback done, bool,
+                     bool) override {
+        done(answer);
+    }
+    void SendRequest(const std::string&, DoneCallback done, bool) override { done(answer); }
+    ExtendedResponseData answer;
+};
+
 }  // namespace hv::test

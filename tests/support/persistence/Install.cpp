@@ -1,4 +1,4 @@
-#include "tests/persistence/Install.hpp"
+#include "tests/support/persistence/Install.hpp"
 
 #include "contracts/requests/UserRequestTasks.hpp"
 #include "framework/log/DebugLogger.hpp"

@@ -20,7 +20,7 @@
 #include "platform/storage/Folders.hpp"
 #include "standins/composition/StandInServers.hpp"
 #include "stubs/IKestruneBankManager.hpp"
-#include "tests/persistence/Fakes.hpp"
+#include "tests/support/persistence/Fakes.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
