@@ -25,7 +25,11 @@ void ShowMessage(std::string_view key) { CSClanManager::Instance()->ShowHintMess
 void CSCommandCheckRegistrationInClanSystem::Execute() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!hub) return;
-    hub->CheckRegistration(_success, [](const CSResponseError&) { ShowNoConnection(); });
+    // A failure shows on the opening of the window that asked: one opened after it has closed is not told of it.
+    FailAction fail;
+    if (ClanSystemPopup* window = ClanSystemPopup::Instance())
+        fail = window->WhileOpen([window](const CSResponseError&) { window->ShowNoConnection(); });
+    hub->CheckRegistration(_success, fail);
 }
 
 void CSCommandCheckPlayerName::Execute() {

@@ -19,7 +19,7 @@ public:
 };
 
 /// Signs the player in to the clan server and makes the answer the hub's player; offline or on a failure the window
-/// shows its no-connection page.
+/// shows its no-connection page, a failure only while the opening of the window that ran the command lasts.
 class CSCommandCheckRegistrationInClanSystem final : public CSAbstractCommand {
 public:
     explicit CSCommandCheckRegistrationInClanSystem(std::function<void()> success) : _success(std::move(success)) {}

@@ -117,6 +117,28 @@ TEST_F(ClanCommands, TheWindowOpenedAgainAfterTheBankRunsTheCreateCommandOnTheTe
     EXPECT_FALSE(ana.hub.LivesAndCoins().ShowCreateOrEditClan());
 }
 
+TEST_F(ClanCommands, AFailedRegistrationShowsTheNoConnectionPageOnlyToTheOpeningThatRanIt) {
+    Profile ana("cmd-registration", 604);
+    ana.hub.MakeInstance();
+    auto& popup = SceneObject::Create("ClanSystemWindow").AddComponent<Window>();
+    popup.Open();
+    ana.network.refused = true;
+    bool registered = false;
+    CSCommandCheckRegistrationInClanSystem([&] { registered = true; }).Execute();
+    Settle();
+    EXPECT_FALSE(registered);
+    EXPECT_THAT(popup.shown, ElementsAre("no connection"));
+
+    // The window closes while the next registration is under way and opens again before its failure comes: the new
+    // opening has a registration of its own and is not told of the old one's.
+    popup.shown.clear();
+    CSCommandCheckRegistrationInClanSystem({}).Execute();
+    popup.Closed();
+    popup.Open();
+    Settle();
+    EXPECT_THAT(popup.shown, ::testing::IsEmpty());
+}
+
 TEST_F(ClanCommands, JoinFailuresSayWhatTheServerMeant) {
     Profile ana("cmd-fail", 611);
     Open(ana);

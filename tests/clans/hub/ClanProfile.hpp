@@ -41,11 +41,14 @@ struct Network : persistence::INetworkManager {
     void SendRequest(const std::string& url, const HttpHeaders& headers, std::string_view, std::string json,
                      DoneCallback onDone, bool, bool) override {
         posted.push_back(url + " " + json);
-        Http::Send({url, HttpMethod::POST, headers, std::move(json)}, [onDone](const HttpResponse& response) {
+        const std::string to = refused ? url + "/refused" : url;
+        Http::Send({to, HttpMethod::POST, headers, std::move(json)}, [onDone](const HttpResponse& response) {
             onDone(persistence::ExtendedResponseData{response.body, {}, {}, response.status});
         });
     }
     bool online = true;
+    /// Every call goes to an address that the servers do not know, which answers with an error page.
+    bool refused = false;
     std::vector<std::string> posted;
 };
 

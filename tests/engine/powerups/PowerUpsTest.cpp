@@ -1,7 +1,5 @@
 #include "engine/base/FeatureEvents.hpp"
-#include "engine/host/Zirur2StartBehaviour.hpp"
 #include "engine/match/GameBoardService.hpp"
-#include "engine/views/PowerUpFXService.hpp"
 #include "engine/views/PowerUpViews.hpp"
 #include "engine/views/ViewPools.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -273,13 +271,6 @@ TEST(SuperCubes, PlayOutAndLetTheLevelEnd) {
         EXPECT_EQ(board.Game().GameBoardState().State, ActiveState::None);
         EXPECT_FALSE(board.Events().IsPowerUpActive());
     }
-}
-
-TEST(PowerUpEffects, AMissingOneIsNotPlayed) {
-    TestBoard board({"RG"});
-    auto& effects = board.Service<PowerUpFXService>();
-    EXPECT_EQ(effects.PlayFx({}, "NoSuchEffect", &board.Host().Object()), 0);
-    EXPECT_GT(effects.PlayFx({}, "CubeDestroy"), 0);
 }
 
 }  // namespace

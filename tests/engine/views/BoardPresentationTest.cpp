@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Config.hpp"
+#include "engine/host/Zirur2StartBehaviour.hpp"
 #include "engine/match/GameBoardService.hpp"
 #include "engine/views/AudioChannel.hpp"
+#include "engine/views/PowerUpFXService.hpp"
 #include "engine/views/SoundService.hpp"
 #include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
@@ -172,6 +174,13 @@ TEST_F(BoardSoundTest, ALoopRunsUntilItIsStoppedByName) {
     EXPECT_THAT(Positions(), testing::ElementsAre(0.5f));
     sound.Stop(SoundName::UFOFlight);
     EXPECT_THAT(Positions(), testing::IsEmpty());
+}
+
+TEST(PowerUpEffects, AMissingOneIsNotPlayed) {
+    TestBoard board({"RG"});
+    auto& effects = board.Service<PowerUpFXService>();
+    EXPECT_EQ(effects.PlayFx({}, "NoSuchEffect", &board.Host().Object()), 0);
+    EXPECT_GT(effects.PlayFx({}, "CubeDestroy"), 0);
 }
 
 }  // namespace
