@@ -115,17 +115,28 @@ TEST(Driver, UntilIdleWaitsForWhatEndsAndNamesWhatDoesNot) {
     EXPECT_EQ(driver.Execute("until idle")["error"].AsString(), "still busy after 120 seconds: the kettle");
 }
 
-// In English, then in each other language of the game, into which every page switches once photographed.
-TEST(Gallery, EveryPageIsSound) {
+// In English, then in each other language of the game, into which every page switches once photographed. The pages
+// are dealt out in turn to eight runs, which the tests run side by side: in one run they took a quarter of an hour
+// under the sanitizers.
+constexpr int GalleryParts = 8;
+
+class GalleryPart : public testing::TestWithParam<int> {};
+
+TEST_P(GalleryPart, EveryPageIsSound) {
     const ScratchFolder folder;
     const gallery::GalleryOptions options{.folder = folder.Path(), .alsoIn = gallery::OtherLanguages("English")};
     ASSERT_EQ(options.alsoIn.size(), 9u);
-    for (const gallery::Page& page : gallery::AllPages()) {
+    const std::vector<gallery::Page> pages = gallery::AllPages();
+    ASSERT_GT(pages.size(), static_cast<std::size_t>(GalleryParts));
+    for (std::size_t index = GetParam(); index < pages.size(); index += GalleryParts) {
+        const gallery::Page& page = pages[index];
         EXPECT_THAT(gallery::Photograph(page, options), ElementsAre()) << page.name;
         const int height = page.size ? page.size->y : 960;
         EXPECT_EQ(Bitmap::Decode(files::Read(folder.Path() / (page.name + ".png")), page.name).Height(), height);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Eighths, GalleryPart, testing::Range(0, GalleryParts));
 
 TEST(Gallery, FindsMissingSpritesAndTextThatLeavesItsBox) {
     const std::pair<const char*, const char*> cases[] = {
