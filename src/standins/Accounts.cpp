@@ -53,6 +53,11 @@ Accounts::Accounts(Database& database, PlayerSecrets& secrets) : _database(datab
     database.Run("CREATE TABLE IF NOT EXISTS socials (network TEXT, id TEXT, did INTEGER, PRIMARY KEY (network, id))");
     database.Run("CREATE TABLE IF NOT EXISTS documents (did INTEGER, name TEXT, json TEXT, PRIMARY KEY (did, name))");
     database.Run("CREATE TABLE IF NOT EXISTS levels (did INTEGER, level INTEGER, json TEXT, PRIMARY KEY (did, level))");
+    // A device's player and a player's device are looked up both ways, and a friend's levels by the friend's id in
+    // the social network alone. Made here on a database from before them as well.
+    database.Run("CREATE INDEX IF NOT EXISTS accounts_by_player ON accounts (player)");
+    database.Run("CREATE INDEX IF NOT EXISTS players_by_device ON players (did)");
+    database.Run("CREATE INDEX IF NOT EXISTS socials_by_id ON socials (id)");
 }
 
 Account Accounts::Of(const persistence::RequestDTOBase& request) {
