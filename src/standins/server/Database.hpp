@@ -28,6 +28,10 @@ namespace hv::standins {
 /// on a thread of its own, once for all the commits made since the last sync, and `Keep` waits for the sync that holds
 /// a commit, outside the transactions, so that the next commit need not wait for the disk as well. What the writes add
 /// to the log is carried into the file on another thread, so that no commit waits for that either.
+///
+/// Its files are SQLite's alone: they are synced through SQLite's own handles, and no descriptor of them is opened and
+/// closed beside, since closing one drops every lock of the process on the file, and another program's connection,
+/// finding none, would take itself for the last one and remove the log. Another program may read it at any time.
 class Database {
 public:
     using Row = Value::Array;
