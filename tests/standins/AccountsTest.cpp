@@ -26,7 +26,8 @@ TEST(Accounts, AnOldPlayerBesideTheCallersOwnDeviceIsClaimedAtNoEndpoint) {
         if (answer.status == 200) ++taken;
     }
     EXPECT_GT(taken, 40) << "most endpoints read the request and acted on it";
-    EXPECT_EQ(server.Ask(mallory, USER_CREATE_V2.FullPath(), Value::Of({{"id", EarlierServer::Player}}))["s"].AsInt(), 1)
+    EXPECT_EQ(server.Ask(mallory, USER_CREATE_V2.FullPath(), Value::Of({{"id", EarlierServer::Player}}))["s"].AsInt(),
+              1)
         << "user/create does not hand it the old device";
 
     const Value ids = Value::Of({{"id", EarlierServer::Player}, {"did", EarlierServer::Device}});

@@ -19,7 +19,8 @@ namespace hv::standins {
 ///
 /// A secret stands for subjects: a device id of the game server, a player id of the team server, an account of the
 /// account server, an identity of a social network. One profile's secret usually stands for all of its own, and a
-/// subject may be held by several secrets (an account signed in on a second profile brings that profile its device).
+/// subject may be held by several secrets (an account signed in on a second profile brings that profile its device
+/// while it is signed in).
 ///
 /// A handler asks before it acts for a subject:
 ///

@@ -37,8 +37,9 @@ protected:
     /// `user/social/add` of the profile's own player with one social id; the status and the device named.
     std::pair<int, int64_t> Link(const std::string& secret, const std::string& playerId, int64_t device,
                                  const std::string& key, const std::string& id) {
-        const Value answer = Post(CONNECT_SOCIAL.FullPath(),
-                                  Value::Of({{"id", playerId}, {"did", device}, {"soc", Value::Of({{key, id}})}}), secret);
+        const Value answer =
+            Post(CONNECT_SOCIAL.FullPath(),
+                 Value::Of({{"id", playerId}, {"did", device}, {"soc", Value::Of({{key, id}})}}), secret);
         return {answer["s"].AsInt(), answer["did"].IsInteger() ? answer["did"].AsInt64() : 0};
     }
     int Progress(const std::string& secret, const std::string& playerId, int64_t device) {
@@ -66,9 +67,9 @@ TEST_F(AccountGrants, ATokenLendsTheAccountsDeviceOnlyUntilItsSignOutOrItsEnd) {
     const auto strangerIsOut = [&](const char* when) {
         EXPECT_EQ(Link(stranger, "stranger", strangers, "cid", account).first, Refused) << when;
         EXPECT_EQ(Progress(stranger, "stranger", device), Error) << when;
-        EXPECT_EQ(Post(SEND_ALL_PROGRESS.FullPath(), Value::Of({{"id", "stranger"}, {"did", device}}), stranger)["s"]
-                      .AsInt(),
-                  Error)
+        EXPECT_EQ(
+            Post(SEND_ALL_PROGRESS.FullPath(), Value::Of({{"id", "stranger"}, {"did", device}}), stranger)["s"].AsInt(),
+            Error)
             << when;
     };
     strangerIsOut("after the sign-out");
@@ -109,8 +110,9 @@ TEST_F(AccountGrants, ASharedTokenEndsWithTheTokenThatItWasMadeFromAndAskingAgai
 
     LogOut(victim, token);
     EXPECT_EQ(Me(second, latest)["code"].AsInt(), 7);
-    EXPECT_EQ(Link(second, "second", NewPlayer(second, "second"), "cid", std::to_string(restored["id"].AsInt64())).first,
-              Refused);
+    EXPECT_EQ(
+        Link(second, "second", NewPlayer(second, "second"), "cid", std::to_string(restored["id"].AsInt64())).first,
+        Refused);
 }
 
 TEST_F(AccountGrants, ANetworksTokenShownOnceLendsItsIdentityOnlyWhileItLastsAndTheSignInAnswersOnlyTheProfilesOwn) {
@@ -121,8 +123,8 @@ TEST_F(AccountGrants, ANetworksTokenShownOnceLendsItsIdentityOnlyWhileItLastsAnd
     const Value owners = signIn(victim);
     const std::string id = owners["id"].AsString();
     // The stranger shows the owner's token, as it lies in a copy of the owner's profile.
-    EXPECT_TRUE(Post("/corvella/v1/facebook", Value::Of({{"fb", owners["token"]}, {"app", 1}, {"p", 1}}), stranger)
-                    .IsObject());
+    EXPECT_TRUE(
+        Post("/corvella/v1/facebook", Value::Of({{"fb", owners["token"]}, {"app", 1}, {"p", 1}}), stranger).IsObject());
     EXPECT_NE(signIn(stranger)["id"].AsString(), id) << "the stranger's own identity, never the one it showed";
     const int64_t strangers = NewPlayer(stranger, "stranger");
     EXPECT_EQ(Link(stranger, "stranger", strangers, "fb", id).first, Attached) << "while the token lasts";

@@ -30,10 +30,16 @@ TEST(PlayerSecrets, TheHoldsOfAnEarlierServerLastOnlyForWhatTheProfileMadeItself
         const std::string device = "device:" + std::to_string(EarlierServer::Device);
         const std::string player = std::string("player:") + EarlierServer::Player;
         const std::string signedIn = "account:" + std::to_string(account);
-        for (const auto& [subject, secret] : std::vector<std::pair<std::string, std::string>>{
-                 {device, owner}, {player, owner}, {signedIn, owner}, {network, owner},
-                 {signedIn, second}, {device, second}, {player, second},
-                 {signedIn, stranger}, {device, stranger}, {network, stranger}})
+        for (const auto& [subject, secret] : std::vector<std::pair<std::string, std::string>>{{device, owner},
+                                                                                              {player, owner},
+                                                                                              {signedIn, owner},
+                                                                                              {network, owner},
+                                                                                              {signedIn, second},
+                                                                                              {device, second},
+                                                                                              {player, second},
+                                                                                              {signedIn, stranger},
+                                                                                              {device, stranger},
+                                                                                              {network, stranger}})
             db.Run("INSERT INTO player_secrets VALUES (?, ?)", {subject, HashOf(secret)});
     });
     const Value ids = Value::Of({{"id", EarlierServer::Player}, {"did", EarlierServer::Device}});
