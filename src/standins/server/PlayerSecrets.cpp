@@ -32,6 +32,9 @@ PlayerSecrets::PlayerSecrets(Database& database, std::function<int64_t()> now)
         "CREATE TABLE IF NOT EXISTS player_secrets (subject TEXT, hash TEXT, voucher TEXT, PRIMARY KEY (subject, "
         "hash))");
     database.Run("CREATE TABLE IF NOT EXISTS secret_vouchers (voucher TEXT PRIMARY KEY, ends INTEGER)");
+    database.Run("CREATE INDEX IF NOT EXISTS secret_vouchers_by_end ON secret_vouchers (ends)");
+    // A profile's own identities on the networks are looked up by its secret alone.
+    database.Run("CREATE INDEX IF NOT EXISTS player_secrets_by_hash ON player_secrets (hash)");
     if (database.One("SELECT COUNT(*) FROM pragma_table_info('player_secrets') WHERE name = 'voucher'").AsInt() == 0) {
         // An earlier server's holds, which named no voucher: left null until SettleEarlierHolds, and meanwhile held
         // by nobody. Whoever held a subject first made or claimed it; an account was only ever lent by its tokens.
