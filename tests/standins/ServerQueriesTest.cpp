@@ -183,6 +183,7 @@ TEST(ServerQueries, NoRequestOfTheGamesMixReadsATableThatGrowsWithPlayersTeamsOr
     const std::pair<Sql, const char*> newer[] = {
         {"DROP INDEX accounts_by_player", "accounts_by_player"},
         {"DROP INDEX players_by_device", "players_by_device"},
+        {"DROP INDEX socials_by_device", "socials_by_device"},
         {"DROP INDEX socials_by_id", "socials_by_id"},
         {"DROP INDEX cns_players_by_device", "cns_players_by_device"},
         {"DROP INDEX tsevent_players_by_place", "tsevent_players_by_place"},
