@@ -63,6 +63,19 @@ std::vector<int> StatusesOf(const std::vector<int>& connections, std::chrono::se
     return statuses;
 }
 
+/// Whether freed memory stays with the process on purpose, as the address sanitizer's allocator keeps it to catch its
+/// later use.
+constexpr bool IsFreedMemoryHeldBack() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+int PortOf(const ServerProgram& server) { return std::stoi(server.Url().substr(server.Url().rfind(':') + 1)); }
+
 bool IsClosedByPeer(int connection) {
     char byte = 0;
     const ssize_t count = ::recv(connection, &byte, 1, MSG_DONTWAIT);
@@ -197,13 +210,9 @@ TEST(ServerUnderLoad, RefusesAChunkedBodyAsSoonAsItPassesTheLimit) {
 }
 
 TEST(ServerUnderLoad, GivesBackTheMemoryOfLargeReportsOnceTheyAreAnswered) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose, to catch its later use";
-#endif
-#endif
+    if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
     const ServerProgram server({});
-    const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+    const int port = PortOf(server);
     load::LoadPlayer player(port, "uploader", 7);
     ASSERT_TRUE(player.Start());
     const size_t idleMemory = server.ResidentBytes();
@@ -215,13 +224,9 @@ TEST(ServerUnderLoad, GivesBackTheMemoryOfLargeReportsOnceTheyAreAnswered) {
 }
 
 TEST(ServerUnderLoad, HoldsNoMoreMemoryAfterLargeBodiesWhateverCameBefore) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose, to catch its later use";
-#endif
-#endif
+    if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
     const ServerProgram server({});
-    const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+    const int port = PortOf(server);
     std::vector<std::unique_ptr<load::LoadPlayer>> uploaders;
     for (uint32_t seed = 0; seed < 16; ++seed) {
         uploaders.push_back(std::make_unique<load::LoadPlayer>(port, "uploader-" + std::to_string(seed), seed));
