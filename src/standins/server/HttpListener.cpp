@@ -149,14 +149,14 @@ private:
     public:
         Connection(Implementation& listener, tcp::socket socket)
             : _listener(listener), _socket(std::move(socket)), _timer(_socket.get_executor()) {}
-        ~Connection() { StopWaiting(); }
+        ~Connection() {
+            if (_waitingPlace) _listener._waiting.erase(*_waitingPlace);
+        }
 
         void Read() {
             _waitingPlace = _listener._waiting.insert(_listener._waiting.end(), this);
             _accepted = Clock::now();
-            beast::error_code error;
-            _socket.non_blocking(true, error);
-            if (error) return Close();
+            if (beast::error_code error; _socket.non_blocking(true, error)) return Close();
             _parser.header_limit(LargestHeader);
             _parser.body_limit(LargestRequest);
             ExpireAfter(ReadDeadline);
@@ -254,10 +254,11 @@ private:
             asio::post(_listener._workers,
                        [self = shared_from_this(), request = Received(_parser.release())]() mutable {
                            std::string answer = self->_listener.Serve(request, self->_isHead);
-                           asio::post(self->_socket.get_executor(),
-                                      [self = std::move(self), answer = std::move(answer)]() mutable {
-                                          self->Write(std::move(answer), /*isBodyLeft=*/false);
-                                      });
+                           // Taken before the handler takes `self`: the order of a call's arguments is not fixed.
+                           const auto executor = self->_socket.get_executor();
+                           asio::post(executor, [self = std::move(self), answer = std::move(answer)]() mutable {
+                               self->Write(std::move(answer), /*isBodyLeft=*/false);
+                           });
                        });
         }
 

@@ -41,6 +41,7 @@ bool AllowFiles(rlim_t wanted) {
 std::vector<int> StatusesOf(const std::vector<int>& connections, std::chrono::seconds patience) {
     std::vector<std::string> answers(connections.size());
     std::vector<pollfd> open;
+    open.reserve(connections.size());
     for (const int connection : connections) open.push_back({.fd = connection, .events = POLLIN});
     const auto end = std::chrono::steady_clock::now() + patience;
     for (size_t left = open.size(); left > 0 && std::chrono::steady_clock::now() < end;) {
@@ -58,6 +59,7 @@ std::vector<int> StatusesOf(const std::vector<int>& connections, std::chrono::se
         }
     }
     std::vector<int> statuses;
+    statuses.reserve(answers.size());
     for (const std::string& answer : answers)
         statuses.push_back(answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : -1);
     return statuses;
@@ -242,6 +244,7 @@ TEST(ServerUnderLoad, HoldsNoMoreMemoryAfterLargeBodiesWhateverCameBefore) {
 
     // 128 of the largest reports, 16 at a time.
     std::vector<std::thread> sending;
+    sending.reserve(uploaders.size());
     for (auto& uploader : uploaders) {
         sending.emplace_back([&uploader] {
             for (int count = 0; count < 8; ++count) uploader->Upload(BodyLimit::Levels);
