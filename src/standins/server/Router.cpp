@@ -30,6 +30,14 @@ const Router::Route* Router::Find(std::string_view methodName, std::string_view 
     return best;
 }
 
+std::vector<std::string> Router::Paths(HttpMethod method) const {
+    std::vector<std::string> paths;
+    for (const Route& route : _routes) {
+        if (route.method == method) paths.push_back(route.path);
+    }
+    return paths;
+}
+
 Router::Action Router::Prepare(const ServerRequest& request) const {
     if (const Route* route = Find(request.method, request.path)) return route->prepare(request);
     return [] { return [] { return Failure(404, "Not found"); }; };
