@@ -312,17 +312,21 @@ void AddProgressEndpoints(Router& router, ServerState& state) {
     const ProgressService service(state);
     Accounts& accounts = state.accounts;
 
-    router.Post<SendAllProgressRequestDTO>(SEND_ALL_PROGRESS, std::bind_front(&ProgressService::Replace, service));
+    router.Post<SendAllProgressRequestDTO>(SEND_ALL_PROGRESS, std::bind_front(&ProgressService::Replace, service),
+                                           BodyLimit::Levels);
     router.Post<GetAllProgressRequestDTO>(GET_ALL_PROGRESS, std::bind_front(&ProgressService::Get, service));
-    router.AddPrepared(HttpMethod::POST, COMPLETE_LEVEL.FullPath(), [service](const ServerRequest& received) {
-        auto request = std::make_shared<const CompleteLevelRequestDTO>(
-            FromValue<CompleteLevelRequestDTO>(Router::ParseRecord(received.body)));
-        auto ahead = std::make_shared<const MergedLevels>(service.MergeAhead(*request));
-        return [service, request, ahead]() -> Router::Finish {
-            service.CompleteLevels(*request, *ahead);
-            return &Router::Success;
-        };
-    });
+    router.AddPrepared(
+        HttpMethod::POST, COMPLETE_LEVEL.FullPath(),
+        [service](const ServerRequest& received) {
+            auto request = std::make_shared<const CompleteLevelRequestDTO>(
+                FromValue<CompleteLevelRequestDTO>(Router::ParseRecord(received.body)));
+            auto ahead = std::make_shared<const MergedLevels>(service.MergeAhead(*request));
+            return [service, request, ahead]() -> Router::Finish {
+                service.CompleteLevels(*request, *ahead);
+                return &Router::Success;
+            };
+        },
+        BodyLimit::Levels);
     router.Post<LivesChangedRequest>(LIFES_CHANGED, std::bind_front(&ProgressService::ChangeLives, service));
     router.Post<OpenStarChestRequest>(OPEN_STAR_CHEST, std::bind_front(&ProgressService::OpenStarChest, service));
     router.Post<RealPurchaseRequest>(REAL_PURCHASE_101, std::bind_front(&ProgressService::Purchase, service));
