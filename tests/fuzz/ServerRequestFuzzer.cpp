@@ -64,9 +64,10 @@ std::string Exchange(int port, std::string_view request) {
 }
 
 std::string Post(std::string_view path, std::string_view secret, std::string_view body) {
-    return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n{}: {}\r\n"
-                       "Content-Length: {}\r\n\r\n{}",
-                       path, ServerSecret::Header, secret, body.size(), body);
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n{}: {}\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        path, ServerSecret::Header, secret, body.size(), body);
 }
 
 std::string_view BodyOf(std::string_view answer) {
