@@ -64,7 +64,7 @@ public:
     /// Whether the caller may act for the device, named beside `playerId` (which may be empty). A device or player
     /// that a secret holds is its holder's. A device from before secrets is claimed, with its player, only by a
     /// request that names both its id and its player's, as only its own profile's save holds them together; a new
-    /// device by the first request that names it with a player that is new or the caller's.
+    /// device by the first request that names it with a new player, or none: a player that has a device keeps it.
     bool Admit(int64_t deviceId, const std::string& playerId);
     /// Whether the player is the one that made the device or the one that it holds now.
     bool IsPlayerOf(int64_t deviceId, const std::string& playerId) const;
@@ -72,6 +72,7 @@ public:
     std::vector<std::string> PlayersOf(int64_t deviceId) const;
     Account Create(const std::string& playerId);
 
+    /// The device that holds the player, or else the one that the player made.
     std::optional<Account> FindByPlayer(const std::string& playerId) const;
     std::optional<Account> FindBySocial(const std::string& network, const std::string& socialId) const;
     /// From now on this player's device belongs to the account. A player that another device holds is refused unless
