@@ -61,14 +61,14 @@ TEST(AccountSignIn, TheAccountKeepsTheLevelsOfEveryProfileWhicheverStartsLastAnd
         SignInByEmail(driver, "traveller@example.com");
         ASSERT_EQ(HighestLevel(driver), 9);
         Step(driver, "reach 14");
-        Step(driver, "until idle");
+        SettleOnTheMap(driver);
         ASSERT_EQ(HighestLevel(driver), 14);
         stars = game.Require<map::IMapProgressManager>().TotalStars();
     }
     {
         // The first profile, still at its ninth level, starts again.
         Driver driver(server.Player("first"));
-        const StartedGame game(driver);
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled});
         EXPECT_EQ(HighestLevel(driver), 9);
         Step(driver, "wait 5");
     }
