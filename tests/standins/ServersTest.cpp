@@ -174,7 +174,8 @@ TEST_F(Servers, FriendsScoresTellOnlyTheCallersOwnScoreAndItsNetworkFriends) {
     Settings::Set("social.test-identity", "off");
     complete(mira, miraIds, 500);
 
-    const auto scores = [&](const std::string& secret, const RequestDTOBase& ids, std::vector<std::string> friends) {
+    const auto scores = [&](const std::string& secret, const RequestDTOBase& ids,
+                            const std::vector<std::string>& friends) {
         return ToJson(
             AskAs<GetFriendsScoresResponse>(secret, GET_FRIENDS_SCORES, GetFriendsScoresRequest{ids, 4, friends})
                 .Scores);

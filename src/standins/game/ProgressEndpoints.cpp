@@ -268,7 +268,7 @@ private:
             const std::string* stored = found == earlier.end() ? nullptr : &found->second;
             // What was merged ahead holds while the level's record is still the one that it was merged with.
             const bool holds = isMergedAhead && ahead[index].stored.has_value() == (stored != nullptr) &&
-                               (!stored || *ahead[index].stored == *stored);
+                               (!stored || ahead[index].stored == *stored);
             std::string json = holds ? ahead[index].json : Merged(stored, level);
             if (!stored || *stored != json) {
                 _database.Run(
