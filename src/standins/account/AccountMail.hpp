@@ -12,8 +12,8 @@ struct AccountMail {
     std::string to;
     int code = 0;
     int64_t sent = 0;
-    /// Who asked for it (`MailAsker`), so that a device shows only the mails of the addresses that it asked codes for;
-    /// empty in a mail of an older server.
+    /// Who asked for it (`MailAsker`), so that a device shows only the mails that its profile asked for; empty in a
+    /// mail of an older server.
     std::string asker;
 };
 

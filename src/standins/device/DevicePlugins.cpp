@@ -7,7 +7,6 @@
 #include "contracts/backoffice/BackOffice.hpp"
 #include "contracts/backoffice/Zentrova.hpp"
 #include "platform/core/Settings.hpp"
-#include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/DeviceServices.hpp"
@@ -184,9 +183,10 @@ private:
     std::set<SignInService> _signedIn;
 };
 
-/// Shows each new mail of the account server to an address that this profile asked a code for, as a phone shows a
-/// notification, so that its code can be read. The outbox may hold the mails of other players of the same server,
-/// whose codes are theirs alone.
+/// Shows each new mail of the account server that this profile asked for, as a phone shows a notification, so that its
+/// code can be read. The outbox may hold the mails of other players of the same server, to other addresses or to the
+/// same one, whose codes open nothing for this profile: they are left alone, and a flood of them buries no code of its
+/// own.
 class MailNotifier final : public Component {
 public:
     void Update() override {
@@ -196,7 +196,7 @@ public:
         const std::optional<std::filesystem::path> outbox = Outbox();
         if (!outbox) return;
         for (const AccountMail& mail : TakeNewMail(*outbox, _seen)) {
-            if (!IsAskedFor(mail)) continue;
+            if (!IsOwn(mail)) continue;
             if (const auto prompts = DeviceServices::Current().prompts)
                 prompts->ShowDialog({.title = "Mail · Halvane",
                                      .body = fmt::format("To {}\nYour sign-in code is {:06}", mail.to, mail.code),
@@ -214,25 +214,18 @@ public:
     }
 
     void Start() override {
-        // Mails of earlier runs are old news, but the addresses that they went to at this profile's asking still are
-        // its own.
-        if (const auto outbox = Outbox()) {
-            for (const AccountMail& mail : TakeNewMail(*outbox, _seen)) IsAskedFor(mail);
-        }
+        // Mails of earlier runs are old news.
+        if (const auto outbox = Outbox()) TakeNewMail(*outbox, _seen);
     }
 
 private:
-    /// Whether the mail goes to an address that this profile asked a code for, by this mail or an earlier one.
-    bool IsAskedFor(const AccountMail& mail) {
-        const std::string address = ToLowerAscii(mail.to);
+    static bool IsOwn(const AccountMail& mail) {
         const std::string own = MailAskerOfSecret(ServerSecret::Current());
-        if (!own.empty() && mail.asker == own) _addresses.insert(address);
-        return _addresses.contains(address);
+        return !own.empty() && mail.asker == own;
     }
 
     float _wait = 0;
     std::vector<std::string> _seen;
-    std::set<std::string> _addresses;
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ std::string ShownTexts() {
     return texts;
 }
 
-TEST(AccountMail, TheDeviceShowsTheNewMailsToTheAddressesThatItAskedCodesForAndNoOthers) {
+TEST(AccountMail, TheDeviceShowsTheNewMailsThatItsProfileAskedForAndNoOthers) {
     TestRun run;
     standins::InstallStandIns();
     const auto outbox = Folders::Persistent() / "Server" / "outbox";
@@ -46,9 +46,9 @@ TEST(AccountMail, TheDeviceShowsTheNewMailsToTheAddressesThatItAskedCodesForAndN
     EXPECT_THAT(ShownTexts(), testing::Not(testing::HasSubstr(fmt::format("{:06}", strangers))))
         << "another player's mail";
     EXPECT_THAT(ShownTexts(), testing::Not(testing::HasSubstr("111111"))) << "a mail of an earlier run";
-    // Whoever asks, the address is one of this profile's.
+    // Nor a code that another profile asks for this profile's address, which opens nothing here.
     const int again = ask("ann@example.com", stranger);
-    EXPECT_THAT(ShownTexts(), testing::HasSubstr(fmt::format("Your sign-in code is {:06}", again)));
+    EXPECT_THAT(ShownTexts(), testing::Not(testing::HasSubstr(fmt::format("{:06}", again))));
 }
 
 }  // namespace
