@@ -435,6 +435,35 @@ TEST(OrdinaryWords, WhatIsNoOrdinaryWordOfTheSendersLanguageIsStillRefused) {
     EXPECT_FALSE(filter.IsGoodWord("Con", "fr"));
 }
 
+// The ordinary words of a language make no phrase of its own list ordinary, and no slur that has an everyday sense.
+TEST(OrdinaryWords, ThePhrasesOfTheSendersOwnListAndItsSlursAreRefusedWhateverTheirWords) {
+    const WordFilter& filter = WordFilter::BuiltIn();
+    const struct {
+        const char* language;
+        const char* line;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"it", "porca madonna", {"porca madonna"}},
+        {"it", "Madonna vacca!", {"Madonna vacca"}},
+        {"it", "ehi, vacca madonna", {"vacca madonna"}},
+        {"it", "porca madonna, ho perso", {"porca madonna"}},
+        {"it", "la Madonna della porta", {}},  // Each word alone is an ordinary one.
+        {"it", "una vacca in Olanda", {}},
+        {"it", "sei un finocchio", {"finocchio"}},
+        {"it", "finocchio", {"finocchio"}},
+        {"fr", "sale p\u00e9dale", {"p\u00e9dale"}},
+        {"fr", "P\u00e9dale", {"P\u00e9dale"}},
+        {"en", "porca madonna", {"porca", "porca madonna"}},  // "Madonna" is an English name, "porca" no English word.
+    };
+    for (const auto& [language, line, found] : cases) {
+        EXPECT_EQ(filter.IsGoodPhrase(line, language), found) << language << ": " << line;
+    }
+    for (const char* name : {"Porca Madonna", "vacca  madonna", "Finocchio"}) {
+        EXPECT_FALSE(filter.IsGoodWord(name, "it")) << name;
+    }
+    EXPECT_TRUE(filter.IsGoodWord("Madonna", "it"));
+}
+
 TEST(OrdinaryWords, SymbolsAndCapitalLookAlikesDisguiseNoWordFromAnyLanguage) {
     const WordFilter& filter = WordFilter::BuiltIn();
     const struct {
