@@ -21,7 +21,7 @@ struct OrdinaryWords {
     ForbiddenWordSet words;
     /// The indices of the sets that are this language's own lists: an entry of several words of them is a phrase of
     /// its speakers, refused whole however ordinary its words are alone ("porca madonna").
-    std::vector<std::size_t> ownSets = {};
+    std::vector<std::size_t> ownSets;
 };
 
 /// Tells whether a player's text holds a forbidden word of any language, whatever language the game is in. It reads
