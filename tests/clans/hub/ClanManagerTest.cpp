@@ -393,7 +393,7 @@ TEST_F(ClanManager, ALifeWhoseCommitTheDiskFailedToTakeStaysInTheOutboxAndIsGran
     // The collect is carried out and committed, and the disk refuses the sync of its log: no grant, and the request
     // waits for an answer that says it is kept.
     const test::ExpectLoggedError notKept("is not answered");
-    standins::StandInServers::Embedded()->Data().SyncWith([](int) { return EIO; });
+    standins::StandInServers::Embedded()->Data().SyncWith([](const standins::Database::FileSync&) { return EIO; });
     ana.lives.count = 2;
     ASSERT_TRUE(ana.hub.LivesAndCoins().CollectLife(lives[0], {}));
     Settle();
@@ -412,6 +412,22 @@ TEST_F(ClanManager, ALifeWhoseCommitTheDiskFailedToTakeStaysInTheOutboxAndIsGran
     EXPECT_EQ(anaAgain.lives.count, 3) << "granted once";
     EXPECT_TRUE(anaAgain.outbox.Waiting().empty());
     EXPECT_TRUE(LifeRequests(ana).empty()) << "collected";
+}
+
+TEST_F(ClanManager, AKeptGrantThatCannotBeReadIsDroppedAtTheStartWithNoGrant) {
+    Profile ana("ana-unreadable", 331);
+    Register(ana);
+    persistence::OutboxSaveDTO kept;
+    for (const std::string request : {"{", "[]", "7", "null"}) kept.Entries.push_back({request, "team.life", request});
+    kept.Entries.push_back({"help", "team.help", "\"text\""});
+    ana.outbox.ApplySaveDTO(kept);
+    const int lives = ana.lives.count;
+    const int coins = ana.inventory.coins;
+    ana.hub.Init();
+    Settle();
+    EXPECT_TRUE(ana.outbox.Waiting().empty());
+    EXPECT_EQ(ana.lives.count, lives);
+    EXPECT_EQ(ana.inventory.coins, coins);
 }
 
 TEST_F(ClanManager, KeepsTheGamesNicknameOnTheServerInBase64) {
