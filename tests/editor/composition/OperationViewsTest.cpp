@@ -19,6 +19,7 @@
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/editor/composition/EditorFixture.hpp"
+#include "tests/editor/support/ReportChecks.hpp"
 
 // The overlay, the reports and the confirmation, as the editor shows them.
 
@@ -78,44 +79,10 @@ std::string ReportsOnAScreen() {
     return "ReportsOnAScreen";
 }
 
-/// The rows on screen, top to bottom.
-std::vector<SceneObject*> ShownRows(SceneObject& panel) {
-    std::vector<SceneObject*> rows;
-    for (SceneObject* row : panel.Children())
-        if (row->ActiveSelf()) rows.push_back(row);
-    return rows;
-}
-
 std::string Lines(int count, const std::string& line) {
     std::string text;
     for (int i = 1; i <= count; ++i) text += (i > 1 ? "\n" : "") + fmt::format(fmt::runtime(line), i);
     return text;
-}
-
-// Every row shows its title above its text and all of its text at its own size, on the screen, and no row covers
-// another.
-void ExpectReportsFit(SceneObject& panel, const Rect& screen) {
-    std::vector<Rect> seen;
-    for (SceneObject* row : ShownRows(panel)) {
-        const Rect bounds = row->GetRectTransform().WorldBounds();
-        const std::string result = row->FindDescendant("Result")->RequireComponent<Text>().GetText();
-        EXPECT_EQ(bounds.Intersection(screen), bounds) << result << ": on the screen";
-        for (const Rect& other : seen) EXPECT_FALSE(bounds.Overlaps(other)) << result << ": covers another report";
-        seen.push_back(bounds);
-        auto& title = row->FindDescendant("Description")->RequireComponent<Text>();
-        auto& text = row->FindDescendant("Result")->RequireComponent<Text>();
-        const Rect titleBox = title.GetRectTransform().WorldBounds();
-        const Rect textBox = text.GetRectTransform().WorldBounds();
-        EXPECT_GE(titleBox.y, textBox.Max().y - 0.5f) << result << ": the title stands above the text";
-        for (const Rect& box : {titleBox, textBox})
-            EXPECT_EQ(box.Intersection(bounds), box) << result << ": inside its report";
-        EXPECT_FALSE(text.Block().Overflows()) << result;
-        EXPECT_FALSE(title.Block().Overflows()) << result;
-        // The letters of the last line may reach a little below the line's own height.
-        const Rect lines = text.GetRectTransform().Object().LocalToWorld().Bounds(text.Block().Bounds());
-        const Rect room{textBox.x - 4, textBox.y - 4, textBox.width + 8, textBox.height + 8};
-        EXPECT_EQ(lines.Intersection(room), lines) << result << ": every line in its box";
-    }
 }
 
 // A report of two refusals, each of which wraps, between two short ones: each is as tall as it says.
