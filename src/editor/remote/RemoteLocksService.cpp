@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "editor/base/ILocalStorageService.hpp"
-#include "editor/common/Guid.hpp"
 #include "editor/remote/EditorIdentity.hpp"
 #include "editor/remote/IRemoteStorageService.hpp"
 #include "platform/core/Time.hpp"
