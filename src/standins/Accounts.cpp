@@ -1,8 +1,10 @@
 #include "standins/Accounts.hpp"
 
+#include <charconv>
 #include <cstring>
 #include <vector>
 
+#include "contracts/services/ISocialManager.hpp"
 #include "platform/storage/Crypto.hpp"
 #include "standins/LevelGains.hpp"
 #include "standins/server/Router.hpp"
@@ -19,6 +21,13 @@ int64_t NewDeviceId() {
     const std::string random = crypto::SecureRandomBytes(sizeof bits);
     std::memcpy(&bits, random.data(), sizeof bits);
     return (bits >> 2) + 1;
+}
+
+std::optional<int64_t> WholeNumber(std::string_view text) {
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
 }
 
 }  // namespace
@@ -49,10 +58,28 @@ void Account::SaveJson(std::string_view name, const std::string& json) const {
 
 Accounts::Accounts(Database& database, PlayerSecrets& secrets) : _database(database), _secrets(secrets) {
     database.Run("CREATE TABLE IF NOT EXISTS accounts (did INTEGER PRIMARY KEY, player TEXT)");
+    database.Run("CREATE INDEX IF NOT EXISTS accounts_by_player ON accounts (player)");
     database.Run("CREATE TABLE IF NOT EXISTS players (player TEXT PRIMARY KEY, did INTEGER)");
     database.Run("CREATE TABLE IF NOT EXISTS socials (network TEXT, id TEXT, did INTEGER, PRIMARY KEY (network, id))");
     database.Run("CREATE TABLE IF NOT EXISTS documents (did INTEGER, name TEXT, json TEXT, PRIMARY KEY (did, name))");
     database.Run("CREATE TABLE IF NOT EXISTS levels (did INTEGER, level INTEGER, json TEXT, PRIMARY KEY (did, level))");
+    // A later holder of a device, or of its player, on an earlier server had it on the word of the account that the
+    // device is linked to: it holds it while it is signed in to that account.
+    secrets.SettleEarlierHolds([&database](const std::string& subject) -> std::string {
+        std::optional<int64_t> device;
+        if (subject.starts_with("device:")) device = WholeNumber(subject.substr(7));
+        if (subject.starts_with("player:")) {
+            const Value did = database.One(
+                "SELECT did FROM players WHERE player = ?1 UNION ALL SELECT did FROM accounts WHERE player = ?1",
+                {subject.substr(7)});
+            if (!did.IsNull()) device = did.AsInt64();
+        }
+        const Value account = device ? database.One("SELECT id FROM socials WHERE network = ? AND did = ?",
+                                                    {services::CorvellaIdServerName, *device})
+                                     : Value();
+        const std::optional<int64_t> id = account.IsString() ? WholeNumber(account.AsString()) : std::nullopt;
+        return id ? PlayerSecrets::Account(*id) : std::string();
+    });
 }
 
 Account Accounts::Of(const persistence::RequestDTOBase& request) {
@@ -88,6 +115,13 @@ bool Accounts::Admit(int64_t deviceId, const std::string& playerId) {
     return _secrets.Admit(device, player);
 }
 
+bool Accounts::AdmitPlayer(int64_t deviceId, const std::string& playerId) {
+    const std::string player = PlayerSecrets::Player(playerId);
+    if (_secrets.Holds(player)) return true;
+    return !playerId.empty() && IsPlayerOf(deviceId, playerId) && Admit(deviceId, playerId) &&
+           _secrets.Admit(player, PlayerSecrets::Device(deviceId));
+}
+
 bool Accounts::IsPlayerOf(int64_t deviceId, const std::string& playerId) const {
     return !_database
                 .One(
@@ -115,7 +149,11 @@ Account Accounts::Create(const std::string& playerId) {
 }
 
 std::optional<Account> Accounts::FindByPlayer(const std::string& playerId) const {
-    return AccountFor(_database.One("SELECT did FROM players WHERE player = ?", {playerId}));
+    // A device that came from another server with its ids knows its player only by the row that it made.
+    if (playerId.empty()) return std::nullopt;
+    return AccountFor(_database.One(
+        "SELECT ifnull((SELECT did FROM players WHERE player = ?1), (SELECT did FROM accounts WHERE player = ?1))",
+        {playerId}));
 }
 
 std::optional<Account> Accounts::FindBySocial(const std::string& network, const std::string& socialId) const {

@@ -66,12 +66,17 @@ public:
     /// request that names both its id and its player's, as only its own profile's save holds them together; a new
     /// device by the first request that names it with a player that is new or the caller's.
     bool Admit(int64_t deviceId, const std::string& playerId);
+    /// Whether the caller may act for the player, named beside a device that it may act for (`Admit`). A player that
+    /// a secret holds is its holder's; any other goes to the caller only as the player of that device, by Admit's
+    /// rule, so that a player from before secrets named beside a device of the caller's own is claimed by nobody.
+    bool AdmitPlayer(int64_t deviceId, const std::string& playerId);
     /// Whether the player is the one that made the device or the one that it holds now.
     bool IsPlayerOf(int64_t deviceId, const std::string& playerId) const;
     /// Both of them.
     std::vector<std::string> PlayersOf(int64_t deviceId) const;
     Account Create(const std::string& playerId);
 
+    /// The device that the player is on now, or else the one that it made.
     std::optional<Account> FindByPlayer(const std::string& playerId) const;
     std::optional<Account> FindBySocial(const std::string& network, const std::string& socialId) const;
     /// From now on this player's device belongs to the account. A player that another device holds is refused unless

@@ -27,7 +27,7 @@ struct ServerState {
     /// The first answers to requests that carry a request id, given again to a request sent again.
     RequestMemory answers{database};
     /// Who may act for which player; every endpoint that acts for one asks it.
-    PlayerSecrets secrets{database};
+    PlayerSecrets secrets{database, &ServerState::Now};
     Accounts accounts{database, secrets};
     /// The stand-in social networks' tokens, under the key of this folder.
     NetworkTokens networks{folder};

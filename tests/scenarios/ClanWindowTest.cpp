@@ -911,6 +911,43 @@ TEST(ClanWindow, AVisitorsViewOfATeamShowsItsMembersInFullColourWithoutOfferingT
     EXPECT_GT(rows, 0);
 }
 
+TEST(ClanWindow, ATeamsPageShowsTestersTheFlagOfItsLanguageAndWhyItsDetailFailed) {
+    TeamWindow window;
+    Driver& driver = window.driver;
+    auto globetrotters = std::make_shared<clans::CSClanModel>();
+    globetrotters->ClanId = 5;  // The stand-in's first French team.
+    const auto flag = [] {
+        SceneObject* shown = Popup().Object().FindDescendant("Flag");
+        if (!shown) throw std::runtime_error("the team's page has no flag");
+        return shown->ActiveInHierarchy() ? shown->RequireComponent<Image>().ShownSprite().Name() : std::string();
+    };
+
+    Popup().ShowClanDetail(globetrotters);
+    driver.Do("wait 3");
+    ASSERT_TRUE(Shows<clans::UIClanPageClanDetail>());
+    EXPECT_EQ(flag(), "") << "players see no flag";
+
+    ClanSystemPopup::SetDebug(true);
+    Popup().ShowClanDetail(globetrotters);
+    driver.Do("wait 3");
+    EXPECT_EQ(flag(), "Clans/Flags/Flag3");
+    const auto& page = *Popup().FindPage<clans::UIClanPageClanDetail>();
+    EXPECT_EQ(page.GetFlag(0).Name(), "Clans/Flags/Flag1") << "below the first language";
+    EXPECT_FALSE(page.GetFlag(8)) << "past the list";
+
+    driver.Do("server fail 500");
+    Popup().ShowClanDetail(globetrotters);
+    driver.Do("wait 1");
+    EXPECT_EQ(BubbleMessage(driver), "Told to fail") << "testers read the server's words while the page waits";
+    EXPECT_TRUE(Popup().FindPage<clans::UIClanPageClanDetail>()->Object().FindDescendant("Waiting")->ActiveSelf());
+
+    ClanSystemPopup::SetDebug(false);
+    driver.Do("wait 3");
+    Popup().ShowClanDetail(globetrotters);
+    driver.Do("wait 1");
+    EXPECT_EQ(BubbleMessage(driver), "") << "players are not told";
+}
+
 TEST(ClanWindow, FullLivesRefuseACollectAndAVideoWonThenFillsTheBox) {
     const SharedServer server;
     Driver driver(server.Player("ada"));

@@ -54,9 +54,18 @@ public:
         if (_port == 0) throw std::runtime_error("halvane-server did not say where it listens");
     }
     ~ServerProgram() {
+        if (_pid == 0) return;
         ::kill(_pid, SIGTERM);
         int status = 0;
         ::waitpid(_pid, &status, 0);
+    }
+
+    /// Ends it at once, as a crash would: it writes nothing more, and what it wrote stays where the system has it.
+    void Kill() {
+        ::kill(_pid, SIGKILL);
+        int status = 0;
+        ::waitpid(_pid, &status, 0);
+        _pid = 0;
     }
 
     /// A connection to it, or -1. Reads on it give up after `patience`.

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/wire/EventRecords.hpp"
 #include "contracts/persistence/wire/ProgressRecords.hpp"
@@ -104,6 +106,29 @@ TEST_F(Servers, ASocialAccountBelongsToItsFirstPlayer) {
     const auto scores =
         Ask<GetFriendsScoresResponse>(GET_FRIENDS_SCORES, GetFriendsScoresRequest{second, 0, {network, "56"}});
     EXPECT_EQ(ToJson(scores.Scores), fmt::format(R"({{"{}":900}})", network));
+}
+
+TEST_F(Servers, AnswerNoReadingThatShowsAWriteTheDiskDidNotTake) {
+    const std::string ana(32, 'a'), ben(32, 'b');
+    const std::string network = NetworkId(ana);
+    const RequestDTOBase anaIds{"ana",
+                                AskAs<CreateUserResponseDTO>(ana, USER_CREATE_V2, RequestDTOBase{"ana"}).DeviceId};
+    ASSERT_EQ(AskAs(ana, CONNECT_SOCIAL, SocialRequestBase{anaIds, {{"fb", network}}}).Status, RequestStatus::Attached);
+    const RequestDTOBase benIds{"ben",
+                                AskAs<CreateUserResponseDTO>(ben, USER_CREATE_V2, RequestDTOBase{"ben"}).DeviceId};
+    // Ben's friends' scores: a reading, which runs beside the writes, and shows Ana's.
+    const auto friends = [&] { return PostAs(ben, GET_FRIENDS_SCORES, GetFriendsScoresRequest{benIds, 0, {network}}); };
+    ASSERT_EQ(friends().status, 200);
+
+    // Ana's score is committed and the disk does not take it: the reading that sees it is not answered either, or Ben's
+    // game would show a score that the server, started again after a power cut, does not have.
+    StandInServers::Embedded()->Data().SyncWith([](const standins::Database::FileSync&) { return EIO; });
+    const ExpectLoggedError notKept("is not answered");
+    const CompleteLevelRequestDTO level{{anaIds, InventoryDTO{.Coins = 50, .Stars = 2}}, {{.BestScore = 900}}};
+    EXPECT_EQ(PostAs(ana, COMPLETE_LEVEL, level).status, 503);
+    const HttpResponse seen = friends();
+    EXPECT_EQ(seen.status, 503) << seen.body;
+    EXPECT_EQ(notKept.Count(), 2);
 }
 
 TEST_F(Servers, ASocialIdAloneLetsNobodyIntoTheAccountThatHoldsIt) {

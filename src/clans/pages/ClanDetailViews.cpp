@@ -94,6 +94,8 @@ void UIClanPageClanDetail::Describe(Fields<UIClanPageClanDetail>& f) {
     f("level", &UIClanPageClanDetail::_necessaryCount).Required();
     f("type", &UIClanPageClanDetail::_clanType).Required();
     f("icon", &UIClanPageClanDetail::_clanIcon);
+    f("flag", &UIClanPageClanDetail::_clanFlagIcon);
+    f("flags", &UIClanPageClanDetail::_flagList);
     f("timeAlert", &UIClanPageClanDetail::_timeAlert).Required();
     f("content", &UIClanPageClanDetail::_content).Required();
     f("row", &UIClanPageClanDetail::_templateGo).Required();
@@ -128,6 +130,11 @@ void UIClanPageClanDetail::Localize() {
 
 void UIClanPageClanDetail::ClearPlayerTable() { ClearChildren(_rootTr.Get()); }
 
+Sprite UIClanPageClanDetail::GetFlag(int language) const {
+    const size_t index = language <= 1 ? 0 : static_cast<size_t>(language - 1);
+    return index < _flagList.size() ? Sprite::Find(_flagList[index]) : Sprite();
+}
+
 void UIClanPageClanDetail::ShowButtons(ClanDetailView::Buttons buttons) {
     using B = ClanDetailView::Buttons;
     _buttonJoin->Object().SetActive(buttons == B::Join);
@@ -143,6 +150,7 @@ void UIClanPageClanDetail::OnShow(const ModelPtr& model) {
          {_clanName, _clanDescription, _membersCount, _starsCount, _necessaryCount, _clanType}) {
         text->SetText("");
     }
+    if (_clanFlagIcon) _clanFlagIcon->Object().SetActive(false);
     _timeAlert->SetActive(true);
     _content->SetActive(false);
     _page.OnShow(model, Guarded(*this, [this](const ClanDetailView& view) { ShowClanDetail(view); }));
@@ -157,6 +165,11 @@ void UIClanPageClanDetail::ShowClanDetail(const ClanDetailView& view) {
     _necessaryCount->SetText(view.necessaryLevel);
     _clanType->SetText(Text(view.typeKey));
     SetBadge(_clanIcon, view.icon);
+    if (_clanFlagIcon) {
+        const Sprite flag = ClanSystemPopup::IsDebug() ? GetFlag(view.language) : Sprite();
+        if (flag) _clanFlagIcon->SetSprite(flag);
+        _clanFlagIcon->Object().SetActive(static_cast<bool>(flag));
+    }
     SetText(_textButtonJoin, JoinCaption(_page.ClanModel()));
     ShowButtons(view.buttons);
     ClearPlayerTable();

@@ -7,6 +7,7 @@
 
 namespace hv {
 class Button;
+class Sprite;
 class Image;
 class Text;
 }  // namespace hv
@@ -48,6 +49,8 @@ public:
     void OnClickButtonEdit();
     void Awake() override;
     static void Describe(Fields<UIClanPageClanDetail>& f);
+    /// The flag of a team's language, from 1; the first for a language below; none past the list.
+    Sprite GetFlag(int language) const;
 
 private:
     void ClearPlayerTable();
@@ -64,6 +67,9 @@ private:
     Handle<Text> _necessaryCount;
     Handle<Text> _clanType;
     Handle<Image> _clanIcon;
+    /// Shown only in debug mode, with the flag of the team's language.
+    Handle<Image> _clanFlagIcon;
+    std::vector<std::string> _flagList;
     Handle<SceneObject> _timeAlert;
     Handle<SceneObject> _content;
     Template _templateGo;

@@ -124,6 +124,7 @@ ClanDetailView BuildClanDetail(CSClanManager& hub, const ClanPtr& clan, int star
     view.necessaryLevel = texts::NumberToString(clan->NecessaryLevel);
     view.typeKey = clan->TypeToString();
     view.icon = std::clamp(clan->Icon, 0, 8);
+    view.language = clan->Language;
     view.captionKey = isMember ? "TXT_YOUR_TEAM" : "TXT_TEAM_INFO";
     view.buttons = isLeader ? ClanDetailView::Buttons::Leader
                             : (isMember ? ClanDetailView::Buttons::Leave : ClanDetailView::Buttons::Join);
@@ -166,7 +167,7 @@ void ClanDetailPage::OnShow(const ModelPtr& model, std::function<void(const Clan
             const ClanDetailView view = BuildClanDetail(*hub, clan, stars, hub->GamePlayer().GameNickname());
             if (onDetail) onDetail(view);
         },
-        {}, clan);
+        ClanSystemPopup::TellTestersWhyItFailed(), clan);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

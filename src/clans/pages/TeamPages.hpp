@@ -62,6 +62,7 @@ struct ClanDetailView {
     std::string necessaryLevel;
     std::string typeKey;
     int icon = 0;
+    int language = 0;
     Buttons buttons = Buttons::Join;
     std::vector<ClanDetailRow> rows;
 };

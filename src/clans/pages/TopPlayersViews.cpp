@@ -122,12 +122,7 @@ void UIClanTabTop100Playrs::OnShow() {
             if (!self || !opening.IsAlive() || !std::dynamic_pointer_cast<CSPlayerListModel>(model)) return;
             self->ShowPage<UIClanPageTop100Players>(model);
         },
-        [self, opening](const CSResponseError& error) {
-            // The waiting page stays; only testers read why.
-            if (self && opening.IsAlive() && ClanSystemPopup::IsDebug()) {
-                if (ClanSystemPopup* open = ClanSystemPopup::Instance()) open->ShowMessage(error.Message);
-            }
-        });
+        ClanSystemPopup::TellTestersWhyItFailed());
 }
 
 }  // namespace hv::clans

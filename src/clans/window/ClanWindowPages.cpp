@@ -3,6 +3,7 @@
 #include "clans/hub/CSClanManager.hpp"
 #include "clans/hub/ClanCharacters.hpp"
 #include "clans/hub/ClanTexts.hpp"
+#include "clans/net/ClanTransport.hpp"
 #include "clans/window/ClanPopUps.hpp"
 #include "clans/window/ClanStatusPages.hpp"
 #include "clans/window/PendingNameAction.hpp"
@@ -316,6 +317,15 @@ ClanSystemPopup::Command ClanSystemPopup::ShowCreateOrEditClanCommand() { return
 bool ClanSystemPopup::IsDebug() { return run->isDebug; }
 
 void ClanSystemPopup::SetDebug(bool debug) { run->isDebug = debug; }
+
+std::function<void(const CSResponseError&)> ClanSystemPopup::TellTestersWhyItFailed() {
+    const ClanSystemPopup* asking = Instance();
+    const Liveness opening = asking ? asking->WhileOpenLife() : Liveness::Forever();
+    return [opening](const CSResponseError& error) {
+        if (!opening.IsAlive() || !IsDebug()) return;
+        if (ClanSystemPopup* open = Instance()) open->ShowMessage(error.Message);
+    };
+}
 
 void ClanSystemPopup::Awake() {
     if (_buttonBack) {

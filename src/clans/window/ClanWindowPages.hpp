@@ -47,6 +47,8 @@ class IWindowsManager;
 
 namespace hv::clans {
 
+struct CSResponseError;
+
 class CSClanManager;
 class ClanSystemPopup;
 class UIClanHintHolder;
@@ -359,6 +361,9 @@ public:
     /// Debug mode: the player's name line and the tester's player selection. Off at each run's start.
     static bool IsDebug();
     static void SetDebug(bool debug);
+    /// What a failed request of a page does: in debug mode the server's words come as a toast on the opening of the
+    /// window that asked, for testers to read; the page itself keeps waiting either way.
+    static std::function<void(const CSResponseError&)> TellTestersWhyItFailed();
 
     /// Every tab of the window, the big pages' one too.
     std::vector<UIClanTabBase*> AllTabs() const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Delegate.hpp"
+#include "platform/core/Math.hpp"
 
 namespace hv {
 
@@ -29,8 +30,13 @@ struct ShareRequest {
 struct KeyboardRequest {
     std::string text;
     std::string placeholder;
+    /// The kind of keys, as a phone's keyboard numbers them (0 its ordinary letters); with `autocorrection` and
+    /// `alert`, a hint that a keyboard without such keys passes over.
+    int keyboardType = 0;
+    bool autocorrection = true;
     bool multiline = false;
     bool secure = false;
+    bool alert = false;
     int characterLimit = 255;
 };
 
@@ -49,6 +55,10 @@ public:
     /// Closes it as if the player had confirmed.
     virtual void CloseKeyboard() = 0;
     virtual bool IsKeyboardVisible() const = 0;
+    /// Whether the device has an on-screen keyboard to open at all.
+    virtual bool IsKeyboardSupported() const = 0;
+    /// What the keyboard covers, in screen pixels from the top left; empty while none is shown.
+    virtual Rect KeyboardArea() const = 0;
 
     /// The device's sheet for handing a text and a file to another application.
     virtual void ShowShareSheet(const ShareRequest& request) = 0;

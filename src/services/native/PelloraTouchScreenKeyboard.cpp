@@ -34,6 +34,16 @@ PelloraTouchScreenKeyboard::PelloraTouchScreenKeyboard(const std::optional<std::
     setActive(true);
 }
 
+Rect PelloraTouchScreenKeyboard::area() {
+    const auto& prompts = DeviceServices::Current().prompts;
+    return prompts ? prompts->KeyboardArea() : Rect{};
+}
+
+bool PelloraTouchScreenKeyboard::isSupported() {
+    const auto& prompts = DeviceServices::Current().prompts;
+    return prompts && prompts->IsKeyboardSupported();
+}
+
 bool PelloraTouchScreenKeyboard::visible() {
     if (IsAndroid()) return DeviceUtilities::IsShowingKeyboard();
     const auto& prompts = DeviceServices::Current().prompts;
@@ -68,9 +78,16 @@ void PelloraTouchScreenKeyboard::OpenOwn() {
     _ownActive = true;
     _ownCanceled = false;
     _ownText = _text.value_or("");
-    DeviceServices::Current().prompts->OpenKeyboard(
-        {.text = _ownText, .placeholder = _textPlaceholder, .multiline = _multiline, .secure = _secure},
-        {this, &PelloraTouchScreenKeyboard::OnChanged}, {this, &PelloraTouchScreenKeyboard::OnDone});
+    DeviceServices::Current().prompts->OpenKeyboard({.text = _ownText,
+                                                     .placeholder = _textPlaceholder,
+                                                     .keyboardType = _keyboardType,
+                                                     .autocorrection = _autocorrection,
+                                                     .multiline = _multiline,
+                                                     .secure = _secure,
+                                                     .alert = _alert,
+                                                     .characterLimit = CharacterLimit},
+                                                    {this, &PelloraTouchScreenKeyboard::OnChanged},
+                                                    {this, &PelloraTouchScreenKeyboard::OnDone});
 }
 
 void PelloraTouchScreenKeyboard::OnDone(const std::optional<std::string>& value) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Math.hpp"
 #include "platform/core/Tracked.hpp"
 
 namespace hv::services {
@@ -20,6 +21,13 @@ public:
                                bool multiline, bool secure, bool alert, const std::string& textPlaceholder,
                                int positionFromTop);
 
+    /// The most characters that the device's own keyboard takes.
+    static constexpr int CharacterLimit = 255;
+
+    /// What the device's own keyboard covers, in screen pixels; empty while it is not shown. The native keyboard of
+    /// Android is the plug-in's, which does not tell.
+    static Rect area();
+    static bool isSupported();
     static bool visible();
     static bool hideInput() { return false; }
 

@@ -95,7 +95,7 @@ public:
         : _db(state.database),
           _secrets(state.secrets),
           _networks(state.networks),
-          _tokens(state.database),
+          _tokens(state.database, state.secrets),
           _outbox(state.folder / "outbox") {
         _db.Run("CREATE TABLE IF NOT EXISTS cid_accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT UNIQUE)");
         _db.Run(
@@ -168,7 +168,7 @@ public:
         const Value known = _db.One("SELECT id FROM cid_accounts WHERE email = ?", {email});
         const int64_t id = known.IsNull() ? NewAccount(email) : known.AsInt64();
         if (!row[3].IsNull()) AttachLinkToken(row[3].AsString(), id);
-        return Full(id, NewToken(id));
+        return Full(id, SignIn(id));
     }
 
     Value Me(const Value& request) {
@@ -203,7 +203,7 @@ public:
     Value SocialAuth(const Value& request, const std::string& type, const std::string& secret) {
         const auto [iid, name] = Identity(type, secret);
         const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
-        if (!holder.IsNull()) return Full(holder.AsInt64(), NewToken(holder.AsInt64()));
+        if (!holder.IsNull()) return Full(holder.AsInt64(), SignIn(holder.AsInt64()));
         const std::string ltk = NewSecret();
         _db.Run("INSERT INTO cid_link_tokens VALUES (?, ?, ?, ?)", {ltk, type, iid, name});
         Value answer = Value::Object{};
@@ -217,23 +217,29 @@ public:
         const std::string token = TextOf(request, "tk");
         const int64_t id = RequireAccount(token);
         _tokens.End(token);
-        const std::string recovery = NewToken(id);
+        // It opens the account again for whoever shows it, and grants nothing until then.
+        const std::string recovery = _tokens.Make(id);
         Value guest = Guest(NewAccount(std::nullopt));
         guest.Members().push_back({"rtk", recovery});
         return guest;
     }
 
+    /// A token made from the caller's, which ends with it.
     Value Shared(const Value& request) {
-        const int64_t id = RequireAccount(TextOf(request, "tk"));
-        return Full(id, NewToken(id));
+        const std::optional<AccountTokens::Held> held = Signed(TextOf(request, "tk"));
+        if (!held) throw IdError{InvalidToken, "The token is invalid or has expired"};
+        const std::string token = _tokens.MakeFrom(*held);
+        Vouched(_tokens.Find(token));
+        return Full(held->account, token);
     }
 
 private:
     /// What a token opens while it lasts. Its holder is signed in to the account, and the account server vouches for
-    /// the caller's secret from now on.
-    std::optional<AccountTokens::Held> Signed(const std::string& token) {
-        std::optional<AccountTokens::Held> held = _tokens.Find(token);
-        if (held) _secrets.Grant(PlayerSecrets::Account(held->account));
+    /// the caller's secret while the token's session lasts.
+    std::optional<AccountTokens::Held> Signed(const std::string& token) { return Vouched(_tokens.Find(token)); }
+
+    std::optional<AccountTokens::Held> Vouched(std::optional<AccountTokens::Held> held) {
+        if (held) _secrets.GrantWhile(PlayerSecrets::Account(held->account), AccountTokens::Voucher(*held));
         return held;
     }
 
@@ -257,11 +263,11 @@ private:
         return _db.One("SELECT last_insert_rowid()").AsInt64();
     }
 
-    /// Whoever gets a token has signed in to the account, and the account server vouches for that caller: the game
-    /// server hands the account's progress to the holder of the caller's secret.
-    std::string NewToken(int64_t id) {
+    /// Whoever gets a token has signed in to the account, and the account server vouches for that caller while the
+    /// token lasts: the game server hands the account's progress to the holder of the caller's secret.
+    std::string SignIn(int64_t id) {
         const std::string token = _tokens.Make(id);
-        _secrets.Grant(PlayerSecrets::Account(id));
+        Signed(token);
         return token;
     }
 
@@ -301,9 +307,9 @@ private:
         return rows.front();
     }
 
-    /// The identity that a network's token names, once it checks; the caller holds that identity from now on, as
-    /// whoever has a network's token is its user. With the setting `social.test-identity` on, the tests' fixed
-    /// identity "test:<id>:<name>" is taken as well.
+    /// The identity that a network's token names, once it checks; the caller holds that identity while the token
+    /// lasts, as whoever has a network's token is its user. With the setting `social.test-identity` on, the tests'
+    /// fixed identity "test:<id>:<name>" is taken as well.
     std::pair<std::string, std::string> Identity(const std::string& type, const std::string& secret) {
         std::optional<NetworkTokens::Identity> identity = _networks.Check(type, secret, ServerState::Now());
         if (!identity && Settings::Get("social.test-identity") == "on") identity = TestIdentity(secret);
@@ -313,7 +319,9 @@ private:
                 throw IdError{GoogleTokenNotValid, "The Google token is not valid"};
             throw IdError{InvalidInput, "The token is not valid"};
         }
-        _secrets.Grant(PlayerSecrets::Network(type, identity->id));
+        const std::string voucher = "network-token:" + crypto::ToHex(crypto::Sha256(secret));
+        _secrets.Vouch(voucher, identity->expires);
+        _secrets.GrantWhile(PlayerSecrets::Network(type, identity->id), voucher);
         return {identity->id, identity->name};
     }
 
@@ -321,7 +329,8 @@ private:
         const std::string prefix = "test:";
         const size_t split = secret.find(':', prefix.size());
         if (!secret.starts_with(prefix) || split == secret.npos || split == prefix.size()) return std::nullopt;
-        return NetworkTokens::Identity{secret.substr(prefix.size(), split - prefix.size()), secret.substr(split + 1)};
+        return NetworkTokens::Identity{secret.substr(prefix.size(), split - prefix.size()), secret.substr(split + 1),
+                                       ServerState::Now() + NetworkTokens::Lifetime};
     }
 
     void AttachLinkToken(const std::string& ltk, int64_t id) {
@@ -349,7 +358,7 @@ private:
         return record;
     }
     Value Guest(int64_t id) {
-        Value record = Guest(id, NewToken(id));
+        Value record = Guest(id, SignIn(id));
         record.Members().push_back({"on", false});
         return record;
     }
@@ -414,7 +423,8 @@ constexpr std::string_view Networks[] = {"facebook", "appleid", "google", "gamec
 constexpr std::size_t LongestNetworkName = 64;
 
 /// The device's stand-in networks ask here for the identity of the profile whose secret comes with the request, and
-/// for a token that names it: each secret has an identity of its own on each network, made when it first asks.
+/// for a token that names it: each secret has an identity of its own on each network, made when it first asks here.
+/// An identity that the secret holds only for having shown its token is not its own, and is never answered here.
 ServerAnswer NetworkSignIn(ServerState& state, const ServerRequest& received) {
     const Value request = BodyOf(received);
     const std::string network = request.IsObject() ? TextOf(request, "network") : std::string();
@@ -427,7 +437,7 @@ ServerAnswer NetworkSignIn(ServerState& state, const ServerRequest& received) {
         name = "Test Traveller";
 
     const std::string prefix = PlayerSecrets::Network(network, "");
-    const std::vector<std::string> held = secrets.HeldWith(prefix);
+    const std::vector<std::string> held = secrets.OwnWith(prefix);
     std::string id = held.empty() ? std::string() : held.front().substr(prefix.size());
     while (id.empty() || (held.empty() && secrets.IsHeldByAnyone(PlayerSecrets::Network(network, id)))) {
         // Fifteen digits, as a network's user ids have, far from the seeded friends' ids.
@@ -547,7 +557,7 @@ ServerAnswer PromoError(int code, std::string msg) {
 /// The promo-code and remote-configuration services of the same maker.
 void AddCorvellaServiceEndpoints(Router& router, ServerState& state) {
     Database& db = state.database;
-    auto tokens = std::make_shared<AccountTokens>(db);
+    auto tokens = std::make_shared<AccountTokens>(db, state.secrets);
     db.Run("CREATE TABLE IF NOT EXISTS cid_promo_uses (id INTEGER, code TEXT, used INTEGER, PRIMARY KEY (id, code))");
     router.Add(HttpMethod::POST, Base + "promo/code", [&db, tokens](const ServerRequest& received) -> ServerAnswer {
         std::string token;

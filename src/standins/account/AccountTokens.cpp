@@ -1,5 +1,7 @@
 #include "standins/account/AccountTokens.hpp"
 
+#include <algorithm>
+
 #include "platform/storage/Crypto.hpp"
 #include "standins/Endpoints.hpp"
 
@@ -8,45 +10,99 @@ namespace {
 
 std::string HashOf(const std::string& token) { return crypto::ToHex(crypto::Sha256(token)); }
 
+constexpr char SessionVoucher[] = "account-session:";
+
 }  // namespace
 
-AccountTokens::AccountTokens(Database& database) : _database(database) {
+AccountTokens::AccountTokens(Database& database, PlayerSecrets& secrets) : _database(database), _secrets(secrets) {
     database.Run(
-        "CREATE TABLE IF NOT EXISTS cid_sessions (hash TEXT PRIMARY KEY, id INTEGER, made INTEGER, expires INTEGER)");
+        "CREATE TABLE IF NOT EXISTS cid_sessions (hash TEXT PRIMARY KEY, id INTEGER, made INTEGER, expires INTEGER, "
+        "session TEXT, parent TEXT)");
     database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_end ON cid_sessions (expires)");
+    bool isEarlier = false;
+    if (database.One("SELECT COUNT(*) FROM pragma_table_info('cid_sessions') WHERE name = 'session'").AsInt() == 0) {
+        // Each token of an earlier server was a session of its own.
+        database.Run("ALTER TABLE cid_sessions ADD COLUMN session TEXT");
+        database.Run("ALTER TABLE cid_sessions ADD COLUMN parent TEXT");
+        database.Run("UPDATE cid_sessions SET session = hash");
+        isEarlier = true;
+    }
+    database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_session ON cid_sessions (session)");
+    database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_parent ON cid_sessions (parent)");
     // An older server kept its tokens as they are and without an end: they are kept by their hash, and last a
     // whole life from now.
     database.Run("CREATE TABLE IF NOT EXISTS cid_tokens (tk TEXT PRIMARY KEY, id INTEGER)");
     const int64_t now = ServerState::Now();
-    for (const auto& row : database.Run("SELECT tk, id FROM cid_tokens"))
-        database.Run("INSERT OR IGNORE INTO cid_sessions VALUES (?, ?, ?, ?)",
-                     {HashOf(row[0].AsString()), row[1], now, now + Lifetime});
+    for (const auto& row : database.Run("SELECT tk, id FROM cid_tokens")) {
+        const std::string hash = HashOf(row[0].AsString());
+        database.Run("INSERT OR IGNORE INTO cid_sessions VALUES (?, ?, ?, ?, ?, NULL)",
+                     {hash, row[1], now, now + Lifetime, hash});
+        isEarlier = true;
+    }
     database.Run("DELETE FROM cid_tokens");
+    // What the earlier tokens granted had no end: their sessions vouch from now on, and their holders have their
+    // account again at their next sign-in.
+    if (isEarlier) {
+        for (const auto& row : database.Run("SELECT session, max(expires) FROM cid_sessions GROUP BY session"))
+            secrets.Vouch(SessionVoucher + row[0].AsString(), row[1].AsInt64());
+    }
+}
+
+std::string AccountTokens::Voucher(const Held& held) { return SessionVoucher + held.session; }
+
+std::string AccountTokens::Insert(const Held& held) {
+    const std::string token = crypto::ToHex(crypto::SecureRandomBytes(16));
+    const std::string hash = HashOf(token);
+    const std::string session = held.session.empty() ? hash : held.session;
+    _database.Run(
+        "INSERT INTO cid_sessions VALUES (?, ?, ?, ?, ?, ?)",
+        {hash, held.account, held.made, held.expires, session, held.parent.empty() ? Value() : Value(held.parent)});
+    _secrets.Vouch(SessionVoucher + session, held.expires);
+    return token;
 }
 
 std::string AccountTokens::Make(int64_t account) {
-    const std::string token = crypto::ToHex(crypto::SecureRandomBytes(16));
     const int64_t now = ServerState::Now();
-    _database.Run("INSERT INTO cid_sessions VALUES (?, ?, ?, ?)", {HashOf(token), account, now, now + Lifetime});
-    return token;
+    return Insert({.account = account, .made = now, .expires = now + Lifetime});
+}
+
+std::string AccountTokens::MakeFrom(const Held& from) {
+    for (const auto& row : _database.Run("SELECT DISTINCT session FROM cid_sessions WHERE parent = ?", {from.session}))
+        EndSession(row[0].AsString());
+    const int64_t now = ServerState::Now();
+    return Insert({.account = from.account,
+                   .made = now,
+                   .expires = std::min(now + Lifetime, from.expires),
+                   .parent = from.session});
 }
 
 std::optional<AccountTokens::Held> AccountTokens::Find(const std::string& token) {
     if (token.empty()) return std::nullopt;
     const int64_t now = ServerState::Now();
     _database.Run("DELETE FROM cid_sessions WHERE expires <= ?", {now});
-    const auto rows = _database.Run("SELECT id, made, expires FROM cid_sessions WHERE hash = ?", {HashOf(token)});
+    const auto rows = _database.Run(
+        "SELECT id, made, expires, session, ifnull(parent, '') FROM cid_sessions WHERE hash = ?", {HashOf(token)});
     if (rows.empty()) return std::nullopt;
-    return Held{rows[0][0].AsInt64(), rows[0][1].AsInt64(), rows[0][2].AsInt64()};
+    return Held{rows[0][0].AsInt64(), rows[0][1].AsInt64(), rows[0][2].AsInt64(), rows[0][3].AsString(),
+                rows[0][4].AsString()};
 }
 
 std::string AccountTokens::Renewed(const std::string& token, const Held& held) {
-    if (ServerState::Now() - held.made < Lifetime / 2) return token;
-    return Make(held.account);
+    const int64_t now = ServerState::Now();
+    if (!held.parent.empty() || now - held.made < Lifetime / 2) return token;
+    return Insert({.account = held.account, .made = now, .expires = now + Lifetime, .session = held.session});
 }
 
 void AccountTokens::End(const std::string& token) {
-    _database.Run("DELETE FROM cid_sessions WHERE hash = ?", {HashOf(token)});
+    const Value session = _database.One("SELECT session FROM cid_sessions WHERE hash = ?", {HashOf(token)});
+    if (session.IsString()) EndSession(session.AsString());
+}
+
+void AccountTokens::EndSession(const std::string& session) {
+    for (const auto& row : _database.Run("SELECT DISTINCT session FROM cid_sessions WHERE parent = ?", {session}))
+        EndSession(row[0].AsString());
+    _database.Run("DELETE FROM cid_sessions WHERE session = ?", {session});
+    _secrets.EndVoucher(SessionVoucher + session);
 }
 
 }  // namespace hv::standins

@@ -5,17 +5,22 @@
 #include <string>
 
 #include "standins/server/Database.hpp"
+#include "standins/server/PlayerSecrets.hpp"
 
 namespace hv::standins {
 
 /// The account server's sign-in tokens: 128 random bits each, kept only as their SHA-256, each with its end.
 ///
 /// A token lasts `Lifetime`. The endpoints that look at the account (`v1/me`, `v1/init`) answer a token with itself
-/// until half of its life has gone and then with a new one, so that a player who comes back now and then never
-/// meets an expired token; the old one lasts on to its own end. Signing out ends the caller's token.
+/// until half of its life has gone and then with a new one of the same session, so that a player who comes back now
+/// and then never meets an expired token; the old one lasts on to its own end. A token made from another (`MakeFrom`,
+/// for `v1/shared`) starts a session below that one's, which lasts no longer than the token that it was made from.
+/// Signing out ends the caller's session: every token of it, and every session below it.
+///
+/// Each session vouches (PlayerSecrets) for what its tokens granted, until its last token ends.
 class AccountTokens {
 public:
-    explicit AccountTokens(Database& database);
+    AccountTokens(Database& database, PlayerSecrets& secrets);
 
     static constexpr int64_t Lifetime = int64_t{30} * 24 * 60 * 60;
 
@@ -23,17 +28,33 @@ public:
         int64_t account = 0;
         int64_t made = 0;
         int64_t expires = 0;
+        /// The hash of the session's first token.
+        std::string session;
+        /// The session that this one was made from, or empty.
+        std::string parent;
     };
 
+    /// What a token vouches for the one who showed it: its session, while it lasts.
+    static std::string Voucher(const Held& held);
+
+    /// A token of a new session.
     std::string Make(int64_t account);
+    /// A token of a new session below the one of `from`, which ends with it; the one made from that session before
+    /// ends, so that asking again leaves one.
+    std::string MakeFrom(const Held& from);
     /// The account that a token opens while it lasts.
     std::optional<Held> Find(const std::string& token);
-    /// The token again, or its replacement once it is past half its life.
+    /// The token again, or its replacement once it is past half its life. A session below another is not renewed.
     std::string Renewed(const std::string& token, const Held& held);
+    /// Ends the token's session and every session below it.
     void End(const std::string& token);
 
 private:
+    std::string Insert(const Held& held);
+    void EndSession(const std::string& session);
+
     Database& _database;
+    PlayerSecrets& _secrets;
 };
 
 }  // namespace hv::standins

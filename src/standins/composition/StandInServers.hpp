@@ -36,6 +36,8 @@ public:
     HttpListener& Listener() { return _listener; }
     /// What the servers keep, for a tool or a test that fills or reads it while no request comes.
     Database& Data() { return _state.database; }
+    /// The endpoints that they answer, for a test that sends something to each.
+    const Router& Routes() const { return _router; }
 
     /// Handles one request, from any thread: it reads what the request brings, carries it out in a transaction and
     /// writes the answer, which goes once what it changed, and what it read, is on the disk. The requests that read

@@ -4,6 +4,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/net/CallLog.hpp"
 #include "platform/scene/Template.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -128,6 +129,8 @@ void DesktopPrompts::OpenKeyboard(const KeyboardRequest& request, Delegate<void(
     _keyboard = Template::Load("device/Keyboard").Instantiate<KeyboardView>();
     _keyboard->Open(request, std::move(changed), std::move(done));
 }
+
+Rect DesktopPrompts::KeyboardArea() const { return _keyboard ? Canvas::ScreenRect(_keyboard->Object()) : Rect{}; }
 
 void DesktopPrompts::CloseKeyboard() {
     if (_keyboard) _keyboard->Confirm();

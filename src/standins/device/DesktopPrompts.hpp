@@ -15,6 +15,8 @@ public:
                       Delegate<void(const std::optional<std::string>&)> done) override;
     void CloseKeyboard() override;
     bool IsKeyboardVisible() const override { return static_cast<bool>(_keyboard); }
+    bool IsKeyboardSupported() const override { return true; }
+    Rect KeyboardArea() const override;
     /// A desktop has no other applications: the sheet is recorded, and a dialog says what would be shared.
     void ShowShareSheet(const ShareRequest& request) override;
 

@@ -17,9 +17,8 @@ using RewardIds = std::set<std::string>;
 /// A reward that lists no players is for everybody.
 CheckPersonalRewardResponse OpenRewards(ServerState& state, const PersonalRewardCheckDTO& request) {
     const auto claimed = state.accounts.Of(request).Load<RewardIds>(ClaimedDocument);
-    // A reward for a player goes to that player's own secret, whichever device asks.
-    if (!state.secrets.Admit(PlayerSecrets::Player(request.PlayerId), PlayerSecrets::Device(request.DeviceId)))
-        throw NotThePlayers();
+    // A reward for a player goes to that player's own secret, whichever of its devices asks.
+    if (!state.accounts.AdmitPlayer(request.DeviceId, request.PlayerId)) throw NotThePlayers();
     CheckPersonalRewardResponse response;
     for (const auto& row : state.database.Run("SELECT json FROM rewards ORDER BY rowid")) {
         auto reward = FromJson<PersonalRewardDTO>(row[0].AsString());

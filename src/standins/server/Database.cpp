@@ -17,24 +17,29 @@ constexpr int BusyMilliseconds = 2000;
 /// Pages in the log after which they are carried into the file, as SQLite would after a commit by itself.
 constexpr int LongLogPages = 1000;
 
-int DataSync(int file) {
-    int result = 0;
-    while ((result = ::fdatasync(file)) != 0 && errno == EINTR) {
+/// Syncs a file of the database through SQLite's own handle of it: 0, or else an errno.
+int SyncFile(sqlite3_file* file) {
+    if (file == nullptr || file->pMethods == nullptr) return EBADF;
+    while (file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+        int failure = 0;
+        file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &failure);
+        if (failure != EINTR) return failure != 0 ? failure : EIO;
     }
-    return result == 0 ? 0 : errno;
+    return 0;
 }
 
-/// A file opened to be synced, closed with it.
-struct OpenFile {
-    explicit OpenFile(const std::filesystem::path& path, int flags = 0)
-        : file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags)) {}
-    ~OpenFile() {
-        if (file >= 0) ::close(file);
+/// The folder, synced so that it holds the names of its files. SQLite holds no lock on a folder, so that its
+/// descriptor may close.
+int SyncFolder(const std::filesystem::path& folder) {
+    const int opened = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) return errno;
+    int result = 0;
+    while ((result = ::fsync(opened)) != 0 && errno == EINTR) {
     }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    const int file;
-};
+    const int failure = result == 0 ? 0 : errno;
+    ::close(opened);
+    return failure;
+}
 
 }  // namespace
 
@@ -89,9 +94,11 @@ Value Column(sqlite3_stmt* statement, int index) {
 }
 
 /// The database holds the players' addresses and tokens: only its owner reads it. SQLite gives its journal files the
-/// mode of the database, and a database of an older server is made private too.
+/// mode of the database, and a database of an older server is made private too. A file that is there already is not
+/// opened: a connection of this process may hold it, and closing any descriptor of a file drops every lock that the
+/// process holds on it.
 void MakePrivate(const std::filesystem::path& file) {
-    if (const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); made >= 0) ::close(made);
+    if (const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0) ::close(made);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::error_code ignored;
         std::filesystem::permissions(file.string() + suffix,
@@ -101,7 +108,8 @@ void MakePrivate(const std::filesystem::path& file) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : _file(file), _sync(&DataSync) {
+Database::Database(const std::filesystem::path& file)
+    : _file(file), _sync([](const FileSync& sync) { return sync(); }) {
     MakePrivate(file);
     _connection = Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Run("PRAGMA journal_mode = WAL");
@@ -112,6 +120,12 @@ Database::Database(const std::filesystem::path& file) : _file(file), _sync(&Data
     // In place of the checkpoint that SQLite would run inside the commit that makes the log long, which every write
     // behind that commit would wait for.
     sqlite3_wal_hook(_connection->handle, &Database::NoteLogGrowth, this);
+    // The syncer's own, through whose handles of the file and of the log it syncs them: the files are SQLite's alone.
+    // Its first reading opens the log, which it then holds open as every connection does, and which is the one at the
+    // log's name from now on: SQLite removes its log only on closing the last connection to the file.
+    _syncing = Open(SQLITE_OPEN_READWRITE);
+    Check(sqlite3_exec(_syncing->handle, "PRAGMA schema_version", nullptr, nullptr, nullptr), _syncing->handle);
+    if (struct stat log{}; ::stat((file.string() + "-wal").c_str(), &log) == 0) _log = {log.st_dev, log.st_ino};
     _logCarrier = std::thread([this] { CarryLogIntoFile(); });
     _syncer = std::thread([this] { SyncLog(); });
 }
@@ -163,7 +177,7 @@ void Database::CarryLogIntoFile() {
 }
 
 void Database::SyncLog() {
-    int log = -1;
+    bool isFirst = true;
     std::unique_lock lock(_syncMutex);
     while (true) {
         // After a failure nothing more is synced: no later commit could be called kept.
@@ -174,7 +188,7 @@ void Database::SyncLog() {
         const uint64_t covered = _commitsMade;
         const Sync sync = _sync;
         lock.unlock();
-        const std::string failure = SyncFiles(log, sync);
+        const std::string failure = SyncFiles(isFirst, sync);
         lock.lock();
         if (failure.empty())
             _commitsSynced = std::max(_commitsSynced, covered);
@@ -182,36 +196,33 @@ void Database::SyncLog() {
             _syncFailure = failure;
         _syncDone.notify_all();
     }
-    if (log >= 0) ::close(log);
 }
 
-std::string Database::SyncFiles(int& log, const Sync& sync) const {
-    const std::filesystem::path logPath = _file.string() + "-wal";
-    struct stat atPath{};
-    const bool isThere = ::stat(logPath.c_str(), &atPath) == 0;
-    struct stat held{};
-    // SQLite keeps its log while a connection is open, and deletes it only after carrying it all into the file; a log
-    // made again under its name is another file, which this one's sync would not reach.
-    if (log >= 0 &&
-        (!isThere || ::fstat(log, &held) != 0 || held.st_ino != atPath.st_ino || held.st_dev != atPath.st_dev)) {
-        ::close(log);
-        log = -1;
+std::string Database::SyncFiles(bool& isFirst, const Sync& sync) const {
+    const auto failed = [](const std::string& what, int failure) { return what + ": " + std::strerror(failure); };
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(_syncing->handle, "main", SQLITE_FCNTL_JOURNAL_POINTER, static_cast<void*>(&log));
+    const bool hasLog = log != nullptr && log->pMethods != nullptr;
+    if (hasLog) {
+        // The commits go into the log that SQLite opened. Once someone has removed it, or put another file in its
+        // place, what they add is in no file that a power cut would leave, whatever syncs.
+        struct stat atName{};
+        if (::stat((_file.string() + "-wal").c_str(), &atName) != 0) return failed("its log was removed", errno);
+        if (!_log || atName.st_dev != _log->device || atName.st_ino != _log->inode)
+            return "its log was replaced by another file";
+        if (const int failure = sync([log] { return SyncFile(log); }); failure != 0)
+            return failed("its log cannot be synced", failure);
+        if (!isFirst) return {};
     }
-    const bool isNew = log < 0;
-    if (isNew && isThere && (log = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC)) < 0)
-        return "cannot open its log: " + std::string(std::strerror(errno));
-    if (log >= 0) {
-        if (const int failure = sync(log); failure != 0)
-            return "its log cannot be synced: " + std::string(std::strerror(failure));
-    }
-    if (!isNew) return {};
     // The first sync, or one without a log: the file holds what the log does not, and the folder holds both names.
-    for (const auto& [path, flags] : {std::pair{_file, 0}, std::pair{_file.parent_path(), O_DIRECTORY}}) {
-        const OpenFile opened(path.empty() ? "." : path, flags);
-        if (opened.file < 0) return "cannot open " + path.string() + ": " + std::strerror(errno);
-        if (const int failure = sync(opened.file); failure != 0)
-            return path.string() + " cannot be synced: " + std::strerror(failure);
-    }
+    sqlite3_file* database = nullptr;
+    sqlite3_file_control(_syncing->handle, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&database));
+    if (const int failure = sync([database] { return SyncFile(database); }); failure != 0)
+        return failed(_file.string() + " cannot be synced", failure);
+    const std::filesystem::path folder = _file.parent_path();
+    if (const int failure = sync([&folder] { return SyncFolder(folder); }); failure != 0)
+        return failed("its folder cannot be synced", failure);
+    isFirst = false;
     return {};
 }
 

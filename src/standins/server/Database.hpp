@@ -28,6 +28,10 @@ namespace hv::standins {
 /// on a thread of its own, once for all the commits made since the last sync, and `Keep` waits for the sync that holds
 /// a commit, outside the transactions, so that the next commit need not wait for the disk as well. What the writes add
 /// to the log is carried into the file on another thread, so that no commit waits for that either.
+///
+/// Its files are SQLite's alone: they are synced through SQLite's own handles, and no descriptor of them is opened and
+/// closed beside, since closing one drops every lock of the process on the file, and another program's connection,
+/// finding none, would take itself for the last one and remove the log. Another program may read it at any time.
 class Database {
 public:
     using Row = Value::Array;
@@ -60,8 +64,10 @@ public:
         Mark mark;
     };
 
-    /// The syncing of a file: `fdatasync` but for a test that plays a disk. It gives 0, or else an errno.
-    using Sync = std::function<int(int file)>;
+    /// Syncs one of the database's files: 0, or else an errno.
+    using FileSync = std::function<int()>;
+    /// How a file is synced: `sync` itself, but for a test that plays a disk, which may hold it back or fail it.
+    using Sync = std::function<int(const FileSync& sync)>;
 
     explicit Database(const std::filesystem::path& file);
     ~Database();
@@ -107,12 +113,20 @@ private:
     /// The transaction of `work`, committed; the mark of its commit.
     Mark Commit(const std::function<void()>& work);
     void SyncLog();
-    /// Syncs the log (`log`, reopened when the file at its path is another) and, when the log is new to it or there is
-    /// none, the database and its folder; empty, or what failed.
-    std::string SyncFiles(int& log, const Sync& sync) const;
+    /// Syncs the log and, at the first sync or when there is no log, the database and its folder, the files through
+    /// SQLite's own handles of them: empty, or what failed. A log that is no longer the one at its name fails.
+    std::string SyncFiles(bool& isFirst, const Sync& sync) const;
 
     std::filesystem::path _file;
     std::unique_ptr<Connection> _connection;
+    /// The syncer's, whose handles of the files it syncs.
+    std::unique_ptr<Connection> _syncing;
+    /// The log that SQLite opened, by its device and inode; none when the database keeps none.
+    struct FileId {
+        uint64_t device = 0;
+        uint64_t inode = 0;
+    };
+    std::optional<FileId> _log;
     std::mutex _readersMutex;
     std::vector<std::unique_ptr<Connection>> _idleReaders;
     std::mutex _recordedMutex;

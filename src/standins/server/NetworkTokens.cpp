@@ -50,7 +50,7 @@ std::optional<NetworkTokens::Identity> NetworkTokens::Check(const std::string& n
     int64_t expiresAt = 0;
     const auto [end, error] = std::from_chars(parts[4].data(), parts[4].data() + parts[4].size(), expiresAt);
     if (!named || !id || !name || error != std::errc() || *named != network || now >= expiresAt) return std::nullopt;
-    return Identity{*id, *name};
+    return Identity{*id, *name, expiresAt};
 }
 
 }  // namespace hv::standins

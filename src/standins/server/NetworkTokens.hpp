@@ -20,6 +20,8 @@ public:
     struct Identity {
         std::string id;
         std::string name;
+        /// When the token that named it runs out; nothing for one that is being minted.
+        int64_t expires = 0;
     };
 
     /// Reads the key from the folder, or makes it there.

@@ -8,6 +8,9 @@ namespace hv::standins {
 namespace {
 
 constexpr std::size_t SecretBytes = 16;
+/// The voucher of a hold whose word has ended for good: an earlier server's account, or a later holder that nothing
+/// vouches for now. It still counts as held, so nobody claims the subject as new.
+constexpr std::string_view NoVoucher = "ended";
 
 std::string HashOf(const std::string& secret) { return crypto::ToHex(crypto::Sha256(secret)); }
 
@@ -22,8 +25,24 @@ bool IsUsable(std::string_view secret) {
 
 thread_local std::string PlayerSecrets::_presented;
 
-PlayerSecrets::PlayerSecrets(Database& database) : _database(database) {
-    database.Run("CREATE TABLE IF NOT EXISTS player_secrets (subject TEXT, hash TEXT, PRIMARY KEY (subject, hash))");
+PlayerSecrets::PlayerSecrets(Database& database, std::function<int64_t()> now)
+    : _database(database), _now(std::move(now)) {
+    // A hold names what vouched for it: nothing for one held for good, a token of `secret_vouchers`, or a subject.
+    database.Run(
+        "CREATE TABLE IF NOT EXISTS player_secrets (subject TEXT, hash TEXT, voucher TEXT, PRIMARY KEY (subject, "
+        "hash))");
+    database.Run("CREATE TABLE IF NOT EXISTS secret_vouchers (voucher TEXT PRIMARY KEY, ends INTEGER)");
+    database.Run("CREATE INDEX IF NOT EXISTS secret_vouchers_by_end ON secret_vouchers (ends)");
+    // A profile's own identities on the networks are looked up by its secret alone.
+    database.Run("CREATE INDEX IF NOT EXISTS player_secrets_by_hash ON player_secrets (hash)");
+    if (database.One("SELECT COUNT(*) FROM pragma_table_info('player_secrets') WHERE name = 'voucher'").AsInt() == 0) {
+        // An earlier server's holds, which named no voucher: left null until SettleEarlierHolds, and meanwhile held
+        // by nobody. Whoever held a subject first made or claimed it; an account was only ever lent by its tokens.
+        database.Run("ALTER TABLE player_secrets ADD COLUMN voucher TEXT");
+        database.Run(
+            "UPDATE player_secrets SET voucher = '' WHERE substr(subject, 1, 8) != 'account:' AND rowid IN "
+            "(SELECT min(rowid) FROM player_secrets GROUP BY subject)");
+    }
 }
 
 std::string PlayerSecrets::Device(int64_t deviceId) { return "device:" + std::to_string(deviceId); }
@@ -51,41 +70,81 @@ bool PlayerSecrets::Admit(const std::string& subject, const std::string& sibling
 }
 
 bool PlayerSecrets::Holds(const std::string& subject) const {
-    return !_presented.empty() &&
-           !_database.One("SELECT 1 FROM player_secrets WHERE subject = ? AND hash = ?", {subject, HashOf(_presented)})
-                .IsNull();
+    return !_presented.empty() && IsHeldBy(HashOf(_presented), subject, 2);
+}
+
+bool PlayerSecrets::IsHeldBy(const std::string& hash, const std::string& subject, int depth) const {
+    const Value voucher =
+        _database.One("SELECT ifnull(voucher, ?3) FROM player_secrets WHERE subject = ?1 AND hash = ?2",
+                      {subject, hash, std::string(NoVoucher)});
+    if (voucher.IsNull() || voucher.AsString() == NoVoucher) return false;
+    const std::string& name = voucher.AsString();
+    if (name.empty()) return true;
+    if (!_database.One("SELECT 1 FROM secret_vouchers WHERE voucher = ? AND ends > ?", {name, _now()}).IsNull())
+        return true;
+    // Or another subject, such as the account whose device this is, that the same secret holds now.
+    return depth > 0 && IsHeldBy(hash, name, depth - 1);
 }
 
 std::string PlayerSecrets::CallerKey() const { return _presented.empty() ? std::string() : HashOf(_presented); }
 
-std::vector<std::string> PlayerSecrets::HeldWith(const std::string& prefix) const {
+std::vector<std::string> PlayerSecrets::OwnWith(const std::string& prefix) const {
     std::vector<std::string> subjects;
     if (_presented.empty()) return subjects;
-    for (const auto& row : _database.Run(
-             "SELECT subject FROM player_secrets WHERE hash = ? AND substr(subject, 1, ?) = ? ORDER BY subject",
-             {HashOf(_presented), static_cast<int64_t>(prefix.size()), prefix}))
+    for (const auto& row : _database.Run("SELECT subject FROM player_secrets WHERE hash = ? AND voucher = '' AND "
+                                         "substr(subject, 1, ?) = ? ORDER BY subject",
+                                         {HashOf(_presented), static_cast<int64_t>(prefix.size()), prefix}))
         subjects.push_back(row[0].AsString());
     return subjects;
 }
 
 void PlayerSecrets::Grant(const std::string& subject) {
     if (_presented.empty()) return;
-    _database.Run("INSERT OR IGNORE INTO player_secrets VALUES (?, ?)", {subject, HashOf(_presented)});
+    _database.Run("INSERT INTO player_secrets VALUES (?, ?, '') ON CONFLICT (subject, hash) DO UPDATE SET voucher = ''",
+                  {subject, HashOf(_presented)});
+}
+
+void PlayerSecrets::GrantWhile(const std::string& subject, const std::string& voucher) {
+    if (_presented.empty() || voucher.empty()) return;
+    _database.Run(
+        "INSERT INTO player_secrets VALUES (?, ?, ?) ON CONFLICT (subject, hash) DO UPDATE SET voucher = "
+        "excluded.voucher WHERE ifnull(voucher, '-') != ''",
+        {subject, HashOf(_presented), voucher});
+}
+
+void PlayerSecrets::Vouch(const std::string& voucher, int64_t ends) {
+    _database.Run("DELETE FROM secret_vouchers WHERE ends <= ?", {_now()});
+    _database.Run(
+        "INSERT INTO secret_vouchers VALUES (?, ?) ON CONFLICT (voucher) DO UPDATE SET ends = max(ends, excluded.ends)",
+        {voucher, ends});
+}
+
+void PlayerSecrets::EndVoucher(const std::string& voucher) {
+    _database.Run("DELETE FROM secret_vouchers WHERE voucher = ?", {voucher});
 }
 
 void PlayerSecrets::Reclaim(const std::string& subject, const std::string& vouching) {
     if (!Holds(vouching)) return;
-    // Whoever holds the subject without the account's word holds it no more.
+    // Whoever holds the subject and never had the account's word holds it no more.
     _database.Run(
         "DELETE FROM player_secrets WHERE subject = ?1 AND hash NOT IN "
         "(SELECT hash FROM player_secrets WHERE subject = ?2)",
         {subject, vouching});
-    Grant(subject);
+    GrantWhile(subject, vouching);
+}
+
+void PlayerSecrets::SettleEarlierHolds(const std::function<std::string(const std::string& subject)>& voucherOf) {
+    for (const auto& row : _database.Run("SELECT DISTINCT subject FROM player_secrets WHERE voucher IS NULL")) {
+        const std::string subject = row[0].AsString();
+        const std::string voucher = voucherOf(subject);
+        _database.Run("UPDATE player_secrets SET voucher = ? WHERE subject = ? AND voucher IS NULL",
+                      {voucher.empty() ? std::string(NoVoucher) : voucher, subject});
+    }
 }
 
 void PlayerSecrets::Seal(const std::string& subject) {
     if (IsHeldByAnyone(subject)) return;
-    _database.Run("INSERT INTO player_secrets VALUES (?, ?)",
+    _database.Run("INSERT INTO player_secrets VALUES (?, ?, '')",
                   {subject, HashOf(crypto::ToHex(crypto::SecureRandomBytes(SecretBytes)))});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace hv::standins {
 ///
 /// A secret stands for subjects: a device id of the game server, a player id of the team server, an account of the
 /// account server, an identity of a social network. One profile's secret usually stands for all of its own, and a
-/// subject may be held by several secrets (an account signed in on a second profile brings that profile its device).
+/// subject may be held by several secrets (an account signed in on a second profile brings that profile its device
+/// while it is signed in).
 ///
 /// A handler asks before it acts for a subject:
 ///
@@ -28,10 +30,15 @@ namespace hv::standins {
 /// profile or a database made before secrets, is bound to the secret of the first request that names it; a request
 /// that brings no secret claims nothing and acts for nobody.
 ///
+/// What a token grants lasts as long as the token: a hold names what vouched for it (`GrantWhile`), a token of the
+/// account server or a network's, or a subject that the caller holds on such a word, and it ends with it. Only what a
+/// profile made or claimed itself is held for good (`Grant`).
+///
 /// StandInServers calls `Begin` before each request, on the thread that carries it out.
 class PlayerSecrets {
 public:
-    explicit PlayerSecrets(Database& database);
+    /// `now` is the servers' time, in seconds, against which the vouchers' ends are read.
+    PlayerSecrets(Database& database, std::function<int64_t()> now);
 
     static std::string Device(int64_t deviceId);
     static std::string Player(const std::string& playerId);
@@ -50,26 +57,47 @@ public:
     /// holds its `sibling`, the subject that one profile holds beside it (the player of a device, the device of a
     /// player).
     bool Admit(const std::string& subject, const std::string& sibling = {});
-    /// Whether the caller holds the subject, without claiming it.
+    /// Whether the caller holds the subject now, without claiming it: for good, or on a word that still stands.
     bool Holds(const std::string& subject) const;
-    /// The subjects that begin with `prefix` and that the caller holds, in order.
-    std::vector<std::string> HeldWith(const std::string& prefix) const;
-    /// The caller holds the subject from now on, besides whoever held it: for a caller that another subject vouches
-    /// for, as the account server does for an account's device. A caller without a secret is granted nothing.
+    /// The subjects that begin with `prefix` and that the caller holds for good, in order: what it made or claimed
+    /// itself, not what a token lent it.
+    std::vector<std::string> OwnWith(const std::string& prefix) const;
+    /// The caller holds the subject for good, as its own. A caller without a secret is granted nothing.
     void Grant(const std::string& subject);
+    /// The caller holds the subject for as long as `voucher` stands, and no longer: a token that `Vouch` recorded,
+    /// or another subject that the caller holds (an account, for the account's device). A hold for good stays one.
+    /// Granted again, the subject follows the new voucher.
+    void GrantWhile(const std::string& subject, const std::string& voucher);
+    /// A token that vouches for whoever showed it until `ends` (the servers' time), or until `EndVoucher`; recorded
+    /// again, it stands until the later of the two ends.
+    void Vouch(const std::string& voucher, int64_t ends);
+    /// The token vouches no more: what it granted ends with it.
+    void EndVoucher(const std::string& voucher);
     /// The caller holds the subject on the word of `vouching`, which it holds (an account whose device the subject is),
-    /// and every other secret that holds the subject without holding `vouching` too holds it no more: a profile that
-    /// claimed a player from before secrets gives it back to the one signed in to the player's account.
+    /// for as long as it holds that, and every other secret that holds the subject and never held `vouching` holds it
+    /// no more: a profile that claimed a player from before secrets gives it back to the one signed in to the
+    /// player's account.
     void Reclaim(const std::string& subject, const std::string& vouching);
     /// A player that the servers made themselves, such as a seeded team's members, is held by a secret that nobody
     /// ever learns.
     void Seal(const std::string& subject);
 
-    /// Whether any secret holds the subject.
+    /// The holds of an earlier server, which named no voucher, as this one takes them, once, when the folder opens:
+    /// the first secret that held a subject made or claimed it, and holds it for good; an account, and every later
+    /// holder of a subject, held it on some token's word, which the earlier server did not keep. Such a later hold
+    /// stands on the subject that `voucherOf` gives for it (the account of a device), or else on nothing. A profile
+    /// still signed in gets its holds back with its next sign-in (`v1/me` with its token).
+    void SettleEarlierHolds(const std::function<std::string(const std::string& subject)>& voucherOf);
+
+    /// Whether any secret holds the subject, or held it on a word that ended: such a subject is nobody's to claim.
     bool IsHeldByAnyone(const std::string& subject) const;
 
 private:
+    /// Whether the secret of `hash` holds the subject now; `depth` bounds a chain of subjects vouching for subjects.
+    bool IsHeldBy(const std::string& hash, const std::string& subject, int depth) const;
+
     Database& _database;
+    std::function<int64_t()> _now;
     /// Of the request that this thread carries out.
     static thread_local std::string _presented;
 };

@@ -17,6 +17,14 @@ void Router::AddPrepared(HttpMethod method, std::string path, Preparer prepare) 
     _routes.push_back({method, std::move(path), std::move(prepare)});
 }
 
+std::vector<std::string> Router::Paths(HttpMethod method) const {
+    std::vector<std::string> paths;
+    for (const Route& route : _routes) {
+        if (route.method == method) paths.push_back(route.path);
+    }
+    return paths;
+}
+
 Router::Action Router::Prepare(const ServerRequest& request) const {
     const auto method = request.method == "HEAD" ? HttpMethod::GET : ParseEnum<HttpMethod>(request.method);
     const Route* best = nullptr;

@@ -67,6 +67,8 @@ public:
     Action Prepare(const ServerRequest& request) const;
     /// All of it at once, in whatever transaction the caller holds.
     ServerAnswer Answer(const ServerRequest& request) const { return Prepare(request)()(); }
+    /// The paths of the routes that take the method, in the order in which they were added.
+    std::vector<std::string> Paths(HttpMethod method) const;
     static ServerAnswer Failure(int httpStatus, std::string message);
     /// What Post does with a body and with a handler that returns nothing, for a handler of Add that reads more of
     /// the request than its body.

@@ -393,7 +393,7 @@ TEST_F(ClanManager, ALifeWhoseCommitTheDiskFailedToTakeStaysInTheOutboxAndIsGran
     // The collect is carried out and committed, and the disk refuses the sync of its log: no grant, and the request
     // waits for an answer that says it is kept.
     const test::ExpectLoggedError notKept("is not answered");
-    standins::StandInServers::Embedded()->Data().SyncWith([](int) { return EIO; });
+    standins::StandInServers::Embedded()->Data().SyncWith([](const standins::Database::FileSync&) { return EIO; });
     ana.lives.count = 2;
     ASSERT_TRUE(ana.hub.LivesAndCoins().CollectLife(lives[0], {}));
     Settle();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Settings.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/device/Plugins.hpp"
+#include "platform/device/Prompts.hpp"
 #include "platform/net/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -125,6 +127,51 @@ TEST_F(Bridge, TheTouchKeyboardSharesTheNativeOne) {
     EXPECT_FALSE(keyboard->wasCanceled());
     keyboard->setActive(true);
     EXPECT_EQ(plugin->calls.back().arguments.at(0).AsString(), "Owl");
+}
+
+/// The device's own keyboard, which keeps what it was asked to open.
+struct KeptPrompts final : IPrompts {
+    void ShowDialog(const DialogRequest&, Delegate<void(DialogButton)>) override {}
+    void OpenKeyboard(const KeyboardRequest& request, Delegate<void(const std::string&)>,
+                      Delegate<void(const std::optional<std::string>&)> closed) override {
+        opened.push_back(request);
+        done = std::move(closed);
+    }
+    void CloseKeyboard() override { std::exchange(done, {})(opened.back().text); }
+    bool IsKeyboardVisible() const override { return static_cast<bool>(done); }
+    bool IsKeyboardSupported() const override { return true; }
+    Rect KeyboardArea() const override { return done ? Rect{0, 600, 540, 360} : Rect{}; }
+    void ShowShareSheet(const ShareRequest&) override {}
+
+    std::vector<KeyboardRequest> opened;
+    Delegate<void(const std::optional<std::string>&)> done;
+};
+
+TEST_F(Bridge, OffAndroidTheTouchKeyboardOpensTheDevicesOwnWithEverythingItWasGiven) {
+    Settings::Set("platform", "ios");
+    EXPECT_FALSE(PelloraTouchScreenKeyboard::isSupported()) << "a device without a keyboard of its own";
+    const auto prompts = std::make_shared<KeptPrompts>();
+    DeviceServices::Current().prompts = prompts;
+
+    EXPECT_TRUE(PelloraTouchScreenKeyboard::isSupported());
+    const auto keyboard = PelloraTouchScreenKeyboard::Open("Fox", 7, false, true, true, true, "Name", 40);
+    ASSERT_EQ(prompts->opened.size(), 1u);
+    const KeyboardRequest& request = prompts->opened[0];
+    EXPECT_EQ(request.text, "Fox");
+    EXPECT_EQ(request.placeholder, "Name");
+    EXPECT_EQ(request.keyboardType, 7);
+    EXPECT_FALSE(request.autocorrection);
+    EXPECT_TRUE(request.multiline);
+    EXPECT_TRUE(request.secure);
+    EXPECT_TRUE(request.alert);
+    EXPECT_EQ(request.characterLimit, 255);
+    EXPECT_TRUE(plugin->calls.empty()) << "the plug-in is Android's";
+    EXPECT_EQ(PelloraTouchScreenKeyboard::area(), (Rect{0, 600, 540, 360}));
+
+    keyboard->setActive(false);
+    EXPECT_TRUE(keyboard->done());
+    EXPECT_EQ(keyboard->text(), "Fox");
+    EXPECT_TRUE(PelloraTouchScreenKeyboard::area().IsEmpty());
 }
 
 }  // namespace

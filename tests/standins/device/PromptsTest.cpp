@@ -50,5 +50,18 @@ TEST_F(Prompts, TheKeyboardGivesItsTextUnlessItIsCancelled) {
     EXPECT_FALSE(prompts.IsKeyboardVisible());
 }
 
+TEST_F(Prompts, TheKeyboardTellsWhatItCoversWhileItIsShown) {
+    EXPECT_TRUE(prompts.IsKeyboardSupported());
+    EXPECT_TRUE(prompts.KeyboardArea().IsEmpty());
+    prompts.OpenKeyboard({.text = "An"}, {}, {});
+    canvas.run.RunFor(1);
+    const Rect area = prompts.KeyboardArea();
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    EXPECT_FALSE(area.IsEmpty());
+    EXPECT_EQ(area.Intersection(screen), area) << "it lies on the screen";
+    prompts.CloseKeyboard();
+    EXPECT_TRUE(prompts.KeyboardArea().IsEmpty());
+}
+
 }  // namespace
 }  // namespace hv::test

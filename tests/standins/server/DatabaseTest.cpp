@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <condition_variable>
+#include <fstream>
 #include <future>
 #include <mutex>
+#include <sstream>
 
 #include "platform/storage/Folders.hpp"
 #include "standins/server/Database.hpp"
@@ -17,12 +21,12 @@ using standins::Database;
 /// A disk whose syncs wait until the test lets them through, and then succeed or fail.
 struct HeldDisk {
     Database::Sync Sync() {
-        return [this](int) {
+        return [this](const Database::FileSync& sync) {
             std::unique_lock lock(mutex);
             ++begun;
             changed.notify_all();
             changed.wait(lock, [this] { return isOpen; });
-            return failure;
+            return failure != 0 ? failure : sync();
         };
     }
     void Hold() {
@@ -95,6 +99,49 @@ TEST(ServerDatabase, AWriteIsKeptOnlyOnceASyncAfterItsCommitHasReturnedAndNeverA
     EXPECT_THROW(database.Keep(Insert(database, 3)), Database::NotKept);
     EXPECT_THROW(database.InTransaction([&] { database.Run("INSERT INTO kept VALUES (4)"); }), Database::NotKept);
     EXPECT_NO_THROW(database.Keep(first)) << "it was on the disk before";
+}
+
+/// Whether this process holds a POSIX lock on `file`, as SQLite does on a database while a connection has it open: the
+/// lock that tells another program's connection that it is not the last one, which would remove the log on closing.
+bool HoldsALockOn(const std::filesystem::path& file) {
+    struct stat status{};
+    if (::stat(file.c_str(), &status) != 0) return false;
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, process, id;
+        fields >> number >> kind >> mode >> access >> process >> id;
+        if (kind == "POSIX" && process == std::to_string(::getpid()) &&
+            id.ends_with(":" + std::to_string(status.st_ino)))
+            return true;
+    }
+    return false;
+}
+
+TEST(ServerDatabase, KeepsSQLitesLockOnItsFileThroughItsSyncsAndAnotherOfThisProcessThatComesAndGoes) {
+    const TestRun run;
+    const std::filesystem::path file = Folders::Temporary() / "server.db";
+    Database database(file);
+    database.InTransaction([&] { database.Run("CREATE TABLE kept (value INTEGER)"); });
+    EXPECT_TRUE(HoldsALockOn(file)) << "after its first syncs";
+    {
+        Database another(file);
+        another.InTransaction([&] { another.Run("INSERT INTO kept VALUES (1)"); });
+    }
+    EXPECT_TRUE(HoldsALockOn(file)) << "after another database of this process opened it, synced it and closed it";
+    database.Keep(Insert(database, 2));
+    EXPECT_TRUE(HoldsALockOn(file));
+    EXPECT_EQ(database.One("SELECT count(*) FROM kept").AsInt64(), 2);
+}
+
+TEST(ServerDatabase, KeepsNothingOnceItsLogIsRemoved) {
+    const TestRun run;
+    const std::filesystem::path file = Folders::Temporary() / "server.db";
+    Database database(file);
+    database.InTransaction([&] { database.Run("CREATE TABLE kept (value INTEGER)"); });
+    // What it writes from now on goes into a file that has no name, which nothing finds after a crash.
+    std::filesystem::remove(file.string() + "-wal");
+    EXPECT_THROW(database.Keep(Insert(database, 1)), Database::NotKept);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <atomic>
 #include <mutex>
+#include <set>
 
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
@@ -58,6 +63,74 @@ TEST(ServerProgram, AnswersWhatOnlyReadsWhileAWriteHoldsTheDatabase) {
     const Value* status = progress.Find("s");
     EXPECT_TRUE(status && status->AsInt() == 0) << progress.ToJson();
     holder.Run("ROLLBACK");
+}
+
+/// The inode of the file at `path`, or 0 when there is none.
+ino_t InodeOf(const fs::path& path) {
+    struct stat status{};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+/// The first column of each row of `statement`, read as another program reads a server's folder: as the sqlite3 shell
+/// does, through SQLite, opened to read and write and closed after.
+std::vector<std::string> ReadAsAnotherProgram(const fs::path& database, const char* statement) {
+    std::vector<std::string> rows;
+    sqlite3* connection = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(connection, 2000);
+        const auto add = [](void* rows, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(rows)->emplace_back(values[0] ? values[0] : "");
+            return 0;
+        };
+        sqlite3_exec(connection, statement, add, &rows, nullptr);
+    }
+    sqlite3_close(connection);
+    return rows;
+}
+
+TEST(ServerProgram, AnotherProgramThatReadsItsDatabaseWhileItAnswersTakesNothingThatItAnswered) {
+    using namespace persistence::ServerConstants;
+    ServerProgram server({});
+    const fs::path database = server.Data() / "server.db";
+    const fs::path log = database.string() + "-wal";
+    const ino_t logInode = InodeOf(log);
+    ASSERT_NE(logInode, 0U);
+
+    // New players come one after another while another program looks into the database ten times.
+    std::mutex mutex;
+    std::vector<std::string> answered;
+    std::atomic<bool> isLooking = true;
+    std::thread players([&] {
+        for (int player = 1; isLooking; ++player) {
+            const std::string secret = fmt::format("{}: {:032x}", ServerSecret::Header, player);
+            const std::string id = "looked-at-" + std::to_string(player);
+            if (DeviceOf(server.Ask(USER_CREATE_V2.FullPath(), {secret}, R"({"id": ")" + id + R"("})")) <= 0) continue;
+            const std::lock_guard lock(mutex);
+            answered.push_back(id);
+        }
+    });
+    const auto answers = [&] {
+        const std::lock_guard lock(mutex);
+        return answered.size();
+    };
+    for (int look = 1; look <= 10; ++look) {
+        const size_t before = answers();
+        for (int wait = 0; wait < 1000 && answers() < before + 2; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(ReadAsAnotherProgram(database, "SELECT count(*) FROM players").size(), 1U) << "look " << look;
+        EXPECT_EQ(InodeOf(log), logInode) << "the log into which the server writes, after look " << look;
+        EXPECT_TRUE(fs::exists(database.string() + "-shm")) << "after look " << look;
+    }
+    isLooking = false;
+    players.join();
+    EXPECT_GE(answered.size(), 20U);
+
+    server.Kill();
+    const std::vector<std::string> rows = ReadAsAnotherProgram(database, "SELECT player FROM players");
+    const std::set<std::string> kept(rows.begin(), rows.end());
+    const auto lost = std::ranges::count_if(answered, [&](const std::string& id) { return !kept.contains(id); });
+    EXPECT_EQ(lost, 0) << "answered players lost, of " << answered.size();
+    EXPECT_EQ(ReadAsAnotherProgram(database, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
 }
 
 /// A loopback address in front of a server that passes every request on and loses every answer: the server carries

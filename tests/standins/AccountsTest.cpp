@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "tests/standins/EarlierServer.hpp"
+#include "tests/support/platform/TestRun.hpp"
+
+namespace hv::test {
+namespace {
+
+using namespace persistence::ServerConstants;
+
+// A stranger who knows an old player's id sends it, beside a device of its own, to every endpoint that the servers
+// answer: none claims the player or tells its device, and the old profile, naming both of its ids, still claims it.
+TEST(Accounts, AnOldPlayerBesideTheCallersOwnDeviceIsClaimedAtNoEndpoint) {
+    const TestRun run;
+    EarlierServer server;
+    const std::string mallory(32, 'e');
+    const Value own = server.Ask(mallory, USER_CREATE_V2.FullPath(), Value::Of({{"id", "mallory"}}));
+    ASSERT_TRUE(own["did"].IsInteger()) << own.ToJson();
+    const Value named = Value::Of({{"id", EarlierServer::Player}, {"did", own["did"]}, {"uid", EarlierServer::Player}});
+
+    int taken = 0;
+    for (const std::string& path : server.Servers().Routes().Paths(HttpMethod::POST)) {
+        const standins::ServerAnswer answer = server.Send(mallory, path, named);
+        EXPECT_THAT(answer.body, testing::Not(testing::HasSubstr(std::to_string(EarlierServer::Device)))) << path;
+        if (answer.status == 200) ++taken;
+    }
+    EXPECT_GT(taken, 40) << "most endpoints read the request and acted on it";
+    EXPECT_EQ(server.Ask(mallory, USER_CREATE_V2.FullPath(), Value::Of({{"id", EarlierServer::Player}}))["s"].AsInt(),
+              1)
+        << "user/create does not hand it the old device";
+
+    const Value ids = Value::Of({{"id", EarlierServer::Player}, {"did", EarlierServer::Device}});
+    const Value progress = server.Ask(std::string(32, 'b'), GET_ALL_PROGRESS.FullPath(), ids);
+    EXPECT_EQ(progress["s"].AsInt(), 0) << "nobody had claimed it: " << progress.ToJson();
+    EXPECT_EQ(progress["cmpl"].Items().size(), 4u);
+}
+
+}  // namespace
+}  // namespace hv::test

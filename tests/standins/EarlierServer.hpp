@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/net/ServerSecret.hpp"
+#include "platform/records/Value.hpp"
+#include "platform/storage/Folders.hpp"
+#include "standins/composition/StandInServers.hpp"
+#include "standins/server/Database.hpp"
+
+namespace hv::test {
+
+/// The servers on a copy of a folder of an earlier server, from before secrets, where the player `Player` of the
+/// device `Device` had reached level 5.
+class EarlierServer {
+public:
+    static constexpr int64_t Device = 915196825;
+    static constexpr char Player[] = "d76e442ca4c14adc929441ff1189ebee";
+
+    /// `change` fills the copy's database before the servers open it.
+    explicit EarlierServer(const std::function<void(standins::Database&)>& change = {}) {
+        const std::filesystem::path folder = _scratch.Path() / "server";
+        std::filesystem::copy(HALVANE_TEST_DATA "/earlier-server", folder, std::filesystem::copy_options::recursive);
+        if (change) {
+            standins::Database database(folder / "server.db");
+            change(database);
+        }
+        _servers = std::make_unique<standins::StandInServers>(standins::StandInServers::Options{.folder = folder});
+    }
+
+    standins::StandInServers& Servers() { return *_servers; }
+
+    /// A POST as the profile of `secret` makes it, answered in this thread.
+    standins::ServerAnswer Send(const std::string& secret, const std::string& path, const Value& body) {
+        return _servers->Answer({.method = "POST",
+                                 .path = path,
+                                 .headers = {{"Content-Type", "application/json"}, {ServerSecret::Header, secret}},
+                                 .body = body.ToJson()});
+    }
+    Value Ask(const std::string& secret, const std::string& path, const Value& body) {
+        return Value::ParseJson(Send(secret, path, body).body);
+    }
+
+private:
+    ScratchFolder _scratch;
+    std::unique_ptr<standins::StandInServers> _servers;
+};
+
+}  // namespace hv::test
