@@ -168,8 +168,11 @@ public:
         _isDone = true;
         if (*_code == CURLE_OK) {
             _result.outcome = SftpOutcome::Done;
-            if (_kind == Kind::Download) _result.data = std::move(_received);
-            if (_kind == Kind::List) _result.names = Names(_received);
+            if (_kind == Kind::Download) {
+                _result.data = std::move(_received);
+            } else if (_kind == Kind::List) {
+                _result.names = Names(_received);
+            }
         } else if (_isTooLarge || *_code == CURLE_FILESIZE_EXCEEDED) {
             _result.outcome = SftpOutcome::TooLarge;
             _result.error = fmt::format("The file is larger than the {} bytes it may be, and was not read", _largest);
@@ -477,7 +480,9 @@ void Sftp::RemoveLeftovers(const SftpEndpoint& endpoint, const std::string& fold
         if (!listed.IsDone()) return onDone(listed);
         std::vector<std::string> leftovers;
         for (const std::string& name : listed.names) {
-            const std::string path = folder.ends_with('/') ? folder + name : folder + "/" + name;
+            std::string path = folder;
+            if (!path.ends_with('/')) path += '/';
+            path += name;
             if (IsTemporaryOf(name, owner) && !client->temporaries.contains(path)) leftovers.push_back(path);
         }
         RemoveEach(endpoint, std::move(leftovers), SftpResult{SftpOutcome::Done, {}, {}, {}}, onDone);

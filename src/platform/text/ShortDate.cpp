@@ -73,7 +73,8 @@ std::string ShortDate::Format(DateTime date, std::string_view culture) {
     const std::unique_ptr<icu::DateFormat> format = ShortFormat(culture);
     const DateTime::Parts day = date.Split();
     if (!format) return fmt::format("{}-{:02}-{:02}", day.year, day.month, day.day);
-    const auto moment = static_cast<UDate>((date.Date() - DateTime::UnixEpoch()).count() / TicksPerMillisecond);
+    const int64_t milliseconds = (date.Date() - DateTime::UnixEpoch()).count() / TicksPerMillisecond;
+    const auto moment = static_cast<UDate>(milliseconds);
     icu::UnicodeString text;
     format->format(moment, text);
     std::string written;
