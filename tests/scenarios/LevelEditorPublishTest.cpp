@@ -18,36 +18,14 @@ TEST(LevelEditorPublish, NewLevelsWithoutGoalsArePublishedAndEachIsReportedWhole
         const ScratchFolder data;
         Driver driver({.size = size, .settings = {"editor.data-folder=" + data.Path().string()}});
         const StartedGame game(driver);
-        for (const char* line : {"editor",
-                                 "tap TopBar/Settings",
-                                 "until idle",
-                                 "tap AuthSettings/ChangeUser",
-                                 "until idle",
-                                 "tap UserCredentialsPopUp/Box/Body/UserName",
-                                 "type root",
-                                 "tap UserCredentialsPopUp/Box/Body/Password",
-                                 "type mupz4",
-                                 "tap UserCredentialsPopUp/Box/Body/Submit",
-                                 "until idle",
-                                 "tap SettingsPopUp/Box/Close",
-                                 "until idle",
-                                 "editor new level",
-                                 "wait 2.5",
-                                 "editor new level",
-                                 "wait 2.5",
-                                 "editor episode",
-                                 "tap TopBar/Settings",
-                                 "until idle",
-                                 "tap OpenPublishingTools",
-                                 "until idle",
-                                 "tap PublishSettings/Publish",
-                                 "wait 3",
-                                 "until idle",
-                                 "tap PublishingPopUp/Box/Body/Buttons/SelectAll",
-                                 "tap PublishingPopUp/Box/Body/Buttons/Publish",
-                                 "until idle",
-                                 "tap ConfirmationPopUp/Box/Confirm",
-                                 "wait 2.5"})
+        Step(driver, "editor");
+        for (const std::string& line : EditorSignInAsRoot()) Step(driver, line);
+        for (const char* line :
+             {"editor new level", "wait 2.5", "editor new level", "wait 2.5", "editor episode", "tap TopBar/Settings",
+              "until idle", "tap OpenPublishingTools", "until idle", "tap PublishSettings/Publish", "wait 3",
+              "until idle", "tap PublishingPopUp/Box/Body/Buttons/SelectAll",
+              "tap PublishingPopUp/Box/Body/Buttons/Publish", "until idle", "tap ConfirmationPopUp/Box/Confirm",
+              "wait 2.5"})
             Step(driver, line);
 
         auto* root = Scene::FindComponent<editor::LevelEditorContextRoot>();

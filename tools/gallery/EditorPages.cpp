@@ -21,18 +21,7 @@ Page EditorPage(std::string name, std::vector<std::string> steps) {
 
 /// The steps, after signing in as the root user, who may do everything.
 std::vector<std::string> WithRoot(std::vector<std::string> steps) {
-    std::vector<std::string> all{"tap TopBar/Settings",
-                                 "until idle",
-                                 "tap AuthSettings/ChangeUser",
-                                 "until idle",
-                                 "tap UserCredentialsPopUp/Box/Body/UserName",
-                                 "type root",
-                                 "tap UserCredentialsPopUp/Box/Body/Password",
-                                 "type mupz4",
-                                 "tap UserCredentialsPopUp/Box/Body/Submit",
-                                 "until idle",
-                                 "tap SettingsPopUp/Box/Close",
-                                 "until idle"};
+    std::vector<std::string> all = drive::EditorSignInAsRoot();
     all.insert(all.end(), steps.begin(), steps.end());
     return all;
 }
