@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/core/CommandLine.hpp"
+#include "platform/core/Memory.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Folders.hpp"
@@ -59,6 +60,9 @@ int Serve(hv::CommandLine& arguments) {
 
     hv::Clock::UseRealTime();
     AllowAllFiles();
+    // The bodies of large requests, and what is made of them, are freed by the worker that answered them: with their
+    // own pages, what they took goes back whatever came before them.
+    hv::Memory::GiveLargeBlocksPagesOfTheirOwn();
     std::optional<hv::standins::StandInServers> servers;
     try {
         servers.emplace(hv::standins::StandInServers::Options{data ? *data : DefaultFolder().string(), port, Workers});

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
 #include "contracts/persistence/wire/EventRecords.hpp"
 #include "contracts/persistence/wire/ProgressRecords.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
@@ -16,6 +17,7 @@
 #include "platform/records/Value.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "standins/StorePurchases.hpp"
 #include "standins/composition/StandInServers.hpp"
 #include "standins/server/OperatorCredential.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -450,6 +452,64 @@ TEST_F(Servers, AMalformedRequestIs400AndChangesNothing) {
     tooMany.CompletedLevels.pop_back();
     EXPECT_EQ(Post(COMPLETE_LEVEL, ToJson(tooMany)).status, 200);
     EXPECT_EQ(Ask<GetAllProgressResponseDTO>(GET_ALL_PROGRESS, player).CompletedLevels.value().size(), 10'000u);
+}
+
+TEST_F(Servers, KeepAsManyNamedNumbersForAPlayerAsTheGameUsesWithRoomAndRefuseMore) {
+    const RequestDTOBase player = Create("me");
+    const auto stored = [&] {
+        return Ask<GetServerDictionaryResponseDTO>(TOP_SCORES_GET_TUTORIAL_PROGRESS, player).Tutorials;
+    };
+    namespace keys = ServerDictionaryConstants;
+    // The names that the game writes or reads, filled up to the most that is kept, each of the longest length.
+    ServerDictionary game;
+    for (const char* key : {keys::BANK_MAX_PURCHASE_PRICE, keys::MULTI_OFFER_SEQUENCE_SERVER_LAST_COMPLETED_TS,
+                            keys::ROYAL_RUSH_ACTIVE_EVENT_ID, keys::DAILY_BONUS_PENDING_DAYS,
+                            "WELCOME_BACK_PENDING_REWARD_ID", "TreasureChestEventStartLevel", "PaidSpinConfigIndex"})
+        game[key] = 1;
+    while (game.size() < 256) game[fmt::format("{:064}", game.size())] = 2;
+    ASSERT_EQ(Post(TOP_SCORES_SET_TUTORIAL_PROGRESS, ToJson(ReportServerDictionaryRequestDTO{player, game})).status,
+              200);
+    EXPECT_EQ(stored(), game);
+
+    ServerDictionary oneMore = game;
+    oneMore["one more"] = 3;
+    ServerDictionary longName;
+    longName[std::string(65, 'K')] = 3;
+    for (const ServerDictionary& refused : {oneMore, longName}) {
+        EXPECT_EQ(
+            Post(TOP_SCORES_SET_TUTORIAL_PROGRESS, ToJson(ReportServerDictionaryRequestDTO{player, refused})).status,
+            400)
+            << refused.size() << " names";
+    }
+    EXPECT_EQ(stored(), game) << "a refused dictionary changes nothing";
+}
+
+TEST_F(Servers, ReadARequestIdAsTheRecordsDoAndRefuseOneTooLongToKeep) {
+    const auto purchase = [&](const std::string& body) {
+        return Fetch({Settings::Get("server") + standins::StorePurchasePath,
+                      HttpMethod::POST,
+                      {{"Content-Type", "application/json"}},
+                      body});
+    };
+    const auto charged = [&](const std::string& member, const std::string& id) {
+        const HttpResponse answer = purchase(fmt::format(R"({{"{}": "{}", "ProductId": "pack0"}})", member, id));
+        EXPECT_EQ(answer.status, 200) << member << " " << answer.body;
+        return FromJson<standins::StoreChargeRecord>(answer.body).TransactionId;
+    };
+    // Any spelling that the record takes for the id is the same id to the memory, charged once.
+    const std::string first = charged("requestid", "7f3a");
+    EXPECT_FALSE(first.empty());
+    for (const std::string member : {"requestid", "REQUESTID", "RequestId", R"(Request\u0049d)"})
+        EXPECT_EQ(charged(member, "7f3a"), first) << member;
+    const std::string longest(64, 'b');
+    EXPECT_EQ(charged("RequestId", longest), charged("requestId", longest));
+
+    // Longer than it keeps: refused each time as a malformed request, never carried out without its id.
+    const std::string tooLong(200, 'c');
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(purchase(fmt::format(R"({{"RequestId": "{}", "ProductId": "pack0"}})", tooLong)).status, 400);
+    }
+    EXPECT_EQ(charged("RequestId", "after"), fmt::format("STANDIN.{}", 3)) << "only two purchases were charged";
 }
 
 TEST_F(Servers, ALongReportKeepsEveryLevelsBestAndAReportWithABadLevelKeepsNone) {

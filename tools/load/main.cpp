@@ -7,6 +7,7 @@
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/Time.hpp"
 #include "standins/composition/StandInServers.hpp"
+#include "standins/server/Router.hpp"
 #include "tools/load/LoadPlayer.hpp"
 #include "tools/load/ServerFill.hpp"
 
@@ -23,8 +24,8 @@ At the end it prints, for each kind of request, how many went, how many failed a
   --players N     players at once, 1 to 2000 (default: 200)
   --seconds S     how long the load lasts after the players have started, 1 to 600 (default: 20)
   --upload MIB    one more player sends, again and again, a report of as many levels as a request may carry, grown
-                  to MIB mebibytes (1 to 16), each with better scores than the last, to see how long the others wait
-                  behind it
+                  to MIB mebibytes (1 to 4, the most that the server takes of a report), each with better scores than
+                  the last, to see how long the others wait behind it
 
 With --fill, it fills the server folder DIR, while no server runs on it, with N players (default 20000) in N teams
 (default 1041) with N lines of chat between them (default 1000000), to measure a server that has kept months of data.
@@ -140,7 +141,8 @@ int Run(hv::CommandLine& arguments) {
     const int seconds = static_cast<int>(arguments.Number("--seconds", 1, 600).value_or(20));
     const int teams = static_cast<int>(arguments.Number("--teams", 1, 100'000).value_or(1041));
     const int64_t chat = arguments.Number("--chat", 0, 100'000'000).value_or(1'000'000);
-    const int upload = static_cast<int>(arguments.Number("--upload", 1, 16).value_or(0));
+    const int upload =
+        static_cast<int>(arguments.Number("--upload", 1, hv::standins::BodyLimit::Levels >> 20).value_or(0));
     arguments.Operands();
     if (fill) {
         hv::load::FillServerFolder(*fill, {.players = players, .teams = teams, .chatLines = chat});

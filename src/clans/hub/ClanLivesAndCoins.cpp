@@ -18,6 +18,7 @@
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "framework/log/DebugLogger.hpp"
 #include "framework/time/TimeHelper.hpp"
 
 namespace hv::clans {
@@ -142,14 +143,29 @@ void ClanLivesAndCoins::PostGrant(RequestKind kind, Value record, SuccessAction 
                                  const persistence::OutboxEntry& entry) { SendGrant(kind, entry, success, fail); }});
 }
 
+std::optional<Value> ClanLivesAndCoins::KeptGrant(const persistence::OutboxEntry& entry) {
+    try {
+        Value record = Value::ParseJson(entry.Request);
+        if (!record.IsObject()) return std::nullopt;
+        record.Set(persistence::OutboxEntry::Field, entry.RequestId);
+        return record;
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
 void ClanLivesAndCoins::SendGrant(RequestKind kind, const persistence::OutboxEntry& entry, SuccessAction success,
                                   FailAction fail) {
-    Value record = Value::ParseJson(entry.Request);
-    record.Set(persistence::OutboxEntry::Field, entry.RequestId);
+    std::optional<Value> record = KeptGrant(entry);
+    if (!record) {
+        DebugLogger::LogError("A kept grant of the team cannot be read and is dropped", LogTags::Requests);
+        _outbox->Settle(entry.RequestId);
+        return;
+    }
     // The grant is the player's whatever became of the page that asked: a window's clear does not silence it.
     _requests.Spared([&] {
         _requests.Send(
-            kind, std::move(record),
+            kind, std::move(*record),
             [this, kind, id = entry.RequestId, success](const ModelPtr& model) {
                 // A second answer to the same request (sent again while the first was on its way) grants nothing.
                 const bool isFirst =

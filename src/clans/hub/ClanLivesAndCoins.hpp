@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "clans/models/ClanModels.hpp"
@@ -73,8 +74,11 @@ public:
     void DonateLife(const CSAskLifeModel& ask, const std::function<void()>& done, FailAction fail = {});
     /// Takes a donated life; refused while lives, with those being collected, are full.
     bool CollectLife(const CSDonateLifeModel& life, const std::function<void()>& done, const FailAction& fail = {});
-    /// Sends again what the outbox holds of the grants that an earlier run left unanswered; once a start.
+    /// Sends again what the outbox holds of the grants that an earlier run left unanswered; once a start. One that
+    /// cannot be read is dropped, with no grant.
     void ResumeGrants();
+    /// The request that a kept grant sends, with its request id; none when what the outbox kept is no record.
+    static std::optional<Value> KeptGrant(const persistence::OutboxEntry& entry);
 
     /// One life, donated or won by a video, whatever the argument.
     void AddEnergy(int energy);

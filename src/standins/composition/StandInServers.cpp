@@ -70,7 +70,8 @@ bool IsReading(const ServerRequest& request) {
 StandInServers::StandInServers(const Options& options)
     : _state(options.folder),
       _router(AllEndpoints(_state)),
-      _listener(options.port, options.workers, std::bind_front(&StandInServers::Answer, this)) {}
+      _listener(options.port, options.workers, std::bind_front(&StandInServers::Answer, this),
+                std::bind_front(&Router::MostBody, &_router)) {}
 
 void StandInServers::StartEmbedded() {
     if (Settings::Has("server")) return;

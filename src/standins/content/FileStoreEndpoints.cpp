@@ -73,22 +73,28 @@ void AddFileStoreEndpoints(Router& router, ServerState& state) {
         return {200, content.AsString(), "application/octet-stream"};
     });
 
-    router.Add(HttpMethod::POST, "/upload/drive/v3/files", [&database](const ServerRequest& request) -> ServerAnswer {
-        if (!Authorized(database, request)) return Unauthorized();
-        const int count = database.One("SELECT COUNT(*) FROM drive_files").AsInt();
-        const std::string id = "file-" + std::to_string(count + 1);
-        database.Run("INSERT INTO drive_files VALUES (?, ?, ?, ?)", {id, "Untitled", "", request.body});
-        return {.body = Value::Of({{"id", id}, {"name", "Untitled"}}).ToJson()};
-    });
+    router.Add(
+        HttpMethod::POST, "/upload/drive/v3/files",
+        [&database](const ServerRequest& request) -> ServerAnswer {
+            if (!Authorized(database, request)) return Unauthorized();
+            const int count = database.One("SELECT COUNT(*) FROM drive_files").AsInt();
+            const std::string id = "file-" + std::to_string(count + 1);
+            database.Run("INSERT INTO drive_files VALUES (?, ?, ?, ?)", {id, "Untitled", "", request.body});
+            return {.body = Value::Of({{"id", id}, {"name", "Untitled"}}).ToJson()};
+        },
+        BodyLimit::File);
 
-    router.Add(HttpMethod::PATCH, "/upload/drive/v3/files/", [&database](const ServerRequest& request) -> ServerAnswer {
-        if (!Authorized(database, request)) return Unauthorized();
-        const std::string id = request.path.substr(std::string("/upload/drive/v3/files/").size());
-        if (database.One("SELECT id FROM drive_files WHERE id = ?", {id}).IsNull())
-            return {404, R"({"error": "not found"})"};
-        database.Run("UPDATE drive_files SET content = ? WHERE id = ?", {request.body, id});
-        return {.body = Value::Of({{"id", id}}).ToJson()};
-    });
+    router.Add(
+        HttpMethod::PATCH, "/upload/drive/v3/files/",
+        [&database](const ServerRequest& request) -> ServerAnswer {
+            if (!Authorized(database, request)) return Unauthorized();
+            const std::string id = request.path.substr(std::string("/upload/drive/v3/files/").size());
+            if (database.One("SELECT id FROM drive_files WHERE id = ?", {id}).IsNull())
+                return {404, R"({"error": "not found"})"};
+            database.Run("UPDATE drive_files SET content = ? WHERE id = ?", {request.body, id});
+            return {.body = Value::Of({{"id", id}}).ToJson()};
+        },
+        BodyLimit::File);
 
     router.Add(HttpMethod::PATCH, "/drive/v3/files/", [&database](const ServerRequest& request) -> ServerAnswer {
         if (!Authorized(database, request)) return Unauthorized();

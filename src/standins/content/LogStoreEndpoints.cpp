@@ -24,32 +24,35 @@ std::filesystem::path FreeName(const std::filesystem::path& folder, const std::f
 /// name that its argument gives. The bearer token must be the setting `logs.token`.
 void AddLogStoreEndpoints(Router& router, ServerState& state) {
     const std::filesystem::path folder = state.folder / "logs";
-    router.Add(HttpMethod::POST, "/2/files/upload", [folder](const ServerRequest& request) -> ServerAnswer {
-        const std::string token = Settings::Get("logs.token");
-        const std::string* authorization = request.headers.Find("Authorization");
-        if (token.empty() || !authorization || *authorization != "Bearer " + token)
-            return {401, R"({"error_summary": "invalid_access_token/"})"};
-        const std::string* argument = request.headers.Find("Dropbox-API-Arg");
-        if (!argument) return {400, R"({"error_summary": "missing Dropbox-API-Arg"})", "text/plain"};
-        const Value parsed = Value::ParseJson(*argument);
-        const Value* path = parsed.Find("path");
-        const Value* mode = parsed.Find("mode");
-        if (!path || !path->IsString() || !mode || !mode->IsString() || mode->AsString() != "add")
-            return {400, R"({"error_summary": "bad Dropbox-API-Arg"})", "text/plain"};
-        // One name in the root, so that no argument can reach outside the folder.
-        const std::filesystem::path name = std::filesystem::path(path->AsString()).filename();
-        if (!path->AsString().starts_with('/') || name.empty() ||
-            name != std::filesystem::path(path->AsString()).relative_path() || name == "." || name == "..")
-            return {400, R"({"error_summary": "path/malformed_path/"})"};
-        std::filesystem::create_directories(folder);
-        const std::filesystem::path file = FreeName(folder, name);
-        files::Write(file, request.body);
-        const std::string stored = "/" + file.filename().string();
-        return {.body = Value::Of({{"name", file.filename().string()},
-                                   {"path_display", stored},
-                                   {"size", static_cast<int64_t>(request.body.size())}})
-                            .ToJson()};
-    });
+    router.Add(
+        HttpMethod::POST, "/2/files/upload",
+        [folder](const ServerRequest& request) -> ServerAnswer {
+            const std::string token = Settings::Get("logs.token");
+            const std::string* authorization = request.headers.Find("Authorization");
+            if (token.empty() || !authorization || *authorization != "Bearer " + token)
+                return {401, R"({"error_summary": "invalid_access_token/"})"};
+            const std::string* argument = request.headers.Find("Dropbox-API-Arg");
+            if (!argument) return {400, R"({"error_summary": "missing Dropbox-API-Arg"})", "text/plain"};
+            const Value parsed = Value::ParseJson(*argument);
+            const Value* path = parsed.Find("path");
+            const Value* mode = parsed.Find("mode");
+            if (!path || !path->IsString() || !mode || !mode->IsString() || mode->AsString() != "add")
+                return {400, R"({"error_summary": "bad Dropbox-API-Arg"})", "text/plain"};
+            // One name in the root, so that no argument can reach outside the folder.
+            const std::filesystem::path name = std::filesystem::path(path->AsString()).filename();
+            if (!path->AsString().starts_with('/') || name.empty() ||
+                name != std::filesystem::path(path->AsString()).relative_path() || name == "." || name == "..")
+                return {400, R"({"error_summary": "path/malformed_path/"})"};
+            std::filesystem::create_directories(folder);
+            const std::filesystem::path file = FreeName(folder, name);
+            files::Write(file, request.body);
+            const std::string stored = "/" + file.filename().string();
+            return {.body = Value::Of({{"name", file.filename().string()},
+                                       {"path_display", stored},
+                                       {"size", static_cast<int64_t>(request.body.size())}})
+                                .ToJson()};
+        },
+        BodyLimit::File);
 }
 
 }  // namespace hv::standins

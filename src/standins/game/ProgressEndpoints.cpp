@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <unordered_map>
 #include "standins/game/GameEndpoints.hpp"
@@ -22,6 +24,11 @@ constexpr char DictionaryDocument[] = "dictionary";
 constexpr int HighestLevel = 1'000'000;
 /// Some times the levels of the game: a request that lists more is no game's.
 constexpr size_t MostLevels = 10'000;
+
+/// The game keeps some twenty named numbers on the server, and reads a few more, none of fifty characters: a
+/// dictionary of more, or with a longer name, is no game's.
+constexpr size_t MostDictionaryKeys = 256;
+constexpr size_t LongestDictionaryKey = 64;
 
 /// A report with this many levels or more is merged before its transaction.
 constexpr size_t LevelsMergedAhead = 100;
@@ -305,6 +312,15 @@ private:
     Accounts& _accounts;
 };
 
+void CheckDictionary(const ServerDictionary& dictionary) {
+    if (dictionary.size() > MostDictionaryKeys)
+        throw DataError(fmt::format("trl: a dictionary of more than {} names", MostDictionaryKeys));
+    for (const auto& [key, value] : dictionary) {
+        if (key.size() > LongestDictionaryKey)
+            throw DataError(fmt::format("trl: a name of more than {} characters", LongestDictionaryKey));
+    }
+}
+
 }  // namespace
 
 void AddProgressEndpoints(Router& router, ServerState& state) {
@@ -312,22 +328,27 @@ void AddProgressEndpoints(Router& router, ServerState& state) {
     const ProgressService service(state);
     Accounts& accounts = state.accounts;
 
-    router.Post<SendAllProgressRequestDTO>(SEND_ALL_PROGRESS, std::bind_front(&ProgressService::Replace, service));
+    router.Post<SendAllProgressRequestDTO>(SEND_ALL_PROGRESS, std::bind_front(&ProgressService::Replace, service),
+                                           BodyLimit::Levels);
     router.Post<GetAllProgressRequestDTO>(GET_ALL_PROGRESS, std::bind_front(&ProgressService::Get, service));
-    router.AddPrepared(HttpMethod::POST, COMPLETE_LEVEL.FullPath(), [service](const ServerRequest& received) {
-        auto request = std::make_shared<const CompleteLevelRequestDTO>(
-            FromValue<CompleteLevelRequestDTO>(Router::ParseRecord(received.body)));
-        auto ahead = std::make_shared<const MergedLevels>(service.MergeAhead(*request));
-        return [service, request, ahead]() -> Router::Finish {
-            service.CompleteLevels(*request, *ahead);
-            return &Router::Success;
-        };
-    });
+    router.AddPrepared(
+        HttpMethod::POST, COMPLETE_LEVEL.FullPath(),
+        [service](const ServerRequest& received) {
+            auto request = std::make_shared<const CompleteLevelRequestDTO>(
+                FromValue<CompleteLevelRequestDTO>(Router::ParseRecord(received.body)));
+            auto ahead = std::make_shared<const MergedLevels>(service.MergeAhead(*request));
+            return [service, request, ahead]() -> Router::Finish {
+                service.CompleteLevels(*request, *ahead);
+                return &Router::Success;
+            };
+        },
+        BodyLimit::Levels);
     router.Post<LivesChangedRequest>(LIFES_CHANGED, std::bind_front(&ProgressService::ChangeLives, service));
     router.Post<OpenStarChestRequest>(OPEN_STAR_CHEST, std::bind_front(&ProgressService::OpenStarChest, service));
     router.Post<RealPurchaseRequest>(REAL_PURCHASE_101, std::bind_front(&ProgressService::Purchase, service));
 
     router.Post<ReportServerDictionaryRequestDTO>(TOP_SCORES_SET_TUTORIAL_PROGRESS, [&](const auto& request) {
+        CheckDictionary(request.Tutorials);
         accounts.Of(request).Save(DictionaryDocument, request.Tutorials);
     });
     router.Post<GetServerDictionaryRequestDTO>(TOP_SCORES_GET_TUTORIAL_PROGRESS, [&](const RequestDTOBase& request) {

@@ -11,7 +11,6 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
@@ -34,26 +33,37 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 constexpr char Loopback[] = "127.0.0.1";
+/// No route takes more.
 constexpr size_t LargestRequest = 16 << 20;
 constexpr size_t LargestHeader = 64 << 10;
+/// The most that one read takes from a connection.
+constexpr size_t LargestRead = 64 << 10;
 /// A request has this long from its connection to its last byte; the game itself gives up after five seconds.
 constexpr std::chrono::seconds ReadDeadline{10};
 /// For a client that does not take its answer.
 constexpr std::chrono::seconds WriteDeadline{30};
 /// After a refusal that leaves a body unread, so that the client can read the refusal before the connection goes.
 constexpr std::chrono::seconds LingerDeadline{2};
-/// Connections still being read, beyond which the oldest one goes; a connection costs a file and a few kilobytes.
+/// Connections still being read, beyond which one that is silent or trickling goes; a connection costs a file and a
+/// few kilobytes. Past it, while every one waiting is a request that has come in or might still, newer connections
+/// wait in the system's queue of the port until one has been read.
 constexpr size_t MostWaitingConnections = 1000;
+/// A connection that has not sent its request within this may be closed to make room. A player sends it as soon as
+/// it has connected, which even a machine under load lets it do in far less.
+constexpr std::chrono::seconds WaitingGrace{1};
 /// The clients of older ones have given up long ago.
 constexpr size_t MostStalledConnections = 64;
 constexpr std::chrono::milliseconds AcceptRetry{50};
+
+/// The decoded path of a request's target, without its query.
+std::string PathOf(std::string_view target) { return UnescapeUrl(target.substr(0, target.find('?'))); }
 
 /// A request that has been read, as the handler sees it.
 ServerRequest Received(http::request<http::string_body>&& message) {
     ServerRequest request{.method = std::string(message.method_string())};
     const std::string_view target = message.target();
     const size_t question = target.find('?');
-    request.path = UnescapeUrl(target.substr(0, question));
+    request.path = PathOf(target);
     for (const http::fields::value_type& field : message)
         request.headers[std::string(field.name_string())] = std::string(field.value());
     if (question != target.npos) {
@@ -98,8 +108,12 @@ constexpr std::string_view Cut = "HTTP/1.1 503 Service Unavailable\r\nContent-Le
 /// its workers. A connection serves one request.
 class HttpListener::Implementation {
 public:
-    Implementation(int wantedPort, int workers, Handler handler)
-        : _handler(std::move(handler)), _workers(static_cast<size_t>(workers)), _acceptor(_io) {
+    Implementation(int wantedPort, int workers, Handler handler, BodyLimit mostBody)
+        : _handler(std::move(handler)),
+          _mostBody(std::move(mostBody)),
+          _workers(static_cast<size_t>(workers)),
+          _acceptor(_io),
+          _acceptRetry(_io) {
         Bind(wantedPort);
         Accept();
         _thread = std::thread([this] { _io.run(); });
@@ -107,13 +121,16 @@ public:
 
     ~Implementation() {
         asio::post(_io, [this] {
+            _isStopped = true;
             _acceptor.close();
+            _acceptRetry.cancel();
             _stalled.clear();
             for (Connection* connection : _waiting) connection->Close();
         });
         _workers.join();  // Answers that are on their way are written, or dropped with the connection.
         _io.stop();
         _thread.join();
+        _isStopped = true;
         _stalled.clear();
     }
 
@@ -123,23 +140,34 @@ public:
     std::optional<std::vector<ServerRequest>> recorded;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    /// A connection is read only as far as its socket holds at that moment, and what is read is parsed at once: so
+    /// while it waits, each byte that its client has sent is either still in the socket or in the parser, which holds
+    /// no whole request. One whose socket holds nothing has sent no request whole.
     class Connection : public std::enable_shared_from_this<Connection> {
     public:
         Connection(Implementation& listener, tcp::socket socket)
-            : _listener(listener), _stream(std::move(socket)), _lingerTimer(_stream.get_executor()) {}
-        ~Connection() { StopWaiting(); }
+            : _listener(listener), _socket(std::move(socket)), _timer(_socket.get_executor()) {}
+        ~Connection() {
+            if (_waitingPlace) _listener._waiting.erase(*_waitingPlace);
+        }
 
         void Read() {
             _waitingPlace = _listener._waiting.insert(_listener._waiting.end(), this);
-            _stream.expires_after(ReadDeadline);
-            _parser.body_limit(LargestRequest);
+            _accepted = Clock::now();
+            if (beast::error_code error; _socket.non_blocking(true, error)) return Close();
             _parser.header_limit(LargestHeader);
-            http::async_read_header(_stream, _buffer, _parser,
-                                    [self = shared_from_this()](beast::error_code error, size_t) {
-                                        if (error) return self->Fail(error);
-                                        self->ContinueIfAsked();
-                                        self->ReadBody();
-                                    });
+            _parser.body_limit(LargestRequest);
+            ExpireAfter(ReadDeadline);
+            TakeWhatCame();
+        }
+
+        /// Whether it may be closed to make room: it has had its grace and sent no request whole.
+        bool IsSilentOrTrickling(Clock::time_point now) const {
+            if (now - _accepted < WaitingGrace) return false;
+            beast::error_code error;
+            return _socket.available(error) == 0 || error;
         }
 
         /// Closes a connection that is still being read, in favour of a newer one.
@@ -150,33 +178,88 @@ private:
 
         void Close() {
             beast::error_code ignored;
-            _stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
-            _stream.socket().close(ignored);
+            _timer.cancel();
+            _socket.shutdown(tcp::socket::shutdown_both, ignored);
+            _socket.close(ignored);
         }
 
     private:
+        /// Reads all that the socket holds and parses it, then waits for more.
+        void TakeWhatCame() {
+            while (true) {
+                beast::error_code error;
+                const size_t held = _socket.available(error);
+                const size_t count =
+                    error ? 0 : _socket.read_some(_buffer.prepare(std::clamp<size_t>(held, 512, LargestRead)), error);
+                if (error == asio::error::would_block || error == asio::error::try_again) break;
+                if (error) return Fail(error);
+                _buffer.commit(count);
+                if (!Parse()) return;
+            }
+            _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
+                if (error) return self->Fail(error);
+                self->TakeWhatCame();
+            });
+        }
+
+        /// Feeds the parser all that has been read; false once the request has gone to the workers or been refused.
+        bool Parse() {
+            while (_buffer.size() > 0) {
+                beast::error_code error;
+                const size_t used = _parser.put(_buffer.data(), error);
+                _buffer.consume(used);
+                if (error == http::error::need_more) break;
+                if (error) {
+                    Fail(error);
+                    return false;
+                }
+                if (_parser.is_header_done() && !_isBodyLimited && !LimitBody()) return false;
+                if (_parser.is_done()) {
+                    HandOver();
+                    return false;
+                }
+                if (used == 0) break;
+            }
+            return true;
+        }
+
+        /// With the header in, and none of the body parsed: the body may be no longer than its route takes.
+        bool LimitBody() {
+            _isBodyLimited = true;
+            const http::request<http::string_body>& header = _parser.get();
+            const size_t most = std::min(
+                LargestRequest,
+                _listener._mostBody ? _listener._mostBody(header.method_string(), PathOf(header.target())) : SIZE_MAX);
+            if (_parser.content_length().value_or(0) > most) {
+                Fail(http::error::body_limit);
+                return false;
+            }
+            _parser.body_limit(most);
+            ContinueIfAsked();
+            return true;
+        }
+
         void ContinueIfAsked() {
             if (!_parser.is_done() && beast::iequals(_parser.get()[http::field::expect], "100-continue")) {
                 static constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
                 beast::error_code ignored;
-                asio::write(_stream.socket(), asio::buffer(Continue), ignored);
+                asio::write(_socket, asio::buffer(Continue), ignored);
             }
         }
 
-        void ReadBody() {
-            http::async_read(_stream, _buffer, _parser, [self = shared_from_this()](beast::error_code error, size_t) {
-                if (error) return self->Fail(error);
-                self->StopWaiting();
-                self->_stream.expires_never();
-                self->_isHead = self->_parser.get().method() == http::verb::head;
-                asio::post(self->_listener._workers, [self, request = Received(self->_parser.release())]() mutable {
-                    std::string answer = self->_listener.Serve(request, self->_isHead);
-                    asio::post(self->_stream.get_executor(),
-                               [self = std::move(self), answer = std::move(answer)]() mutable {
-                                   self->Write(std::move(answer), /*isBodyLeft=*/false);
-                               });
-                });
-            });
+        void HandOver() {
+            StopWaiting();
+            _timer.cancel();
+            _isHead = _parser.get().method() == http::verb::head;
+            asio::post(_listener._workers,
+                       [self = shared_from_this(), request = Received(_parser.release())]() mutable {
+                           std::string answer = self->_listener.Serve(request, self->_isHead);
+                           // Taken before the handler takes `self`: the order of a call's arguments is not fixed.
+                           const auto executor = self->_socket.get_executor();
+                           asio::post(executor, [self = std::move(self), answer = std::move(answer)]() mutable {
+                               self->Write(std::move(answer), /*isBodyLeft=*/false);
+                           });
+                       });
         }
 
         void Fail(beast::error_code error) {
@@ -191,8 +274,8 @@ private:
 
         void Write(std::string answer, bool isBodyLeft) {
             _answer = std::move(answer);
-            _stream.expires_after(WriteDeadline);
-            asio::async_write(_stream, asio::buffer(_answer),
+            ExpireAfter(WriteDeadline);
+            asio::async_write(_socket, asio::buffer(_answer),
                               [self = shared_from_this(), isBodyLeft](beast::error_code error, size_t) {
                                   if (error || !isBodyLeft) return self->Close();
                                   self->Linger();
@@ -202,36 +285,45 @@ private:
         /// Takes in what the client still sends, unkept, until it sees the answer and goes.
         void Linger() {
             beast::error_code ignored;
-            _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-            _stream.expires_never();
-            _lingerTimer.expires_after(LingerDeadline);
-            _lingerTimer.async_wait([self = shared_from_this()](beast::error_code) { self->Close(); });
+            _socket.shutdown(tcp::socket::shutdown_send, ignored);
+            ExpireAfter(LingerDeadline);
             _drained = std::make_unique<std::array<char, 16384>>();
             Drain();
         }
 
         void Drain() {
-            _stream.socket().async_read_some(asio::buffer(*_drained),
-                                             [self = shared_from_this()](beast::error_code error, size_t) {
-                                                 if (!error) return self->Drain();
-                                                 self->_lingerTimer.cancel();
-                                             });
+            _socket.async_read_some(asio::buffer(*_drained),
+                                    [self = shared_from_this()](beast::error_code error, size_t) {
+                                        if (!error) return self->Drain();
+                                        self->Close();
+                                    });
+        }
+
+        /// Closes the connection unless what it is doing is done within `wait`.
+        void ExpireAfter(Clock::duration wait) {
+            _timer.expires_after(wait);
+            _timer.async_wait([self = shared_from_this()](beast::error_code error) {
+                if (!error) self->Close();
+            });
         }
 
         void StopWaiting() {
             if (!_waitingPlace) return;
             _listener._waiting.erase(*_waitingPlace);
             _waitingPlace.reset();
+            _listener.AcceptAgainIfRoom();
         }
 
         Implementation& _listener;
-        beast::tcp_stream _stream;
+        tcp::socket _socket;
+        asio::steady_timer _timer;
         beast::flat_buffer _buffer;
         http::request_parser<http::string_body> _parser;
+        bool _isBodyLimited = false;
         bool _isHead = false;
         std::string _answer;
-        asio::steady_timer _lingerTimer;
         std::unique_ptr<std::array<char, 16384>> _drained;
+        Clock::time_point _accepted;
         std::optional<std::list<Connection*>::iterator> _waitingPlace;
     };
 
@@ -252,20 +344,47 @@ private:
             if (error == asio::error::operation_aborted || !_acceptor.is_open()) return;
             if (error) {
                 // Out of files: make room and try again shortly.
-                DropOldestWaiting();
-                auto retry = std::make_shared<asio::steady_timer>(_io, AcceptRetry);
-                return retry->async_wait([this, retry](beast::error_code) { Accept(); });
+                CloseOneSilent();
+                return AcceptLater();
             }
             socket.set_option(tcp::no_delay(true), error);
             auto connection = std::make_shared<Connection>(*this, std::move(socket));
             if (CurrentFault().kind == FaultKind::Stall) {
                 SetAside(std::move(connection));
             } else {
-                if (_waiting.size() >= MostWaitingConnections) DropOldestWaiting();
                 connection->Read();
             }
-            Accept();
+            if (_waiting.size() < MostWaitingConnections || CloseOneSilent()) return Accept();
+            AcceptLater();
         });
+    }
+
+    /// Accepts again once a connection has left the waiting ones, or has become one that may go.
+    void AcceptLater() {
+        _isPaused = true;
+        _acceptRetry.expires_after(AcceptRetry);
+        _acceptRetry.async_wait([this](beast::error_code error) {
+            if (error || !_isPaused) return;
+            if (_waiting.size() < MostWaitingConnections || CloseOneSilent()) return AcceptAgainIfRoom();
+            AcceptLater();
+        });
+    }
+
+    void AcceptAgainIfRoom() {
+        if (!_isPaused || _isStopped || _waiting.size() >= MostWaitingConnections) return;
+        _isPaused = false;
+        _acceptRetry.cancel();
+        Accept();
+    }
+
+    /// Closes the oldest waiting connection that has sent no request whole in its grace; false when there is none.
+    bool CloseOneSilent() {
+        const Clock::time_point now = Clock::now();
+        const auto silent = std::ranges::find_if(
+            _waiting, [now](const Connection* connection) { return connection->IsSilentOrTrickling(now); });
+        if (silent == _waiting.end()) return false;
+        (*silent)->Drop();
+        return true;
     }
 
     /// A stalled connection is kept unread and unanswered.
@@ -273,10 +392,6 @@ private:
         _stalled.push_back(std::move(connection));
         Http::NoteSetAside();
         if (_stalled.size() > MostStalledConnections) _stalled.pop_front();
-    }
-
-    void DropOldestWaiting() {
-        if (!_waiting.empty()) _waiting.front()->Drop();
     }
 
     Fault CurrentFault() {
@@ -299,17 +414,22 @@ private:
     }
 
     Handler _handler;
+    BodyLimit _mostBody;
     /// On the listener's thread alone, oldest first.
     std::list<Connection*> _waiting;
     std::deque<std::shared_ptr<Connection>> _stalled;
+    /// Whether no connection is being accepted, until there is room.
+    bool _isPaused = false;
+    bool _isStopped = false;
     asio::io_context _io;
     asio::thread_pool _workers;
     tcp::acceptor _acceptor;
+    asio::steady_timer _acceptRetry;
     std::thread _thread;
 };
 
-HttpListener::HttpListener(int port, int workers, Handler handler)
-    : _implementation(std::make_unique<Implementation>(port, workers, std::move(handler))) {}
+HttpListener::HttpListener(int port, int workers, Handler handler, BodyLimit mostBody)
+    : _implementation(std::make_unique<Implementation>(port, workers, std::move(handler), std::move(mostBody))) {}
 
 HttpListener::~HttpListener() = default;
 

@@ -1,15 +1,36 @@
 #include "standins/server/RequestMemory.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/records/Codecs.hpp"
 
 namespace hv::standins {
 
 namespace {
 
-/// The longest id taken: the game's are 32 hexadecimal digits.
+/// The longest id kept: the game's are 32 hexadecimal digits.
 constexpr std::size_t LongestId = 64;
 
 int64_t NowSeconds() { return Clock::UtcNow().UnixSeconds(); }
+
+/// What every request's record reads of the id, read by the same reader, so that a member in another case, or spelled
+/// with escapes, is the same id to the memory as to the handler.
+struct RequestIdRecord {
+    std::optional<std::string> RequestId;
+};
+HV_RECORD(RequestIdRecord, (), (RequestId))
+
+/// False only when no member of the body can read as the id's name: it holds neither the name in any case nor an
+/// escape, through which a name may spell any letter.
+bool MayNameTheId(std::string_view body) {
+    constexpr std::string_view name = RequestMemory::Field;
+    const auto sameLetter = [](char a, char b) { return EqualsIgnoreCase({&a, 1}, {&b, 1}); };
+    return !std::ranges::search(body, name, sameLetter).empty() || body.find("\\u") != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -21,16 +42,20 @@ RequestMemory::RequestMemory(Database& database) : _database(database) {
 }
 
 std::string RequestMemory::IdOf(const std::string& body) {
-    // Most requests carry none: only those that name it are read twice.
-    if (body.find(Field) == std::string::npos) return {};
+    // Most requests carry none: only those that may name it are read twice.
+    if (!MayNameTheId(body)) return {};
+    std::optional<std::string> id;
     try {
         const Value record = Value::ParseJson(body);
-        const Value* id = record.IsObject() ? record.Find(Field) : nullptr;
-        if (!id || !id->IsString() || id->AsString().size() > LongestId) return {};
-        return id->AsString();
+        if (!record.IsObject()) return {};
+        id = FromValue<RequestIdRecord>(record).RequestId;
     } catch (const std::exception&) {
         return {};  // The handler refuses the body in its own words.
     }
+    if (id && id->size() > LongestId) {
+        throw DataError(fmt::format("{}: an id of more than {} characters", Field, LongestId));
+    }
+    return id.value_or(std::string());
 }
 
 Router::Action RequestMemory::Remembering(const ServerRequest& request, Router::Action act) {

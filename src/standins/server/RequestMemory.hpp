@@ -14,9 +14,10 @@ namespace hv::standins {
 ///
 /// The game writes what it asks a server to spend or grant into its outbox, with a request id, before the request
 /// goes, and sends it again when it never heard the answer (a lost connection, a game ended on the way). The id is the
-/// optional member `RequestId` of the request's record; a request with one is carried out once, and the same id on
-/// the same path is answered again with the first answer, whatever the request says now. A request without one (an
-/// older game) is served as it always was. Answers are kept for `KeptDays`.
+/// optional member `RequestId` of the request's record, read as the records read their members (in any case); a
+/// request with one is carried out once, and the same id on the same path is answered again with the first answer,
+/// whatever the request says now. A request without one (an older game) is served as it always was; one whose id is
+/// longer than the memory keeps is refused as malformed. Answers are kept for `KeptDays`.
 class RequestMemory {
 public:
     static constexpr int KeptDays = 30;
@@ -30,7 +31,8 @@ public:
     /// it commits or rolls back with what the request did. A request without one is left as `act`.
     Router::Action Remembering(const ServerRequest& request, Router::Action act);
 
-    /// The request id of a body: empty without one.
+    /// The request id of a body: empty without one, or when the body is no record or its id no text, which the
+    /// handler refuses in its own words. Throws DataError for an id too long to keep.
     static std::string IdOf(const std::string& body);
 
 private:

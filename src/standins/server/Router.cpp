@@ -4,17 +4,30 @@
 
 namespace hv::standins {
 
-void Router::Add(HttpMethod method, std::string path, Handler handler) {
-    AddPrepared(method, std::move(path), [handler = std::move(handler)](const ServerRequest& request) -> Action {
-        return [&handler, &request]() -> Finish {
-            auto answer = std::make_shared<ServerAnswer>(handler(request));
-            return [answer] { return std::move(*answer); };
-        };
-    });
+void Router::Add(HttpMethod method, std::string path, Handler handler, size_t mostBody) {
+    AddPrepared(
+        method, std::move(path),
+        [handler = std::move(handler)](const ServerRequest& request) -> Action {
+            return [&handler, &request]() -> Finish {
+                auto answer = std::make_shared<ServerAnswer>(handler(request));
+                return [answer] { return std::move(*answer); };
+            };
+        },
+        mostBody);
 }
 
-void Router::AddPrepared(HttpMethod method, std::string path, Preparer prepare) {
-    _routes.push_back({method, std::move(path), std::move(prepare)});
+void Router::AddPrepared(HttpMethod method, std::string path, Preparer prepare, size_t mostBody) {
+    _routes.push_back({method, std::move(path), std::move(prepare), mostBody});
+}
+
+const Router::Route* Router::Find(std::string_view methodName, std::string_view path) const {
+    const auto method = methodName == "HEAD" ? HttpMethod::GET : ParseEnum<HttpMethod>(methodName);
+    const Route* best = nullptr;
+    for (const Route& route : _routes) {
+        const bool takesPath = route.path.ends_with('/') ? path.starts_with(route.path) : path == route.path;
+        if (route.method == method && takesPath && (!best || route.path.size() > best->path.size())) best = &route;
+    }
+    return best;
 }
 
 std::vector<std::string> Router::Paths(HttpMethod method) const {
@@ -26,15 +39,13 @@ std::vector<std::string> Router::Paths(HttpMethod method) const {
 }
 
 Router::Action Router::Prepare(const ServerRequest& request) const {
-    const auto method = request.method == "HEAD" ? HttpMethod::GET : ParseEnum<HttpMethod>(request.method);
-    const Route* best = nullptr;
-    for (const Route& route : _routes) {
-        const bool takesPath =
-            route.path.ends_with('/') ? request.path.starts_with(route.path) : request.path == route.path;
-        if (route.method == method && takesPath && (!best || route.path.size() > best->path.size())) best = &route;
-    }
-    if (best) return best->prepare(request);
+    if (const Route* route = Find(request.method, request.path)) return route->prepare(request);
     return [] { return [] { return Failure(404, "Not found"); }; };
+}
+
+size_t Router::MostBody(std::string_view method, std::string_view path) const {
+    const Route* route = Find(method, path);
+    return route ? route->mostBody : BodyLimit::Record;
 }
 
 ServerAnswer Router::Failure(int httpStatus, std::string message) {

@@ -23,6 +23,19 @@ public:
     NotThePlayers() : Refusal("The request is not the player's") {}
 };
 
+/// The longest body that a route reads, declared with the route. A body whose length passes it is refused before it is
+/// read, and one sent in chunks as soon as it passes it, so that what a request can make the servers hold stays within
+/// what the game sends.
+struct BodyLimit {
+    /// Any record of the game but a report of its levels: a few kilobytes at most.
+    static constexpr size_t Record = 64 << 10;
+    /// A report of the progress, or of levels won: 10,000 levels at most, some 1.1 MiB when every number is at its
+    /// largest.
+    static constexpr size_t Levels = 4 << 20;
+    /// A file of the testers' stores: a log, a published level, a sheet.
+    static constexpr size_t File = 16 << 20;
+};
+
 /// The endpoints of the servers. Handlers run on the servers' threads, each in a transaction: they must touch nothing
 /// of the game. One that throws DataError is answered with 400.
 class Router {
@@ -34,7 +47,7 @@ public:
     using Action = std::function<Finish()>;
 
     /// A path that ends in "/" also takes everything below it that has no longer route. GET answers HEAD too.
-    void Add(HttpMethod method, std::string path, Handler handler);
+    void Add(HttpMethod method, std::string path, Handler handler, size_t mostBody = BodyLimit::Record);
 
     /// A record in, a record out:
     ///
@@ -44,27 +57,33 @@ public:
     ///
     /// The record is read before the transaction, and the answer written after it.
     template <class Request, class Function>
-    void Post(const persistence::Endpoint& endpoint, Function handler) {
-        AddPrepared(HttpMethod::POST, endpoint.FullPath(), [handler](const ServerRequest& received) -> Action {
-            auto request = std::make_shared<const Request>(FromValue<Request>(ParseRecord(received.body)));
-            return [handler, request]() -> Finish {
-                if constexpr (std::is_void_v<decltype(handler(*request))>) {
-                    handler(*request);
-                    return &Success;
-                } else {
-                    return [response = handler(*request)] { return ServerAnswer{.body = ToJson(response)}; };
-                }
-            };
-        });
+    void Post(const persistence::Endpoint& endpoint, Function handler, size_t mostBody = BodyLimit::Record) {
+        AddPrepared(
+            HttpMethod::POST, endpoint.FullPath(),
+            [handler](const ServerRequest& received) -> Action {
+                auto request = std::make_shared<const Request>(FromValue<Request>(ParseRecord(received.body)));
+                return [handler, request]() -> Finish {
+                    if constexpr (std::is_void_v<decltype(handler(*request))>) {
+                        handler(*request);
+                        return &Success;
+                    } else {
+                        return [response = handler(*request)] { return ServerAnswer{.body = ToJson(response)}; };
+                    }
+                };
+            },
+            mostBody);
     }
 
     /// Reads the request, before its transaction, and gives what it does inside it.
     using Preparer = std::function<Action(const ServerRequest&)>;
     /// A route that reads its request and writes its answer outside the transaction, as Post does.
-    void AddPrepared(HttpMethod method, std::string path, Preparer prepare);
+    void AddPrepared(HttpMethod method, std::string path, Preparer prepare, size_t mostBody = BodyLimit::Record);
 
     /// Reads the request, outside any transaction, and gives what it does; 404 when no route takes it.
     Action Prepare(const ServerRequest& request) const;
+    /// The longest body that the route of a request takes, from its method and decoded path alone, before its body is
+    /// read. A request that no route takes may bring a record.
+    size_t MostBody(std::string_view method, std::string_view path) const;
     /// All of it at once, in whatever transaction the caller holds.
     ServerAnswer Answer(const ServerRequest& request) const { return Prepare(request)()(); }
     /// The paths of the routes that take the method, in the order in which they were added.
@@ -80,7 +99,11 @@ private:
         HttpMethod method;
         std::string path;
         Preparer prepare;
+        size_t mostBody;
     };
+
+    /// The route that takes a request, or null.
+    const Route* Find(std::string_view method, std::string_view path) const;
 
     std::vector<Route> _routes;
 };

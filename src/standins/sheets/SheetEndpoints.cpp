@@ -112,15 +112,19 @@ void AddSheetEndpoints(Router& router, ServerState& state) {
         return Read(*book, sheet, rest.substr(slash + 8));
     });
 
-    router.Add(HttpMethod::POST, Prefix, [&database, book](const ServerRequest& request) -> ServerAnswer {
-        if (!Authorized(database, request)) return ErrorAnswer(401, "Request had invalid authentication credentials.");
-        const std::string rest = request.path.substr(std::string_view(Prefix).size());
-        constexpr std::string_view batch = "/values:batchUpdate";
-        if (!rest.ends_with(batch)) return ErrorAnswer(404, "Requested entity was not found.");
-        const std::string sheet = rest.substr(0, rest.size() - batch.size());
-        if (!book->HasSheet(sheet)) return ErrorAnswer(404, "Requested entity was not found.");
-        return BatchUpdate(*book, sheet, request.body);
-    });
+    router.Add(
+        HttpMethod::POST, Prefix,
+        [&database, book](const ServerRequest& request) -> ServerAnswer {
+            if (!Authorized(database, request))
+                return ErrorAnswer(401, "Request had invalid authentication credentials.");
+            const std::string rest = request.path.substr(std::string_view(Prefix).size());
+            constexpr std::string_view batch = "/values:batchUpdate";
+            if (!rest.ends_with(batch)) return ErrorAnswer(404, "Requested entity was not found.");
+            const std::string sheet = rest.substr(0, rest.size() - batch.size());
+            if (!book->HasSheet(sheet)) return ErrorAnswer(404, "Requested entity was not found.");
+            return BatchUpdate(*book, sheet, request.body);
+        },
+        BodyLimit::File);
 }
 
 }  // namespace hv::standins

@@ -414,6 +414,22 @@ TEST_F(ClanManager, ALifeWhoseCommitTheDiskFailedToTakeStaysInTheOutboxAndIsGran
     EXPECT_TRUE(LifeRequests(ana).empty()) << "collected";
 }
 
+TEST_F(ClanManager, AKeptGrantThatCannotBeReadIsDroppedAtTheStartWithNoGrant) {
+    Profile ana("ana-unreadable", 331);
+    Register(ana);
+    persistence::OutboxSaveDTO kept;
+    for (const std::string request : {"{", "[]", "7", "null"}) kept.Entries.push_back({request, "team.life", request});
+    kept.Entries.push_back({"help", "team.help", "\"text\""});
+    ana.outbox.ApplySaveDTO(kept);
+    const int lives = ana.lives.count;
+    const int coins = ana.inventory.coins;
+    ana.hub.Init();
+    Settle();
+    EXPECT_TRUE(ana.outbox.Waiting().empty());
+    EXPECT_EQ(ana.lives.count, lives);
+    EXPECT_EQ(ana.inventory.coins, coins);
+}
+
 TEST_F(ClanManager, KeepsTheGamesNicknameOnTheServerInBase64) {
     Profile ana("nick-user", 501);
     ana.player.nickname = "Ana\u00efs Weltenbummlerin";

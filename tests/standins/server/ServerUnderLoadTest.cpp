@@ -3,13 +3,15 @@
 #include <sys/resource.h>
 
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "standins/server/Router.hpp"
 #include "tests/standins/ServerProgram.hpp"
 #include "tools/load/LoadPlayer.hpp"
 
 namespace hv::test {
 namespace {
 
-using persistence::ServerConstants::USER_CREATE_V2;
+using namespace persistence::ServerConstants;
+using standins::BodyLimit;
 
 /// Connections of this program that it closes when it goes.
 class Connections {
@@ -34,6 +36,47 @@ bool AllowFiles(rlim_t wanted) {
     limit.rlim_cur = std::max(limit.rlim_cur, std::min(wanted, limit.rlim_max));
     return ::setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= wanted;
 }
+
+/// The status of each connection's answer, or -1 where none came, waiting for all side by side.
+std::vector<int> StatusesOf(const std::vector<int>& connections, std::chrono::seconds patience) {
+    std::vector<std::string> answers(connections.size());
+    std::vector<pollfd> open;
+    open.reserve(connections.size());
+    for (const int connection : connections) open.push_back({.fd = connection, .events = POLLIN});
+    const auto end = std::chrono::steady_clock::now() + patience;
+    for (size_t left = open.size(); left > 0 && std::chrono::steady_clock::now() < end;) {
+        if (::poll(open.data(), open.size(), 1000) <= 0) continue;
+        for (size_t index = 0; index < open.size(); ++index) {
+            if (open[index].fd < 0 || open[index].revents == 0) continue;
+            char buffer[4096];
+            const ssize_t count = ::recv(open[index].fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (count > 0) {
+                answers[index].append(buffer, static_cast<size_t>(count));
+            } else if (count == 0 || errno != EAGAIN) {
+                open[index].fd = -1;
+                --left;
+            }
+        }
+    }
+    std::vector<int> statuses;
+    statuses.reserve(answers.size());
+    for (const std::string& answer : answers)
+        statuses.push_back(answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : -1);
+    return statuses;
+}
+
+/// Whether freed memory stays with the process on purpose, as the address sanitizer's allocator keeps it to catch its
+/// later use.
+constexpr bool IsFreedMemoryHeldBack() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+int PortOf(const ServerProgram& server) { return std::stoi(server.Url().substr(server.Url().rfind(':') + 1)); }
 
 bool IsClosedByPeer(int connection) {
     char byte = 0;
@@ -77,6 +120,73 @@ TEST(ServerUnderLoad, SlowAndSilentClientsHoldUpNoOtherPlayer) {
     EXPECT_TRUE(IsClosedByPeer(silent.All().back()));
 }
 
+TEST(ServerUnderLoad, ClientsThatSendAHeaderAndHalfABodyHoldUpNoOtherPlayer) {
+    if (!AllowFiles(400)) GTEST_SKIP() << "this machine gives a process fewer than 400 files";
+    const ServerProgram server({});
+    Connections halfSent;
+    const std::string body = R"({"id": "half-sent", "padding": ")" + std::string(1000, ' ') + R"("})";
+    const std::string request = "POST " + USER_CREATE_V2.FullPath() +
+                                " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+                                "\r\n\r\n" + body.substr(0, body.size() / 2);
+    // More of them than the server has workers, and no more of their bodies comes while they stay.
+    for (int count = 0; count < 200; ++count) {
+        const int connection = halfSent.Add(server.Connect());
+        ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    ASSERT_EQ(halfSent.All().size(), 200u);
+
+    EXPECT_EQ(server.Post(USER_CREATE_V2.FullPath(), {}, R"({"id": "player"})", std::chrono::seconds(60)), 200);
+    // Each is closed once its deadline has passed, however much of it came.
+    for (int wait = 0; wait < 600 && !IsClosedByPeer(halfSent.All().back()); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(IsClosedByPeer(halfSent.All().back()));
+}
+
+TEST(ServerUnderLoad, AnswersEveryRequestOfABurstOfPlayersPastTheConnectionsThatMayWait) {
+    if (!AllowFiles(2200)) GTEST_SKIP() << "this machine gives a process fewer than 2,200 files";
+    const ServerProgram server({});
+    // Twice as many players as connections may wait to be read connect at once, and each then sends its whole request:
+    // the server takes them all in before it has read one.
+    Connections players;
+    for (int count = 0; count < 2000; ++count) players.Add(server.Connect(std::chrono::seconds(60)));
+    ASSERT_EQ(players.All().size(), 2000u);
+    const std::string request = "GET " + TIME.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    for (const int connection : players.All()) ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+
+    const std::vector<int> statuses = StatusesOf(players.All(), std::chrono::seconds(60));
+    EXPECT_EQ(std::ranges::count(statuses, 200), 2000);
+}
+
+TEST(ServerUnderLoad, RefusesABodyLongerThanItsRouteTakesBeforeReadingIt) {
+    const ServerProgram server({});
+    struct Case {
+        std::string path;
+        size_t length;
+        bool isRefused;
+    };
+    const Case cases[] = {
+        {TOP_SCORES_SET_NICKNAME.FullPath(), BodyLimit::Record, false},
+        {TOP_SCORES_SET_NICKNAME.FullPath(), BodyLimit::Record + 1, true},
+        {COMPLETE_LEVEL.FullPath(), BodyLimit::Levels, false},
+        {COMPLETE_LEVEL.FullPath(), BodyLimit::Levels + 1, true},
+        {SEND_ALL_PROGRESS.FullPath(), BodyLimit::Levels + 1, true},
+        {"/no/such/route", BodyLimit::Record + 1, true},
+    };
+    for (const Case& each : cases) {
+        Connections connections;
+        const int connection = connections.Add(server.Connect());
+        const std::string head = "POST " + each.path +
+                                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(each.length) +
+                                 "\r\n\r\n";
+        ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+        // None of the body goes: a refusal comes at once, and a body that the route takes is waited for.
+        pollfd answer{.fd = connection, .events = POLLIN};
+        EXPECT_EQ(::poll(&answer, 1, each.isRefused ? 10'000 : 500), each.isRefused ? 1 : 0)
+            << each.path << " " << each.length;
+        if (each.isRefused) EXPECT_EQ(ServerProgram::StatusOf(connection), 413) << each.path;
+    }
+}
+
 TEST(ServerUnderLoad, RefusesAChunkedBodyAsSoonAsItPassesTheLimit) {
     const ServerProgram server({});
     const size_t idleMemory = server.ResidentBytes();
@@ -88,7 +198,7 @@ TEST(ServerUnderLoad, RefusesAChunkedBodyAsSoonAsItPassesTheLimit) {
         "POST " + USER_CREATE_V2.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
     ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
 
-    // The limit is 16 MiB; a server that read the whole body would take it all in and answer at its end.
+    // The route takes a record; a server that read the whole body would take it all in and answer at its end.
     const std::string chunk = "100000\r\n" + std::string(1 << 20, ' ') + "\r\n";
     int sentMiB = 0;
     pollfd answer{.fd = connection, .events = POLLIN};
@@ -102,20 +212,50 @@ TEST(ServerUnderLoad, RefusesAChunkedBodyAsSoonAsItPassesTheLimit) {
 }
 
 TEST(ServerUnderLoad, GivesBackTheMemoryOfLargeReportsOnceTheyAreAnswered) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose, to catch its later use";
-#endif
-#endif
+    if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
     const ServerProgram server({});
-    const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+    const int port = PortOf(server);
     load::LoadPlayer player(port, "uploader", 7);
     ASSERT_TRUE(player.Start());
     const size_t idleMemory = server.ResidentBytes();
-    // Reports of 5 MiB, each answered by whichever worker is free: one that kept what it read would hold it for good.
-    for (int count = 0; count < 24; ++count) player.Upload(5 << 20);
+    // The largest reports, each answered by whichever worker is free: one that kept what it read would hold it for
+    // good.
+    for (int count = 0; count < 24; ++count) player.Upload(BodyLimit::Levels);
     for (const auto& [kind, tally] : player.Counted()) EXPECT_EQ(tally.failures, 0) << kind;
     EXPECT_LT(server.ResidentBytes(), idleMemory + (128 << 20));
+}
+
+TEST(ServerUnderLoad, HoldsNoMoreMemoryAfterLargeBodiesWhateverCameBefore) {
+    if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
+    const ServerProgram server({});
+    const int port = PortOf(server);
+    std::vector<std::unique_ptr<load::LoadPlayer>> uploaders;
+    for (uint32_t seed = 0; seed < 16; ++seed) {
+        uploaders.push_back(std::make_unique<load::LoadPlayer>(port, "uploader-" + std::to_string(seed), seed));
+        ASSERT_TRUE(uploaders.back()->Start());
+    }
+    // A large block freed first used to leave the later ones on the heaps of the workers, which keep them: the
+    // nickname is refused before it is read, but a log without its token is read whole and then refused.
+    const std::string nickname = R"({"id": "uploader-0", "n": ")" + std::string(10 << 20, 'x') + R"("})";
+    EXPECT_EQ(server.Post(TOP_SCORES_SET_NICKNAME.FullPath(), {}, nickname), 413);
+    EXPECT_EQ(server.Post("/2/files/upload", {R"(Dropbox-API-Arg: {"path": "/log.txt", "mode": "add"})"},
+                          std::string(BodyLimit::File, 'x')),
+              401);
+
+    // 128 of the largest reports, 16 at a time.
+    std::vector<std::thread> sending;
+    sending.reserve(uploaders.size());
+    for (auto& uploader : uploaders) {
+        sending.emplace_back([&uploader] {
+            for (int count = 0; count < 8; ++count) uploader->Upload(BodyLimit::Levels);
+        });
+    }
+    for (std::thread& each : sending) each.join();
+    for (const auto& uploader : uploaders) {
+        const load::Tally& uploads = uploader->Counted().at("upload");
+        EXPECT_EQ(uploads.failures, 0) << uploads.firstFailure;
+    }
+    EXPECT_LT(server.ResidentBytes(), size_t{300} << 20);
 }
 
 }  // namespace

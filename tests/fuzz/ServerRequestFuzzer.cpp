@@ -1,0 +1,170 @@
+// Whatever a client sends the servers over their socket, a request of any endpoint, well formed or not, with its
+// player's secret, with none, with another player's or with one made of its own bytes, the servers answer it and go on:
+// no request makes them fail (500), and an answer in JSON is JSON. The first byte picks the secret; in the rest, "$ID"
+// and "$DID" stand for the player's id and device id, and a Content-Length that was the body's stays the body's.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Strings.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/net/ServerSecret.hpp"
+#include "platform/records/Value.hpp"
+#include "standins/composition/StandInServers.hpp"
+
+namespace {
+
+using namespace hv;
+
+constexpr char PlayerId[] = "fuzz-traveller";
+/// The player's, and another player's: each binds its device at its first request.
+constexpr char Secret[] = "5f1e0c8a2b7d4e6f9a3c1b2d4e6f8a0c";
+constexpr char OtherSecret[] = "a0c8f6e4d2b1c3a9f6e4d7b2a8c0e1f5";
+constexpr std::size_t LongestOwnSecret = 40;
+/// Long enough for the largest request that the inputs hold, short enough that a stalled one is found.
+constexpr int AnswerSeconds = 20;
+
+enum class SecretKind { Right, Absent, Wrong, OfTheInput, Count };
+
+/// Sends the bytes, ends the request, and reads the answer until the server closes the connection.
+std::string Exchange(int port, std::string_view request) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (socket < 0) std::abort();
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) std::abort();
+    const timeval timeout{.tv_sec = AnswerSeconds, .tv_usec = 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    for (std::size_t sent = 0; sent < request.size();) {
+        const ssize_t wrote = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (wrote <= 0) break;  // The server may close on a head it refuses, before the body is sent.
+        sent += static_cast<std::size_t>(wrote);
+    }
+    ::shutdown(socket, SHUT_WR);
+    std::string answer;
+    char buffer[16384];
+    while (true) {
+        const ssize_t read = ::recv(socket, buffer, sizeof buffer, 0);
+        if (read <= 0) break;
+        answer.append(buffer, static_cast<std::size_t>(read));
+    }
+    ::close(socket);
+    return answer;
+}
+
+std::string Post(std::string_view path, std::string_view secret, std::string_view body) {
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n{}: {}\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        path, ServerSecret::Header, secret, body.size(), body);
+}
+
+std::string_view BodyOf(std::string_view answer) {
+    const std::size_t end = answer.find("\r\n\r\n");
+    return end == answer.npos ? std::string_view() : answer.substr(end + 4);
+}
+
+class Servers {
+public:
+    Servers() {
+        Clock::UseRealTime();
+        static const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / fmt::format("halvane-fuzz-servers-{}", ::getpid());
+        std::filesystem::remove_all(folder);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+        // Left running to the end of the process, whose exit takes no care of the servers' threads.
+        _servers = new standins::StandInServers({.folder = folder, .port = 0, .workers = 4});
+        _port = std::stoi(_servers->Url().substr(_servers->Url().rfind(':') + 1));
+        const std::string path = "/halvane2/v1.0.1/user/create";
+        const Value created =
+            Value::ParseJson(BodyOf(Exchange(_port, Post(path, Secret, fmt::format(R"({{"id":"{}"}})", PlayerId)))));
+        _deviceId = std::to_string(created["did"].AsInt64());
+        Exchange(_port, Post(path, OtherSecret, R"({"id":"fuzz-other"})"));
+    }
+
+    void Answer(const uint8_t* data, std::size_t size) const {
+        if (size == 0) return;
+        const auto secret = static_cast<SecretKind>(data[0] % static_cast<int>(SecretKind::Count));
+        const std::string input(data + 1, data + size);
+        const std::string request = WithSecret(WithPlayer(input), secret, input);
+        const std::string answer = Exchange(_port, request);
+        Check(request, answer);
+    }
+
+private:
+    /// The player's ids in place of their stand-ins, with the body's length kept when the head gave it.
+    std::string WithPlayer(const std::string& input) const {
+        const auto replaced = [&](std::string_view text) {
+            return ReplaceAll(ReplaceAll(text, "$DID", _deviceId), "$ID", PlayerId);
+        };
+        const std::size_t end = input.find("\r\n\r\n");
+        if (end == input.npos) return replaced(input);
+        const std::string head = input.substr(0, end + 4);
+        const std::string body = replaced(input.substr(end + 4));
+        const std::string length = fmt::format("Content-Length: {}\r\n", input.size() - end - 4);
+        const std::size_t at = head.find(length);
+        if (at == head.npos) return replaced(head) + body;
+        return replaced(head.substr(0, at)) + fmt::format("Content-Length: {}\r\n", body.size()) +
+               replaced(head.substr(at + length.size())) + body;
+    }
+
+    static std::string WithSecret(std::string request, SecretKind kind, std::string_view input) {
+        std::string secret;
+        switch (kind) {
+            case SecretKind::Right: secret = Secret; break;
+            case SecretKind::Wrong: secret = OtherSecret; break;
+            case SecretKind::OfTheInput:
+                secret = input.substr(input.size() - std::min(input.size(), LongestOwnSecret));
+                break;
+            case SecretKind::Absent:
+            case SecretKind::Count: break;
+        }
+        const std::size_t line = request.find("\r\n");
+        if (kind == SecretKind::Absent || line == request.npos) return request;
+        return request.insert(line + 2, fmt::format("{}: {}\r\n", ServerSecret::Header, secret));
+    }
+
+    static void Check(const std::string& request, const std::string& answer) {
+        if (!answer.starts_with("HTTP/1.1 ") || answer.size() < 12) return;  // Closed unanswered, as a refusal may be.
+        const int status = std::atoi(answer.substr(9, 3).c_str());
+        const std::string_view head = std::string_view(answer).substr(0, answer.size() - BodyOf(answer).size());
+        bool isBroken = status >= 500 && status != 503;
+        if (!isBroken && ToLowerAscii(head).find("content-type: application/json") != std::string::npos &&
+            !BodyOf(answer).empty()) {
+            try {
+                Value::ParseJson(BodyOf(answer));
+            } catch (const std::exception&) {
+                isBroken = true;
+            }
+        }
+        if (!isBroken) return;
+        std::fprintf(stderr, "The request\n%s\nwas answered\n%s\n", request.c_str(), answer.c_str());
+        std::abort();
+    }
+
+    standins::StandInServers* _servers = nullptr;
+    int _port = 0;
+    std::string _deviceId;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const Servers servers;
+    servers.Answer(data, size);
+    return 0;
+}
