@@ -63,6 +63,11 @@ Accounts::Accounts(Database& database, PlayerSecrets& secrets) : _database(datab
     database.Run("CREATE TABLE IF NOT EXISTS socials (network TEXT, id TEXT, did INTEGER, PRIMARY KEY (network, id))");
     database.Run("CREATE TABLE IF NOT EXISTS documents (did INTEGER, name TEXT, json TEXT, PRIMARY KEY (did, name))");
     database.Run("CREATE TABLE IF NOT EXISTS levels (did INTEGER, level INTEGER, json TEXT, PRIMARY KEY (did, level))");
+    // A device's players, a device's social accounts, and a friend's levels by the friend's id in the social network
+    // alone. Made here on a database from before them as well.
+    database.Run("CREATE INDEX IF NOT EXISTS players_by_device ON players (did)");
+    database.Run("CREATE INDEX IF NOT EXISTS socials_by_device ON socials (did, network)");
+    database.Run("CREATE INDEX IF NOT EXISTS socials_by_id ON socials (id)");
     // A later holder of a device, or of its player, on an earlier server had it on the word of the account that the
     // device is linked to: it holds it while it is signed in to that account.
     secrets.SettleEarlierHolds([&database](const std::string& subject) -> std::string {

@@ -7,6 +7,7 @@
 
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/wire/ProgressRecords.hpp"
+#include "contracts/persistence/wire/TeamEventRecords.hpp"
 #include "contracts/persistence/wire/TopScoresRecords.hpp"
 #include "contracts/persistence/wire/UserRecords.hpp"
 #include "framework/util/CryptoHelper.hpp"
@@ -26,6 +27,14 @@ constexpr int MostLevels = 10'000;
 
 std::string TeamPath(std::string_view path) { return Endpoint{Server::Game, path}.FullPath(); }
 std::string ChatPath(std::string_view path) { return Endpoint{Server::Chat, path}.FullPath(); }
+
+/// The id of the running round in an answer that lists the events, or 0.
+int64_t RunningEvent(const Value& answer) {
+    const Value* events = answer.IsNull() ? nullptr : answer.Find("Events");
+    if (!events || !events->IsArray() || events->Items().empty()) return 0;
+    const Value* id = events->Items().front().Find("EventId");
+    return id && id->IsInteger() ? id->AsInt64() : 0;
+}
 
 }  // namespace
 
@@ -101,7 +110,17 @@ bool LoadPlayer::Start() {
     Ask("user/name/set", TOP_SCORES_SET_NICKNAME.FullPath(), ToJson(SetNickNameRequestDTO{{_id, _deviceId}, name}));
     if (AskTeam("cns/player/create", "v1/cns/player/create", Value::Of({{"pl", Value::Of({{"n", name}})}})).IsNull())
         return false;
-    return JoinATeam();
+    if (!JoinATeam()) return false;
+    // The team tournament and the royal rush that are running, as the game asks once it has started.
+    const RequestDTOBase self{_id, _deviceId};
+    _tournament = RunningEvent(Ask("topteam/active/get", TOP_TEAM_EVENT_ACTIVE.FullPath(),
+                                   ToJson(TopTeamGetEventsAvailabilityRequestDTO{self})));
+    _rush = RunningEvent(Ask("royalrush/status/get", ROYAL_RUSH_EVENT_ACTIVE.FullPath(),
+                             ToJson(RoyalRushGetEventsAvailabilityRequestDTO{self})));
+    // And the prizes of the golden ticket and the tournaments that have ended.
+    Ask("tsevent/rewards/get", TOP_SCORES_GET_REWARDS.FullPath(), ToJson(TopScoresGetRewardsStatusRequestDTO{self}));
+    Ask("topteam/rewards/get", TOP_TEAM_REWARD_STATUS_GET.FullPath(), ToJson(TopTeamGetRewardStatusRequestDTO{self}));
+    return _tournament > 0 && _rush > 0;
 }
 
 bool LoadPlayer::JoinATeam() {
@@ -142,16 +161,16 @@ void LoadPlayer::Upload(size_t bytes) {
 void LoadPlayer::Step() {
     const RequestDTOBase self{_id, _deviceId};
     const int roll = static_cast<int>(_random() % 100);
-    if (roll < 30) {
+    if (roll < 27) {
         _level = std::min(_level + 1, HighestLevel);
         const CompletedLevelDTO level{.LevelNumber = _level,
                                       .BestScore = static_cast<int>(1000 + _random() % 5000),
                                       .StarsCount = 1 + static_cast<int>(_random() % 3)};
         Ask("progress/levels/put", COMPLETE_LEVEL.FullPath(),
             ToJson(CompleteLevelRequestDTO{{self, std::nullopt}, {level}}));
-    } else if (roll < 36) {
+    } else if (roll < 32) {
         Ask("progress/all/get", GET_ALL_PROGRESS.FullPath(), ToJson(self));
-    } else if (roll < 46) {
+    } else if (roll < 41) {
         const Value events = Ask("tsevent/active/get", TOP_SCORES_GET_PROGRESS.FullPath(),
                                  ToJson(TopScoresGetEventsAvailabilityRequestDTO{self}));
         const Value* list = events.IsNull() ? nullptr : events.Find("Events");
@@ -167,20 +186,64 @@ void LoadPlayer::Step() {
             league.EventId = event;
             Ask("tsevent/league/get", TOP_SCORES_GET_LEAGUES.FullPath(), ToJson(league));
         }
-    } else if (roll < 70) {
+    } else if (roll < 61) {
         Ask("chat/message/get", ChatPath("message/get"), Value::Of({{"tkn", _chatToken}, {"st", 0}}).ToJson());
-    } else if (roll < 80) {
+    } else if (roll < 69) {
         Ask("chat/message/send", ChatPath("message/send"),
             Value::Of({{"tkn", _chatToken}, {"m", "Who has a life to spare? " + std::to_string(_random() % 1000)}})
                 .ToJson());
-    } else if (roll < 86) {
+    } else if (roll < 74) {
         AskTeam("cns/clan/get", "v1/cns/clan/get", Value::Of({{"cn", "a"}, {"_pg", Value::Of({{"s", 20}, {"n", 1}})}}));
-    } else if (roll < 94) {
+    } else if (roll < 80) {
         AskTeam("cns/clan/members/get", "v1/cns/clan/members/get", Value::Of({{"cid", _team}}));
-    } else if (roll < 97) {
+    } else if (roll < 82) {
         AskTeam("cns/system/info", "v1/cns/system/info", Value::Object{});
-    } else {
+    } else if (roll < 84) {
         AskTeam("cns/top/player/get", "v1/cns/top/player/get", Value::Object{});
+    } else if (roll < 92) {
+        TeamEvent(roll - 84);
+    } else {
+        RoyalRush(roll - 92);
+    }
+}
+
+void LoadPlayer::TeamEvent(int roll) {
+    const RequestDTOBase self{_id, _deviceId};
+    if (roll < 4) {
+        TopTeamTournamentGetRequestDTO standings{self};
+        standings.EventId = _tournament;
+        Ask("topteam/tournament/get", TOP_TEAM_TOURNAMENT_GET.FullPath(), ToJson(standings));
+    } else if (roll < 7) {
+        TopTeamLeagueGetRequestDTO members{self};
+        members.EventId = _tournament;
+        Ask("topteam/league/get", TOP_TEAM_LEAGUE_GET.FullPath(), ToJson(members));
+    } else {
+        TopTeamItemsPutRequestDTO stars{self};
+        stars.EventId = _tournament;
+        stars.ItemsCount = 1 + static_cast<int>(_random() % 3);
+        Ask("topteam/items/put", TOP_TEAM_ITEMS_PUT.FullPath(), ToJson(stars));
+    }
+}
+
+void LoadPlayer::RoyalRush(int roll) {
+    const RequestDTOBase self{_id, _deviceId};
+    if (roll < 1) {
+        Ask("royalrush/status/get", ROYAL_RUSH_EVENT_ACTIVE.FullPath(),
+            ToJson(RoyalRushGetEventsAvailabilityRequestDTO{self}));
+    } else if (roll < 4) {
+        RoyalRushLeaderboardGetRequestDTO group{self};
+        group.EventId = _rush;
+        Ask("royalrush/leaderboard/get", ROYAL_RUSH_GET_LEADERBOARD.FullPath(), ToJson(group));
+    } else if (roll < 7) {
+        RoyalRushPositionGetRequestDTO place{self};
+        place.EventId = _rush;
+        Ask("royalrush/position/get", ROYAL_RUSH_POSITION_GET.FullPath(), ToJson(place));
+    } else {
+        RoyalRushItemsPutRequestDTO points{self};
+        points.EventId = _rush;
+        points.Result = {
+            .ItemsCount = 1, .CurrentLevel = std::max(_level, 1), .Stars = 1 + static_cast<int>(_random() % 3)};
+        Ask("royalrush/items/put", ROYAL_RUSH_ITEMS_PUT.FullPath(), ToJson(points));
     }
 }
 

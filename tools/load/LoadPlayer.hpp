@@ -25,7 +25,8 @@ using Tallies = std::map<std::string, Tally>;
 
 /// One player of a shared server, asking as the game asks: it makes itself a player, names itself, registers with the
 /// team server and joins a team (founding one when none has room), and then plays, one request at a time, a mix of
-/// levels won, progress read, the golden ticket's league, team search and members, and its team's chat.
+/// levels won, progress read, the golden ticket's league, team search and members, its team's chat, the team
+/// tournament's standings and members, and the royal rush's group and place.
 class LoadPlayer {
 public:
     /// `port` is a server's on the loopback interface.
@@ -50,6 +51,9 @@ private:
     /// A request of the team server, which names the player in its record.
     Value AskTeam(const std::string& kind, std::string_view path, Value request);
     bool JoinATeam();
+    /// A request of the team tournament, `roll` 0 to 7, or of the royal rush.
+    void TeamEvent(int roll);
+    void RoyalRush(int roll);
 
     std::unique_ptr<Client> _client;
     std::string _id;
@@ -59,6 +63,8 @@ private:
     int _level = 0;
     int _uploads = 0;
     int64_t _team = 0;
+    int64_t _tournament = 0;
+    int64_t _rush = 0;
     std::mt19937 _random;
     Tallies _tallies;
 };

@@ -7,6 +7,7 @@
 #include "framework/util/CryptoHelper.hpp"
 #include "standins/clans/ClanStore.hpp"
 #include "standins/composition/StandInServers.hpp"
+#include "standins/game/GameEndpoints.hpp"
 
 namespace hv::load {
 
@@ -14,6 +15,33 @@ namespace {
 
 constexpr int LevelsEach = 20;
 constexpr int64_t FirstDeviceId = 3'000'000'000;
+/// The rounds of each event that every player took part in before the running one.
+constexpr int PastRounds = 4;
+
+/// Every player's part in the running round of the golden ticket, the team tournament and the royal rush and in the
+/// rounds before, with the prizes of those claimed.
+void FillEvents(standins::Database& database, int player, int64_t deviceId, int64_t team) {
+    const int64_t ticket = standins::RunningGoldenTicket();
+    const int64_t tournament = standins::RunningTournament();
+    const int64_t rush = standins::RunningRush();
+    for (int64_t back = PastRounds; back >= 0; --back) {
+        const int claimed = back > 0 ? 1 : 0;
+        database.Run("INSERT INTO tsevent_players (event, did, tickets, joined, reached) VALUES (?, ?, ?, ?, 0)",
+                     {ticket - back, deviceId, 1 + player % 40, player});
+        if (team > 0) {
+            database.Run("INSERT INTO topteam_items VALUES (?, ?, ?, ?)",
+                         {tournament - back, deviceId, team, 1 + player % 30});
+            database.Run("INSERT INTO topteam_ledger VALUES (?, ?, ?, ?)",
+                         {tournament - back, deviceId, team, claimed});
+        }
+        database.Run("INSERT INTO royalrush_scores VALUES (?, ?, ?, ?, ?)",
+                     {rush - back, deviceId, 10 * (1 + player % 50), 1 + player % 30, LevelsEach});
+        if (back > 0) {
+            database.Run("INSERT INTO tsevent_ledger VALUES (?, ?, 1)", {ticket - back, deviceId});
+            database.Run("INSERT INTO royalrush_ledger VALUES (?, ?, 1)", {rush - back, deviceId});
+        }
+    }
+}
 
 }  // namespace
 
@@ -44,6 +72,7 @@ void FillServerFolder(const std::filesystem::path& folder, const FillSize& size)
                 {id, deviceId, CryptoHelper::ToBase64(fmt::format("Filled {}", player)),
                  teams.empty() ? 0 : teams[team], LevelsEach, 3 * LevelsEach});
             if (!teams.empty()) members[team].push_back(database.One("SELECT last_insert_rowid()").AsInt64());
+            FillEvents(database, player, deviceId, teams.empty() ? 0 : teams[team]);
         }
         for (size_t team = 0; team < teams.size(); ++team) {
             if (!members[team].empty())
@@ -58,7 +87,10 @@ void FillServerFolder(const std::filesystem::path& folder, const FillSize& size)
                           fmt::format("Line {} of a long chat", line), now - (size.chatLines - line) * 1000});
         }
     });
-    fmt::print("{} players in {} teams, {} lines of chat\n", size.players, size.teams, size.chatLines);
+    fmt::print(
+        "{} players in {} teams, {} lines of chat, each player in the running round of every event and the {} "
+        "before\n",
+        size.players, size.teams, size.chatLines, PastRounds);
 }
 
 }  // namespace hv::load

@@ -12,7 +12,9 @@ struct FillSize {
 };
 
 /// Fills a server folder, while no server runs on it, as months of play would have: players with twenty levels won
-/// each, all of them in teams, and the teams' chat. Throws std::runtime_error when the folder cannot be used.
+/// each, all of them in teams, the teams' chat, and every player's part in the golden ticket, the team tournament
+/// and the royal rush, in the running round and the rounds before. Throws std::runtime_error when the folder cannot be
+/// used.
 void FillServerFolder(const std::filesystem::path& folder, const FillSize& size);
 
 }  // namespace hv::load

@@ -17,7 +17,8 @@ constexpr std::string_view Usage = R"(Usage: halvane-load --port N [--players N]
        halvane-load --fill DIR [--players N] [--teams N] [--chat N]
 
 Puts a halvane-server on this machine's loopback interface under load: each player makes itself as the game does
-and then asks, one request after another, for a mix of levels, progress, the golden ticket's league, teams and chat.
+and then asks, one request after another, for a mix of levels, progress, the golden ticket's league, teams, chat, the
+team tournament and the royal rush.
 At the end it prints, for each kind of request, how many went, how many failed and how long they took.
 
   --port N        the port of the server, on 127.0.0.1
@@ -28,7 +29,8 @@ At the end it prints, for each kind of request, how many went, how many failed a
                   the last, to see how long the others wait behind it
 
 With --fill, it fills the server folder DIR, while no server runs on it, with N players (default 20000) in N teams
-(default 1041) with N lines of chat between them (default 1000000), to measure a server that has kept months of data.
+(default 1041) with N lines of chat between them (default 1000000), each in the running golden ticket, team tournament
+and royal rush and in the four before, to measure a server that has kept months of data.
 )";
 
 using hv::load::Tallies;

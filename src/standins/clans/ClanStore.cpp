@@ -157,8 +157,10 @@ ClanStore::ClanStore(ServerState& serverState) : state(serverState) {
         "m TEXT, t INTEGER)");
     db.Run("CREATE TABLE IF NOT EXISTS cns_tuning (key TEXT PRIMARY KEY, value INTEGER)");
     // Every lookup that grows with the players, their teams or their chat has its index: a team's members, with the
-    // stars that its size and sum come from, the chat's tokens, a player's requests to join, and a team's chat by time.
+    // stars that its size and sum come from, a member by the game's device id, the chat's tokens, a player's requests
+    // to join, and a team's chat by time.
     db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_team ON cns_players (cid, stars)");
+    db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_device ON cns_players (did)");
     db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_rank ON cns_players (stars DESC, level DESC, pid)");
     db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_token ON cns_players (token)");
     db.Run("CREATE INDEX IF NOT EXISTS cns_membership_by_player ON cns_membership (pid)");

@@ -15,4 +15,10 @@ EndpointFamily AddGoldenTicketEndpoints;
 EndpointFamily AddPersonalRewardEndpoints;
 EndpointFamily AddStoreEndpoints;
 
+/// The running round of the golden ticket, the team tournament and the royal rush: for a tool that fills a folder as
+/// months of play would have.
+int64_t RunningGoldenTicket();
+int64_t RunningTournament();
+int64_t RunningRush();
+
 }  // namespace hv::standins

@@ -72,18 +72,14 @@ void FillWithGeneratedRivals(std::vector<TopScoresLeaguePlayer>& players, int64_
     for (size_t place = 0; place < players.size(); ++place) players[place].Position = static_cast<int>(place) + 1;
 }
 
-/// The profile's place in the event, taking it in with no tickets when it was not there yet.
+/// The profile's place in the event, taking it in with no tickets when it was not there yet. Places count from 0 in
+/// the order of joining, none left out, so the next is one past the last (an index's last entry, where a count would
+/// read every player of the event).
 void Join(Database& database, int64_t eventId, int64_t deviceId) {
     database.Run(
         "INSERT OR IGNORE INTO tsevent_players (event, did, tickets, joined) VALUES (?, ?, 0, "
-        "(SELECT COUNT(*) FROM tsevent_players WHERE event = ?))",
+        "(SELECT COALESCE(MAX(joined) + 1, 0) FROM tsevent_players WHERE event = ?))",
         {eventId, deviceId, eventId});
-}
-
-int64_t GroupOf(Database& database, int64_t eventId, int64_t deviceId) {
-    const Value joined =
-        database.One("SELECT joined FROM tsevent_players WHERE event = ? AND did = ?", {eventId, deviceId});
-    return joined.IsNull() ? 0 : joined.AsInt64() / GroupSize;
 }
 
 /// The group's players, most tickets first; among equal counts, who got there first.
@@ -91,8 +87,8 @@ std::vector<Database::Row> Ranking(Database& database, int64_t eventId, int64_t 
     return database.Run(
         "SELECT p.did, p.tickets, a.player, (SELECT json FROM documents d WHERE d.did = p.did AND d.name = ?) "
         "FROM tsevent_players p LEFT JOIN accounts a ON a.did = p.did "
-        "WHERE p.event = ? AND p.joined / ? = ? ORDER BY p.tickets DESC, p.reached, p.joined",
-        {std::string(NicknameDocument), eventId, GroupSize, group});
+        "WHERE p.event = ? AND p.joined BETWEEN ? AND ? ORDER BY p.tickets DESC, p.reached, p.joined",
+        {std::string(NicknameDocument), eventId, group * GroupSize, group * GroupSize + GroupSize - 1});
 }
 
 /// The stored nickname is a JSON text of Base64.
@@ -125,6 +121,9 @@ void AddGoldenTicketEndpoints(Router& router, ServerState& state) {
     database.Run(
         "CREATE TABLE IF NOT EXISTS tsevent_ledger (event INTEGER, did INTEGER, dispatched INTEGER, "
         "PRIMARY KEY (event, did))");
+    // An event's groups are read by place, and a player's events are listed.
+    database.Run("CREATE INDEX IF NOT EXISTS tsevent_players_by_place ON tsevent_players (event, joined)");
+    database.Run("CREATE INDEX IF NOT EXISTS tsevent_players_by_player ON tsevent_players (did, event)");
 
     router.Post<TopScoresGetEventsAvailabilityRequestDTO>(TOP_SCORES_GET_PROGRESS, [&](const auto& request) {
         accounts.Of(request);
@@ -148,11 +147,18 @@ void AddGoldenTicketEndpoints(Router& router, ServerState& state) {
         const int64_t deviceId = accounts.Of(request).DeviceId();
         if (request.EventId <= 0 || request.EventId > CurrentEventId())
             return TopScoresGetLeagueResponseDTO{{RequestStatus::Error, "no such event"}, {}};
-        if (request.EventId == CurrentEventId()) Join(database, request.EventId, deviceId);
-        const Value joined =
-            database.One("SELECT joined FROM tsevent_players WHERE event = ? AND did = ?", {request.EventId, deviceId});
+        const auto placeOf = [&] {
+            return database.One("SELECT joined FROM tsevent_players WHERE event = ? AND did = ?",
+                                {request.EventId, deviceId});
+        };
+        // Joining only when not in yet, so that a player's later looks only read.
+        Value joined = placeOf();
+        if (joined.IsNull() && request.EventId == CurrentEventId()) {
+            Join(database, request.EventId, deviceId);
+            joined = placeOf();
+        }
         if (joined.IsNull()) return TopScoresGetLeagueResponseDTO{{RequestStatus::Error, "not in that event"}, {}};
-        const int64_t group = GroupOf(database, request.EventId, deviceId);
+        const int64_t group = joined.AsInt64() / GroupSize;
         TopScoresLeague league{LeagueType, request.EventId * 1000 + group, std::vector<TopScoresLeaguePlayer>()};
         // Another's row shows the player by an id of this event alone (ShownIds); the profile's own, by its own.
         const std::string scope = fmt::format("league/{}", request.EventId);
@@ -187,5 +193,7 @@ void AddGoldenTicketEndpoints(Router& router, ServerState& state) {
         }
     });
 }
+
+int64_t RunningGoldenTicket() { return CurrentEventId(); }
 
 }  // namespace hv::standins

@@ -74,6 +74,8 @@ void AddRoyalRushEndpoints(Router& router, ServerState& state) {
     database.Run(
         "CREATE TABLE IF NOT EXISTS royalrush_ledger (event INTEGER, did INTEGER, dispatched INTEGER, PRIMARY KEY "
         "(event, did))");
+    // A player's rushes are listed.
+    database.Run("CREATE INDEX IF NOT EXISTS royalrush_ledger_by_player ON royalrush_ledger (did, event)");
 
     router.Post<RoyalRushGetEventsAvailabilityRequestDTO>(ROYAL_RUSH_EVENT_ACTIVE, [&](const auto& request) {
         const Account account = accounts.Of(request);
@@ -114,7 +116,8 @@ void AddRoyalRushEndpoints(Router& router, ServerState& state) {
     router.Post<RoyalRushLeaderboardGetRequestDTO>(ROYAL_RUSH_GET_LEADERBOARD, [&](const auto& request) {
         const Account account = accounts.Of(request);
         if (request.EventId <= 0 || request.EventId > Rushes.Current()) throw Refusal("No such royal rush");
-        if (request.EventId == Rushes.Current())  // Joining a running rush.
+        // Joining a running rush, once, so that the later looks only read.
+        if (request.EventId == Rushes.Current() && !ScoreOf(database, request.EventId, account.DeviceId()))
             database.Run("INSERT OR IGNORE INTO royalrush_scores VALUES (?, ?, 0, 0, 0)",
                          {request.EventId, account.DeviceId()});
         return RoyalRushLeaderboardGetResponseDTO{{}, GroupOf(state, database, request.EventId, account.DeviceId())};
@@ -126,5 +129,7 @@ void AddRoyalRushEndpoints(Router& router, ServerState& state) {
                          {account.DeviceId(), event, Rushes.Current()});
     });
 }
+
+int64_t RunningRush() { return Rushes.Current(); }
 
 }  // namespace hv::standins

@@ -167,6 +167,9 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
     database.Run(
         "CREATE TABLE IF NOT EXISTS topteam_ledger (event INTEGER, did INTEGER, clan INTEGER, dispatched INTEGER, "
         "PRIMARY KEY (event, did))");
+    // A team's stars in a tournament are summed from its members' rows, and a player's tournaments are listed.
+    database.Run("CREATE INDEX IF NOT EXISTS topteam_items_by_team ON topteam_items (event, clan, items)");
+    database.Run("CREATE INDEX IF NOT EXISTS topteam_ledger_by_player ON topteam_ledger (did, event)");
     database.Run("CREATE TABLE IF NOT EXISTS topteam_leagues (event INTEGER, clan INTEGER, PRIMARY KEY (event, clan))");
     database.Run("CREATE TABLE IF NOT EXISTS topteam_tuning (name TEXT PRIMARY KEY, value INTEGER)");
     database.Run(
@@ -192,7 +195,11 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
         const auto clan = ClanOf(database, account.DeviceId());
         if (!clan) throw Refusal("The player is in no team");
         if (request.EventId > Tournaments.Current() || request.EventId <= 0) throw Refusal("No such tournament");
-        if (request.EventId == Tournaments.Current())
+        // Taking part from the first look on; the later looks only read.
+        if (request.EventId == Tournaments.Current() &&
+            database
+                .One("SELECT 1 FROM topteam_ledger WHERE event = ? AND did = ?", {request.EventId, account.DeviceId()})
+                .IsNull())
             database.Run("INSERT OR IGNORE INTO topteam_ledger VALUES (?, ?, ?, 0)",
                          {request.EventId, account.DeviceId(), clan->id});
         return TopTeamTournamentGetResponseDTO{
@@ -241,5 +248,7 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
         }
     });
 }
+
+int64_t RunningTournament() { return Tournaments.Current(); }
 
 }  // namespace hv::standins
