@@ -104,14 +104,10 @@ bool Accounts::Admit(int64_t deviceId, const std::string& playerId) {
         _secrets.Grant(device);
         return true;
     }
-    // A new device, for a new player or for one that the caller holds; never for a player from before secrets that
-    // nobody holds yet, or a made-up device would claim it.
-    if (!player.empty() && !_secrets.Holds(player) &&
-        !_database
-             .One("SELECT 1 FROM players WHERE player = ?1 UNION ALL SELECT 1 FROM accounts WHERE player = ?1",
-                  {playerId})
-             .IsNull())
-        return false;
+    // A new device only for a player that has none: a player keeps the device that it has, so a made-up device
+    // beside a player id, even the caller's own, is no second player of the events, and a player from before secrets
+    // that nobody holds yet is not claimed by one. A game that comes from another server brings both ids new.
+    if (!player.empty() && FindByPlayer(playerId)) return false;
     return _secrets.Admit(device, player);
 }
 

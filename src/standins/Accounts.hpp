@@ -64,7 +64,7 @@ public:
     /// Whether the caller may act for the device, named beside `playerId` (which may be empty). A device or player
     /// that a secret holds is its holder's. A device from before secrets is claimed, with its player, only by a
     /// request that names both its id and its player's, as only its own profile's save holds them together; a new
-    /// device by the first request that names it with a player that is new or the caller's.
+    /// device by the first request that names it with a new player, or none: a player that has a device keeps it.
     bool Admit(int64_t deviceId, const std::string& playerId);
     /// Whether the caller may act for the player, named beside a device that it may act for (`Admit`). A player that
     /// a secret holds is its holder's; any other goes to the caller only as the player of that device, by Admit's

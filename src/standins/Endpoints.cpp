@@ -34,8 +34,10 @@ ServerState::ServerState(const std::filesystem::path& dataFolder)
 
 int64_t ServerState::Now() { return (Clock::IsVirtual() ? Clock::SteadyUtcNow() : Clock::UtcNow()).UnixSeconds(); }
 
-void ServerState::RequireReportAllowed(int64_t deviceId) {
-    if (!reports.Take(deviceId, Now())) throw Refusal("Too many reports: they come faster than play could win them");
+void ServerState::RequireReportAllowed() {
+    // Only a caller that holds the device it reports for gets here, and such a caller has a secret.
+    if (!reports.Take(secrets.CallerKey(), Now()))
+        throw Refusal("Too many reports: they come faster than play could win them");
 }
 
 std::optional<std::filesystem::path> PublishedFile(const ServerState& state, std::string_view name) {

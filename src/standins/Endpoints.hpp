@@ -35,8 +35,9 @@ struct ServerState {
     ShownIds shown{folder};
     ReportLimit reports;
 
-    /// Counts a report of what the device won in an event, or refuses it past the limit.
-    void RequireReportAllowed(int64_t deviceId);
+    /// Counts a report of what the caller won in an event, or refuses it past the limit: by the caller's secret, so
+    /// that a second device of the same player shares its limit.
+    void RequireReportAllowed();
 };
 
 /// The file that the servers hand out under that name, below the content folder: the server's own "files" folder

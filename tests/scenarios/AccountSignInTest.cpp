@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "contracts/map/IMapProgressManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/scenarios/SharedServer.hpp"
 
@@ -41,6 +42,42 @@ TEST(AccountSignIn, AnAddressSignedInOnASecondProfileOfTheSameServerBringsThePro
         SignInByEmail(driver, "traveller@example.com");
         EXPECT_EQ(HighestLevel(driver), 9);
     }
+}
+
+/// Two profiles signed in to one account, each sending its whole progress at every start: the one that is behind
+/// starts last, and the account keeps what each won, which a third profile then brings in.
+TEST(AccountSignIn, TheAccountKeepsTheLevelsOfEveryProfileWhicheverStartsLastAndAThirdBringsThemAll) {
+    const SharedServer server;
+    {
+        Driver driver(server.Player("first"));
+        const StartedGame game(driver, {.reach = 9});
+        SignInByEmail(driver, "traveller@example.com");
+    }
+    int stars = 0;
+    {
+        Driver driver(server.Player("second"));
+        const StartedGame game(driver, {.reach = 2});
+        driver.Do("skip 120");
+        SignInByEmail(driver, "traveller@example.com");
+        ASSERT_EQ(HighestLevel(driver), 9);
+        Step(driver, "reach 14");
+        SettleOnTheMap(driver);
+        ASSERT_EQ(HighestLevel(driver), 14);
+        stars = game.Require<map::IMapProgressManager>().TotalStars();
+    }
+    {
+        // The first profile, still at its ninth level, starts again.
+        Driver driver(server.Player("first"));
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+        EXPECT_EQ(HighestLevel(driver), 9);
+        Step(driver, "wait 5");
+    }
+    Driver driver(server.Player("third"));
+    const StartedGame game(driver, {.reach = 2});
+    driver.Do("skip 120");
+    SignInByEmail(driver, "traveller@example.com");
+    EXPECT_EQ(HighestLevel(driver), 14) << "the levels of the second profile";
+    EXPECT_EQ(game.Require<map::IMapProgressManager>().TotalStars(), stars) << "and their stars";
 }
 
 }  // namespace

@@ -129,12 +129,8 @@ TEST(LevelEditorShell, AnEpisodeMadeByTheDriveIsKeptAndShownAndRootKeepsEveryRig
     Driver driver;
     const StartedGame game(driver);
     Step(driver, "editor");
-    for (const char* line :
-         {"tap TopBar/Settings", "until idle", "tap AuthSettings/ChangeUser", "until idle",
-          "tap UserCredentialsPopUp/Box/Body/UserName", "type root", "tap UserCredentialsPopUp/Box/Body/Password",
-          "type mupz4", "tap UserCredentialsPopUp/Box/Body/Submit", "until idle", "tap SettingsPopUp/Box/Close",
-          "until idle", "editor new level", "wait 2.5", "editor new level", "wait 2.5"})
-        Step(driver, line);
+    for (const std::string& line : EditorSignInAsRoot()) Step(driver, line);
+    for (const char* line : {"editor new level", "wait 2.5", "editor new level", "wait 2.5"}) Step(driver, line);
     EXPECT_EQ(driver.Do("editor episode")["levels"].AsInt(), 2);
 
     auto* root = Scene::FindComponent<editor::LevelEditorContextRoot>();

@@ -105,8 +105,9 @@ TEST_F(Servers, ASocialAccountBelongsToItsFirstPlayer) {
 
     Ask(CONFLICT_DECISION, ConflictSolvedRequestDTO{{"second", first.DeviceId}, "first"});
     EXPECT_EQ(Create("second").DeviceId, first.DeviceId);
-    const auto scores =
-        Ask<GetFriendsScoresResponse>(GET_FRIENDS_SCORES, GetFriendsScoresRequest{second, 0, {network, "56"}});
+    // As the second player's game asks once it has taken the first one's device.
+    const auto scores = Ask<GetFriendsScoresResponse>(
+        GET_FRIENDS_SCORES, GetFriendsScoresRequest{{"second", first.DeviceId}, 0, {network, "56"}});
     EXPECT_EQ(ToJson(scores.Scores), fmt::format(R"({{"{}":900}})", network));
 }
 
@@ -155,14 +156,67 @@ TEST_F(Servers, ASocialIdAloneLetsNobodyIntoTheAccountThatHoldsIt) {
         third, USER_CREATE_V2, CreateUserRequestDTO{SocialRequestBase{{"third"}, {{"fb", network}}}});
     EXPECT_EQ(created.Status, RequestStatus::Created);
     EXPECT_NE(created.DeviceId, firstIds.DeviceId);
+    const RequestDTOBase thirdIds{"third", created.DeviceId};
     const auto scores =
-        AskAs<GetFriendsScoresResponse>(third, GET_FRIENDS_SCORES, GetFriendsScoresRequest{secondIds, 0, {network}});
-    EXPECT_EQ(ToJson(scores.Scores), fmt::format(R"({{"{}":900}})", network));
+        AskAs<GetFriendsScoresResponse>(third, GET_FRIENDS_SCORES, GetFriendsScoresRequest{thirdIds, 0, {network}});
+    EXPECT_EQ(ToJson(scores.Scores), "{}") << "nor does naming the id tell its score";
     // The holder's own secret still learns which account holds it.
     const auto known = AskAs<ConflictResponseDTO>(
         first, USER_CREATE_V2, CreateUserRequestDTO{SocialRequestBase{{"first again"}, {{"fb", network}}}});
     EXPECT_EQ(known.Status, RequestStatus::Conflict);
     EXPECT_EQ(known.DeviceId, firstIds.DeviceId);
+}
+
+TEST_F(Servers, FriendsScoresTellOnlyTheCallersOwnScoreAndItsNetworkFriends) {
+    const std::string owner(32, 'a'), mira(32, 'b'), stranger(32, 'e');
+    const auto create = [&](const std::string& secret, const std::string& player) {
+        return RequestDTOBase{player,
+                              AskAs<CreateUserResponseDTO>(secret, USER_CREATE_V2, RequestDTOBase{player}).DeviceId};
+    };
+    const auto link = [&](const std::string& secret, const RequestDTOBase& ids, const char* key,
+                          const std::string& id) {
+        ASSERT_EQ(AskAs(secret, CONNECT_SOCIAL, SocialRequestBase{ids, {{key, id}}}).Status, RequestStatus::Attached)
+            << key;
+    };
+    const auto complete = [&](const std::string& secret, const RequestDTOBase& ids, int score) {
+        AskAs(secret, COMPLETE_LEVEL,
+              CompleteLevelRequestDTO{{ids, InventoryDTO{}}, {{.LevelNumber = 4, .BestScore = score}}});
+    };
+    // The owner, linked to its own identity on the network and to its account of the account server, whose ids are
+    // small numbers.
+    const RequestDTOBase ownerIds = create(owner, "owner");
+    const std::string network = NetworkId(owner);
+    link(owner, ownerIds, "fb", network);
+    const HttpResponse guest = Fetch({Settings::Get("server") + "/corvella/v1/init",
+                                      HttpMethod::POST,
+                                      {{"Content-Type", "application/json"}, {ServerSecret::Header, owner}},
+                                      "{}"});
+    const std::string account = std::to_string(Value::ParseJson(guest.body)["id"].AsInt64());
+    link(owner, ownerIds, "cid", account);
+    complete(owner, ownerIds, 900);
+    // A friend that the network gives everybody, who plays too.
+    const RequestDTOBase miraIds = create(mira, "mira");
+    Settings::Set("social.test-identity", "on");
+    link(mira, miraIds, "fb", "1000002");
+    Settings::Set("social.test-identity", "off");
+    complete(mira, miraIds, 500);
+
+    const auto scores = [&](const std::string& secret, const RequestDTOBase& ids,
+                            const std::vector<std::string>& friends) {
+        return ToJson(
+            AskAs<GetFriendsScoresResponse>(secret, GET_FRIENDS_SCORES, GetFriendsScoresRequest{ids, 4, friends})
+                .Scores);
+    };
+    // As the game asks: the friends, then its own id.
+    EXPECT_EQ(scores(owner, ownerIds, {"1000002", "1000003", network}),
+              fmt::format(R"({{"1000002":500,"{}":900}})", network));
+    // A stranger who names ids learns nothing of who plays or how well, on any network.
+    const RequestDTOBase strangerIds = create(stranger, "stranger");
+    EXPECT_EQ(scores(stranger, strangerIds, {"1", "2", "3", "4", account, network, "1000002"}), R"({"1000002":500})");
+    EXPECT_EQ(scores(owner, ownerIds, {account}), "{}") << "an account's id is no id of the network";
+    EXPECT_EQ(AskAs("", GET_FRIENDS_SCORES, GetFriendsScoresRequest{strangerIds, 4, {"1000002"}}).Status,
+              RequestStatus::Error)
+        << "no secret";
 }
 
 TEST_F(Servers, ASocialIdIsLinkedOnlyForTheProfileThatShowedItIsItsOwn) {
@@ -268,6 +322,15 @@ TEST_F(Servers, AProfileReportsForItsOwnPlayerAloneAndNoFasterThanPlayCouldWin) 
         }
         return tickets;
     };
+    EXPECT_THAT(adasRows(), testing::ElementsAre(60));
+    // Nor does her own secret make her a second device beside her player id; a second player of hers, whose ids are
+    // both new as a game's that comes from another server, is taken, and shares her minute.
+    const RequestDTOBase secondDevice{"ada", ada.DeviceId + 1};
+    EXPECT_EQ(AskAs(secret, GET_ALL_PROGRESS, secondDevice).Status, RequestStatus::Error);
+    EXPECT_EQ(report(secret, secondDevice), RequestStatus::Error);
+    const RequestDTOBase elsewhere{"ada elsewhere", ada.DeviceId + 2};
+    EXPECT_EQ(AskAs(secret, GET_ALL_PROGRESS, elsewhere).Status, RequestStatus::Success);
+    EXPECT_EQ(report(secret, elsewhere), RequestStatus::Error) << "the player's 61st report of the minute";
     EXPECT_THAT(adasRows(), testing::ElementsAre(60));
     Clock::Skip(std::chrono::seconds(61));
     EXPECT_EQ(report(secret, ada), RequestStatus::Success) << "a minute later";

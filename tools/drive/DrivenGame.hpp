@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/context/IContext.hpp"
 #include "platform/core/Tracked.hpp"
@@ -70,6 +71,10 @@ bool CloseAdvert(Driver& driver);
 /// A new player's first start: the mascot's welcome on the map, and its button into the first level, until the board
 /// is at rest.
 void EnterTheFirstLevel(Driver& driver);
+
+/// The steps with which a designer in the level editor signs in as root, who may do everything, from the editor's
+/// settings, and closes them again.
+std::vector<std::string> EditorSignInAsRoot();
 
 /// Each of these adds the commands of one topic.
 void AddGameCommands(Driver& driver, const DrivenGame& game);

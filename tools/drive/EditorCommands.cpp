@@ -25,6 +25,21 @@ editor::LevelEditorContextRoot* FindEditor() {
 
 }  // namespace
 
+std::vector<std::string> EditorSignInAsRoot() {
+    return {"tap TopBar/Settings",
+            "until idle",
+            "tap AuthSettings/ChangeUser",
+            "until idle",
+            "tap UserCredentialsPopUp/Box/Body/UserName",
+            "type root",
+            "tap UserCredentialsPopUp/Box/Body/Password",
+            "type mupz4",
+            "tap UserCredentialsPopUp/Box/Body/Submit",
+            "until idle",
+            "tap SettingsPopUp/Box/Close",
+            "until idle"};
+}
+
 void AddEditorCommands(Driver& driver, const DrivenGame& game) {
     // As the board cheats' button does: the loading screen, the editor's state, and the editor at rest.
     driver.Add("editor", [&driver, game] {

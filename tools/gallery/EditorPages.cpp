@@ -2,6 +2,9 @@
 
 #include "tools/drive/DrivenGame.hpp"
 
+#include "platform/core/Settings.hpp"
+#include "platform/storage/Folders.hpp"
+
 namespace hv::gallery {
 namespace {
 
@@ -18,20 +21,26 @@ Page EditorPage(std::string name, std::vector<std::string> steps) {
 
 /// The steps, after signing in as the root user, who may do everything.
 std::vector<std::string> WithRoot(std::vector<std::string> steps) {
-    std::vector<std::string> all{"tap TopBar/Settings",
-                                 "until idle",
-                                 "tap AuthSettings/ChangeUser",
-                                 "until idle",
-                                 "tap UserCredentialsPopUp/Box/Body/UserName",
-                                 "type root",
-                                 "tap UserCredentialsPopUp/Box/Body/Password",
-                                 "type mupz4",
-                                 "tap UserCredentialsPopUp/Box/Body/Submit",
-                                 "until idle",
-                                 "tap SettingsPopUp/Box/Close",
-                                 "until idle"};
+    std::vector<std::string> all = drive::EditorSignInAsRoot();
     all.insert(all.end(), steps.begin(), steps.end());
     return all;
+}
+
+/// Two new levels, still without goals, published: a report for each level that no player can win and for each
+/// lesson that its board no longer fits, stacked below each other. The published levels go into the profile.
+Page PublishedPage(std::string name) {
+    Page page = EditorPage(
+        std::move(name),
+        WithRoot({"editor new level", "wait 2.5", "editor new level", "wait 2.5", "editor episode",
+                  "tap TopBar/Settings", "until idle", "tap OpenPublishingTools", "until idle",
+                  "tap PublishSettings/Publish", "wait 3", "until idle",
+                  "tap PublishingPopUp/Box/Body/Buttons/SelectAll", "tap PublishingPopUp/Box/Body/Buttons/Publish",
+                  "until idle", "tap ConfirmationPopUp/Box/Confirm", "wait 2"}));
+    page.show = [show = std::move(page.show)](drive::Driver& driver, const std::string& language) {
+        Settings::Set("editor.data-folder", (Folders::Persistent() / "PublishedLevels").string());
+        show(driver, language);
+    };
+    return page;
 }
 
 }  // namespace
@@ -97,6 +106,12 @@ std::vector<Page> EditorPages() {
         large.size = Vec2i(1920, 1080);
         pages.push_back(std::move(large));
     }
+    Page published = PublishedPage("published");
+    published.size = Vec2i(960, 540);
+    pages.push_back(std::move(published));
+    Page publishedLarge = PublishedPage("published-large");
+    publishedLarge.size = Vec2i(1920, 1080);
+    pages.push_back(std::move(publishedLarge));
     return pages;
 }
 

@@ -21,23 +21,43 @@
 namespace hv::gallery {
 namespace {
 
-/// The game's own map with a level as the highest open one and the camera on it, as a player that far finds it.
-void ShowReachedMap(drive::Driver& driver, int levelIndex) {
+/// Where the camera looks once the map is open.
+enum class Look { AtTheLevel, AtTheFoot };
+
+/// The game's own map with a level as the highest open one and the camera on it, or on the map's foot, as a player
+/// that far finds it.
+void ShowReachedMap(drive::Driver& driver, int levelIndex, Look look = Look::AtTheLevel) {
     // The cities that come as downloads are there at once, as if the player had come that far by playing.
     Resources::MountAllBundles();
     const drive::StartedGame game(driver, {.rest = drive::Opening::Rest::None, .reach = levelIndex + 1});
     IContext& context = *game.FindContext();
-    if (const auto point = map::HVMapNodeExtensions::FindPoint(context.Require<map::IMapNodeManager>(), levelIndex)) {
-        context.Require<map::IMapAnimationManager>().RaiseOnAnimateCameraPosition(point->Bounds.Center + Vec3(0, 5, 0),
-                                                                                  0.001f);
+    const auto& nodes = context.Require<map::IMapNodeManager>();
+    auto& animations = context.Require<map::IMapAnimationManager>();
+    if (look == Look::AtTheFoot) {
+        animations.RaiseOnAnimateCameraPosition(nodes.EpisodeOrigin() - Vec3(0, 100, 0), 0.001f);
+    } else if (const auto point = map::HVMapNodeExtensions::FindPoint(nodes, levelIndex)) {
+        animations.RaiseOnAnimateCameraPosition(point->Bounds.Center + Vec3(0, 5, 0), 0.001f);
     }
     driver.Do("wait 1");
+}
+
+Page ReachedMapPage(std::string name, int level, Look look = Look::AtTheLevel) {
+    return {std::move(name),
+            [level, look](drive::Driver& driver, const std::string&) { ShowReachedMap(driver, level - 1, look); }};
 }
 
 }  // namespace
 
 std::vector<Page> MapHudPages() {
-    return {{"hud-map", [](drive::Driver& driver, const std::string&) { ShowReachedMap(driver, 11); }}};
+    return {
+        ReachedMapPage("hud-map", 12),
+        // The last levels of a city, where the map ends at the boarding gate and its plane badge under the top bar;
+        // at 1,500 the album holds 152 new postcards, one of each city passed, on its badge.
+        ReachedMapPage("hud-map-level-60", 60),
+        ReachedMapPage("hud-map-level-1500", 1500),
+        // The first city's sign at the map's foot, under the first-attempt card of the HUD's bottom bar.
+        ReachedMapPage("hud-map-foot", 3, Look::AtTheFoot),
+    };
 }
 
 std::vector<Page> EpisodePages() {

@@ -7,6 +7,8 @@
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/text/ShortDate.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/controls/InputField.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -24,23 +26,8 @@ std::optional<int> ReadInt(std::string_view text) {
     return value;
 }
 
-}  // namespace
-
-std::string NameOf(LevelDifficulty difficulty) {
-    switch (difficulty) {
-        case LevelDifficulty::Default: return "Default";
-        case LevelDifficulty::Hard: return "Hard";
-        case LevelDifficulty::SuperHard: return "SuperHard";
-    }
-    return std::to_string(static_cast<int>(difficulty));
-}
-
-std::string FormatShortDate(DateTime date) {
-    const DateTime::Parts parts = date.Split();
-    return fmt::format("{}/{}/{}", parts.month, parts.day, parts.year);
-}
-
-std::optional<DateTime> ParseShortDate(std::string_view text) {
+/// "12/31/2026": month, day and whole year, the form that the panel showed before it followed the culture.
+std::optional<DateTime> ParseMonthDayYear(std::string_view text) {
     int numbers[3] = {};
     for (int part = 0; part < 3; ++part) {
         const size_t cut = part < 2 ? text.find('/') : text.size();
@@ -58,6 +45,25 @@ std::optional<DateTime> ParseShortDate(std::string_view text) {
     // A day past the end of its month is no date.
     if (result.Split().day != day) return std::nullopt;
     return result;
+}
+
+}  // namespace
+
+std::string NameOf(LevelDifficulty difficulty) {
+    switch (difficulty) {
+        case LevelDifficulty::Default: return "Default";
+        case LevelDifficulty::Hard: return "Hard";
+        case LevelDifficulty::SuperHard: return "SuperHard";
+    }
+    return std::to_string(static_cast<int>(difficulty));
+}
+
+std::string FormatShortDate(DateTime date) { return ShortDate::Format(date, Device::Locale()); }
+
+std::optional<DateTime> ParseShortDate(std::string_view text) {
+    if (const std::optional<DateTime> date = ShortDate::Parse(text, Device::Locale())) return date;
+    // What the panel showed before it followed the culture, as a designer may still type it.
+    return ParseMonthDayYear(text);
 }
 
 void HUDLevelMetaView::Describe(Fields<HUDLevelMetaView>& f) {

@@ -63,8 +63,11 @@ private:
     Inject<LevelsModel> _levels{this};
 };
 
-/// The date as the panel shows it, "12/31/2026", and read back from that form.
+/// The date as the panel shows it: the short date of the device's culture (`Device::Locale`), "12/31/2026" in
+/// "en_US" and "31.12.2026" in "de_DE".
 std::string FormatShortDate(DateTime date);
+/// A date typed in the device culture's short form, or else in the month/day/year form that the panel showed before it
+/// followed the culture.
 std::optional<DateTime> ParseShortDate(std::string_view text);
 /// "Default", "Hard" or "SuperHard".
 std::string NameOf(LevelDifficulty difficulty);

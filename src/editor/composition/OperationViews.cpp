@@ -6,11 +6,14 @@
 
 #include <algorithm>
 
+#include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "platform/widgets/layout/Fitters.hpp"
+#include "platform/widgets/layout/LayoutGroups.hpp"
 
 namespace hv::editor {
 
@@ -33,7 +36,22 @@ void OperationReportView::Describe(Fields<OperationReportView>& f) {
     f("failedColor", &OperationReportView::_failedColor);
 }
 
+void OperationReportView::HoldToHeight(float height) {
+    if (auto* element = Object().GetComponent<LayoutElement>()) element->SetPreferred(AxisY, height);
+}
+
+void OperationReportView::CutToFit() {
+    if (!_resultText || !_resultText->Block().Overflows()) return;
+    std::vector<std::string> lines = Split(_resultText->GetText(), '\n');
+    const size_t all = lines.size();
+    while (lines.size() > 1 && _resultText->Block().Overflows()) {
+        lines.pop_back();
+        _resultText->SetText(fmt::format("{}\n... and {} more lines", Join(lines, "\n"), all - lines.size()));
+    }
+}
+
 void OperationReportView::UpdateView(const OperationReport& report) {
+    HoldToHeight(-1);
     if (_descriptionText) _descriptionText->SetText(report.Description);
     if (_resultText) _resultText->SetText(report.Result);
     if (!_back) return;
@@ -53,11 +71,45 @@ void OperationReportsView::UpdateView(const std::vector<OperationReport>& report
 }
 
 void OperationReportsView::AddReport(const OperationReport& report) {
-    auto* view = _operationReportViewFactory->Get<OperationReportView>();
-    if (!view) return;
-    view->UpdateView(report);
-    _reportViews.push_back({view, static_cast<float>(Time::Now()) + _reportVisibilityDuration});
-    ShowBack();
+    _waiting.push_back(report);
+    ShowWaiting();
+}
+
+float OperationReportsView::Room() const {
+    const auto* layout = Object().GetComponent<LinearLayout>();
+    const Vec4 padding = layout ? layout->Padding() : Vec4(0);
+    return GetRectTransform().LocalRect().height - padding.w;
+}
+
+float OperationReportsView::Depth(const OperationReportView& view) const {
+    const Rect& panel = GetRectTransform().LocalRect();
+    const RectTransform& row = view.GetRectTransform();
+    return panel.Max().y - (row.Object().LocalPosition().y + row.LocalRect().y);
+}
+
+void OperationReportsView::ShowWaiting() {
+    while (!_waiting.empty()) {
+        auto* view = _operationReportViewFactory->Get<OperationReportView>();
+        if (!view) return;
+        view->UpdateView(_waiting.front());
+        Layout::Rebuild(Object());
+        const float room = Room();
+        if (Depth(*view) > room + 0.5f) {
+            if (!_reportViews.empty()) {
+                _operationReportViewFactory->Release(*view);
+                Layout::Rebuild(Object());
+                return;
+            }
+            // Nothing will make room for it: it takes the whole panel, its text shrunk.
+            const float top = Depth(*view) - view->GetRectTransform().LocalRect().height;
+            view->HoldToHeight(room - top);
+            Layout::Rebuild(Object());
+            view->CutToFit();
+        }
+        _reportViews.push_back({view, static_cast<float>(Time::Now()) + _reportVisibilityDuration});
+        _waiting.pop_front();
+        ShowBack();
+    }
 }
 
 void OperationReportsView::ShowBack() {
@@ -66,15 +118,18 @@ void OperationReportsView::ShowBack() {
 
 void OperationReportsView::Update() {
     const auto now = static_cast<float>(Time::Now());
+    bool isRoomMade = false;
     for (size_t index = 0; index < _reportViews.size();) {
         if (_reportViews[index].TimeToClear < now) {
             _operationReportViewFactory->Release(*_reportViews[index].View);
             _reportViews.erase(_reportViews.begin() + static_cast<std::ptrdiff_t>(index));
             ShowBack();
+            isRoomMade = true;
         } else {
             ++index;
         }
     }
+    if (isRoomMade) ShowWaiting();
     if (!_reportViews.empty()) KeepClearOfPopUpButtons();
 }
 

@@ -19,10 +19,16 @@ class Text;
 
 namespace hv::editor {
 
-/// One report on screen: what was done and how it ended, on a background of its outcome's colour.
+/// One report on screen: what was done and, below it, how it ended, on a background of its outcome's colour. It is
+/// as tall as its text, unless it is held to a height, in which the text then shrinks.
 class OperationReportView final : public EditorView {
 public:
     void UpdateView(const OperationReport& report);
+    /// Holds the report to at most that height; a negative one lets it be as tall as its text.
+    void HoldToHeight(float height);
+    /// Leaves out the last lines of a result that does not fit its height even shrunk, saying how many; the report
+    /// model keeps the whole text.
+    void CutToFit();
 
     static void Describe(Fields<OperationReportView>& f);
 
@@ -37,7 +43,9 @@ private:
     Color _failedColor = Color::FromRgb(0xad1c2c);
 };
 
-/// The reports panel: each report it is given shows for a few seconds.
+/// The reports panel: each report it is given shows for a few seconds, under those already shown. The panel reaches
+/// to the bottom of the screen; a report that no longer fits below the others waits until enough of them have gone,
+/// and its seconds begin when it shows. One that the whole panel cannot hold shows alone, its text shrunk to fit.
 class OperationReportsView final : public EditorView {
 public:
     struct ReportLifeTimeData {
@@ -49,11 +57,18 @@ public:
     void AddReport(const OperationReport& report);
     void Update() override;
     int ShownCount() const { return static_cast<int>(_reportViews.size()); }
+    int WaitingCount() const { return static_cast<int>(_waiting.size()); }
 
     static void Describe(Fields<OperationReportsView>& f);
 
 private:
     void ShowBack();
+    /// Shows the waiting reports, oldest first, while each fits below those shown.
+    void ShowWaiting();
+    /// How much of the panel's height, from its top, its rows may take.
+    float Room() const;
+    /// How far below the panel's top the row reaches.
+    float Depth(const OperationReportView& view) const;
     /// Moves the panel off the buttons of the pop-ups on screen: to the first corner of its area where its reports
     /// cover none of them, else back to where the scene put it.
     void KeepClearOfPopUpButtons();
@@ -62,6 +77,7 @@ private:
     Handle<ViewPoolFactory> _operationReportViewFactory;
     Handle<Image> _back;
     std::vector<ReportLifeTimeData> _reportViews;
+    std::deque<OperationReport> _waiting;
     std::optional<Vec2> _placedPosition;
 };
 

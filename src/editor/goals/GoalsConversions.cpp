@@ -7,21 +7,28 @@
 
 namespace hv::editor {
 
+void ReadGoals(const LevelConfigDTO& document, GoalsModel& goals, const std::function<void(int32_t type)>& unknown) {
+    const auto* entries = IfPresent(document.Goals);
+    if (!entries) return;
+    for (const LevelGoalConfigDTO& entry : *entries) {
+        const LevelGoalElementDTO element = entry.Element.value_or(LevelGoalElementDTO{});
+        const std::string id(NameOf(element.Type));
+        if (id.empty()) {
+            if (unknown) unknown(static_cast<int32_t>(element.Type));
+            continue;
+        }
+        goals.Add(id, element.Color, entry.Count, LevelConfigExtensions::GetGoalVariant(element));
+        goals.Activate(id, element.Color);
+    }
+}
+
 void LoadGoalsFromConfigCommand::Execute(LevelDocument document) {
     _goals->Clear();
-    if (const auto* goals = document ? IfPresent(document->Goals) : nullptr) {
-        for (const LevelGoalConfigDTO& entry : *goals) {
-            const LevelGoalElementDTO element = entry.Element.value_or(LevelGoalElementDTO{});
-            const std::string id(NameOf(element.Type));
-            if (id.empty()) {
-                Raise<ReportOperationSignal>(
-                    OperationReport(OperationResultStatus::Failed, "Load level",
-                                    "Unknown goal element: " + std::to_string(static_cast<int32_t>(element.Type))));
-                continue;
-            }
-            _goals->Add(id, element.Color, entry.Count, LevelConfigExtensions::GetGoalVariant(element));
-            _goals->Activate(id, element.Color);
-        }
+    if (document) {
+        ReadGoals(*document, *_goals, [this](int32_t type) {
+            Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Load level",
+                                                         "Unknown goal element: " + std::to_string(type)));
+        });
     }
     Raise<GoalsChangedSignal>();
 }

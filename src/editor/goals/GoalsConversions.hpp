@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "editor/document/LevelSignals.hpp"
 #include "editor/goals/GoalsModel.hpp"
 #include "editor/wiring/Command.hpp"
 
 namespace hv::editor {
+
+/// Adds the document's goals to `goals`, each activated under the limit in document order, as a level's load does;
+/// `unknown` hears the type of each entry that names no element, which is left out.
+void ReadGoals(const LevelConfigDTO& document, GoalsModel& goals, const std::function<void(int32_t type)>& unknown);
 
 struct LoadGoalsFromConfigSignal final : Signal<LevelDocument> {};
 struct SaveGoalsToConfigSignal final : Signal<LevelDocument> {};

@@ -110,6 +110,10 @@ int32_t GoalsModel::GetGoalsCount() const {
     return static_cast<int32_t>(counted.size());
 }
 
+std::string GoalsModel::WinRefusal() const {
+    return GetGoalsCount() > 0 ? std::string() : std::string("There is no any active goals!");
+}
+
 std::string GoalsModel::AlternativeOf(const std::string& id) {
     if (id == "DropElement") return "BigDropElement";
     if (id == "BigDropElement") return "DropElement";

@@ -71,6 +71,9 @@ public:
     void Clear() { _goals.clear(); }
     /// The number of active goals, the alternatives counted once.
     int32_t GetGoalsCount() const;
+    /// Why no player can win a level with these goals: it has none that is active. Empty when it can be won. The
+    /// editor's test play refuses such a level with it, and publishing reports it.
+    std::string WinRefusal() const;
 
     /// "BigDropElement" for "DropElement" and the reverse; empty for every other id.
     static std::string AlternativeOf(const std::string& id);

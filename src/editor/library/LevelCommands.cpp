@@ -1,5 +1,7 @@
 #include "editor/library/LevelCommands.hpp"
 
+#include <limits>
+
 #include "contracts/editor/LevelEditorBridge.hpp"
 #include "editor/base/FileSystemUtils.hpp"
 #include "editor/base/ILocalStorageService.hpp"
@@ -8,6 +10,7 @@
 #include "editor/common/Optionals.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
 #include "editor/document/LevelFactory.hpp"
+#include "editor/goals/GoalsConversions.hpp"
 #include "editor/goals/GoalsModel.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
@@ -118,9 +121,18 @@ void ValidateLevelCommand::Execute() {
         Raise<ReportOperationSignal>(Failed("Validate Level", NoLevelOpen));
         return Fail();
     }
-    if (_goals->GetGoalsCount() > 0) return;
-    Raise<ReportOperationSignal>(Failed("Validate Level", "There is no any active goals!"));
+    const std::string refusal = _goals->WinRefusal();
+    if (refusal.empty()) return;
+    Raise<ReportOperationSignal>(Failed("Validate Level", refusal));
     Fail();
+}
+
+std::string WinRefusal(const LevelConfigDTO& document) {
+    GoalsModel goals;
+    // The load's limit only caps how many goals count, never whether one does.
+    goals.SetGoalsMaxCount(std::numeric_limits<int32_t>::max());
+    ReadGoals(document, goals, nullptr);
+    return goals.WinRefusal();
 }
 
 void PlayLevelCommand::Execute() {

@@ -51,6 +51,10 @@ private:
     Inject<ILevelsRepository> _repository{this};
 };
 
+/// Why no player could win a level of this document, as the test play's check of its goals says it once the level
+/// is loaded; empty when it can be won.
+std::string WinRefusal(const LevelConfigDTO& document);
+
 /// A test play needs an open level with at least one active goal.
 class ValidateLevelCommand final : public Command<> {
 public:

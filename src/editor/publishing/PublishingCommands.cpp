@@ -10,6 +10,7 @@
 #include "editor/base/IncomingFiles.hpp"
 #include "editor/base/LevelEditorConfig.hpp"
 #include "editor/base/OperationReport.hpp"
+#include "editor/library/LevelCommands.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/publishing/PublishingModel.hpp"
@@ -184,9 +185,14 @@ void PublishSelectedLevelsCommand::Execute() {
             done(false, "the game mode " + block->GameMode.value_or("") + " has no linear folder in the settings");
         } else {
             const int index = _levels->CalculateLevelIndex(guid, false);
+            const StoredLevel working = _repository->GetWorkingCopyLevel(guid);
+            // Published all the same, as asked; the designer hears which level no player can win.
+            if (const std::string refusal = working ? WinRefusal(*working) : std::string(); !refusal.empty()) {
+                Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Publish",
+                                                             fmt::format("Level {}: {}", index + 1, refusal)));
+            }
             // The game's own levels ("Json") are those the map's lessons stand on.
             const auto& lessonMisfit = LevelEditorBridge::Instance().LessonMisfit;
-            const StoredLevel working = _repository->GetWorkingCopyLevel(guid);
             if (mode->LinearProgressName == "Json" && lessonMisfit && working) {
                 if (const std::string misfit = lessonMisfit(index, working->ToJson()); !misfit.empty()) {
                     Raise<ReportOperationSignal>(OperationReport(

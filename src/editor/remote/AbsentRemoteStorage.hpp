@@ -8,7 +8,9 @@ namespace hv::editor {
 /// For an editor that works on its own and shipped files alone.
 class AbsentRemoteStorage final : public IRemoteStorageService {
 public:
-    void Load(const std::string& /*remotePath*/, TextLoaded callback) override { callback(false, Error, {}); }
+    void LoadAtMost(const std::string& /*remotePath*/, size_t /*largest*/, TextLoaded callback) override {
+        callback(false, Error, {});
+    }
     void Upload(const std::string& /*remotePath*/, const std::string& /*data*/, Done callback) override {
         callback(false, Error);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,11 +32,21 @@ public:
     /// The error text of a create or a rename onto a name that a file already has begins with this.
     static constexpr std::string_view ExistsError = "Exists";
     static bool IsExisting(std::string_view error) { return error.starts_with(ExistsError); }
+    /// The error text of a read of a file larger than the caller allows begins with this: the file was refused by its
+    /// size, and not read.
+    static constexpr std::string_view TooLargeError = "Too large";
+    static bool IsTooLarge(std::string_view error) { return error.starts_with(TooLargeError); }
+    /// The most that a read takes unless it is given less.
+    static constexpr size_t LargestFile = 256 << 20;
 
     ~IRemoteStorageService() override = default;
 
     /// Reads the whole file as text.
-    virtual void Load(const std::string& remotePath, TextLoaded callback) = 0;
+    void Load(const std::string& remotePath, TextLoaded callback) {
+        LoadAtMost(remotePath, LargestFile, std::move(callback));
+    }
+    /// Reads the whole file as text if it has no more than `largest` bytes; a larger one fails with `TooLargeError`.
+    virtual void LoadAtMost(const std::string& remotePath, size_t largest, TextLoaded callback) = 0;
     /// Replaces the file with the text.
     virtual void Upload(const std::string& remotePath, const std::string& data, Done callback) = 0;
     virtual void LoadTexture(const std::string& remotePath, TextureLoaded callback) = 0;

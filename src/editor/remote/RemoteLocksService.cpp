@@ -3,10 +3,8 @@
 #include <optional>
 
 #include "editor/base/ILocalStorageService.hpp"
-#include "editor/common/Guid.hpp"
+#include "editor/remote/EditorIdentity.hpp"
 #include "editor/remote/IRemoteStorageService.hpp"
-#include "platform/core/Console.hpp"
-#include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Guid.hpp"
 
@@ -36,16 +34,7 @@ void RemoteLockDTO::Describe(Fields<RemoteLockDTO>& f) {
 }
 
 std::string RemoteLocksService::HolderId() {
-    if (!_holder.empty()) return _holder;
-    _local->Load(HolderFile, [this](bool success, const std::string&, const std::string& text) {
-        if (success && IsGuid(Trim(text))) _holder = ToLowerAscii(Trim(text));
-    });
-    if (!_holder.empty()) return _holder;
-    _holder = NewGuid();
-    _local->Save(HolderFile, _holder, [](bool saved, const std::string& error) {
-        // Unkept, the identity still holds for this run; the next one makes another.
-        if (!saved) Console::Warning("The editor's lock identity cannot be kept: {}", error);
-    });
+    if (_holder.empty()) _holder = EditorIdentity(*_local);
     return _holder;
 }
 
@@ -81,29 +70,31 @@ void RemoteLocksService::TryLock(const std::shared_ptr<Taking>& taking) {
         return taking->callback(false, "Other users keep changing the lock " + taking->file + "; try again", {});
 
     const RemoteLockDTO lock{true, taking->author, Clock::UtcNow() + taking->duration, HolderId()};
-    _remote->Create(
-        taking->file, BinaryRecord<RemoteLockDTO>::Write(lock),
-        [this, taking, lock, life = Life()](bool created, const std::string& why) {
-            if (!life.IsAlive()) return;
-            if (created) return taking->callback(true, "", lock.LockTime);
-            if (!IRemoteStorageService::IsExisting(why)) return taking->callback(false, why, {});
-
-            // A record is in the way: a held lock refuses, anything else is moved aside and the name tried again.
-            _remote->Load(
-                taking->file, [this, taking, life](bool success, const std::string& error, const std::string& bytes) {
-                    if (!life.IsAlive()) return;
-                    if (!success && IRemoteStorageService::IsNotFound(error)) return TryLock(taking);
-                    // A store that cannot be read may hide a held lock.
-                    if (!success) return taking->callback(false, error, {});
-                    if (const std::optional<RemoteLockDTO> held = Decode(bytes); IsHeld(held))
-                        return taking->callback(false, "Locked by " + held->Author, held->LockTime);
-                    MoveAside(taking->file, bytes, [this, taking, life](bool moved, const std::string& failure) {
+    _remote->Create(taking->file, BinaryRecord<RemoteLockDTO>::Write(lock),
+                    [this, taking, lock, life = Life()](bool created, const std::string& why) {
                         if (!life.IsAlive()) return;
-                        if (!moved) return taking->callback(false, failure, {});
-                        TryLock(taking);
+                        if (created) return taking->callback(true, "", lock.LockTime);
+                        if (!IRemoteStorageService::IsExisting(why)) return taking->callback(false, why, {});
+
+                        // A record is in the way: a held lock refuses, anything else is moved aside and the name tried
+                        // again.
+                        _remote->LoadAtMost(
+                            taking->file, LargestRecord,
+                            [this, taking, life](bool success, const std::string& error, const std::string& bytes) {
+                                if (!life.IsAlive()) return;
+                                if (!success && IRemoteStorageService::IsNotFound(error)) return TryLock(taking);
+                                // A store that cannot be read may hide a held lock.
+                                if (!success) return taking->callback(false, error, {});
+                                if (const std::optional<RemoteLockDTO> held = Decode(bytes); IsHeld(held))
+                                    return taking->callback(false, "Locked by " + held->Author, held->LockTime);
+                                MoveAside(taking->file, bytes,
+                                          [this, taking, life](bool moved, const std::string& failure) {
+                                              if (!life.IsAlive()) return;
+                                              if (!moved) return taking->callback(false, failure, {});
+                                              TryLock(taking);
+                                          });
+                            });
                     });
-                });
-        });
 }
 
 void RemoteLocksService::MoveAside(const std::string& file, const std::string& seen, Done done) {
@@ -115,19 +106,23 @@ void RemoteLocksService::MoveAside(const std::string& file, const std::string& s
             // Another caller moved it first.
             if (!moved && IRemoteStorageService::IsNotFound(why)) return done(true, "");
             if (!moved) return done(false, why);
-            _remote->Load(aside, [this, file, seen, aside, done, life](bool success, const std::string& error,
-                                                                       const std::string& bytes) {
-                if (!life.IsAlive()) return;
-                if (!success) return done(false, error);
-                // The record that was read is gone from the name; the moved copy is no one's.
-                if (bytes == seen) return _remote->Delete(aside, [done](bool, const std::string&) { done(true, ""); });
-                // Another user's new lock had taken its place: it goes back. If a third took the free name meanwhile,
-                // that one holds the lock now and the next attempt meets it.
-                _remote->Rename(aside, file, [done](bool restored, const std::string& failure) {
-                    if (restored || IRemoteStorageService::IsExisting(failure)) return done(true, "");
-                    done(false, failure);
-                });
-            });
+            _remote->LoadAtMost(aside, LargestRecord,
+                                [this, file, seen, aside, done, life](bool success, const std::string& error,
+                                                                      const std::string& bytes) {
+                                    if (!life.IsAlive()) return;
+                                    if (!success) return done(false, error);
+                                    // The record that was read is gone from the name; the moved copy is no one's.
+                                    if (bytes == seen)
+                                        return _remote->Delete(aside,
+                                                               [done](bool, const std::string&) { done(true, ""); });
+                                    // Another user's new lock had taken its place: it goes back. If a third took the
+                                    // free name meanwhile, that one holds the lock now and the next attempt meets it.
+                                    _remote->Rename(aside, file, [done](bool restored, const std::string& failure) {
+                                        if (restored || IRemoteStorageService::IsExisting(failure))
+                                            return done(true, "");
+                                        done(false, failure);
+                                    });
+                                });
         });
 }
 
@@ -137,30 +132,34 @@ void RemoteLocksService::UnLock(const std::string& lockName, const std::string& 
         if (success && life.IsAlive()) _held.erase(lockName);
         given(success, error);
     };
-    _remote->Load(file, [this, file, author, callback, life = Life()](bool success, const std::string& error,
+    _remote->LoadAtMost(file, LargestRecord,
+                        [this, file, author, callback, life = Life()](bool success, const std::string& error,
                                                                       const std::string& bytes) {
-        if (!life.IsAlive()) return;
-        if (!success && !IRemoteStorageService::IsNotFound(error)) return callback(false, error);
-        const std::optional<RemoteLockDTO> held = success ? Decode(bytes) : std::nullopt;
-        // Nothing to release, or another editor's lock: that one is not ours to free.
-        if (!held || !held->IsLocked || !IsMine(*held, author)) return callback(true, "");
-        MoveAside(file, bytes, [callback, life](bool released, const std::string& why) {
-            if (life.IsAlive()) callback(released, why);
-        });
-    });
+                            if (!life.IsAlive()) return;
+                            if (!success && !IRemoteStorageService::IsNotFound(error)) return callback(false, error);
+                            const std::optional<RemoteLockDTO> held = success ? Decode(bytes) : std::nullopt;
+                            // Nothing to release, or another editor's lock: that one is not ours to free.
+                            if (!held || !held->IsLocked || !IsMine(*held, author)) return callback(true, "");
+                            MoveAside(file, bytes, [callback, life](bool released, const std::string& why) {
+                                if (life.IsAlive()) callback(released, why);
+                            });
+                        });
 }
 
 void RemoteLocksService::CheckHeld(const std::string& lockName, const std::string& author, Done callback) {
     const std::string file = lockName + LockFormat;
-    _remote->Load(file, [this, lockName, author, callback = std::move(callback), life = Life()](
+    _remote->LoadAtMost(file, LargestRecord,
+                        [this, lockName, author, callback = std::move(callback), life = Life()](
                             bool success, const std::string& error, const std::string& bytes) {
-        if (!life.IsAlive()) return;
-        if (!success && !IRemoteStorageService::IsNotFound(error)) return callback(false, error);
-        const std::optional<RemoteLockDTO> held = success ? Decode(bytes) : std::nullopt;
-        if (!IsHeld(held)) return callback(false, "The lock " + lockName + " was given back or ran out");
-        if (!IsMine(*held, author)) return callback(false, "The lock " + lockName + " is held by " + held->Author);
-        callback(true, "");
-    });
+                            if (!life.IsAlive()) return;
+                            if (!success && !IRemoteStorageService::IsNotFound(error)) return callback(false, error);
+                            const std::optional<RemoteLockDTO> held = success ? Decode(bytes) : std::nullopt;
+                            if (!IsHeld(held))
+                                return callback(false, "The lock " + lockName + " was given back or ran out");
+                            if (!IsMine(*held, author))
+                                return callback(false, "The lock " + lockName + " is held by " + held->Author);
+                            callback(true, "");
+                        });
 }
 
 }  // namespace hv::editor

@@ -63,16 +63,17 @@ class RemoteLocksService final : public IRemoteLocksService, public Tracked {
 public:
     /// How often taking a lock tries again when other users change the record under it.
     static constexpr int MostAttempts = 5;
+    /// More than a lock record can hold, whatever names it carries: a larger file under a lock's name is refused by
+    /// its size before it is read, and nothing is done to it.
+    static constexpr size_t LargestRecord = 64 << 10;
 
     void Lock(const std::string& lockName, const std::string& author, TimeSpan duration, Locked callback) override;
     void UnLock(const std::string& lockName, const std::string& author, Done callback) override;
     void CheckHeld(const std::string& lockName, const std::string& author, Done callback) override;
     std::optional<std::string> HeldBy(const std::string& lockName) const override;
 
-    /// The profile's file that keeps the identity its editor takes locks under.
-    static constexpr const char* HolderFile = "LevelEditor/LockHolder.txt";
-    /// The identity of this profile's editor: a random GUID, made at its first lock and kept in `HolderFile`, so
-    /// that two designers signed in under one name still hold their locks apart.
+    /// The identity of this profile's editor (`EditorIdentity`), so that two designers signed in under one name
+    /// still hold their locks apart.
     std::string HolderId() override;
     /// Takes and releases locks as the editor of that identity does, for one that is going away.
     void ActFor(std::string holder) { _holder = std::move(holder); }

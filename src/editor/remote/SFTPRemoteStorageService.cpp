@@ -1,6 +1,7 @@
 #include "editor/remote/SFTPRemoteStorageService.hpp"
 
 #include <filesystem>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -8,9 +9,35 @@
 #include "editor/base/ILocalStorageService.hpp"
 #include "editor/base/LevelEditorConfig.hpp"
 #include "editor/common/Optionals.hpp"
+#include "editor/remote/EditorIdentity.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/core/PerRun.hpp"
 #include "platform/render/Texture.hpp"
 
 namespace hv::editor {
+namespace {
+
+/// The stores and identities whose leftovers this run has removed.
+PerRun<std::set<std::string>> swept;
+
+/// The folders of the store that the editor writes files into, each once; "" is the root.
+std::vector<std::string> UploadFolders(const LevelEditorConfigDTO& settings) {
+    std::vector<std::string> folders{""};
+    const auto add = [&folders](const std::string& folder) {
+        if (!folder.empty() && std::ranges::find(folders, folder) == folders.end()) folders.push_back(folder);
+    };
+    add(settings.WorkingCopyLevelsPath);
+    add(settings.PublishedLevelsPath);
+    add(settings.PublishedLinearLevelsPath);
+    for (const GameModeDTO& mode : settings.LevelBlocks.GameModes) {
+        if (!settings.PublishedLinearLevelsPath.empty() && !mode.LinearProgressName.empty())
+            add(FileSystemUtils::CombinePath(settings.PublishedLinearLevelsPath, mode.LinearProgressName));
+    }
+    add(settings.LevelBlocksConfigPath);
+    return folders;
+}
+
+}  // namespace
 
 std::string SFTPRemoteStorageService::ServerPath(const std::string& serverRoot, const std::string& remotePath) {
     std::string path = remotePath.starts_with('/') ? remotePath : FileSystemUtils::CombinePath(serverRoot, remotePath);
@@ -40,7 +67,41 @@ const SftpEndpoint* SFTPRemoteStorageService::Connect(std::string& error) {
         if (!success) error = "Cannot find sftp key : " + reason;
     });
     if (!isReadable) return nullptr;
+    RemoveLeftovers(endpoint);
     return &_endpoint.emplace(std::move(endpoint));
+}
+
+const std::string& SFTPRemoteStorageService::Identity() {
+    if (_identity.empty()) _identity = EditorIdentity(*_local);
+    return _identity;
+}
+
+void SFTPRemoteStorageService::RemoveLeftovers(const SftpEndpoint& endpoint) {
+    const std::string store =
+        fmt::format("{}@{}:{} {} {}", endpoint.user, endpoint.host, endpoint.port, _serverRoot, Identity());
+    if (!swept->insert(store).second) return;
+    std::vector<std::string> folders;
+    for (const std::string& folder : UploadFolders(_configs->GetLevelEditorConfig()))
+        folders.push_back(ServerPath(_serverRoot, folder));
+    // Uploads of this run are never taken, so the operation that asked for the connection need not wait; the folders
+    // go one after another, as a server lets a client open only so many connections at once.
+    RemoveLeftoversIn(endpoint, std::move(folders));
+}
+
+void SFTPRemoteStorageService::RemoveLeftoversIn(const SftpEndpoint& endpoint, std::vector<std::string> folders) {
+    if (folders.empty()) return;
+    const std::string folder = folders.front();
+    folders.erase(folders.begin());
+    Sftp::RemoveLeftovers(endpoint, folder, Identity(),
+                          {this, [this, endpoint, folder, folders = std::move(folders)](const SftpResult& result) {
+                               for (const std::string& name : result.names)
+                                   Console::Info("Removed {}/{}, left on the store by an upload cut off", folder, name);
+                               // A folder that the store does not have holds nothing to remove.
+                               if (!result.IsDone() && !result.IsNotFound())
+                                   Console::Warning("What uploads cut off left in {} on the store stays: {}", folder,
+                                                    result.error);
+                               RemoveLeftoversIn(endpoint, folders);
+                           }});
 }
 
 std::string SFTPRemoteStorageService::ErrorOf(const SftpResult& result, Operation operation,
@@ -56,6 +117,10 @@ std::string SFTPRemoteStorageService::ErrorOf(const SftpResult& result, Operatio
     }
     if (result.IsExisting())
         return fmt::format("{}: the store already has a file \"{}\" ({})", ExistsError, remotePath, result.error);
+    if (result.IsTooLarge()) {
+        return fmt::format("{}: \"{}\" on the store is refused by its size ({})", TooLargeError, remotePath,
+                           result.error);
+    }
     const char* doing = operation == Operation::Read     ? "read"
                         : operation == Operation::Write  ? "write"
                         : operation == Operation::Delete ? "delete"
@@ -71,14 +136,16 @@ std::string SFTPRemoteStorageService::ErrorOf(const SftpResult& result, Operatio
     return fmt::format("Cannot {} \"{}\" on the store: {}", doing, remotePath, result.error);
 }
 
-void SFTPRemoteStorageService::Load(const std::string& remotePath, TextLoaded callback) {
+void SFTPRemoteStorageService::LoadAtMost(const std::string& remotePath, size_t largest, TextLoaded callback) {
     std::string error;
     const SftpEndpoint* endpoint = Connect(error);
     if (endpoint == nullptr) return callback(false, error, "");
     Sftp::Download(*endpoint, ServerPath(_serverRoot, remotePath),
-                   {this, [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                   {this,
+                    [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
                         callback(result.IsDone(), ErrorOf(result, Operation::Read, remotePath), result.data);
-                    }});
+                    }},
+                   largest);
 }
 
 void SFTPRemoteStorageService::Upload(const std::string& remotePath, const std::string& data, Done callback) {
@@ -87,9 +154,11 @@ void SFTPRemoteStorageService::Upload(const std::string& remotePath, const std::
     if (endpoint == nullptr) return callback(false, error);
     const std::string path = ServerPath(_serverRoot, remotePath);
     Sftp::Upload(*endpoint, path, data,
-                 {this, [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                 {this,
+                  [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
                       callback(result.IsDone(), ErrorOf(result, Operation::Write, remotePath));
-                  }});
+                  }},
+                 Identity());
 }
 
 void SFTPRemoteStorageService::LoadTexture(const std::string& remotePath, TextureLoaded callback) {
@@ -127,9 +196,11 @@ void SFTPRemoteStorageService::Create(const std::string& remotePath, const std::
     if (endpoint == nullptr) return callback(false, error);
     const std::string path = ServerPath(_serverRoot, remotePath);
     Sftp::Create(*endpoint, path, data,
-                 {this, [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                 {this,
+                  [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
                       callback(result.IsDone(), ErrorOf(result, Operation::Write, remotePath));
-                  }});
+                  }},
+                 Identity());
 }
 
 void SFTPRemoteStorageService::Rename(const std::string& remotePath, const std::string& newPath, Done callback) {

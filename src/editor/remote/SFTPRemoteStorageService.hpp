@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/remote/IRemoteStorageService.hpp"
 #include "platform/core/Tracked.hpp"
@@ -15,9 +16,13 @@ struct SMTPConfigDTO;
 
 /// The shared file store on an SSH file server, by the settings' `SMTP` block. The server must be one whose key the
 /// known-hosts file of the settings holds. A missing file's error begins with `NotFoundError`.
+///
+/// An upload writes under a temporary name that carries this editor's identity (`EditorIdentity`) and then renames
+/// it; an editor killed on the way leaves that file behind. So at its first operation of a run on a store the editor
+/// lists the folders it uploads to and removes the leftovers of its own earlier runs, never another editor's upload.
 class SFTPRemoteStorageService final : public IRemoteStorageService, public Tracked {
 public:
-    void Load(const std::string& remotePath, TextLoaded callback) override;
+    void LoadAtMost(const std::string& remotePath, size_t largest, TextLoaded callback) override;
     void Upload(const std::string& remotePath, const std::string& data, Done callback) override;
     void LoadTexture(const std::string& remotePath, TextureLoaded callback) override;
     void Delete(const std::string& remotePath, Done callback) override;
@@ -35,6 +40,11 @@ public:
 private:
     /// The endpoint of the settings, made again when they changed; null, with the reason, when there is none.
     const SftpEndpoint* Connect(std::string& error);
+    /// Once a run for each store and identity: removes what this editor's uploads of earlier runs left behind.
+    void RemoveLeftovers(const SftpEndpoint& endpoint);
+    void RemoveLeftoversIn(const SftpEndpoint& endpoint, std::vector<std::string> folders);
+    /// This editor's identity, which the temporary names of its uploads carry.
+    const std::string& Identity();
     /// What an operation of the store does to its file, as its errors tell it.
     enum class Operation { Read, Write, Delete, Rename };
     /// The error of an operation, naming what was being done to which file and, when the store refused it, the
@@ -45,6 +55,7 @@ private:
     Inject<ILocalStorageService> _local{this};
     std::optional<SftpEndpoint> _endpoint;
     std::string _serverRoot;
+    std::string _identity;
 };
 
 }  // namespace hv::editor

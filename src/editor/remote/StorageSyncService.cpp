@@ -240,11 +240,20 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
             Step::Run(
                 downloads,
                 [=, this](const FileDTO& file, const Step::Finished& done) {
-                    _remote->Load(
-                        fileOf(file), [=, this](bool loaded, const std::string& why, const std::string& text) {
+                    // The file is what its entry says: one larger is refused by its size, unread.
+                    _remote->LoadAtMost(
+                        fileOf(file), static_cast<size_t>(std::max<int64_t>(file.Size, 0)),
+                        [=, this](bool loaded, const std::string& why, const std::string& text) {
                             if (!life.IsAlive()) return;
-                            if (!loaded) return done(false, why);
-                            if (const std::optional<std::string> refusal = check ? check(text) : std::nullopt) {
+                            if (!loaded && !IRemoteStorageService::IsTooLarge(why)) return done(false, why);
+                            std::optional<std::string> refusal;
+                            if (!loaded) {
+                                refusal = fmt::format(
+                                    "it is larger than the {} bytes of its entry in the manifest ({})", file.Size, why);
+                            } else if (check) {
+                                refusal = check(text);
+                            }
+                            if (refusal) {
                                 resolve->refused.push_back(
                                     fmt::format("\"{}\" on the store was not taken, and the device keeps its own: {}",
                                                 CombinePath(resolve->directory, file.Path), *refusal));

@@ -64,16 +64,17 @@ std::vector<Seat> DealSeats(std::vector<Seat> notShuffled, const Entities& pairC
     return dealt;
 }
 
-/// Rearranges the cubes of a resting board on which no two of one colour touch, or reports that it cannot.
+/// Rearranges the cubes of a board on which no two of one colour touched as it moved, once it comes to rest, or reports
+/// that it cannot.
 class ShuffleSystem final : public BaseReactiveSystem {
     static constexpr float ShuffleDuration = 0.5f;
 
-    void Initialize() override { _events->ON_ENABLE_SHUFFLE.Add(this, &ShuffleSystem::TryReshuffle); }
+    void Initialize() override { _events->ON_ENABLE_SHUFFLE.Add(this, &ShuffleSystem::OnEnableShuffle); }
 
     void Cleanup() override {
         BaseReactiveSystem::Cleanup();
         Disarm();
-        _events->ON_ENABLE_SHUFFLE.Remove(this, &ShuffleSystem::TryReshuffle);
+        _events->ON_ENABLE_SHUFFLE.Remove(this, &ShuffleSystem::OnEnableShuffle);
     }
 
     Triggers GetTrigger() const override {
@@ -91,6 +92,12 @@ class ShuffleSystem final : public BaseReactiveSystem {
 
     void Disarm() { _events->ON_STOP_MOVING_ITEMS.Remove(this, &ShuffleSystem::TryReshuffle); }
 
+    /// Switched on again, it deals a board that has no pair at once; an element inside a teleport holds no cell to
+    /// deal, so the board waits for it as it would to arm.
+    void OnEnableShuffle() {
+        if (IsReshuffleDue()) TryReshuffle();
+    }
+
     bool IsReshuffleDue() const {
         return !_gameContext->Any<TeleportingComponent>() && _board->State() == ActiveState::None &&
                _board->IsShuffleEnabled() && !_finalization->Finish() && !IsAnyCombinationAvailable();
@@ -104,11 +111,10 @@ class ShuffleSystem final : public BaseReactiveSystem {
         });
     }
 
+    /// Armed while the board had no pair, it deals the cubes when the board next comes to rest, though the refill may
+    /// have brought a pair by then: what armed it is not asked again.
     void TryReshuffle() {
         Disarm();
-        // Armed when the board had no pair, it runs at the next rest; by then the refill may have brought a pair, and
-        // a board that can be played is never dealt anew under the player's eyes.
-        if (!IsReshuffleDue()) return;
         _board->SetLockTouch(true);
 
         const CubesByColor sorted = GetSortedElements(LooseCubes());

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,6 @@ constexpr long StallSeconds = 20;
 constexpr long KeepAliveSeconds = 20;
 /// A kept connection is given up after this long and made anew.
 constexpr long LongestConnectionSeconds = 180L * 60;
-constexpr size_t LargestDownload = 256 << 20;
 /// Real time after which a silent loopback server counts as stalled on a virtual clock.
 constexpr std::chrono::seconds LongestWait{30};
 constexpr int WaitStepMilliseconds = 50;
@@ -43,12 +43,16 @@ std::string QuotedPath(std::string_view path) {
     return quoted + "\"";
 }
 
-std::string TemporaryName(const std::string& path) {
-    static std::mt19937_64 random{std::random_device{}()};
-    return fmt::format("{}.upload-{:016x}", path, random());
+constexpr std::string_view TemporaryMark = ".upload-";
+constexpr size_t TemporaryChanceDigits = 16;
+
+bool IsOwnerName(std::string_view owner) {
+    return !owner.empty() && std::ranges::all_of(owner, [](const char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    });
 }
 
-enum class Kind { Download, Upload, Delete, Create, Rename };
+enum class Kind { Download, Upload, Delete, Create, Rename, List };
 
 class SftpTransfer final {
 public:
@@ -63,6 +67,11 @@ public:
     ~SftpTransfer() { Release(); }
     SftpTransfer(const SftpTransfer&) = delete;
     SftpTransfer& operator=(const SftpTransfer&) = delete;
+
+    /// A download refuses a file larger than this; an upload or a create names its temporary file after `owner`.
+    void Limit(size_t largest) { _largest = largest; }
+    void SetOwner(std::string owner) { _owner = std::move(owner); }
+    const std::string& Temporary() const { return _temporary; }
 
     bool IsDone() const { return _isDone; }
     bool IsAwaited() const { return !_isDone && IsLoopbackHost(_endpoint.host) && Clock::IsVirtual(); }
@@ -105,10 +114,21 @@ public:
                 SetOption(CURLOPT_URL, Url(_path).c_str());
                 SetOption(CURLOPT_WRITEDATA, this);
                 SetOption(CURLOPT_WRITEFUNCTION, &SftpTransfer::Receive);
+                // The server tells the file's size before its bytes: one that is too large is refused on that.
+                SetOption(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_largest));
+                SetOption(CURLOPT_NOPROGRESS, 0L);
+                SetOption(CURLOPT_XFERINFODATA, this);
+                SetOption(CURLOPT_XFERINFOFUNCTION, &SftpTransfer::Progress);
+                break;
+            case Kind::List:
+                SetOption(CURLOPT_URL, (_path == "/" ? Url(_path) : Url(_path) + "/").c_str());
+                SetOption(CURLOPT_DIRLISTONLY, 1L);
+                SetOption(CURLOPT_WRITEDATA, this);
+                SetOption(CURLOPT_WRITEFUNCTION, &SftpTransfer::Receive);
                 break;
             case Kind::Upload:
             case Kind::Create:
-                _temporary = TemporaryName(_path);
+                _temporary = Sftp::TemporaryName(_path, _owner);
                 SetOption(CURLOPT_URL, Url(_temporary).c_str());
                 SetOption(CURLOPT_UPLOAD, 1L);
                 SetOption(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(_sent.size()));
@@ -148,7 +168,14 @@ public:
         _isDone = true;
         if (*_code == CURLE_OK) {
             _result.outcome = SftpOutcome::Done;
-            if (_kind == Kind::Download) _result.data = std::move(_received);
+            if (_kind == Kind::Download) {
+                _result.data = std::move(_received);
+            } else if (_kind == Kind::List) {
+                _result.names = Names(_received);
+            }
+        } else if (_isTooLarge || *_code == CURLE_FILESIZE_EXCEEDED) {
+            _result.outcome = SftpOutcome::TooLarge;
+            _result.error = fmt::format("The file is larger than the {} bytes it may be, and was not read", _largest);
         } else {
             _result.outcome = IsNotFound(*_code)   ? SftpOutcome::NotFound
                               : IsExisting(*_code) ? SftpOutcome::Exists
@@ -249,9 +276,29 @@ private:
 
     static size_t Receive(char* data, size_t, size_t size, void* transfer) {
         auto& self = *static_cast<SftpTransfer*>(transfer);
-        if (self._received.size() + size > LargestDownload) return 0;
+        if (self._received.size() + size > self._largest) {
+            self._isTooLarge = true;
+            return 0;
+        }
         self._received.append(data, size);
         return size;
+    }
+
+    static int Progress(void* transfer, curl_off_t total, curl_off_t /*now*/, curl_off_t, curl_off_t) {
+        auto& self = *static_cast<SftpTransfer*>(transfer);
+        if (total <= 0 || static_cast<uint64_t>(total) <= self._largest) return 0;
+        self._isTooLarge = true;
+        return 1;
+    }
+
+    /// The names of a listing, one a line, without the folder itself and its parent.
+    static std::vector<std::string> Names(const std::string& listing) {
+        std::vector<std::string> names;
+        for (std::string name : Split(listing, '\n')) {
+            if (!name.empty() && name.back() == '\r') name.pop_back();
+            if (!name.empty() && name != "." && name != "..") names.push_back(std::move(name));
+        }
+        return names;
     }
 
     static size_t Send(char* buffer, size_t, size_t size, void* transfer) {
@@ -270,6 +317,9 @@ private:
     const std::string _sent;
     const Sftp::Handler _onDone;
     std::string _temporary;
+    std::string _owner;
+    size_t _largest = Sftp::LargestDownload;
+    bool _isTooLarge = false;
     size_t _sentCount = 0;
     std::string _received;
     std::optional<CURLcode> _code;
@@ -298,6 +348,7 @@ public:
         if (!_multi) _endpoint = transfer->Endpoint();
         if (!_multi) _multi = curl_multi_init();
         transfer->Start(_multi, _endpoint && !SameEndpoint(*_endpoint, transfer->Endpoint()));
+        if (!transfer->Temporary().empty()) temporaries.insert(transfer->Temporary());
         transfers.push_back(std::move(transfer));
         Work();
     }
@@ -326,6 +377,8 @@ public:
     }
 
     std::vector<std::shared_ptr<SftpTransfer>> transfers;
+    /// The temporary files of this run's uploads, which no removal of leftovers takes.
+    std::set<std::string> temporaries;
 
 private:
     void Work() {
@@ -364,24 +417,92 @@ PerRun<Client> client;
 
 }  // namespace
 
-void Sftp::Download(const SftpEndpoint& endpoint, const std::string& path, Handler onDone) {
-    client->Start(std::make_shared<SftpTransfer>(Kind::Download, endpoint, path, "", std::move(onDone)));
+void Sftp::Download(const SftpEndpoint& endpoint, const std::string& path, Handler onDone, size_t largest) {
+    auto transfer = std::make_shared<SftpTransfer>(Kind::Download, endpoint, path, "", std::move(onDone));
+    transfer->Limit(largest);
+    client->Start(std::move(transfer));
 }
 
-void Sftp::Upload(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone) {
-    client->Start(std::make_shared<SftpTransfer>(Kind::Upload, endpoint, path, std::move(data), std::move(onDone)));
+void Sftp::Upload(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone,
+                  const std::string& owner) {
+    auto transfer = std::make_shared<SftpTransfer>(Kind::Upload, endpoint, path, std::move(data), std::move(onDone));
+    transfer->SetOwner(owner);
+    client->Start(std::move(transfer));
 }
 
 void Sftp::Delete(const SftpEndpoint& endpoint, const std::string& path, Handler onDone) {
     client->Start(std::make_shared<SftpTransfer>(Kind::Delete, endpoint, path, "", std::move(onDone)));
 }
 
-void Sftp::Create(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone) {
-    client->Start(std::make_shared<SftpTransfer>(Kind::Create, endpoint, path, std::move(data), std::move(onDone)));
+void Sftp::Create(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone,
+                  const std::string& owner) {
+    auto transfer = std::make_shared<SftpTransfer>(Kind::Create, endpoint, path, std::move(data), std::move(onDone));
+    transfer->SetOwner(owner);
+    client->Start(std::move(transfer));
 }
 
 void Sftp::Rename(const SftpEndpoint& endpoint, const std::string& from, const std::string& to, Handler onDone) {
     client->Start(std::make_shared<SftpTransfer>(Kind::Rename, endpoint, from, "", std::move(onDone), to));
+}
+
+void Sftp::List(const SftpEndpoint& endpoint, const std::string& folder, Handler onDone) {
+    std::string path = folder;
+    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    client->Start(std::make_shared<SftpTransfer>(Kind::List, endpoint, path, "", std::move(onDone)));
+}
+
+namespace {
+
+/// Removes the files one after another, so that a removal holds no more than one connection; `done` hears the
+/// names removed and the first failure.
+void RemoveEach(const SftpEndpoint& endpoint, std::vector<std::string> paths, SftpResult result, Sftp::Handler done) {
+    if (paths.empty()) return done(result);
+    const std::string path = paths.back();
+    paths.pop_back();
+    Sftp::Delete(endpoint, path,
+                 [endpoint, path, paths = std::move(paths), result = std::move(result),
+                  done = std::move(done)](const SftpResult& removed) mutable {
+                     if (removed.IsDone()) {
+                         result.names.push_back(path.substr(path.rfind('/') + 1));
+                     } else if (result.IsDone()) {
+                         result.outcome = removed.outcome;
+                         result.error = removed.error;
+                     }
+                     RemoveEach(endpoint, std::move(paths), std::move(result), std::move(done));
+                 });
+}
+
+}  // namespace
+
+void Sftp::RemoveLeftovers(const SftpEndpoint& endpoint, const std::string& folder, const std::string& owner,
+                           Handler onDone) {
+    List(endpoint, folder, [endpoint, folder, owner, onDone = std::move(onDone)](const SftpResult& listed) {
+        if (!listed.IsDone()) return onDone(listed);
+        std::vector<std::string> leftovers;
+        for (const std::string& name : listed.names) {
+            std::string path = folder;
+            if (!path.ends_with('/')) path += '/';
+            path += name;
+            if (IsTemporaryOf(name, owner) && !client->temporaries.contains(path)) leftovers.push_back(path);
+        }
+        RemoveEach(endpoint, std::move(leftovers), SftpResult{SftpOutcome::Done, {}, {}, {}}, onDone);
+    });
+}
+
+std::string Sftp::TemporaryName(const std::string& path, const std::string& owner) {
+    static std::mt19937_64 random{std::random_device{}()};
+    if (!IsOwnerName(owner)) return fmt::format("{}{}{:016x}", path, TemporaryMark, random());
+    return fmt::format("{}{}{}-{:016x}", path, TemporaryMark, owner, random());
+}
+
+bool Sftp::IsTemporaryOf(std::string_view name, const std::string& owner) {
+    if (!IsOwnerName(owner)) return false;
+    const std::string mark = fmt::format("{}{}-", TemporaryMark, owner);
+    const size_t at = name.rfind(mark);
+    if (at == std::string_view::npos || at == 0) return false;
+    const std::string_view chance = name.substr(at + mark.size());
+    return chance.size() == TemporaryChanceDigits &&
+           std::ranges::all_of(chance, [](const char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 size_t Sftp::PendingCount() { return client.IfCreated() ? client->transfers.size() : 0; }

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Delegate.hpp"
 
@@ -26,6 +28,8 @@ enum class SftpOutcome {
     Exists,
     /// The server does not let the user read the file, or write or change its folder.
     Denied,
+    /// The file is larger than the download allows: it was refused by its size, and not read.
+    TooLarge,
     /// Anything else: no connection, a refused key, an unknown server, a time-out.
     Failed,
 };
@@ -36,11 +40,14 @@ struct SftpResult {
     std::string error;
     /// What a download read.
     std::string data;
+    /// What a listing found: the names in the folder. What a removal of leftovers removed.
+    std::vector<std::string> names;
 
     bool IsDone() const { return outcome == SftpOutcome::Done; }
     bool IsNotFound() const { return outcome == SftpOutcome::NotFound; }
     bool IsExisting() const { return outcome == SftpOutcome::Exists; }
     bool IsDenied() const { return outcome == SftpOutcome::Denied; }
+    bool IsTooLarge() const { return outcome == SftpOutcome::TooLarge; }
 };
 
 /// The SSH file-transfer client. Transfers run on a multi handle polled in the frame's HTTP phase, so every
@@ -53,18 +60,43 @@ class Sftp {
 public:
     using Handler = Delegate<void(const SftpResult&)>;
 
-    /// Each handler is called once, from a later poll, unless its owner has died.
-    static void Download(const SftpEndpoint& endpoint, const std::string& path, Handler onDone);
+    /// The most that a download reads unless it is given less.
+    static constexpr size_t LargestDownload = 256 << 20;
+
+    /// Each handler is called once, from a later poll, unless its owner has died. A file larger than `largest` is
+    /// refused by its size (`TooLarge`): what the server says of it ends the download before its bytes come, and a
+    /// file that grows on the way is cut off once it passes the size.
+    static void Download(const SftpEndpoint& endpoint, const std::string& path, Handler onDone,
+                         size_t largest = LargestDownload);
     /// Writes the bytes beside the file under a temporary name and only when that is done puts them in its place,
-    /// so that a failed transfer leaves the old file as it was. Folders are never made.
-    static void Upload(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone);
+    /// so that a failed transfer leaves the old file as it was. Folders are never made. The temporary name carries
+    /// `owner`, the identity of the writer (see `TemporaryName`), so that what a writer that was killed on the way
+    /// left behind can be told from another writer's upload in flight.
+    static void Upload(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone,
+                       const std::string& owner = {});
     static void Delete(const SftpEndpoint& endpoint, const std::string& path, Handler onDone);
     /// Writes a new file: the bytes go beside it under a temporary name, which is then renamed to `path`. The
     /// server refuses to rename onto a file that exists, so of several callers racing for one name exactly one
     /// gets it; the others hear `Exists` and the server is left as it was.
-    static void Create(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone);
+    static void Create(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone,
+                       const std::string& owner = {});
     /// Gives the file `from` the name `to`: `NotFound` when there is no `from`, `Exists` when `to` is taken.
     static void Rename(const SftpEndpoint& endpoint, const std::string& from, const std::string& to, Handler onDone);
+    /// The names in the folder, in `names`.
+    static void List(const SftpEndpoint& endpoint, const std::string& folder, Handler onDone);
+    /// Removes from the folder what uploads of `owner` left there: the temporary files of earlier runs, whose
+    /// writer was killed before it could take them away. Uploads of this run, in flight or not, and those of every
+    /// other owner stay. `names` are the files removed; it fails with the listing, or with the first removal that
+    /// failed, after trying them all.
+    static void RemoveLeftovers(const SftpEndpoint& endpoint, const std::string& folder, const std::string& owner,
+                                Handler onDone);
+
+    /// The temporary name under which an upload of `owner` writes `path`: "PATH.upload-OWNER-RANDOM", with 16
+    /// hexadecimal digits of chance; without an owner, or with one that is not letters, digits and hyphens, it is
+    /// "PATH.upload-RANDOM".
+    static std::string TemporaryName(const std::string& path, const std::string& owner);
+    /// Whether a file name is one that `TemporaryName` gives uploads of `owner`.
+    static bool IsTemporaryOf(std::string_view name, const std::string& owner);
 
     /// Transfers whose end has not been reported yet.
     static size_t PendingCount();

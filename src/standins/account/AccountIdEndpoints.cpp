@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <algorithm>
 #include "standins/account/AccountEndpoints.hpp"
 
 #include "platform/core/Settings.hpp"
@@ -51,6 +52,13 @@ constexpr int64_t CodesPerAddress = 5;
 /// All the codes that one address is sent within a code's lifetime, whoever asks, so that no mailbox is flooded; a
 /// device that has been signed in to the address's account is kept only to its own share.
 constexpr int64_t CodesPerAddressFromAll = 50;
+/// The wrong codes that all the requests of one address take within a code's lifetime, whoever sends them. Past them
+/// every open code of the address is void, and no new one is sent, for a code's lifetime: no number of made-up
+/// devices tries the six digits through. A device that has been signed in to the address's account keeps its own.
+constexpr int64_t WrongCodesPerAddress = 10;
+/// A flood that comes again within this time of the last one's end voids the codes twice as long as that one, up
+/// to this time.
+constexpr int64_t LongestVoid = int64_t{24} * 60 * 60;
 const std::string Base = "/corvella/";
 
 /// The maker's applications that every account lists, this game first.
@@ -109,6 +117,9 @@ public:
         _db.Run("CREATE TABLE IF NOT EXISTS cid_codes_sent (email TEXT, asker TEXT, sent INTEGER)");
         _db.Run("CREATE INDEX IF NOT EXISTS cid_codes_sent_by_asker ON cid_codes_sent (email, asker)");
         _db.Run("CREATE INDEX IF NOT EXISTS cid_codes_sent_by_time ON cid_codes_sent (sent)");
+        _db.Run("CREATE TABLE IF NOT EXISTS cid_address_wrong_codes (email TEXT, at INTEGER)");
+        _db.Run("CREATE INDEX IF NOT EXISTS cid_address_wrong_codes_by_email ON cid_address_wrong_codes (email)");
+        _db.Run("CREATE TABLE IF NOT EXISTS cid_address_voids (email TEXT PRIMARY KEY, until INTEGER, floods INTEGER)");
     }
 
     Value Init(const Value& request) {
@@ -142,6 +153,7 @@ public:
 
     Value Resend(const Value& request) {
         const auto row = Request(TextOf(request, "req"));
+        RequireNotVoid(row);
         if (ServerState::Now() - row[4].AsInt64() < ResendSeconds) throw IdError{TooEarly, "It is too early"};
         RequireMailAllowed(row[1].AsString());
         const int code = NewCode();
@@ -154,11 +166,15 @@ public:
     Value Code(const Value& request) {
         const std::string req = TextOf(request, "req");
         const auto row = Request(req);
+        // Before the code is looked at: a void code opens nothing, not even when it is right.
+        RequireNotVoid(row);
         if (ServerState::Now() - row[4].AsInt64() > CodeLifetime) throw IdError{CodeExpired, "The code has expired"};
         if (!request["code"].IsInteger() || request["code"].AsInt64() != row[2].AsInt64()) {
             _db.Run("INSERT INTO cid_wrong_codes VALUES (?, 1) ON CONFLICT (req) DO UPDATE SET count = count + 1",
                     {req});
-            if (_db.One("SELECT count FROM cid_wrong_codes WHERE req = ?", {req}).AsInt64() < WrongCodesAllowed)
+            const bool isFlood = CountWrongCode(ToLowerAscii(row[1].AsString()));
+            if (!isFlood &&
+                _db.One("SELECT count FROM cid_wrong_codes WHERE req = ?", {req}).AsInt64() < WrongCodesAllowed)
                 throw IdError{CodeNotValid, "The code is wrong"};
             Forget(req);
             throw IdError{TooManyWrongCodes, "Too many wrong codes: ask for a new one"};
@@ -276,11 +292,48 @@ private:
         _db.Run("DELETE FROM cid_wrong_codes WHERE req = ?", {req});
     }
 
+    /// Whether the address's codes are void for the caller: for a while after a flood of wrong codes, for every
+    /// device but those that have been signed in to the address's account.
+    bool IsVoidFor(const std::string& address) {
+        const Value until = _db.One("SELECT until FROM cid_address_voids WHERE email = ?", {address});
+        return !until.IsNull() && ServerState::Now() < until.AsInt64() && !HoldsAccountOf(address);
+    }
+
+    /// A code request of a void address answers as an expired one, so that the code screen goes back to the address.
+    void RequireNotVoid(const Database::Row& request) {
+        if (!IsVoidFor(ToLowerAscii(request[1].AsString()))) return;
+        Forget(request[0].AsString());
+        throw IdError{RequestExpired, "The code request has expired"};
+    }
+
+    /// Counts a wrong code of the address, whichever request and device it came from; true when it is one too many,
+    /// and the address's codes are void from now on.
+    bool CountWrongCode(const std::string& address) {
+        const int64_t now = ServerState::Now();
+        const auto voided = _db.Run("SELECT until, floods FROM cid_address_voids WHERE email = ?", {address});
+        // While they are void, the signed-in devices' own codes count for nothing more.
+        if (!voided.empty() && now < voided[0][0].AsInt64()) return false;
+        _db.Run("DELETE FROM cid_address_wrong_codes WHERE at <= ?", {now - CodeLifetime});
+        _db.Run("INSERT INTO cid_address_wrong_codes VALUES (?, ?)", {address, now});
+        if (_db.One("SELECT COUNT(*) FROM cid_address_wrong_codes WHERE email = ?", {address}).AsInt64() <
+            WrongCodesPerAddress)
+            return false;
+        _db.Run("DELETE FROM cid_address_wrong_codes WHERE email = ?", {address});
+        const int64_t floods =
+            !voided.empty() && now < voided[0][0].AsInt64() + LongestVoid ? voided[0][1].AsInt64() + 1 : 1;
+        const int64_t seconds = std::min(LongestVoid, CodeLifetime << std::min<int64_t>(floods - 1, 16));
+        _db.Run("REPLACE INTO cid_address_voids VALUES (?, ?, ?)", {address, now + seconds, floods});
+        return true;
+    }
+
     /// Counts a mail to the address, unless it has had its share lately, from this device or from all. A device that
     /// has been signed in to the address's account is kept to its own share alone: anybody can make up secrets, and
-    /// their codes must not keep the owner's device from its own.
+    /// their codes must not keep the owner's device from its own. Nobody else is sent a code while the address's
+    /// codes are void.
     void RequireMailAllowed(const std::string& email) {
         const std::string address = ToLowerAscii(email);
+        if (IsVoidFor(address))
+            throw IdError{TooManyCodes, "Too many codes were sent to this address: try again later"};
         const std::string asker = _secrets.CallerKey();
         const int64_t since = ServerState::Now() - CodeLifetime;
         _db.Run("DELETE FROM cid_codes_sent WHERE sent <= ?", {since});
@@ -397,7 +450,8 @@ private:
 
     /// The e-mail goes to the outbox, where the device's stand-in shows it as a notification.
     void Mail(const std::string& email, int code) {
-        WriteMail(_outbox, {.to = email, .code = code, .sent = ServerState::Now()});
+        WriteMail(_outbox,
+                  {.to = email, .code = code, .sent = ServerState::Now(), .asker = MailAsker(_secrets.CallerKey())});
     }
 
 public:

@@ -12,7 +12,16 @@ struct AccountMail {
     std::string to;
     int code = 0;
     int64_t sent = 0;
+    /// Who asked for it (`MailAsker`), so that a device shows only the mails that its profile asked for; empty in a
+    /// mail of an older server.
+    std::string asker;
 };
+
+/// The name of the profile that asks for a mail, from the caller's key of the servers (`PlayerSecrets::CallerKey`):
+/// the outbox holds neither the secret nor the hash that the servers keep of it.
+std::string MailAsker(const std::string& callerKey);
+/// The same for a profile's own secret, as the device knows it; empty without one.
+std::string MailAskerOfSecret(const std::string& secret);
 
 void WriteMail(const std::filesystem::path& outbox, const AccountMail& mail);
 /// The mails whose files are not in `seen`, oldest first; their files are added to it.

@@ -14,6 +14,7 @@
 #include "platform/device/Prompts.hpp"
 #include "platform/device/SignIn.hpp"
 #include "platform/net/HttpTypes.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Crypto.hpp"
 #include "platform/storage/Folders.hpp"
@@ -182,7 +183,10 @@ private:
     std::set<SignInService> _signedIn;
 };
 
-/// Shows each new mail of the account server as a phone shows a notification, so that its code can be read.
+/// Shows each new mail of the account server that this profile asked for, as a phone shows a notification, so that its
+/// code can be read. The outbox may hold the mails of other players of the same server, to other addresses or to the
+/// same one, whose codes open nothing for this profile: they are left alone, and a flood of them buries no code of its
+/// own.
 class MailNotifier final : public Component {
 public:
     void Update() override {
@@ -192,6 +196,7 @@ public:
         const std::optional<std::filesystem::path> outbox = Outbox();
         if (!outbox) return;
         for (const AccountMail& mail : TakeNewMail(*outbox, _seen)) {
+            if (!IsOwn(mail)) continue;
             if (const auto prompts = DeviceServices::Current().prompts)
                 prompts->ShowDialog({.title = "Mail · Halvane",
                                      .body = fmt::format("To {}\nYour sign-in code is {:06}", mail.to, mail.code),
@@ -214,6 +219,11 @@ public:
     }
 
 private:
+    static bool IsOwn(const AccountMail& mail) {
+        const std::string own = MailAskerOfSecret(ServerSecret::Current());
+        return !own.empty() && mail.asker == own;
+    }
+
     float _wait = 0;
     std::vector<std::string> _seen;
 };

@@ -11,17 +11,15 @@
 #include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "standins/NetworkFriends.hpp"
 
 namespace hv::standins {
 namespace {
 
 constexpr int PictureSide = 128;
 
-struct Friend {
-    int64_t id;
-    const char* name;
-};
-constexpr Friend Friends[] = {{1000002, "Mira Voss"}, {1000003, "Tomas Ekdal"}};
+using Friend = NetworkFriend;
+constexpr auto& Friends = NetworkFriends;
 
 /// A round face of the id's own colour, so that pictures tell apart.
 std::string Picture(int64_t id) {

@@ -132,7 +132,7 @@ void AddGoldenTicketEndpoints(Router& router, ServerState& state) {
     });
     router.Post<TopScoresAddTicketsRequestDTO>(TOP_SCORES_INSERT_PROGRESS, [&](const auto& request) {
         const int64_t deviceId = accounts.Of(request).DeviceId();
-        state.RequireReportAllowed(deviceId);
+        state.RequireReportAllowed();
         // Only the running event takes tickets, and only a positive number of them, no more than a level gives.
         if (request.EventId != CurrentEventId() || request.TicketsCount <= 0)
             return TopScoresAddTicketsResponseDTO{{RequestStatus::Error, "no such event"}, 0};

@@ -130,10 +130,15 @@ public:
         _accounts.LinkPlayer(request.PlayerId, account);
 
         Groups groups{{}, request, request.Inventory, request.PromoPackData};
-        _database.Run("DELETE FROM levels WHERE did = ?", {account.DeviceId()});
-        if (const auto levels = std::exchange(groups.CompletedLevels, {})) {
+        // Several profiles may be signed in to the account, and each sends its whole progress at every start: the
+        // account keeps every level that any of them won, at the best of their records. Only a progress without
+        // levels, which the testers' reset sends, empties it.
+        const auto levels = std::exchange(groups.CompletedLevels, {});
+        if (!levels || levels->empty()) {
+            _database.Run("DELETE FROM levels WHERE did = ?", {account.DeviceId()});
+        } else {
             CheckCount(levels->size());
-            for (const CompletedLevelDTO& level : *levels) StoreLevel(account, level);
+            StoreMerged(account, *levels, {});
         }
         StoreTimers(account, request.ServerTimeGroup.value_or(TimeGroupDTO()));
         StoreEventProgress(account, request);
@@ -185,25 +190,8 @@ public:
     void CompleteLevels(const CompleteLevelRequestDTO& request, const MergedLevels& ahead) const {
         CheckCount(request.CompletedLevels.size());
         const Account account = _accounts.Of(request);
-        const bool isMergedAhead =
-            ahead.size() == request.CompletedLevels.size() && account.DeviceId() == request.DeviceId;
-        // The earlier records come in one reading, and a level that the report does not change is not written again.
-        std::unordered_map<int, std::string> earlier = StoredLevels(account.DeviceId(), request.CompletedLevels);
-        for (size_t index = 0; index < request.CompletedLevels.size(); ++index) {
-            const CompletedLevelDTO& level = request.CompletedLevels[index];
-            const auto found = earlier.find(level.LevelNumber);
-            const std::string* stored = found == earlier.end() ? nullptr : &found->second;
-            // What was merged ahead holds while the level's record is still the one that it was merged with.
-            const bool holds = isMergedAhead && ahead[index].stored.has_value() == (stored != nullptr) &&
-                               (!stored || *ahead[index].stored == *stored);
-            std::string json = holds ? ahead[index].json : Merged(stored, level);
-            if (!stored || *stored != json) {
-                _database.Run(
-                    "INSERT INTO levels VALUES (?, ?, ?) ON CONFLICT (did, level) DO UPDATE SET json = excluded.json",
-                    {account.DeviceId(), level.LevelNumber, json});
-            }
-            earlier.insert_or_assign(level.LevelNumber, std::move(json));
-        }
+        // By the device that the report names, which MergeAhead read.
+        StoreMerged(account, request.CompletedLevels, account.DeviceId() == request.DeviceId ? ahead : MergedLevels());
         if (!request.Inventory) return;
         account.Update<Groups>(GroupsDocument, [&](Groups& groups) {
             InventoryDTO& owned = Ensure(groups.Inventory);
@@ -275,9 +263,27 @@ private:
             throw DataError("stc: a level gives 0 to 3 stars");
     }
 
-    void StoreLevel(const Account& account, const CompletedLevelDTO& level) const {
-        Check(level);
-        _database.Run("REPLACE INTO levels VALUES (?, ?, ?)", {account.DeviceId(), level.LevelNumber, ToJson(level)});
+    /// Each level merged with its stored record, if any. `ahead` is what MergeAhead gave for these levels, or empty.
+    void StoreMerged(const Account& account, const std::vector<CompletedLevelDTO>& levels,
+                     const MergedLevels& ahead) const {
+        const bool isMergedAhead = ahead.size() == levels.size();
+        // The earlier records come in one reading, and a level that the request does not change is not written again.
+        std::unordered_map<int, std::string> earlier = StoredLevels(account.DeviceId(), levels);
+        for (size_t index = 0; index < levels.size(); ++index) {
+            const CompletedLevelDTO& level = levels[index];
+            const auto found = earlier.find(level.LevelNumber);
+            const std::string* stored = found == earlier.end() ? nullptr : &found->second;
+            // What was merged ahead holds while the level's record is still the one that it was merged with.
+            const bool holds = isMergedAhead && ahead[index].stored.has_value() == (stored != nullptr) &&
+                               (!stored || ahead[index].stored == *stored);
+            std::string json = holds ? ahead[index].json : Merged(stored, level);
+            if (!stored || *stored != json) {
+                _database.Run(
+                    "INSERT INTO levels VALUES (?, ?, ?) ON CONFLICT (did, level) DO UPDATE SET json = excluded.json",
+                    {account.DeviceId(), level.LevelNumber, json});
+            }
+            earlier.insert_or_assign(level.LevelNumber, std::move(json));
+        }
     }
 
     /// The record of a level that was won again, from its `stored` one, if any.

@@ -88,7 +88,7 @@ void AddRoyalRushEndpoints(Router& router, ServerState& state) {
     });
     router.Post<RoyalRushItemsPutRequestDTO>(ROYAL_RUSH_ITEMS_PUT, [&](const auto& request) {
         const Account account = accounts.Of(request);
-        state.RequireReportAllowed(account.DeviceId());
+        state.RequireReportAllowed();
         if (request.EventId != Rushes.Current()) throw Refusal("The royal rush is over");
         const RoyalRushResultDTO& result = request.Result;
         if (result.ItemsCount < 0 || result.Stars < 0) throw Refusal("No negative points");

@@ -208,7 +208,7 @@ void AddTopTeamEndpoints(Router& router, ServerState& state) {
     });
     router.Post<TopTeamItemsPutRequestDTO>(TOP_TEAM_ITEMS_PUT, [&](const auto& request) {
         const Account account = accounts.Of(request);
-        state.RequireReportAllowed(account.DeviceId());
+        state.RequireReportAllowed();
         const auto clan = ClanOf(database, account.DeviceId());
         if (!clan) throw Refusal("The player is in no team");
         if (request.EventId != Tournaments.Current()) throw Refusal("The tournament is over");

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <set>
 #include "standins/game/GameEndpoints.hpp"
 
 #include "contracts/clans/filter/WordFilter.hpp"
@@ -7,6 +8,7 @@
 #include "contracts/services/ISocialManager.hpp"
 #include "platform/core/Settings.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/NetworkFriends.hpp"
 
 namespace hv::standins {
 
@@ -142,11 +144,23 @@ Value ConnectSocial(ServerState& state, const ConnectSocialRequest& request) {
     return ToValue(ResponseDTOBase{RequestStatus::Attached});
 }
 
-GetFriendsScoresResponse FriendsScores(Database& database, const GetFriendsScoresRequest& request) {
+/// The scores of a level on the social network: of the caller's own identity there, as its device is linked to it,
+/// and of the friends that the network gives it. Any other id is passed over, so that nobody learns who plays and how
+/// well by naming ids.
+GetFriendsScoresResponse FriendsScores(ServerState& state, const GetFriendsScoresRequest& request) {
+    Database& database = state.database;
+    const Account account = state.accounts.Of(request);
+    std::set<std::string, std::less<>> known;
+    for (const auto& row : database.Run("SELECT id FROM socials WHERE did = ? AND network = ?",
+                                        {account.DeviceId(), services::FacebookServerName}))
+        known.insert(row[0].AsString());
+    for (const NetworkFriend& each : NetworkFriends) known.insert(std::to_string(each.id));
     GetFriendsScoresResponse response;
     for (const std::string& id : request.Friends) {
-        const Value level = database.One("SELECT json FROM levels JOIN socials USING (did) WHERE id = ? AND level = ?",
-                                         {id, request.Level});
+        if (!known.contains(id)) continue;
+        const Value level =
+            database.One("SELECT json FROM levels JOIN socials USING (did) WHERE network = ? AND id = ? AND level = ?",
+                         {services::FacebookServerName, id, request.Level});
         if (!level.IsNull()) response.Scores[id] = FromJson<CompletedLevelDTO>(level.AsString()).BestScore;
     }
     return response;
@@ -162,7 +176,7 @@ void AddUserEndpoints(Router& router, ServerState& state) {
                [](const ServerRequest&) { return ServerAnswer{.body = ToJson(TimeResponse{{}, ServerState::Now()})}; });
     router.Post<CreateUserRequestDTO>(USER_CREATE_V2, std::bind_front(CreateUser, std::ref(state)));
     router.Post<ConnectSocialRequest>(CONNECT_SOCIAL, std::bind_front(ConnectSocial, std::ref(state)));
-    router.Post<GetFriendsScoresRequest>(GET_FRIENDS_SCORES, std::bind_front(FriendsScores, std::ref(state.database)));
+    router.Post<GetFriendsScoresRequest>(GET_FRIENDS_SCORES, std::bind_front(FriendsScores, std::ref(state)));
     router.Post<ConflictSolvedRequestDTO>(
         CONFLICT_DECISION, [&](const auto& request) { accounts.LinkPlayer(request.PlayerId, accounts.Of(request)); });
     // The leagues show the nickname to everyone, so it is checked as the game and the team server check it.

@@ -88,6 +88,11 @@ bool PlayerSecrets::IsHeldBy(const std::string& hash, const std::string& subject
 
 std::string PlayerSecrets::CallerKey() const { return _presented.empty() ? std::string() : HashOf(_presented); }
 
+std::string PlayerSecrets::KeyOf(const std::string& secret) {
+    const std::string presented(Trim(secret));
+    return IsUsable(presented) ? HashOf(presented) : std::string();
+}
+
 std::vector<std::string> PlayerSecrets::OwnWith(const std::string& prefix) const {
     std::vector<std::string> subjects;
     if (_presented.empty()) return subjects;

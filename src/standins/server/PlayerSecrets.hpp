@@ -52,6 +52,8 @@ public:
     bool IsPresented() const { return !_presented.empty(); }
     /// A name for the caller that tells nothing of its secret, to count what it asks; empty without a secret.
     std::string CallerKey() const;
+    /// The caller's key of a request that brings this secret; empty for one that stands for no player.
+    static std::string KeyOf(const std::string& secret);
 
     /// Whether the caller holds the subject. A subject that nobody holds yet becomes the caller's, unless another
     /// holds its `sibling`, the subject that one profile holds beside it (the player of a device, the device of a

@@ -177,6 +177,73 @@ TEST_F(AccountService, AFifthWrongCodeVoidsTheRequestAndAnAddressIsSentOnlyAFewC
     EXPECT_FALSE(ask("guessed@example.com").isError);
 }
 
+TEST_F(AccountService, WrongCodesAreCountedByAddressWhoeverSendsThemAndTheOwnersSignedInDeviceIsStillServed) {
+    Start();
+    const std::string address = "owner@example.com";
+    const auto ask = [&](const std::string& secret) {
+        return Post("/corvella/v1/auth", Value::Of({{"email", address}}), secret);
+    };
+    const auto submit = [&](const std::string& secret, const Value& req, int code) {
+        return Post("/corvella/v1/code", Value::Of({{"req", req}, {"code", code}}), secret);
+    };
+    const auto madeUp = [](int device) { return fmt::format("{:032x}", device + 1); };
+    const std::string owner(32, 'd');
+    const Value signedIn = ask(owner);
+    ASSERT_TRUE(submit(owner, signedIn["req"], MailedCode())["tk"].IsString()) << "the owner signs in";
+    // The owner's new device asks for a code just before the flood.
+    const std::string ownersNewDevice(32, 'c');
+    const Value pending = ask(ownersNewDevice);
+    const int pendingCode = MailedCode();
+
+    // Made-up devices ask for codes and guess: each guess counts for the address, and the tenth voids its codes.
+    struct Asked {
+        std::string secret;
+        Value req;
+        int code;
+    };
+    std::vector<Asked> requests;
+    for (int device = 0; device < 5; ++device) {
+        const Value req = ask(madeUp(device))["req"];
+        requests.push_back({madeUp(device), req, MailedCode()});
+    }
+    std::vector<int> answers;
+    for (int guess = 0; guess < 12; ++guess) {
+        const Asked& asked = requests[guess % requests.size()];
+        answers.push_back(submit(asked.secret, asked.req, asked.code ^ 1)["code"].AsInt());
+    }
+    EXPECT_THAT(answers, testing::ElementsAre(3, 3, 3, 3, 3, 3, 3, 3, 3, 31, 2, 2));
+    EXPECT_EQ(submit(requests.back().secret, requests.back().req, requests.back().code)["code"].AsInt(), 2)
+        << "a void code opens nothing, not even when it is right";
+    EXPECT_EQ(submit(ownersNewDevice, pending["req"], pendingCode)["code"].AsInt(), 2)
+        << "every open code of the address is void, and answers as an expired one";
+    const size_t mails = MailCount();
+    EXPECT_EQ(ask(madeUp(40))["code"].AsInt(), 32) << "nobody is sent a new one meanwhile";
+    EXPECT_EQ(MailCount(), mails);
+
+    // The owner's signed-in device keeps its own share.
+    const Value owners = ask(owner);
+    ASSERT_TRUE(owners["req"].IsString()) << owners.ToJson();
+    EXPECT_TRUE(submit(owner, owners["req"], MailedCode())["tk"].IsString());
+
+    // The codes of the address come back after a code's lifetime, and a flood that comes again voids them twice as
+    // long.
+    Clock::Skip(std::chrono::minutes(15));
+    const Value after = ask(ownersNewDevice);
+    ASSERT_TRUE(after["req"].IsString()) << after.ToJson();
+    const int afterCode = MailedCode();
+    for (int guess = 0; guess < 10; ++guess) {
+        const Value req = ask(madeUp(41 + guess))["req"];
+        submit(madeUp(41 + guess), req, MailedCode() ^ 1);
+    }
+    EXPECT_EQ(submit(ownersNewDevice, after["req"], afterCode)["code"].AsInt(), 2);
+    Clock::Skip(std::chrono::minutes(16));
+    EXPECT_EQ(ask(ownersNewDevice)["code"].AsInt(), 32) << "the second flood's void lasts longer";
+    Clock::Skip(std::chrono::minutes(15));
+    const Value last = ask(ownersNewDevice);
+    ASSERT_TRUE(last["req"].IsString()) << last.ToJson();
+    EXPECT_TRUE(submit(ownersNewDevice, last["req"], MailedCode())["tk"].IsString());
+}
+
 TEST_F(AccountService, ATokenLastsItsLifeWithoutCopiesAndSigningOutEndsIt) {
     const auto service = Start();
     SignIn(*service, "traveller@example.com");

@@ -64,9 +64,10 @@ std::string ComposedContext::LastReport() {
     return reports.back().Description + " / " + reports.back().Result;
 }
 
-void FolderRemoteStorage::Load(const std::string& remotePath, TextLoaded callback) {
+void FolderRemoteStorage::LoadAtMost(const std::string& remotePath, size_t largest, TextLoaded callback) {
     const std::optional<std::string> text = reachable ? files::ReadIfExists(_folder / remotePath) : std::nullopt;
     if (!text) return callback(false, reachable ? "Not found: No such file" : "Unreachable", "");
+    if (text->size() > largest) return callback(false, "Too large: the file is larger than it may be", "");
     callback(true, "", *text);
 }
 

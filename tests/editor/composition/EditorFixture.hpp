@@ -22,7 +22,7 @@ class FolderRemoteStorage final : public IRemoteStorageService {
 public:
     explicit FolderRemoteStorage(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
-    void Load(const std::string& remotePath, TextLoaded callback) override;
+    void LoadAtMost(const std::string& remotePath, size_t largest, TextLoaded callback) override;
     void Upload(const std::string& remotePath, const std::string& data, Done callback) override;
     void LoadTexture(const std::string& remotePath, TextureLoaded callback) override;
     void Delete(const std::string& remotePath, Done callback) override;

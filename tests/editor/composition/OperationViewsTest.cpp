@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "editor/composition/ConfirmationPopUp.hpp"
 #include "editor/composition/OperationViews.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Resources.hpp"
@@ -17,6 +19,7 @@
 #include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
 #include "tests/editor/composition/EditorFixture.hpp"
+#include "tests/editor/support/ReportChecks.hpp"
 
 // The overlay, the reports and the confirmation, as the editor shows them.
 
@@ -68,9 +71,83 @@ TEST_F(EditorTest, TheOverlayCanBeSeenWhileItHoldsTheEditor) {
     EXPECT_FLOAT_EQ(panel.RequireComponent<Image>().color.a, shade);
 }
 
+/// The reports panel over a screen of the editor's canvas, as the editor's root has it; the template's name.
+std::string ReportsOnAScreen() {
+    Resources::Put(ResourceKind::Template, "ReportsOnAScreen", R"({
+      "Rect": { "size": [1920, 1080] }, "Canvas": {}, "CanvasScaler": { "reference": [1920, 1080], "readableFontSize": 14 },
+      "children": [ { "name": "Reports", "include": "LevelEditor/Shell/Reports" } ] })");
+    return "ReportsOnAScreen";
+}
+
+std::string Lines(int count, const std::string& line) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) text += (i > 1 ? "\n" : "") + fmt::format(fmt::runtime(line), i);
+    return text;
+}
+
+// A report of two refusals, each of which wraps, between two short ones: each is as tall as it says.
+TEST_F(EditorTest, AReportFitsWhatItSaysAndReportsStackWithoutCoveringEachOther) {
+    SceneObject& panel = *Show(ReportsOnAScreen()).Find("Reports");
+    const Rect screen = panel.Parent()->GetRectTransform().WorldBounds();
+    const auto report = [&](const std::string& description, const std::string& result) {
+        Context().Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, description, result));
+    };
+    report("Publish", "Level 3: There is no any active goals!");
+    report("Publish Levels", Lines(2,
+                                   "\"Linear/Json/level_{}.json\" on the store was not taken, and the device keeps "
+                                   "its own: it is no level the game can read (Goals: a value is required)"));
+    report("Publish", "Level 4: There is no any active goals!");
+    run.RunFor(0.1);
+    ASSERT_EQ(ShownRows(panel).size(), 3u);
+    ExpectReportsFit(panel, screen);
+    const std::vector<SceneObject*> rows = ShownRows(panel);
+    EXPECT_GT(rows[1]->GetRectTransform().WorldBounds().height, 2 * rows[0]->GetRectTransform().WorldBounds().height)
+        << "the two refusals take the lines they need";
+}
+
+// Reports that the screen cannot hold all at once wait below the screen's edge, out of sight, until the first have
+// gone; each then stays its full time, from when it shows. One that the panel cannot hold even alone shows alone.
+TEST_F(EditorTest, ReportsThatDoNotFitWaitAndEachStaysItsFullTime) {
+    SceneObject& panel = *Show(ReportsOnAScreen()).Find("Reports");
+    auto& reports = panel.RequireComponent<OperationReportsView>();
+    const Rect screen = panel.Parent()->GetRectTransform().WorldBounds();
+    for (int i = 1; i <= 8; ++i) {
+        Context().Raise<ReportOperationSignal>(OperationReport(
+            OperationResultStatus::Failed, fmt::format("Report {}", i),
+            Lines(3, "Line {} of a report that takes the whole width of the panel and wraps onto the next")));
+    }
+    Context().Raise<ReportOperationSignal>(
+        OperationReport(OperationResultStatus::Failed, "Report 9", Lines(60, "Refusal {}")));
+    EXPECT_GT(reports.ShownCount(), 1);
+    EXPECT_EQ(reports.ShownCount() + reports.WaitingCount(), 9);
+
+    std::map<std::string, std::pair<double, double>> shown;
+    for (int frame = 0; frame < 60 * 30 && (reports.ShownCount() > 0 || reports.WaitingCount() > 0); ++frame) {
+        ExpectReportsFit(panel, screen);
+        for (SceneObject* row : ShownRows(panel)) {
+            const std::string title = row->FindDescendant("Description")->RequireComponent<Text>().GetText();
+            auto& [first, last] = shown.try_emplace(title, Time::Now(), Time::Now()).first->second;
+            last = Time::Now();
+            if (title != "Report 9") continue;
+            EXPECT_EQ(ShownRows(panel).size(), 1u) << "shown alone";
+            auto& text = row->FindDescendant("Result")->RequireComponent<Text>();
+            EXPECT_LT(text.Block().FittedFontSize(), text.Style().fontSize) << "shrunk";
+            EXPECT_THAT(text.GetText(), testing::EndsWith(" more lines")) << "and cut, saying so";
+        }
+        if (HasFailure()) break;
+        run.RunFor(1.0 / 60);
+    }
+    EXPECT_EQ(shown.size(), 9u);
+    for (const auto& [title, times] : shown) {
+        EXPECT_GE(times.second - times.first, 2.95) << title;
+        EXPECT_LE(times.second - times.first, 3.1) << title;
+    }
+    EXPECT_EQ(reports.WaitingCount(), 0);
+}
+
 TEST_F(EditorTest, FailedReportsPopUpForThreeSecondsAndStoredOnesShowWhenThePanelComes) {
     Context().Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Success, "Save level", "Saved"));
-    auto& panel = Show("LevelEditor/Shell/Reports").RequireComponent<OperationReportsView>();
+    auto& panel = Show(ReportsOnAScreen()).Find("Reports")->RequireComponent<OperationReportsView>();
     EXPECT_EQ(panel.ShownCount(), 1);
     Context().Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Success, "Save level", "Saved"));
     EXPECT_EQ(panel.ShownCount(), 1);

@@ -3,6 +3,7 @@
 
 #include "editor/base/FileSystemUtils.hpp"
 #include "editor/base/FolderManifest.hpp"
+#include "editor/document/LevelFactory.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryCommands.hpp"
@@ -154,6 +155,30 @@ TEST_F(PublishingTest, ALevelWhoseLessonNoLongerFitsItsBoardIsPublishedAndSaidSo
                 ElementsAre("Publish / Level 1: the lesson asks for a tap on cells 4:4, 4:5; players are not shown "
                             "that lesson"));
     EXPECT_TRUE(files::Exists(data.Path() / "Json" / "level_0.level")) << "the level is published all the same";
+}
+
+// A level without a goal could never be won: it is published, as ticked, and named one line a level, in the words
+// with which the test play refuses it.
+TEST_F(PublishingTest, ALevelThatNoPlayerCanWinIsPublishedAndNamed) {
+    MakeLibrary();
+    ILevelsRepository& repository = Context().Get<ILevelsRepository>();
+    const auto resave = [&](char level, const std::function<void(LevelConfigDTO&)>& change) {
+        LevelConfigDTO document = *repository.GetWorkingCopyLevel(Id(level));
+        change(document);
+        repository.SaveLevel(Id(level), document,
+                             [](bool saved, const std::string& error) { ASSERT_TRUE(saved) << error; });
+    };
+    resave('b', [](LevelConfigDTO& document) { document.Goals = std::vector<LevelGoalConfigDTO>{}; });
+    // A new level left as it was made: random cubes and no goal.
+    resave('d', [](LevelConfigDTO& document) { document = LevelFactory::CreateLevel(9, 9); });
+    Prepare();
+    Context().Raise<SelectAllPublishingLevelsSignal>(true);
+    Publish();
+    EXPECT_THAT(Context().Failures(), ElementsAre("Publish / Level 2: There is no any active goals!",
+                                                  "Publish / Level 4: There is no any active goals!"));
+    EXPECT_TRUE(Listed().empty());
+    for (const char* level : {"level_1", "level_3"})
+        EXPECT_TRUE(files::Exists(data.Path() / "Json" / (std::string(level) + ".level"))) << level;
 }
 
 TEST_F(PublishingTest, NothingChangedOrNothingTickedIsReported) {

@@ -7,6 +7,7 @@
 
 #include "editor/base/ILocalStorageService.hpp"
 #include "editor/remote/BinaryRecord.hpp"
+#include "editor/remote/EditorIdentity.hpp"
 #include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
 #include "framework/injection/Injector.hpp"
@@ -81,7 +82,7 @@ TEST_F(RemoteLocksTest, OnlyTheEditorThatHoldsALockReleasesIt) {
     ASSERT_TRUE(Lock(other, "Ann").success);
     const RemoteLockDTO held = Stored();
     EXPECT_EQ(held.Author, "Ann");
-    EXPECT_EQ(files::ReadIfExists(other.Profile() / RemoteLocksService::HolderFile), held.Holder);
+    EXPECT_EQ(files::ReadIfExists(other.Profile() / EditorIdentityFile), held.Holder);
 
     // Not this editor's to free: it stays held, and the caller goes on.
     EXPECT_TRUE(UnLock("Ann").success);
@@ -165,11 +166,38 @@ TEST_F(RemoteLocksTest, TwoDesignersRacingForALockGetItOnce) {
     }
 }
 
+// A file under the lock's name that is larger than a lock can be is no lock to read: taking, checking and releasing
+// each refuse it by its size, saying so, and leave it as it is.
+TEST_F(RemoteLocksTest, ALockFileLargerThanALockCanBeIsRefusedAndLeftAsItIs) {
+    const std::string oversized(RemoteLocksService::LargestRecord + 1, '\x7f');
+    files::WriteNow(server.Root() / "VCSSyncLock.dat", oversized);
+    const Answer taken = Lock("Ann");
+    EXPECT_FALSE(taken.success);
+    std::optional<Answer> checked;
+    editor.Get<IRemoteLocksService>().CheckHeld(
+        "VCSSyncLock", "Ann", [&](bool success, const std::string& error) { checked = Answer{success, error}; });
+    ASSERT_TRUE(Pump(run, {&editor}, [&] { return checked.has_value(); }));
+    for (const Answer& answer : {taken, *checked, UnLock("Ann")}) {
+        EXPECT_FALSE(answer.success);
+        EXPECT_TRUE(IRemoteStorageService::IsTooLarge(answer.error)) << answer.error;
+        EXPECT_THAT(answer.error, testing::HasSubstr("\"VCSSyncLock.dat\" on the store is refused by its size"));
+        EXPECT_THAT(answer.error, testing::HasSubstr("65536 bytes"));
+    }
+    ASSERT_TRUE(Pump(run, {&editor}, [] { return Sftp::PendingCount() == 0; }));
+    EXPECT_EQ(files::ReadIfExists(server.Root() / "VCSSyncLock.dat"), oversized);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(server.Root()))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::ElementsAre("VCSSyncLock.dat")) << "nothing moved aside or written beside it";
+}
+
 /// The shared store, where another designer's new lock takes the name just before the record read is moved aside.
 struct StoreWhereALockSlipsIn final : IRemoteStorageService {
     StoreWhereALockSlipsIn(IRemoteStorageService& store, std::filesystem::path lockFile, std::string slipped)
         : store(store), lockFile(std::move(lockFile)), slipped(std::move(slipped)) {}
-    void Load(const std::string& path, TextLoaded done) override { store.Load(path, std::move(done)); }
+    void LoadAtMost(const std::string& path, size_t largest, TextLoaded done) override {
+        store.LoadAtMost(path, largest, std::move(done));
+    }
     void Upload(const std::string& path, const std::string& data, Done done) override {
         store.Upload(path, data, std::move(done));
     }

@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "editor/base/LocalStorageService.hpp"
+#include "editor/remote/EditorIdentity.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"
 #include "framework/injection/Injector.hpp"
 #include "platform/records/Fields.hpp"
@@ -183,6 +189,53 @@ TEST_F(RemoteStorageTest, AWriteTheStoreRefusesNamesTheFileAndItsFolder) {
     EXPECT_EQ(Load("Published/a.json").text, "old");
     server.SetReadOnly(false);
     EXPECT_TRUE(Upload("Published/a.json", "new").success);
+}
+
+// A designer killed in the middle of an upload leaves its temporary file on the store, named after the editor. The
+// next run of that editor takes it away at its first call to the store, whatever the call; another editor's upload in
+// flight stays.
+TEST_F(RemoteStorageTest, WhatAKilledUploadLeftIsRemovedByTheNextRunOfItsEditorAlone) {
+    const std::string mine = "5d0c2c4e-7f3a-4d61-9a3e-2b7c0f1e8a90";
+    files::WriteNow(persistent.Path() / EditorIdentityFile, mine);
+    configs->config.WorkingCopyLevelsPath = "WorkingCopy";
+    const std::filesystem::path folder = server.Root() / "WorkingCopy";
+    std::filesystem::create_directories(folder);
+    const std::string othersInFlight = Sftp::TemporaryName("level.json", "0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50");
+    files::WriteNow(folder / othersInFlight, "");
+    const auto leftovers = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (Sftp::IsTemporaryOf(entry.path().filename().string(), mine)) names.push_back(entry.path().filename());
+        return names;
+    };
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The designer's editor, until the parent kills it.
+        store->Upload("WorkingCopy/level.json", std::string(128 << 20, 'x'), [](bool, const std::string&) {});
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < end) run.Step();
+        ::_exit(1);
+    }
+    // The kill comes as soon as the upload has begun to write.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (leftovers().empty() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_EQ(leftovers().size(), 1u) << "the killed upload left its temporary file";
+    EXPECT_FALSE(std::filesystem::exists(folder / "level.json"));
+
+    EXPECT_TRUE(IRemoteStorageService::IsNotFound(Load("WorkingCopy/level.json").error));
+    EXPECT_TRUE(StepUntil(run, [&] { return leftovers().empty() && Sftp::PendingCount() == 0; }));
+    EXPECT_THAT(leftovers(), testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(folder / othersInFlight))
+        << "another editor's upload is not this one's to take";
+
+    // The temporary names of this editor's uploads carry its identity, and those of this run are never taken.
+    ASSERT_TRUE(Upload("WorkingCopy/level.json", "done").success);
+    EXPECT_EQ(files::ReadIfExists(folder / "level.json"), "done");
 }
 
 TEST_F(RemoteStorageTest, FaultsAreToldAndNotTakenForAMissingFile) {

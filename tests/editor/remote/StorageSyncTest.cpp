@@ -108,6 +108,23 @@ TEST_F(StorageSyncTest, AFileTheCheckRefusesLeavesTheDevicesCopyAndTheRestCome) 
     EXPECT_EQ(again.changes[0].first->localFile->Path, "cut.json");
 }
 
+// A file of the store larger than its entry in the manifest says is no file the manifest knows: it is refused by its
+// size, unread, and the device keeps its own, as with a file the check refuses.
+TEST_F(StorageSyncTest, AFileLargerThanItsManifestEntryIsRefusedAndTheDeviceKeepsItsOwn) {
+    editor.SaveWorkingCopy("grown", "mine");
+    WriteStoreManifest({{"grown.json", "AA", 6}, {"fits.json", "BB", 6}});
+    files::WriteNow(Store("grown.json"), std::string(70'000, 'x'));
+    files::WriteNow(Store("fits.json"), "theirs");
+    const Found resolved = Resolve(Request().changes);
+    EXPECT_FALSE(resolved.success);
+    EXPECT_THAT(resolved.error, testing::StartsWith("\"WorkingCopy/grown.json\" on the store was not taken, and the "
+                                                    "device keeps its own: it is larger than the 6 bytes of its entry "
+                                                    "in the manifest (Too large: "));
+    EXPECT_EQ(files::ReadIfExists(Device("grown.json")), "mine");
+    EXPECT_EQ(files::ReadIfExists(Device("fits.json")), "theirs");
+    EXPECT_EQ(files::ReadIfExists(Store("grown.json"))->size(), 70'000u);
+}
+
 TEST_F(StorageSyncTest, AManifestEntryMustStayInsideItsFolder) {
     for (const char* path : {"", "/etc/passwd", "..\\x.json", "../x.json", "a/../../x.json", "a/.."}) {
         EXPECT_FALSE(StorageSyncService::IsSafeEntryPath(path)) << path;

@@ -64,13 +64,22 @@ TEST(Reshuffle, ADeadBoardIsReportedUnlessItHoldsAPowerUp) {
     }
 }
 
-TEST(Reshuffle, OneThatWasDueIsDroppedWhenAPairAppearsFirst) {
+// Taking the reds leaves no pair as the green falls, and the reshuffle is armed; a pair that comes about before the
+// board rests, as a refill may bring one, does not call it off.
+TEST(Reshuffle, OneArmedAsTheBoardFellIsCarriedOutThoughAPairCameBeforeTheRest) {
     TestBoard board({"#GBG", "RR##"}, {.reshuffles = true});
+    auto& events = board.Service<GameBoardEventsServices>();
+    Tracked listener;
+    std::optional<bool> pairAtRest;
+    events.ON_STOP_MOVING_ITEMS.Add(&listener, [&] { pairAtRest = pairAtRest.value_or(events.HasPossibleMove()); });
     const GameEntity* falling = board.EntityAt(1, 0);
     board.Click({0, 1});
     ASSERT_TRUE(board.run.RunUntil([&] { return falling->Has<FallingComponent>(); }, 1));
     board.EntityAt(2, 0)->Replace<ColorComponent>(ElementColors::Green);
-    EXPECT_FALSE(board.run.RunUntil(IsShuffling, 1));
+    EXPECT_TRUE(board.run.RunUntil(IsShuffling, 1));
+    EXPECT_EQ(pairAtRest, true);
+    board.Settle();
+    EXPECT_TRUE(events.HasPossibleMove());
 }
 
 TEST(Reshuffle, WaitsForAnElementInsideATeleport) {

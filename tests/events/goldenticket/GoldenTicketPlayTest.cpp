@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -38,9 +39,13 @@ using persistence::ServerConstants::TOP_SCORES_INSERT_PROGRESS;
 using persistence::ServerConstants::TOP_SCORES_SET_NICKNAME;
 using ui::WindowId;
 
-/// Tickets of event `eventId` for a profile of the game's own server, the player's own among them, reported as the
+/// The secret of a rival's profile: each is a player of its own, whose reports count apart from the player's.
+std::string RivalSecret(int64_t deviceId) { return fmt::format("{:032x}", deviceId); }
+
+/// Tickets of event `eventId` for a profile of the game's own server, by default the player's own, reported as the
 /// levels that won them would be: a gold cup's 40 at most each, and no more reports in a minute than play could win.
-void AddTicketsOnTheServer(int64_t eventId, const persistence::RequestDTOBase& ids, int tickets) {
+void AddTicketsOnTheServer(int64_t eventId, const persistence::RequestDTOBase& ids, int tickets,
+                           const std::string& secret = ServerSecret::Current()) {
     auto* server = standins::StandInServers::Embedded();
     ASSERT_TRUE(server);
     constexpr int GoldCup = 40;
@@ -50,11 +55,8 @@ void AddTicketsOnTheServer(int64_t eventId, const persistence::RequestDTOBase& i
         static_cast<persistence::RequestDTOBase&>(add) = ids;
         add.EventId = eventId;
         add.TicketsCount = std::min(left, GoldCup);
-        // With the profile's own secret, which the rivals of the test share.
-        const auto answer = server->Answer({"POST",
-                                            TOP_SCORES_INSERT_PROGRESS.FullPath(),
-                                            {{ServerSecret::Header, ServerSecret::Current()}},
-                                            ToJson(add)});
+        const auto answer = server->Answer(
+            {"POST", TOP_SCORES_INSERT_PROGRESS.FullPath(), {{ServerSecret::Header, secret}}, ToJson(add)});
         ASSERT_EQ(answer.status, 200) << answer.body;
         ASSERT_EQ(FromJson<persistence::ResponseDTOBase>(answer.body).Status, persistence::RequestStatus::Success)
             << answer.body;
@@ -76,15 +78,16 @@ protected:
         nickname.Name = CryptoHelper::ToBase64(name);
         server->Answer({"POST",
                         TOP_SCORES_SET_NICKNAME.FullPath(),
-                        {{ServerSecret::Header, ServerSecret::Current()}},
+                        {{ServerSecret::Header, RivalSecret(deviceId)}},
                         ToJson(nickname)});
-        AddTickets(nickname, tickets);
+        AddTickets(nickname, tickets, RivalSecret(deviceId));
     }
 
-    /// Tickets of the running event for a profile of the same server, the player's own among them, reported as
+    /// Tickets of the running event for a profile of the same server, by default the player's own, reported as
     /// the levels that won them would be: a gold cup's 40 at most each.
-    void AddTickets(const persistence::RequestDTOBase& ids, int tickets) {
-        AddTicketsOnTheServer(TopScores().EventId(), ids, tickets);
+    void AddTickets(const persistence::RequestDTOBase& ids, int tickets,
+                    const std::string& secret = ServerSecret::Current()) {
+        AddTicketsOnTheServer(TopScores().EventId(), ids, tickets, secret);
     }
 
     /// The next league, just begun, whose generated rivals have yet to earn a ticket.
@@ -329,7 +332,8 @@ TEST_F(GoldenTicketPlay, TheResultsShowTheOwnRowAtTheTopInTheMiddleAndLast) {
     AddTickets(game.Require<persistence::IIdentityManager>().RequestIds(), 400);
     int64_t rival = 900100;
     for (const auto& [more, place] : std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {41, 43}, {7, 50}}) {
-        for (int i = 0; i < more; ++i) AddTickets({"rival" + std::to_string(rival), rival++}, 440);
+        for (int i = 0; i < more; ++i, ++rival)
+            AddTickets({"rival" + std::to_string(rival), rival}, 440, RivalSecret(rival));
         TopScoresResultsWindowView* view = OpenResults();
         ASSERT_TRUE(view);
         TopScoresLeaderBoardPlayerView* row = view->RowAt(place);

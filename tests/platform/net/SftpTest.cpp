@@ -118,6 +118,58 @@ TEST_F(SftpTest, OnlyAServerWhoseKeyIsKnownIsTrusted) {
     }
 }
 
+TEST_F(SftpTest, AFileLargerThanTheDownloadAllowsIsRefusedUnread) {
+    ASSERT_TRUE(Upload(At("lock.dat"), std::string(4096, 'x')).IsDone());
+    ASSERT_TRUE(Upload(At("huge.dat"), std::string(8 << 20, 'x')).IsDone());
+    const auto download = [&](const std::string& name, size_t largest) {
+        std::optional<SftpResult> answer;
+        Sftp::Download(server.Endpoint(), At(name), [&](const SftpResult& result) { answer = result; }, largest);
+        return Wait(answer);
+    };
+    EXPECT_EQ(download("lock.dat", 4096).data.size(), 4096u);
+    for (const auto& [name, largest] : {std::pair<const char*, size_t>{"lock.dat", 4095}, {"huge.dat", 65536}}) {
+        const SftpResult refused = download(name, largest);
+        EXPECT_TRUE(refused.IsTooLarge()) << name << ": " << refused.error;
+        EXPECT_THAT(refused.error, HasSubstr(std::to_string(largest) + " bytes")) << name;
+        EXPECT_TRUE(refused.data.empty()) << name;
+    }
+}
+
+// What an upload of an owner leaves behind carries its name; only that owner's, from another run, is taken away.
+TEST_F(SftpTest, LeftoversOfAnOwnerAreRemovedAndNoOneElses) {
+    const std::string mine = "5d0c2c4e-7f3a-4d61-9a3e-2b7c0f1e8a90";
+    const std::string other = "0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50";
+    const std::string ownLeftover = Sftp::TemporaryName("level_0.json", mine);
+    const std::string othersInFlight = Sftp::TemporaryName("level_0.json", other);
+    EXPECT_THAT(ownLeftover, testing::MatchesRegex("level_0\\.json\\.upload-" + mine + "-[0-9a-f]{16}"));
+    EXPECT_TRUE(Sftp::IsTemporaryOf(ownLeftover, mine));
+    EXPECT_FALSE(Sftp::IsTemporaryOf(othersInFlight, mine));
+    EXPECT_FALSE(Sftp::IsTemporaryOf("level_0.json", mine));
+    EXPECT_FALSE(Sftp::IsTemporaryOf(ownLeftover + "x", mine));
+    EXPECT_FALSE(Sftp::IsTemporaryOf(Sftp::TemporaryName("level_0.json", ""), ""));
+    for (const std::string& name : {ownLeftover, othersInFlight, std::string("level_0.json")})
+        std::ofstream(server.Root() / name) << "";
+
+    std::optional<SftpResult> listed;
+    Sftp::List(server.Endpoint(), server.Root().string() + "/", [&](const SftpResult& result) { listed = result; });
+    EXPECT_THAT(Wait(listed).names, testing::UnorderedElementsAre(ownLeftover, othersInFlight, "level_0.json"));
+
+    std::optional<SftpResult> removed;
+    Sftp::RemoveLeftovers(server.Endpoint(), server.Root().string(), mine,
+                          [&](const SftpResult& result) { removed = result; });
+    for (int frame = 0; frame < 50 && !removed; ++frame) run.Step();
+    ASSERT_TRUE(removed && removed->IsDone()) << (removed ? removed->error : "no answer");
+    EXPECT_THAT(removed->names, testing::ElementsAre(ownLeftover));
+    EXPECT_THAT(Names(), testing::UnorderedElementsAre(othersInFlight, "level_0.json"));
+
+    removed.reset();
+    Sftp::RemoveLeftovers(server.Endpoint(), At("no-folder"), mine,
+                          [&](const SftpResult& result) { removed = result; });
+    for (int frame = 0; frame < 50 && !removed; ++frame) run.Step();
+    ASSERT_TRUE(removed);
+    EXPECT_FALSE(removed->IsDone());
+}
+
 TEST_F(SftpTest, AnAnswerWhoseOwnerDiedIsDropped) {
     bool called = false;
     {

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/widgets/canvas/Canvas.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "tests/support/platform/TestCanvas.hpp"
 #include "ui/widgets/Buttons.hpp"
 #include "ui/widgets/UIUtils.hpp"
@@ -22,6 +24,27 @@ TEST(UIUtils, AListAddedTwiceIsRaisedTwiceAndRemovedAtOnce) {
     UIUtils::RemoveClickListener(button, &button, clicked);
     ui.Tap({0, 0});
     EXPECT_EQ(count, 2);
+}
+
+// The number of a badge is never shrunk nor drawn past its disc: a longer one stretches the disc into a pill.
+TEST(Badge, ItsNumberStaysInsideItsDiscWhichWidensForThreeDigits) {
+    const struct {
+        const char* text;
+        bool isRound;
+    } cases[] = {{"8", true}, {"24", true}, {"152", false}, {"1500", false}};
+    for (const auto& [text, isRound] : cases) {
+        const test::TestCanvas ui(fmt::format(R"({{"name": "Badge", "include": "kit/Badge", "with": {{"text": "{}"}},
+                                                    "Rect": {{"anchor": "center", "at": [0, 0]}}}})",
+                                              text));
+        const Rect disc = ui.Area("Badge/Disc");
+        const Rect count = ui.Area("Badge/Count");
+        Text& label = ui.Get<Text>("Badge/Count");
+        EXPECT_EQ(disc.height, 72) << text;
+        EXPECT_EQ(disc.width == 72, isRound) << text;
+        EXPECT_TRUE(disc.Contains(count.Min()) && disc.Contains(count.Max() - Vec2(1))) << text;
+        EXPECT_FALSE(label.Block().Overflows()) << text;
+        EXPECT_EQ(label.Block().FittedFontSize(), label.Style().fontSize) << text;
+    }
 }
 
 TEST(DelayClickButton, TellsLongPressesAndUpwardSwipesFromOtherGestures) {

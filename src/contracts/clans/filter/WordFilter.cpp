@@ -196,7 +196,7 @@ struct Found {
 WordFilter::WordFilter(std::vector<ForbiddenWordSet> sets, std::optional<std::size_t> turkishSet,
                        std::optional<std::size_t> cyrillicSet, std::vector<OrdinaryWords> ordinary) {
     for (OrdinaryWords& table : ordinary) {
-        OrdinaryWords& read = _ordinary.emplace_back();
+        OwnLanguage& read = _ordinary.emplace_back();
         read.language = PrimaryLanguage(table.language);
         read.words.reserve(table.words.size());
         for (const std::string& word : table.words) read.words.insert(OneSpace(ReadingForm(word)));
@@ -205,20 +205,32 @@ WordFilter::WordFilter(std::vector<ForbiddenWordSet> sets, std::optional<std::si
         const bool latin = index != cyrillicSet;
         std::vector<ForbiddenWordSet Entries::*> kinds{latin ? &Entries::latin : &Entries::plain};
         if (index == turkishSet) kinds.push_back(&Entries::turkish);
+        std::vector<OwnLanguage*> owners;
+        for (std::size_t language = 0; language < ordinary.size(); ++language) {
+            const std::vector<std::size_t>& own = ordinary[language].ownSets;
+            if (std::ranges::find(own, index) != own.end()) owners.push_back(&_ordinary[language]);
+        }
         for (const std::string& entry : sets[index]) {
             const std::string read = OneSpace(ReadingForm(entry));
             for (const std::string& whole : latin ? LatinLookAlikes(read) : std::vector{read}) {
                 if (whole.empty()) continue;
+                const std::optional<std::string> phrase =
+                    whole.find(' ') != std::string::npos ? AddPhrase(whole) : std::nullopt;
                 for (ForbiddenWordSet Entries::* kind : kinds) {
-                    if (whole.find(' ') != std::string::npos) AddPhrase(kind, whole);
                     (_words.*kind).insert(whole);
+                    if (phrase) (_phrases.*kind).insert(*phrase);
+                    if (whole.find(' ') == std::string::npos) continue;
+                    for (OwnLanguage* own : owners) {
+                        (own->wholes.*kind).insert(whole);
+                        if (phrase) (own->phrases.*kind).insert(*phrase);
+                    }
                 }
             }
         }
     }
 }
 
-void WordFilter::AddPhrase(ForbiddenWordSet Entries::* set, std::string_view entry) {
+std::optional<std::string> WordFilter::AddPhrase(std::string_view entry) {
     std::string phrase;
     bool spacedOut = true;
     const std::vector<std::string_view> words = SplitAtSpaces(entry);
@@ -226,15 +238,15 @@ void WordFilter::AddPhrase(ForbiddenWordSet Entries::* set, std::string_view ent
         const std::string_view bare = WithoutEdgeMarks(word);
         const std::u32string characters = unicode::Decode(bare);
         // A word with a digit or a full stop never stands in a line's phrase.
-        if (bare.empty() || std::ranges::any_of(characters, IsBreak)) return;
+        if (bare.empty() || std::ranges::any_of(characters, IsBreak)) return std::nullopt;
         spacedOut = spacedOut && characters.size() == 1;
         if (!phrase.empty()) phrase += ' ';
         phrase += bare;
     }
-    if (spacedOut) return;
+    if (spacedOut) return std::nullopt;
     _phraseStarts.emplace(WithoutEdgeMarks(words.front()));
     _longestPhrase = std::max(_longestPhrase, words.size());
-    (_phrases.*set).insert(std::move(phrase));
+    return phrase;
 }
 
 const WordFilter& WordFilter::BuiltIn() {
@@ -247,6 +259,11 @@ std::vector<OrdinaryWords> WordFilter::BuiltInOrdinaryWords() {
     for (const WordTable& table : OrdinaryWordTables) {
         OrdinaryWords& words = tables.emplace_back(std::string(table.code));
         for (const std::string_view entry : table.entries) words.words.emplace(entry);
+        // Portuguese has two lists, of Portugal and of Brazil.
+        for (std::size_t list = 0; list < BuiltInWordTables.size(); ++list) {
+            if (PrimaryLanguage(BuiltInWordTables[list].code) == PrimaryLanguage(table.code))
+                words.ownSets.push_back(list);
+        }
     }
     return tables;
 }
@@ -281,22 +298,25 @@ WordFilter::Probe WordFilter::ProbeOf(std::string_view text) {
     return probe;
 }
 
-const ForbiddenWordSet* WordFilter::OrdinaryWordsOf(std::string_view language) const {
+const WordFilter::OwnLanguage* WordFilter::OwnLanguageOf(std::string_view language) const {
     if (language.empty()) return nullptr;
     const std::string primary = PrimaryLanguage(language);
-    const auto table = std::ranges::find(_ordinary, primary, &OrdinaryWords::language);
-    return table == _ordinary.end() ? nullptr : &table->words;
+    const auto table = std::ranges::find(_ordinary, primary, &OwnLanguage::language);
+    return table == _ordinary.end() ? nullptr : &*table;
 }
 
-bool WordFilter::IsOrdinary(const ForbiddenWordSet* ordinary, std::string_view reading) {
-    if (!ordinary || reading.empty()) return false;
-    if (ordinary->contains(reading)) return true;
-    if (reading.find(' ') == std::string_view::npos) return false;
-    // An entry of several words, each of them ordinary.
-    return std::ranges::all_of(SplitAtSpaces(reading), [ordinary](std::string_view word) {
-        const std::string_view bare = WithoutEdgeMarks(word);
-        return !bare.empty() && ordinary->contains(bare);
-    });
+bool WordFilter::IsOrdinary(const OwnLanguage* own, std::string_view reading) {
+    return own && !reading.empty() && own->words.contains(reading);
+}
+
+bool WordFilter::PassesAsOrdinary(const OwnLanguage* own, const Probe& probe, Entries OwnLanguage::* ownEntries) {
+    const std::string& reading = probe.usual.plain;
+    if (IsOrdinary(own, reading)) return true;
+    if (!own || reading.find(' ') == std::string::npos) return false;
+    // Words each of which is ordinary, unless they are a phrase of the sender's own language.
+    return std::ranges::all_of(SplitAtSpaces(reading),
+                               [own](std::string_view word) { return IsOrdinary(own, WithoutEdgeMarks(word)); }) &&
+           !Holds(probe, own->*ownEntries);
 }
 
 void WordFilter::Join(Reading& phrase, const Reading& word) {
@@ -320,10 +340,10 @@ bool WordFilter::Holds(const Probe& probe, const Entries& entries) {
 }
 
 bool WordFilter::IsBadWordPresent(std::string_view word, std::string_view language) const {
-    const ForbiddenWordSet* ordinary = OrdinaryWordsOf(language);
+    const OwnLanguage* own = OwnLanguageOf(language);
     auto forbidden = [&](std::string_view text) {
         const Probe probe = ProbeOf(text);
-        return Holds(probe, _words) && !IsOrdinary(ordinary, probe.usual.plain);
+        return Holds(probe, _words) && !PassesAsOrdinary(own, probe, &OwnLanguage::wholes);
     };
     if (forbidden(word)) return true;
     const std::string_view bare = WithoutEdgeMarks(word);
@@ -335,14 +355,12 @@ bool WordFilter::IsGoodWord(std::string_view toCheck, std::string_view language)
 }
 
 std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text, std::string_view language) const {
-    const ForbiddenWordSet* ordinary = OrdinaryWordsOf(language);
+    const OwnLanguage* own = OwnLanguageOf(language);
     std::vector<Found> found;
     // The words that a phrase may be made of: what is left of each piece without its punctuation.
     struct Word {
         Piece where;
         Probe probe;
-        /// An ordinary word of the sender's language.
-        bool ordinary = false;
     };
     std::vector<Word> words;
     bool broken = false;
@@ -351,24 +369,24 @@ std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text, std::st
         const std::string_view bare = WithoutEdgeMarks(typed);
         broken = broken || piece.broken;
         Probe probe = ProbeOf(bare);
-        const bool own = IsOrdinary(ordinary, probe.usual.plain);
+        const bool ordinary = IsOrdinary(own, probe.usual.plain);
         if (bare.size() != typed.size() && Holds(ProbeOf(typed), _words)) {
             found.push_back({piece.begin, typed});
-        } else if (!own && Holds(probe, _words)) {
+        } else if (!ordinary && Holds(probe, _words)) {
             found.push_back({static_cast<std::size_t>(bare.data() - text.data()), bare});
-        } else if (!own) {
+        } else if (!ordinary) {
             // Words written together with a mark between them are read one by one.
             for (const std::string_view joined : JoinedWords(bare)) {
                 const std::string_view word = WithoutEdgeMarks(joined);
                 if (word.empty()) continue;
                 const Probe alone = ProbeOf(word);
-                if (!IsOrdinary(ordinary, alone.usual.plain) && Holds(alone, _words))
+                if (!IsOrdinary(own, alone.usual.plain) && Holds(alone, _words))
                     found.push_back({static_cast<std::size_t>(word.data() - text.data()), word});
             }
         }
         if (probe.usual.plain.empty()) continue;
         const auto begin = static_cast<std::size_t>(bare.data() - text.data());
-        words.push_back({{begin, begin + bare.size(), broken}, std::move(probe), own});
+        words.push_back({{begin, begin + bare.size(), broken}, std::move(probe)});
         broken = false;
     }
     for (std::size_t first = 0; first + 1 < words.size(); ++first) {
@@ -380,16 +398,14 @@ std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text, std::st
         };
         if (!starts(start.usual) && !(start.turkish && starts(*start.turkish))) continue;
         Probe phrase = start;
-        bool allOrdinary = words[first].ordinary;
         for (std::size_t last = first + 1; last < words.size() && last - first < _longestPhrase; ++last) {
             const Word& next = words[last];
-            allOrdinary = allOrdinary && next.ordinary;
             if (next.where.broken) break;
             // Words without Turkish capitals read alike both ways.
             if (next.probe.turkish && !phrase.turkish) phrase.turkish = phrase.usual;
             if (phrase.turkish) Join(*phrase.turkish, next.probe.turkish ? *next.probe.turkish : next.probe.usual);
             Join(phrase.usual, next.probe.usual);
-            if (!allOrdinary && Holds(phrase, _phrases)) {
+            if (Holds(phrase, _phrases) && !PassesAsOrdinary(own, phrase, &OwnLanguage::phrases)) {
                 const std::size_t begin = words[first].where.begin;
                 found.push_back({begin, text.substr(begin, next.where.end - begin)});
             }

@@ -19,6 +19,9 @@ struct OrdinaryWords {
     /// A language code, as "en" or "pt-BR"; only its first part counts.
     std::string language;
     ForbiddenWordSet words;
+    /// The indices of the sets that are this language's own lists: an entry of several words of them is a phrase of
+    /// its speakers, refused whole however ordinary its words are alone ("porca madonna").
+    std::vector<std::size_t> ownSets;
 };
 
 /// Tells whether a player's text holds a forbidden word of any language, whatever language the game is in. It reads
@@ -26,9 +29,10 @@ struct OrdinaryWords {
 /// servers ask the same one (`BuiltIn`), so that they refuse the same texts.
 ///
 /// Every check may be told the language that the sender writes in, the game's language as a code ("en", "de"); it
-/// changes one thing: an ordinary word of that language passes every list, and so does an entry of several words each
-/// of which is one. Every list still applies to every other word. Without a language, or with one that has no table
-/// of ordinary words (Japanese, Korean, Chinese), a text is checked against the lists alone.
+/// changes one thing: an ordinary word of that language passes every list, and so does an entry of another language's
+/// list of several words each of which is one; an entry of several words of the sender's own language's list is
+/// refused whatever its words. Every list still applies to every other word. Without a language, or with one that has
+/// no table of ordinary words (Japanese, Korean, Chinese), a text is checked against the lists alone.
 ///
 /// Texts and entries are compared as they read (`ReadingForm` of ReadableText.hpp): full-width letters, capitals,
 /// zero-width characters, soft hyphens and direction controls make no difference, and a word of a list in Latin
@@ -101,17 +105,32 @@ private:
         std::optional<Reading> turkish;
     };
 
+    /// A language of senders: its ordinary words and the entries of several words of its own lists, in their reading
+    /// forms.
+    struct OwnLanguage {
+        /// The first part of its code, in small letters.
+        std::string language;
+        ForbiddenWordSet words;
+        /// Its own lists' entries of several words, whole and as a line's phrase reads.
+        Entries wholes;
+        Entries phrases;
+    };
+
     static std::vector<ForbiddenWordSet> InitBadWordHashSet();
-    /// Adds an entry of several words to `set` of the phrases, unless no line's phrase can match it.
-    void AddPhrase(ForbiddenWordSet Entries::* set, std::string_view entry);
+    /// Notes the first word and the length of an entry of several words, and returns the phrase that a line's words
+    /// read as to match it; none when no line's phrase can.
+    std::optional<std::string> AddPhrase(std::string_view entry);
     static Reading ReadingOf(std::string_view text);
     static Probe ProbeOf(std::string_view text);
     static void Join(Reading& phrase, const Reading& word);
     static bool Holds(const Probe& probe, const Entries& entries);
-    /// The ordinary words of the language, or none.
-    const ForbiddenWordSet* OrdinaryWordsOf(std::string_view language) const;
-    /// True when `ordinary` holds the reading form, or each word of it.
-    static bool IsOrdinary(const ForbiddenWordSet* ordinary, std::string_view reading);
+    /// The sender's language, or none when it has no ordinary words.
+    const OwnLanguage* OwnLanguageOf(std::string_view language) const;
+    /// True when the sender's language has the reading form as an ordinary word.
+    static bool IsOrdinary(const OwnLanguage* own, std::string_view reading);
+    /// True when a text that a list holds passes from a sender of the language: an ordinary word of it, or words each
+    /// of which is one, where no entry of several words of its own lists (`wholes` or `phrases`) reads as the text.
+    static bool PassesAsOrdinary(const OwnLanguage* own, const Probe& probe, Entries OwnLanguage::* ownEntries);
 
     /// Whole entries, their white space runs as one space.
     Entries _words;
@@ -120,8 +139,8 @@ private:
     /// The first words of every phrase, in both readings, and the most words a phrase has.
     ForbiddenWordSet _phraseStarts;
     std::size_t _longestPhrase = 0;
-    /// In their reading forms, a language by its first code part.
-    std::vector<OrdinaryWords> _ordinary;
+    /// The languages that have ordinary words, by the first part of their code.
+    std::vector<OwnLanguage> _ordinary;
 };
 
 }  // namespace hv::clans

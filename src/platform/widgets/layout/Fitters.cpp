@@ -1,5 +1,7 @@
 #include "platform/widgets/layout/Fitters.hpp"
 
+#include <algorithm>
+
 #include "platform/core/Application.hpp"
 #include "platform/scene/RectTransform.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -51,7 +53,9 @@ void ContentSizeFitter::FitSelf(Axis axis) {
     if (!_fits[axis] || !hasContent) return;
     RectTransform& rect = GetRectTransform();
     Vec2 size = rect.Size();
+    if (_grows && !_least) _least = size;
     size[axis] = Layout::Measure(Object(), axis).preferred;
+    if (_grows) size[axis] = std::max(size[axis], (*_least)[axis]);
     rect.SetSize(size);
 }
 
@@ -61,6 +65,7 @@ void ContentSizeFitter::Describe(Fields<ContentSizeFitter>& f) {
             axis == AxisX ? "width" : "height", [=](const ContentSizeFitter& self) { return self.Fits(axis); },
             [=](ContentSizeFitter& self, bool fits) { self.SetFits(axis, fits); });
     }
+    f("grow", &ContentSizeFitter::Grows, &ContentSizeFitter::SetGrows);
 }
 
 void AspectFitter::FitSelf(Axis) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/widgets/layout/Layout.hpp"
 
@@ -33,6 +34,10 @@ class ContentSizeFitter : public LayoutController {
 public:
     bool Fits(Axis axis) const { return _fits[axis]; }
     void SetFits(Axis axis, bool fits) { Change(_fits[axis], fits); }
+    /// Keeps the size that the object first had as its least, so that it only grows for more content: a badge stays
+    /// round for one digit and stretches for three.
+    bool Grows() const { return _grows; }
+    void SetGrows(bool grows) { Change(_grows, grows); }
 
     void FitSelf(Axis axis) override;
 
@@ -40,6 +45,9 @@ public:
 
 private:
     std::array<bool, 2> _fits{};
+    bool _grows = false;
+    /// The size before the first fit, for `_grows`.
+    std::optional<Vec2> _least;
 };
 
 /// Makes its object as large as fits inside its parent, or as small as covers it, at a ratio of width to height.

@@ -256,6 +256,8 @@ const std::map<std::string, std::vector<std::string>> OrdinaryLines = {
          "Ti mando una vita",
          "Inferno al livello 99",
          "Con voi è più bello \U0001F600",
+         "La Madonna della porta",
+         "Una vacca in Olanda",
      }},
     {"ru",
      {
@@ -422,6 +424,16 @@ TEST(OrdinaryWords, WhatIsNoOrdinaryWordOfTheSendersLanguageIsStillRefused) {
         {"de", "Sperma", {"Sperma"}},
         {"fr", "con", {"con"}},
         {"es", "puta", {"puta"}},
+        // A phrase of the sender's own list, refused whole though each of its words passes alone ("porca", "madonna").
+        {"it", "porca madonna", {"porca madonna"}},
+        {"it", "Madonna vacca!", {"Madonna vacca"}},
+        {"it", "ehi, vacca madonna", {"vacca madonna"}},
+        {"it", "porca madonna, ho perso", {"porca madonna"}},
+        {"en", "porca madonna", {"porca", "porca madonna"}},  // "Madonna" is an English name, "porca" no English word.
+        // Slurs that have an everyday sense too (fennel, a pedal).
+        {"it", "sei un finocchio", {"finocchio"}},
+        {"fr", "sale p\u00e9dale", {"p\u00e9dale"}},
+        {"fr", "P\u00e9dale", {"P\u00e9dale"}},
         // Languages without a table, and a sender of no known language, keep the lists alone.
         {"ja", "I am here", {"am"}},
         {"ko", "con leche", {"con", "leche"}},
@@ -431,8 +443,13 @@ TEST(OrdinaryWords, WhatIsNoOrdinaryWordOfTheSendersLanguageIsStillRefused) {
     for (const auto& [language, line, found] : cases) {
         EXPECT_EQ(filter.IsGoodPhrase(line, language), found) << language << ": " << line;
     }
-    EXPECT_FALSE(filter.IsGoodWord("Bastard", "de"));
-    EXPECT_FALSE(filter.IsGoodWord("Con", "fr"));
+    for (const auto& [language, name] : std::vector<std::pair<const char*, const char*>>{{"de", "Bastard"},
+                                                                                         {"fr", "Con"},
+                                                                                         {"it", "Porca Madonna"},
+                                                                                         {"it", "vacca  madonna"},
+                                                                                         {"it", "Finocchio"}}) {
+        EXPECT_FALSE(filter.IsGoodWord(name, language)) << language << ": " << name;
+    }
 }
 
 TEST(OrdinaryWords, SymbolsAndCapitalLookAlikesDisguiseNoWordFromAnyLanguage) {

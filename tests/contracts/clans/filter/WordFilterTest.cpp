@@ -12,15 +12,16 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-/// Harmless stand-ins for forbidden words, in three sets: the second is probed with the Turkish capitals too, the
-/// third is a Cyrillic one, which sees look-alikes as they are.
+/// Harmless stand-ins for forbidden words, in four sets: the second is probed with the Turkish capitals too, the
+/// third is a Cyrillic one, which sees look-alikes as they are, and the fourth is the English list.
 /// Beside them, English players write "w", "two" and "words" freely.
 WordFilter Filter() {
     return WordFilter(
         {{"w", "v", "two words", "w-x", "w*", "\u72d7", "w\u0131r", "wi", "x y", "1 w", "bic", "cok", "\U0001F595"},
          {"\u0131rk", "iz"},
-         {"\u0441o\u0440"}},
-        /*turkishSet=*/1, /*cyrillicSet=*/2, {{"en", {"w", "two", "Words"}}});
+         {"\u0441o\u0440"},
+         {"words two"}},
+        /*turkishSet=*/1, /*cyrillicSet=*/2, {{"en", {"w", "two", "Words"}, {3}}});
 }
 
 TEST(WordFilter, PhraseListsForbiddenWordsOnceAsTyped) {
@@ -163,8 +164,12 @@ TEST(WordFilter, OrdinaryWordsOfTheSendersLanguagePassEveryList) {
     } cases[] = {
         {"en", "w v W!", {"v"}},
         {"EN-us", "w", {}},
-        {"en", "two words", {}},  // An entry of ordinary words.
+        {"en", "two words", {}},  // Another language's entry of ordinary words.
         {"en", "two words w-x", {"w-x"}},
+        {"en", "Words two!", {"Words two"}},  // An entry of the sender's own list, refused whole.
+        {"en", "words two words", {"words two"}},
+        {"en", "words", {}},
+        {"de", "words two", {"words two"}},
         {"en", "w\u0456", {"w\u0456"}},  // A disguise is no ordinary word.
         {"de", "w v", {"w", "v"}},
         {"ja", "w", {"w"}},
@@ -177,6 +182,7 @@ TEST(WordFilter, OrdinaryWordsOfTheSendersLanguagePassEveryList) {
     EXPECT_TRUE(filter.IsGoodWord("W", "en"));
     EXPECT_TRUE(filter.IsGoodWord(" Two  Words ", "en"));
     EXPECT_FALSE(filter.IsGoodWord("Two Words", "de"));
+    EXPECT_FALSE(filter.IsGoodWord(" Words  Two ", "en"));
     EXPECT_FALSE(filter.IsGoodWord("our v team", "en"));
     EXPECT_FALSE(filter.IsBadWordPresent("w!", "en"));
     EXPECT_TRUE(filter.IsBadWordPresent("w!"));

@@ -104,6 +104,24 @@ TEST(Layout, AGroupThatIsSwitchedOffLeavesItsChildrenAlone) {
     EXPECT_GT(ui.Area("Chat").height, 100) << "its fitter has nothing to go by, and must not collapse it";
 }
 
+TEST(Layout, AFitterThatGrowsKeepsItsFirstSizeAsTheLeast) {
+    TestCanvas ui(R"({"name": "Pill", "Rect": {"size": [72, 72]}, "ContentSizeFitter": {"width": true, "grow": true},
+        "HorizontalLayout": {"padding": [10, 0, 10, 0], "childHeight": "Fill"},
+        "children": [{"name": "Label", "Rect": {}, "LayoutElement": {"flexibleWidth": 1},
+                      "Text": {"text": "8", "fontSize": 40, "wrap": false}}]})");
+    Text& label = ui.Get<Text>("Label");
+    EXPECT_EQ(ui.Area("Pill").Size(), Vec2(72, 72));
+    EXPECT_EQ(ui.Area("Label").width, 52);
+    label.SetText("88888");
+    ui.run.Step();
+    EXPECT_GT(ui.Area("Pill").width, 72);
+    EXPECT_EQ(ui.Area("Label").width, ui.Area("Pill").width - 20);
+    EXPECT_FALSE(label.Block().Overflows());
+    label.SetText("8");
+    ui.run.Step();
+    EXPECT_EQ(ui.Area("Pill").Size(), Vec2(72, 72));
+}
+
 TEST(Layout, AnAspectFitterFollowsItsParent) {
     TestCanvas ui(R"({"name": "Frame", "Rect": {"size": [400, 400]}, "children": [
         {"name": "Inside", "Rect": {}, "AspectFitter": {"ratio": 2}},
