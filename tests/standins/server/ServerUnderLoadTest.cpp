@@ -145,11 +145,15 @@ TEST(ServerUnderLoad, ClientsThatSendAHeaderAndHalfABodyHoldUpNoOtherPlayer) {
 TEST(ServerUnderLoad, AnswersEveryRequestOfABurstOfPlayersPastTheConnectionsThatMayWait) {
     if (!AllowFiles(2200)) GTEST_SKIP() << "this machine gives a process fewer than 2,200 files";
     const ServerProgram server({});
-    // Twice as many players as connections may wait to be read connect at once, and each then sends its whole request:
-    // the server takes them all in before it has read one.
+    const size_t idleFiles = server.OpenFiles();
+    // Twice as many players as connections may wait to be read connect at once, and each then sends its whole request
+    // a moment later, once the server has taken in as many as may wait: none of those may go to make room for the
+    // others, which wait in the port's queue meanwhile.
     Connections players;
     for (int count = 0; count < 2000; ++count) players.Add(server.Connect(std::chrono::seconds(60)));
     ASSERT_EQ(players.All().size(), 2000u);
+    for (int wait = 0; wait < 500 && server.OpenFiles() < idleFiles + 1000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const std::string request = "GET " + TIME.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
     for (const int connection : players.All()) ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
 
