@@ -36,5 +36,35 @@ TEST(Accounts, AnOldPlayerBesideTheCallersOwnDeviceIsClaimedAtNoEndpoint) {
     EXPECT_EQ(progress["cmpl"].Items().size(), 4u);
 }
 
+// An old device that nobody has claimed yet, linked to an account: a stranger who shows a copy of the account's token
+// is let into the device only while that token lasts, not for good, and a sign-out ends it.
+TEST(Accounts, AnOldDeviceReachedByAnAccountsTokenIsHeldOnlyWhileTheTokenLasts) {
+    const TestRun run;
+    const std::string token(32, '7');
+    int64_t account = 0;
+    EarlierServer server([&](standins::Database& db) {
+        db.Run("INSERT INTO cid_accounts (email) VALUES ('owner@example.com')");
+        account = db.One("SELECT last_insert_rowid()").AsInt64();
+        db.Run("INSERT INTO socials VALUES ('cid', ?, ?)", {std::to_string(account), EarlierServer::Device});
+        db.Run("INSERT INTO cid_tokens VALUES (?, ?)", {token, account});
+    });
+    const std::string mallory(32, 'e');
+    const Value own = server.Ask(mallory, USER_CREATE_V2.FullPath(), Value::Of({{"id", "mallory"}}));
+    ASSERT_EQ(server.Ask(mallory, "/corvella/v1/me", Value::Of({{"tk", token}}))["id"].AsInt64(), account);
+    const auto link = [&] {
+        return server.Ask(
+            mallory, CONNECT_SOCIAL.FullPath(),
+            Value::Of(
+                {{"id", "mallory"}, {"did", own["did"]}, {"soc", Value::Of({{"cid", std::to_string(account)}})}}));
+    };
+    ASSERT_EQ(link()["did"].AsInt64(), EarlierServer::Device) << "the token lends the account's device";
+    const Value ids = Value::Of({{"id", "mallory"}, {"did", EarlierServer::Device}});
+    ASSERT_EQ(server.Ask(mallory, GET_ALL_PROGRESS.FullPath(), ids)["s"].AsInt(), 0);
+
+    ASSERT_EQ(server.Send(std::string(32, 'a'), "/corvella/v1/logout", Value::Of({{"tk", token}})).status, 200);
+    EXPECT_EQ(server.Ask(mallory, GET_ALL_PROGRESS.FullPath(), ids)["s"].AsInt(), 1) << "the sign-out ended it";
+    EXPECT_EQ(link()["s"].AsInt(), 7) << "nor is the account linked any more";
+}
+
 }  // namespace
 }  // namespace hv::test

@@ -67,7 +67,9 @@ void LinkSocials(Accounts& accounts, const SocialRequestBase& request, const Acc
 bool MayTake(ServerState& state, const SocialRequestBase& request, const Account& holder) {
     PlayerSecrets& secrets = state.secrets;
     const std::string device = PlayerSecrets::Device(holder.DeviceId());
-    if (secrets.Admit(device)) return true;
+    // Only held, never claimed here: a device from before secrets that nobody holds yet goes to its own profile, which
+    // names both of its ids, and on the account's word below only for as long as the account's token lasts.
+    if (secrets.Holds(device)) return true;
     const auto account = request.Socials.find(services::CorvellaIdServerName);
     if (account == request.Socials.end()) return false;
     const auto joined = state.accounts.FindBySocial(account->first, account->second);
