@@ -42,12 +42,7 @@ TEST(Accounts, AnOldDeviceReachedByAnAccountsTokenIsHeldOnlyWhileTheTokenLasts) 
     const TestRun run;
     const std::string token(32, '7');
     int64_t account = 0;
-    EarlierServer server([&](standins::Database& db) {
-        db.Run("INSERT INTO cid_accounts (email) VALUES ('owner@example.com')");
-        account = db.One("SELECT last_insert_rowid()").AsInt64();
-        db.Run("INSERT INTO socials VALUES ('cid', ?, ?)", {std::to_string(account), EarlierServer::Device});
-        db.Run("INSERT INTO cid_tokens VALUES (?, ?)", {token, account});
-    });
+    EarlierServer server([&](standins::Database& db) { account = EarlierServer::LinkTheDeviceToAnAccount(db, token); });
     const std::string mallory(32, 'e');
     const Value own = server.Ask(mallory, USER_CREATE_V2.FullPath(), Value::Of({{"id", "mallory"}}));
     ASSERT_EQ(server.Ask(mallory, "/corvella/v1/me", Value::Of({{"tk", token}}))["id"].AsInt64(), account);

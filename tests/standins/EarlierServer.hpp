@@ -31,6 +31,16 @@ public:
         _servers = std::make_unique<standins::StandInServers>(standins::StandInServers::Options{.folder = folder});
     }
 
+    /// In `change`: an account of "owner@example.com" that the old device is linked to, signed in with `token`. Gives
+    /// the account's id.
+    static int64_t LinkTheDeviceToAnAccount(standins::Database& db, const std::string& token) {
+        db.Run("INSERT INTO cid_accounts (email) VALUES ('owner@example.com')");
+        const int64_t account = db.One("SELECT last_insert_rowid()").AsInt64();
+        db.Run("INSERT INTO socials VALUES ('cid', ?, ?)", {std::to_string(account), Device});
+        db.Run("INSERT INTO cid_tokens VALUES (?, ?)", {token, account});
+        return account;
+    }
+
     standins::StandInServers& Servers() { return *_servers; }
 
     /// A POST as the profile of `secret` makes it, answered in this thread.

@@ -22,10 +22,7 @@ TEST(PlayerSecrets, TheHoldsOfAnEarlierServerLastOnlyForWhatTheProfileMadeItself
     const std::string secondToken(32, '7');
     int64_t account = 0;
     EarlierServer server([&](standins::Database& db) {
-        db.Run("INSERT INTO cid_accounts (email) VALUES ('owner@example.com')");
-        account = db.One("SELECT last_insert_rowid()").AsInt64();
-        db.Run("INSERT INTO socials VALUES ('cid', ?, ?)", {std::to_string(account), EarlierServer::Device});
-        db.Run("INSERT INTO cid_tokens VALUES (?, ?)", {secondToken, account});
+        account = EarlierServer::LinkTheDeviceToAnAccount(db, secondToken);
         db.Run("CREATE TABLE player_secrets (subject TEXT, hash TEXT, PRIMARY KEY (subject, hash))");
         const std::string device = "device:" + std::to_string(EarlierServer::Device);
         const std::string player = std::string("player:") + EarlierServer::Player;
