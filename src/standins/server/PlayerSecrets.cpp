@@ -3,6 +3,7 @@
 #include "platform/core/Strings.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/storage/Crypto.hpp"
+#include "standins/server/StoredHash.hpp"
 
 namespace hv::standins {
 namespace {
@@ -11,8 +12,6 @@ constexpr std::size_t SecretBytes = 16;
 /// The voucher of a hold whose word has ended for good: an earlier server's account, or a later holder that nothing
 /// vouches for now. It still counts as held, so nobody claims the subject as new.
 constexpr std::string_view NoVoucher = "ended";
-
-std::string HashOf(const std::string& secret) { return crypto::ToHex(crypto::Sha256(secret)); }
 
 /// What a game makes: 32 hex digits or more. Anything shorter is taken for no secret, so that nobody claims a
 /// player with a guessable one.
