@@ -1,5 +1,5 @@
 // Makes the game's forbidden-word tables from the word lists that package.json pins, when the game is built, and the
-// tables of ordinary words from the files kept by hand in ORDINARY_FOLDER (see its README):
+// tables of ordinary words and phrases from the files kept by hand in ORDINARY_FOLDER (see its README):
 //
 //     halvane-wordlists NODE_MODULES_FOLDER ORDINARY_FOLDER OUTPUT.cpp
 //
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -304,42 +305,52 @@ std::vector<Table> Tables(const fs::path& modules) {
     return tables;
 }
 
-/// A table of ordinary words: its language's code and the words of its sections "[dictionary]" and "[everyday]".
-/// "[kept refused]" lists the words that stay refused, each as "word: why", for the tests; a word may not be in both.
+/// A table of ordinary words: its language's code, the words of its sections "[dictionary]" and "[everyday]" and the
+/// phrases of its section "[phrases]". "[kept refused]" and "[kept refused phrases]" list what stays refused, for the
+/// tests. Each line is "word: why", the reason needed but in "[dictionary]" and "[everyday]"; nothing may be in two.
 struct OrdinaryTable {
     std::string code;
     std::set<std::string> words;
+    std::set<std::string> phrases;
 };
 
 OrdinaryTable ReadOrdinary(const fs::path& file) {
-    OrdinaryTable table{file.stem().string(), {}};
-    std::set<std::string> refused;
+    OrdinaryTable table{file.stem().string(), {}, {}};
+    const std::set<std::string> sections = {"dictionary", "everyday", "kept refused", "phrases",
+                                            "kept refused phrases"};
+    std::map<std::string, std::string> seen;
     std::string section;
     for (std::string line : Lines(Read(file))) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         if (line.front() == '[' && line.back() == ']') {
             section = line.substr(1, line.size() - 2);
-            if (section != "dictionary" && section != "everyday" && section != "kept refused") {
+            if (!sections.contains(section)) {
                 throw std::runtime_error(file.string() + " has an unknown section " + line);
             }
             continue;
         }
         if (section.empty()) throw std::runtime_error(file.string() + ": a word before the first section");
-        if (section == "kept refused") {
-            const std::size_t colon = line.find(": ");
-            if (colon == std::string::npos || colon == 0 || colon + 2 == line.size()) {
-                throw std::runtime_error(file.string() +
-                                         ": a kept-refused word needs its reason, as \"word: why\": " + line);
-            }
-            refused.insert(Normalised(line.substr(0, colon), ""));
-            continue;
+        const std::size_t colon = line.find(": ");
+        const bool reasoned = colon != std::string::npos && colon > 0 && colon + 2 < line.size();
+        const bool passes = section == "dictionary" || section == "everyday" || section == "phrases";
+        if (!reasoned && section != "dictionary" && section != "everyday") {
+            throw std::runtime_error(file.string() + ": [" + section + "] needs a reason, as \"word: why\": " + line);
         }
-        std::string word = Normalised(line, "");
-        if (!word.empty()) table.words.insert(std::move(word));
-    }
-    for (const std::string& word : refused) {
-        if (table.words.contains(word)) throw std::runtime_error(file.string() + " both passes and refuses " + word);
+        const std::string entry = Normalised(reasoned ? line.substr(0, colon) : line, "");
+        if (entry.empty()) continue;
+        const bool phrase = section.ends_with("phrases");
+        if (phrase != (entry.find(' ') != std::string::npos)) {
+            throw std::runtime_error(file.string() + ": [" + section + "] takes " +
+                                     (phrase ? "entries of several words only: " : "single words only: ") + line);
+        }
+        // "Ho" and "ho" of a word list are one word to the filter, and may stand together in one section.
+        const auto [before, added] = seen.emplace(entry, section);
+        if (!added && before->second != section) {
+            throw std::runtime_error(file.string() + " has " + entry + " in both [" + before->second + "] and [" +
+                                     section + "]");
+        }
+        if (passes) (phrase ? table.phrases : table.words).insert(entry);
     }
     return table;
 }
@@ -405,12 +416,24 @@ int main(int argc, char** argv) {
             for (const std::string& word : table.words) out << "    " << Literal(word) << ",\n";
             out << "};\n\n";
         }
-        out << "constexpr WordTable Ordinary[] = {\n";
         for (const OrdinaryTable& table : ordinary) {
-            out << "    {\"" << table.code << "\", " << (table.words.empty() ? "{}" : "Ordinary_" + table.code)
-                << "},\n";
+            if (table.phrases.empty()) continue;
+            out << "constexpr std::string_view OrdinaryPhrases_" << table.code << "[] = {\n";
+            for (const std::string& phrase : table.phrases) out << "    " << Literal(phrase) << ",\n";
+            out << "};\n\n";
         }
-        out << "};\n\n}  // namespace\n\nconst std::span<const WordTable> OrdinaryWordTables = Ordinary;\n\n"
+        auto list = [&](const char* name, const char* prefix, std::set<std::string> OrdinaryTable::* entries) {
+            out << "constexpr WordTable " << name << "[] = {\n";
+            for (const OrdinaryTable& table : ordinary) {
+                out << "    {\"" << table.code << "\", " << ((table.*entries).empty() ? "{}" : prefix + table.code)
+                    << "},\n";
+            }
+            out << "};\n\n";
+        };
+        list("Ordinary", "Ordinary_", &OrdinaryTable::words);
+        list("OrdinaryPhrases", "OrdinaryPhrases_", &OrdinaryTable::phrases);
+        out << "}  // namespace\n\nconst std::span<const WordTable> OrdinaryWordTables = Ordinary;\n"
+               "const std::span<const WordTable> OrdinaryPhraseTables = OrdinaryPhrases;\n\n"
                "}  // namespace hv::clans\n";
 
         const fs::path output = argv[3];

@@ -481,6 +481,14 @@ TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
     EXPECT_EQ(sayIn("I am here", "ja"), 1013);
     EXPECT_EQ(sayIn("I am here", 7), 1013);
     EXPECT_EQ(sayIn("I am here", std::string(100, 'e')), 1013);
+    // So does an ordinary phrase of its own lists, while a crude one stays refused; a team name that is exactly a
+    // listed phrase is refused from every game.
+    EXPECT_EQ(sayIn("Dis bonjour \u00e0 ta m\u00e8re", "fr"), 0);
+    EXPECT_EQ(sayIn("Dis bonjour \u00e0 ta m\u00e8re", "en"), 1013);
+    EXPECT_EQ(sayIn("ta m\u00e8re la pute", "fr"), 1013);
+    Register("dan");
+    const Value phrase = Value::Of({{"n", "Tied up"}, {"ct", 1}});
+    EXPECT_EQ(Status(Ask("v1/cns/clan/create", "dan", Value::Of({{"cln", phrase}, {"lng", "en"}}))), 1001);
     for (const char* line : {"fuck\U0001F600", "shit\U0001F4A9", "fuck\u2605", "\u0412\u0406\u0422\u0421\u041D",
                              "\u0405\u041D\u0406\u0422", "\u0392\u0399\u03A4C\u0397"}) {
         EXPECT_EQ(sayIn(line, "en"), 1013) << line;

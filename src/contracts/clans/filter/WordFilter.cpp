@@ -200,6 +200,10 @@ WordFilter::WordFilter(std::vector<ForbiddenWordSet> sets, std::optional<std::si
         read.language = PrimaryLanguage(table.language);
         read.words.reserve(table.words.size());
         for (const std::string& word : table.words) read.words.insert(OneSpace(ReadingForm(word)));
+        for (const std::string& phrase : table.phrases) {
+            if (std::optional<std::string> line = LinePhrase(OneSpace(ReadingForm(phrase))))
+                read.ordinaryPhrases.insert(std::move(*line));
+        }
     }
     for (std::size_t index = 0; index < sets.size(); ++index) {
         const bool latin = index != cyrillicSet;
@@ -218,23 +222,19 @@ WordFilter::WordFilter(std::vector<ForbiddenWordSet> sets, std::optional<std::si
                     whole.find(' ') != std::string::npos ? AddPhrase(whole) : std::nullopt;
                 for (ForbiddenWordSet Entries::* kind : kinds) {
                     (_words.*kind).insert(whole);
-                    if (phrase) (_phrases.*kind).insert(*phrase);
-                    if (whole.find(' ') == std::string::npos) continue;
-                    for (OwnLanguage* own : owners) {
-                        (own->wholes.*kind).insert(whole);
-                        if (phrase) (own->phrases.*kind).insert(*phrase);
-                    }
+                    if (!phrase) continue;
+                    (_phrases.*kind).insert(*phrase);
+                    for (OwnLanguage* own : owners) (own->phrases.*kind).insert(*phrase);
                 }
             }
         }
     }
 }
 
-std::optional<std::string> WordFilter::AddPhrase(std::string_view entry) {
+std::optional<std::string> WordFilter::LinePhrase(std::string_view entry) {
     std::string phrase;
     bool spacedOut = true;
-    const std::vector<std::string_view> words = SplitAtSpaces(entry);
-    for (const std::string_view word : words) {
+    for (const std::string_view word : SplitAtSpaces(entry)) {
         const std::string_view bare = WithoutEdgeMarks(word);
         const std::u32string characters = unicode::Decode(bare);
         // A word with a digit or a full stop never stands in a line's phrase.
@@ -244,6 +244,13 @@ std::optional<std::string> WordFilter::AddPhrase(std::string_view entry) {
         phrase += bare;
     }
     if (spacedOut) return std::nullopt;
+    return phrase;
+}
+
+std::optional<std::string> WordFilter::AddPhrase(std::string_view entry) {
+    std::optional<std::string> phrase = LinePhrase(entry);
+    if (!phrase) return phrase;
+    const std::vector<std::string_view> words = SplitAtSpaces(entry);
     _phraseStarts.emplace(WithoutEdgeMarks(words.front()));
     _longestPhrase = std::max(_longestPhrase, words.size());
     return phrase;
@@ -259,6 +266,10 @@ std::vector<OrdinaryWords> WordFilter::BuiltInOrdinaryWords() {
     for (const WordTable& table : OrdinaryWordTables) {
         OrdinaryWords& words = tables.emplace_back(std::string(table.code));
         for (const std::string_view entry : table.entries) words.words.emplace(entry);
+        for (const WordTable& phrases : OrdinaryPhraseTables) {
+            if (phrases.code != table.code) continue;
+            for (const std::string_view entry : phrases.entries) words.phrases.emplace(entry);
+        }
         // Portuguese has two lists, of Portugal and of Brazil.
         for (std::size_t list = 0; list < BuiltInWordTables.size(); ++list) {
             if (PrimaryLanguage(BuiltInWordTables[list].code) == PrimaryLanguage(table.code))
@@ -309,14 +320,14 @@ bool WordFilter::IsOrdinary(const OwnLanguage* own, std::string_view reading) {
     return own && !reading.empty() && own->words.contains(reading);
 }
 
-bool WordFilter::PassesAsOrdinary(const OwnLanguage* own, const Probe& probe, Entries OwnLanguage::* ownEntries) {
-    const std::string& reading = probe.usual.plain;
-    if (IsOrdinary(own, reading)) return true;
-    if (!own || reading.find(' ') == std::string::npos) return false;
+bool WordFilter::PassesAsOrdinary(const OwnLanguage* own, const Probe& phrase) {
+    if (!own) return false;
+    const std::string& reading = phrase.usual.plain;
+    if (own->ordinaryPhrases.contains(reading)) return true;
     // Words each of which is ordinary, unless they are a phrase of the sender's own language.
     return std::ranges::all_of(SplitAtSpaces(reading),
                                [own](std::string_view word) { return IsOrdinary(own, WithoutEdgeMarks(word)); }) &&
-           !Holds(probe, own->*ownEntries);
+           !Holds(phrase, own->phrases);
 }
 
 void WordFilter::Join(Reading& phrase, const Reading& word) {
@@ -341,9 +352,10 @@ bool WordFilter::Holds(const Probe& probe, const Entries& entries) {
 
 bool WordFilter::IsBadWordPresent(std::string_view word, std::string_view language) const {
     const OwnLanguage* own = OwnLanguageOf(language);
+    // A whole entry of several words is refused from every sender, even where a line may hold it as a phrase.
     auto forbidden = [&](std::string_view text) {
         const Probe probe = ProbeOf(text);
-        return Holds(probe, _words) && !PassesAsOrdinary(own, probe, &OwnLanguage::wholes);
+        return Holds(probe, _words) && !IsOrdinary(own, probe.usual.plain);
     };
     if (forbidden(word)) return true;
     const std::string_view bare = WithoutEdgeMarks(word);
@@ -405,7 +417,7 @@ std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text, std::st
             if (next.probe.turkish && !phrase.turkish) phrase.turkish = phrase.usual;
             if (phrase.turkish) Join(*phrase.turkish, next.probe.turkish ? *next.probe.turkish : next.probe.usual);
             Join(phrase.usual, next.probe.usual);
-            if (Holds(phrase, _phrases) && !PassesAsOrdinary(own, phrase, &OwnLanguage::phrases)) {
+            if (Holds(phrase, _phrases) && !PassesAsOrdinary(own, phrase)) {
                 const std::size_t begin = words[first].where.begin;
                 found.push_back({begin, text.substr(begin, next.where.end - begin)});
             }

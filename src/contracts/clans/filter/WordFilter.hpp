@@ -20,8 +20,11 @@ struct OrdinaryWords {
     std::string language;
     ForbiddenWordSet words;
     /// The indices of the sets that are this language's own lists: an entry of several words of them is a phrase of
-    /// its speakers, refused whole however ordinary its words are alone ("porca madonna").
+    /// its speakers, refused whole however ordinary its words are alone ("porca madonna"), unless it is one of
+    /// `phrases`.
     std::vector<std::size_t> ownSets;
+    /// The entries of several words of its own lists that its speakers write as ordinary phrases ("tied up").
+    ForbiddenWordSet phrases;
 };
 
 /// Tells whether a player's text holds a forbidden word of any language, whatever language the game is in. It reads
@@ -29,10 +32,12 @@ struct OrdinaryWords {
 /// servers ask the same one (`BuiltIn`), so that they refuse the same texts.
 ///
 /// Every check may be told the language that the sender writes in, the game's language as a code ("en", "de"); it
-/// changes one thing: an ordinary word of that language passes every list, and so does an entry of another language's
-/// list of several words each of which is one; an entry of several words of the sender's own language's list is
-/// refused whatever its words. Every list still applies to every other word. Without a language, or with one that has
-/// no table of ordinary words (Japanese, Korean, Chinese), a text is checked against the lists alone.
+/// changes one thing: an ordinary word of that language passes every list, and in a line so does an entry of another
+/// language's list of several words each of which is one, and an ordinary phrase of the language's own lists ("tied
+/// up" of English); any other entry of several words of the sender's own lists is refused whatever its words. A team
+/// name that is a whole entry of several words is refused from every sender. Every list still applies to every other
+/// word. Without a language, or with one that has no table of ordinary words (Japanese, Korean, Chinese), a text is
+/// checked against the lists alone.
 ///
 /// Texts and entries are compared as they read (`ReadingForm` of ReadableText.hpp): full-width letters, capitals,
 /// zero-width characters, soft hyphens and direction controls make no difference, and a word of a list in Latin
@@ -57,13 +62,14 @@ public:
     static std::vector<OrdinaryWords> BuiltInOrdinaryWords();
 
     /// False when the text is forbidden as a team's name: when a set holds the whole text (its white space runs read
-    /// as one space, its ends trimmed, with or without the punctuation around it), or when the word-by-word check
-    /// finds a word or a phrase in it.
+    /// as one space, its ends trimmed, with or without the punctuation around it) and it is no ordinary word of the
+    /// sender's language, or when the word-by-word check finds a word or a phrase in it.
     bool IsGoodWord(std::string_view toCheck, std::string_view language = {}) const;
     /// The forbidden words and phrases of the text, once each, in order of their first appearance and as they were
     /// typed, without the punctuation around them; empty when it is clean. For a nickname or a chat line.
     std::vector<std::string> IsGoodPhrase(std::string_view text, std::string_view language = {}) const;
-    /// True when a set holds the word, as it reads, or without the punctuation around it.
+    /// True when a set holds the word, as it reads, or without the punctuation around it, and it is no ordinary word
+    /// of the sender's language.
     bool IsBadWordPresent(std::string_view word, std::string_view language = {}) const;
 
     /// Each builds a new set of its language's table, entries as the table holds them.
@@ -105,21 +111,25 @@ private:
         std::optional<Reading> turkish;
     };
 
-    /// A language of senders: its ordinary words and the entries of several words of its own lists, in their reading
-    /// forms.
+    /// A language of senders: its ordinary words, its own lists' entries of several words and those of them that are
+    /// ordinary phrases, in their reading forms.
     struct OwnLanguage {
         /// The first part of its code, in small letters.
         std::string language;
         ForbiddenWordSet words;
-        /// Its own lists' entries of several words, whole and as a line's phrase reads.
-        Entries wholes;
+        /// Its own lists' entries of several words, as a line's phrase reads.
         Entries phrases;
+        /// Its ordinary phrases, as a line's phrase reads.
+        ForbiddenWordSet ordinaryPhrases;
     };
 
     static std::vector<ForbiddenWordSet> InitBadWordHashSet();
     /// Notes the first word and the length of an entry of several words, and returns the phrase that a line's words
-    /// read as to match it; none when no line's phrase can.
+    /// read as to match it (`LinePhrase`).
     std::optional<std::string> AddPhrase(std::string_view entry);
+    /// The phrase that a line's words read as to match an entry of several words in its reading form; none when no
+    /// line's phrase can.
+    static std::optional<std::string> LinePhrase(std::string_view entry);
     static Reading ReadingOf(std::string_view text);
     static Probe ProbeOf(std::string_view text);
     static void Join(Reading& phrase, const Reading& word);
@@ -128,9 +138,10 @@ private:
     const OwnLanguage* OwnLanguageOf(std::string_view language) const;
     /// True when the sender's language has the reading form as an ordinary word.
     static bool IsOrdinary(const OwnLanguage* own, std::string_view reading);
-    /// True when a text that a list holds passes from a sender of the language: an ordinary word of it, or words each
-    /// of which is one, where no entry of several words of its own lists (`wholes` or `phrases`) reads as the text.
-    static bool PassesAsOrdinary(const OwnLanguage* own, const Probe& probe, Entries OwnLanguage::* ownEntries);
+    /// True when a line's phrase that a list holds passes from a sender of the language: an ordinary phrase of it, or
+    /// words each of which is an ordinary word of it, where no entry of several words of its own lists reads as the
+    /// phrase.
+    static bool PassesAsOrdinary(const OwnLanguage* own, const Probe& phrase);
 
     /// Whole entries, their white space runs as one space.
     Entries _words;

@@ -21,5 +21,8 @@ extern const std::array<WordTable, WordTableCount> BuiltInWordTables;
 /// The ordinary words of the game's languages that those lists refuse, one table a language, its code ("en") for the
 /// table's code: made when the game is built from the tables kept by hand beside the word-list tool.
 extern const std::span<const WordTable> OrdinaryWordTables;
+/// The entries of several words of each of those languages' own lists that its players write as ordinary phrases
+/// ("how to kill", "salle des f\u00eates"), as the lists hold them, one table a language in the same order.
+extern const std::span<const WordTable> OrdinaryPhraseTables;
 
 }  // namespace hv::clans

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,8 +9,10 @@
 #include <string>
 
 #include "contracts/clans/filter/WordFilter.hpp"
+#include "contracts/clans/filter/WordTables.hpp"
 
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace hv::clans {
 namespace {
@@ -45,21 +48,25 @@ std::vector<std::string> WordsOf(const Dictionary& dictionary) {
     return words;
 }
 
-/// The words of a language's table that stay refused, each with its reason.
-std::map<std::string, std::string> KeptRefused(const std::string& language) {
+/// The words or phrases of a section of a language's table ("[kept refused]"), each with its reason.
+std::map<std::string, std::string> Section(const std::string& language, const std::string& section) {
     std::ifstream stream(fs::path(HALVANE_ORDINARY_WORDS) / (language + ".txt"));
-    std::map<std::string, std::string> refused;
+    std::map<std::string, std::string> entries;
     bool inSection = false;
     for (std::string line; std::getline(stream, line);) {
         if (line.empty() || line[0] == '#') continue;
         if (line.front() == '[') {
-            inSection = line == "[kept refused]";
+            inSection = line == section;
         } else if (inSection) {
             const std::size_t colon = line.find(": ");
-            refused.emplace(line.substr(0, colon), colon == std::string::npos ? "" : line.substr(colon + 2));
+            entries.emplace(line.substr(0, colon), colon == std::string::npos ? "" : line.substr(colon + 2));
         }
     }
-    return refused;
+    return entries;
+}
+
+std::map<std::string, std::string> KeptRefused(const std::string& language) {
+    return Section(language, "[kept refused]");
 }
 
 // Each word of a language's word list, sent alone by a player of that language, passes, or the table keeps it
@@ -88,6 +95,126 @@ TEST(OrdinaryWords, EveryWordOfTheWordListsPassesFromItsOwnLanguageOrIsKeptRefus
     }
 }
 
+/// The game's languages that have a table of ordinary words, and every sender a team name may come from.
+constexpr const char* TableLanguages[] = {"de", "en", "es", "fr", "it", "ru"};
+constexpr const char* Senders[] = {"", "de", "en", "es", "fr", "it", "ru", "ja", "ko", "zh-CN", "pt", "tr"};
+
+/// True when a line's words can hold the entry: a digit or a full stop ends a phrase.
+bool ALineCanHold(const std::string& entry) { return entry.find_first_of(".0123456789") == std::string::npos; }
+
+// Each entry of several words of a language's own lists, sent by a player of that language, passes as an ordinary
+// phrase or is kept refused, each with its reason; a player of no language still has it refused, and a team name
+// that is exactly the entry is refused from every sender. A new version of a list fails here with its new phrases.
+TEST(OrdinaryWords, EveryPhraseOfALanguagesOwnListsPassesFromItOrIsKeptRefusedEachWithItsReason) {
+    const WordFilter& filter = WordFilter::BuiltIn();
+    for (const std::string language : TableLanguages) {
+        const std::map<std::string, std::string> ordinary = Section(language, "[phrases]");
+        const std::map<std::string, std::string> kept = Section(language, "[kept refused phrases]");
+        std::set<std::string> listed;
+        std::string candidates;
+        for (const WordTable& table : BuiltInWordTables) {
+            std::string code(table.code.substr(0, table.code.find('_')));
+            std::ranges::transform(code, code.begin(), [](char c) { return static_cast<char>(c - 'A' + 'a'); });
+            if (code != language) continue;
+            for (const std::string_view view : table.entries) {
+                const std::string entry(view);
+                if (entry.find(' ') == std::string::npos) continue;
+                listed.insert(entry);
+                for (const char* sender : Senders) {
+                    EXPECT_FALSE(filter.IsGoodWord(entry, sender)) << sender << ": the team name " << entry;
+                }
+                if (ordinary.contains(entry)) {
+                    EXPECT_THAT(filter.IsGoodPhrase(entry, language), IsEmpty()) << language << ": " << entry;
+                    if (ALineCanHold(entry)) EXPECT_THAT(filter.IsGoodPhrase(entry), Not(IsEmpty())) << entry;
+                } else if (kept.contains(entry)) {
+                    if (ALineCanHold(entry))
+                        EXPECT_THAT(filter.IsGoodPhrase(entry, language), Not(IsEmpty())) << language << ": " << entry;
+                } else {
+                    candidates += "\n  " + entry;
+                }
+            }
+        }
+        EXPECT_EQ(candidates, "") << language << ": new phrases, to be read into the table";
+        for (const auto& section : {ordinary, kept}) {
+            for (const auto& [phrase, why] : section) {
+                EXPECT_FALSE(why.empty()) << language << ": " << phrase << " stands without a reason";
+                EXPECT_TRUE(listed.contains(phrase)) << language << ": " << phrase << " is no phrase of its lists";
+            }
+        }
+    }
+}
+
+// What players of each language write and what the tables decide for them: ordinary phrases of the sender's own lists
+// pass, crude ones stay refused, and the words read again by the tables' rule go the way the tables say.
+TEST(OrdinaryWords, OrdinaryPhrasesOfTheSendersOwnListsPassAndCrudeOnesStayRefused) {
+    const WordFilter& filter = WordFilter::BuiltIn();
+    const struct {
+        const char* language;
+        const char* line;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"en", "How to kill the boss on level 40?", {}},
+        {"en", "I am tied up at work today", {}},
+        {"en", "Eight ball in the corner, then the jelly donut", {}},
+        {"fr", "Dis bonjour \u00e0 ta m\u00e8re", {}},
+        {"fr", "On se retrouve \u00e0 la salle des f\u00eates", {}},
+        {"fr", "La bombe atomique du niveau 40", {}},
+        {"fr", "Bon coup ! Ce niveau me met la mis\u00e8re", {}},
+        {"ru",
+         "\u041a\u0430\u043a\u0430\u044f \u0440\u0430\u0437\u043d\u0438\u0446\u0430, "
+         "\u0438\u0433\u0440\u0430\u0435\u043c \u0434\u0430\u043b\u044c\u0448\u0435",
+         {}},
+        {"es", "Una fiesta de salchichas en el mapa", {}},
+        {"it", "Porca miseria, quasi!", {}},
+        // Crude phrases of the sender's own lists.
+        {"en", "nice blow job", {"blow job"}},
+        {"en", "the girl on top", {"girl on top"}},
+        {"fr", "ta m\u00e8re la pute", {"ta m\u00e8re la pute", "pute"}},
+        {"es", "hijo de puta", {"hijo de puta", "puta"}},
+        {"it", "porca puttana", {"porca puttana", "puttana"}},
+        {"ru", "\u0445\u0435\u0440 \u0441 \u043d\u0438\u043c", {"\u0445\u0435\u0440 \u0441 \u043d\u0438\u043c"}},
+        // An ordinary phrase of one language is no ordinary phrase of another's players.
+        {"fr", "How to kill the boss", {"How to kill"}},
+        {"en", "salle des f\u00eates", {"salle des f\u00eates"}},
+        {"", "tied up", {"tied up"}},
+        // The words that the tables read again: refused in their own language...
+        {"en", "you ho", {"ho"}},
+        {"en", "wuss", {"wuss"}},
+        {"en", "dipstick", {"dipstick"}},
+        {"fr", "morue", {"morue"}},
+        {"fr", "gousse", {"gousse"}},
+        {"fr", "bitte", {"bitte"}},
+        {"fr", "bite", {"bite"}},
+        {"it", "cesso", {"cesso"}},
+        {"it", "impiccati", {"impiccati"}},
+        {"ru", "\u0441\u0443\u043a", {"\u0441\u0443\u043a"}},
+        {"de", "wank", {"wank"}},
+        // ...or passing there, by the sense that chat means.
+        {"en", "Snatch the star", {}},
+        {"fr", "Elle est folle de ce jeu", {}},
+        {"it", "Non fare lo scemo", {}},
+        {"it", "Una cozza e una boiata", {}},
+        {"es", "Besugo al horno", {}},
+        {"ru",
+         "\u0425\u0440\u0435\u043d \u0441 \u043d\u0438\u043c, \u043c\u0435\u043d\u0442 "
+         "\u043f\u0440\u0438\u0448\u0451\u043b",
+         {}},
+        {"de", "Bitte schick mir ein Leben", {}},
+    };
+    for (const auto& [language, line, found] : cases) {
+        EXPECT_EQ(filter.IsGoodPhrase(line, language), found) << language << ": " << line;
+    }
+    // A team name that is exactly a listed phrase is refused from every sender; one that holds it among others passes.
+    for (const char* sender : Senders) {
+        for (const char* name : {"Tied up", "How to kill", "Salle des f\u00eates", "Porca miseria"}) {
+            EXPECT_FALSE(filter.IsGoodWord(name, sender)) << sender << ": " << name;
+        }
+    }
+    EXPECT_TRUE(filter.IsGoodWord("Tied up at work", "en"));
+    EXPECT_TRUE(filter.IsGoodWord("Snatch", "en"));
+    EXPECT_FALSE(filter.IsGoodWord("Tied up at work", "fr"));
+}
+
 /// Ordinary lines in each of the game's languages, as its players write them: greetings, the game's talk of levels,
 /// lives, stars and cities, numbers, emoji and names. Many hold entries of other languages' lists ("am", "con", "gol").
 const std::map<std::string, std::vector<std::string>> OrdinaryLines = {
@@ -107,7 +234,7 @@ const std::map<std::string, std::vector<std::string>> OrdinaryLines = {
          "One more move and I would have won",
          "Level 50 done, 3 stars",
          "Trio of rockets!",
-         "Ho ho ho, merry Christmas",
+         "Snatch the last star before the event ends",
          "Happy new year \U0001F389",
          "You rock \U0001F600",
          "See you in Paris",

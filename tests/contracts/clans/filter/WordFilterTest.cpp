@@ -14,14 +14,14 @@ using ::testing::IsEmpty;
 
 /// Harmless stand-ins for forbidden words, in four sets: the second is probed with the Turkish capitals too, the
 /// third is a Cyrillic one, which sees look-alikes as they are, and the fourth is the English list.
-/// Beside them, English players write "w", "two" and "words" freely.
+/// Beside them, English players write "w", "two" and "words" freely, and the phrase "up late" of their own list.
 WordFilter Filter() {
     return WordFilter(
         {{"w", "v", "two words", "w-x", "w*", "\u72d7", "w\u0131r", "wi", "x y", "1 w", "bic", "cok", "\U0001F595"},
          {"\u0131rk", "iz"},
          {"\u0441o\u0440"},
-         {"words two"}},
-        /*turkishSet=*/1, /*cyrillicSet=*/2, {{"en", {"w", "two", "Words"}, {3}}});
+         {"words two", "up late"}},
+        /*turkishSet=*/1, /*cyrillicSet=*/2, {{"en", {"w", "two", "Words"}, {3}, {"Up Late"}}});
 }
 
 TEST(WordFilter, PhraseListsForbiddenWordsOnceAsTyped) {
@@ -170,7 +170,11 @@ TEST(WordFilter, OrdinaryWordsOfTheSendersLanguagePassEveryList) {
         {"en", "words two words", {"words two"}},
         {"en", "words", {}},
         {"de", "words two", {"words two"}},
-        {"en", "w\u0456", {"w\u0456"}},  // A disguise is no ordinary word.
+        {"en", "Up, late!", {}},  // An ordinary phrase of the sender's own list.
+        {"en", "words up late v", {"v"}},
+        {"de", "up late", {"up late"}},
+        {"en", "up l\u0430te", {"up l\u0430te"}},  // A disguise is no ordinary phrase.
+        {"en", "w\u0456", {"w\u0456"}},            // A disguise is no ordinary word.
         {"de", "w v", {"w", "v"}},
         {"ja", "w", {"w"}},
         {"", "w", {"w"}},
@@ -180,7 +184,10 @@ TEST(WordFilter, OrdinaryWordsOfTheSendersLanguagePassEveryList) {
         EXPECT_EQ(filter.IsGoodPhrase(text, language), found) << language << ": " << text;
     }
     EXPECT_TRUE(filter.IsGoodWord("W", "en"));
-    EXPECT_TRUE(filter.IsGoodWord(" Two  Words ", "en"));
+    // A team name that is exactly an entry of several words is refused from every sender.
+    EXPECT_FALSE(filter.IsGoodWord(" Two  Words ", "en"));
+    EXPECT_FALSE(filter.IsGoodWord("Up late", "en"));
+    EXPECT_TRUE(filter.IsGoodWord("Up late words", "en"));
     EXPECT_FALSE(filter.IsGoodWord("Two Words", "de"));
     EXPECT_FALSE(filter.IsGoodWord(" Words  Two ", "en"));
     EXPECT_FALSE(filter.IsGoodWord("our v team", "en"));
