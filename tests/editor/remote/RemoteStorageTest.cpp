@@ -87,6 +87,20 @@ protected:
         return Wait(outcome);
     }
 
+    /// Gives this editor a known identity, which the names of its uploads carry.
+    std::string UseIdentity() {
+        const std::string identity = "5d0c2c4e-7f3a-4d61-9a3e-2b7c0f1e8a90";
+        files::WriteNow(persistent.Path() / EditorIdentityFile, identity);
+        return identity;
+    }
+    /// The working copies' folder on the store, made.
+    std::filesystem::path WorkingCopyFolder() {
+        configs->config.WorkingCopyLevelsPath = "WorkingCopy";
+        const std::filesystem::path folder = server.Root() / "WorkingCopy";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
     hv::test::TestRun run;
     hv::test::SftpServer server;
     ScratchFolder persistent;
@@ -203,11 +217,8 @@ std::vector<std::string> LeftoversIn(const std::filesystem::path& folder, const 
 // its run. The next run of that editor takes it away at its first call to the store, whatever the call, and the
 // store's copy of the level stays as it was; another editor's upload in flight stays.
 TEST_F(RemoteStorageTest, WhatAKilledUploadLeftIsRemovedByTheNextRunOfItsEditorAlone) {
-    const std::string mine = "5d0c2c4e-7f3a-4d61-9a3e-2b7c0f1e8a90";
-    files::WriteNow(persistent.Path() / EditorIdentityFile, mine);
-    configs->config.WorkingCopyLevelsPath = "WorkingCopy";
-    const std::filesystem::path folder = server.Root() / "WorkingCopy";
-    std::filesystem::create_directories(folder);
+    const std::string mine = UseIdentity();
+    const std::filesystem::path folder = WorkingCopyFolder();
     files::WriteNow(folder / "level.json", "old");
     const std::string othersInFlight = Sftp::TemporaryName("level.json", "0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50");
     files::WriteNow(folder / othersInFlight, "");
@@ -243,11 +254,8 @@ TEST_F(RemoteStorageTest, WhatAKilledUploadLeftIsRemovedByTheNextRunOfItsEditorA
 // Two windows of the editor on one profile share its identity: the second, starting while the first uploads a large
 // level, takes none of that upload for a leftover, and the store ends with the one whole new copy of the level.
 TEST_F(RemoteStorageTest, ASecondEditorOnTheSameProfileLeavesAnUploadInFlightAlone) {
-    const std::string mine = "5d0c2c4e-7f3a-4d61-9a3e-2b7c0f1e8a90";
-    files::WriteNow(persistent.Path() / EditorIdentityFile, mine);
-    configs->config.WorkingCopyLevelsPath = "WorkingCopy";
-    const std::filesystem::path folder = server.Root() / "WorkingCopy";
-    std::filesystem::create_directories(folder);
+    const std::string mine = UseIdentity();
+    const std::filesystem::path folder = WorkingCopyFolder();
     files::WriteNow(folder / "level.json", "old");
 
     const std::filesystem::path swept = persistent.Path() / "swept";
@@ -289,11 +297,8 @@ TEST_F(RemoteStorageTest, ASecondEditorOnTheSameProfileLeavesAnUploadInFlightAlo
 // The next run reads the kept copy as the level's own and keeps it through its sweep; the next upload puts the level
 // back in its place, and a later run then takes what the cut one left.
 TEST_F(RemoteStorageTest, AnUploadCutBetweenItsRenamesLeavesTheLevelReadable) {
-    const std::string mine = "5d0c2c4e-7f3a-4d61-9a3e-2b7c0f1e8a90";
-    files::WriteNow(persistent.Path() / EditorIdentityFile, mine);
-    configs->config.WorkingCopyLevelsPath = "WorkingCopy";
-    const std::filesystem::path folder = server.Root() / "WorkingCopy";
-    std::filesystem::create_directories(folder);
+    const std::string mine = UseIdentity();
+    const std::filesystem::path folder = WorkingCopyFolder();
     // The run that was cut: this machine, a process that is no longer running.
     const std::string running = Sftp::TemporaryName("f", mine);
     const std::string run = running.substr(std::string("f.incoming-" + mine + "-").size());
