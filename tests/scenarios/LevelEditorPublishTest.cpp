@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+
 #include "editor/base/OperationReport.hpp"
 #include "editor/composition/LevelEditorContextRoot.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/widgets/canvas/CanvasTree.hpp"
 #include "tests/editor/support/ReportChecks.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
+#include "tests/support/platform/SftpServer.hpp"
 
 namespace hv::drive {
 namespace {
@@ -47,6 +54,75 @@ TEST(LevelEditorPublish, NewLevelsWithoutGoalsArePublishedAndEachIsReportedWhole
         editor::test::ExpectReportsFit(panel, overlays.GetRectTransform().WorldBounds());
         Step(driver, "editor leave");
     }
+}
+
+/// The place of each of the objects in the order in which the screen draws what it shows, by the first of their own
+/// widgets and their descendants' that it draws; -1 for one of which nothing shows.
+std::vector<int> DrawnPlaces(const std::vector<const SceneObject*>& objects) {
+    std::vector<int> places(objects.size(), -1);
+    int place = 0;
+    CanvasTree::Get().ForEachShown([&](Widget& widget, const Rect&) {
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (places[i] < 0 && widget.Object().IsWithin(*objects[i])) places[i] = place;
+        ++place;
+    });
+    return places;
+}
+
+// With a store, a publish's transfers keep its overlay up while the reports of its goal-less levels come: each is
+// drawn above the overlay for all the time it shows, so that the designer reads it while the work goes on.
+TEST(LevelEditorPublish, AReportIsReadAboveTheOverlayOfAPublishWithAStore) {
+    const hv::test::SftpServer server;
+    for (const char* folder : {"WorkingCopy", "Published", "Linear/Json", "Blocks"})
+        std::filesystem::create_directories(server.Root() / "LevelEditor" / folder);
+    const ScratchFolder profile;
+    const ScratchFolder data;
+    std::string settings = files::ReadIfExists(Folders::Data() / "editor" / "LevelEditorConfig.json").value_or("");
+    const std::string store = fmt::format(
+        R"("SMTP": {{ "PrivateKey": "{}", "UserName": "{}", "HostName": "127.0.0.1", "ServerRoot": "{}", "Port": {}, "KnownHosts": "{}" }})",
+        server.PrivateKeyFile().string(), server.UserName(), server.Root().string(), server.Port(),
+        server.KnownHostsFile().string());
+    settings = std::regex_replace(settings, std::regex(R"("SMTP": \{[^}]*\})"), store);
+    ASSERT_NE(settings.find(server.Root().string()), std::string::npos) << "the settings name the store";
+    files::WriteNow(profile.Path() / "LevelEditorConfig.json", settings);
+
+    Driver driver(
+        {.profile = profile.Path(), .size = {1280, 720}, .settings = {"editor.data-folder=" + data.Path().string()}});
+    const StartedGame game(driver);
+    Step(driver, "editor");
+    for (const std::string& line : EditorSignInAsRoot()) Step(driver, line);
+    for (const char* line :
+         {"editor new level", "wait 2.5", "editor new level", "wait 2.5", "editor episode", "tap TopBar/Settings",
+          "until idle", "tap OpenPublishingTools", "until idle", "tap PublishSettings/Publish", "wait 3", "until idle",
+          "tap PublishingPopUp/Box/Body/Buttons/SelectAll", "tap PublishingPopUp/Box/Body/Buttons/Publish",
+          "until idle", "tap ConfirmationPopUp/Box/Confirm"})
+        Step(driver, line);
+
+    auto* root = Scene::FindComponent<editor::LevelEditorContextRoot>();
+    ASSERT_TRUE(root);
+    SceneObject& overlays = *root->Object().FindDescendant("Overlays");
+    const SceneObject& shade = *overlays.FindDescendant("Overlay")->FindDescendant("Panel");
+    SceneObject& panel = *overlays.FindDescendant("Reports");
+    std::set<const SceneObject*> seenUnderway;
+    int framesTogether = 0;
+    for (int frame = 0; frame < 400 && (framesTogether == 0 || shade.ActiveInHierarchy()); ++frame) {
+        Step(driver, "wait 0.05");
+        if (!shade.ActiveInHierarchy()) continue;
+        const std::vector<SceneObject*> rows = editor::test::ShownRows(panel);
+        std::vector<const SceneObject*> drawn{&shade};
+        drawn.insert(drawn.end(), rows.begin(), rows.end());
+        const std::vector<int> places = DrawnPlaces(drawn);
+        ASSERT_GE(places[0], 0) << "the overlay shows";
+        for (size_t i = 1; i < drawn.size(); ++i) {
+            const std::string result = drawn[i]->FindDescendant("Result")->RequireComponent<Text>().GetText();
+            EXPECT_GT(places[i], places[0]) << result << ": drawn under the overlay at frame " << frame;
+            seenUnderway.insert(drawn[i]);
+        }
+        if (!rows.empty()) ++framesTogether;
+    }
+    EXPECT_GT(framesTogether, 0) << "no report came while the overlay showed";
+    EXPECT_FALSE(seenUnderway.empty());
+    Step(driver, "editor leave");
 }
 
 }  // namespace

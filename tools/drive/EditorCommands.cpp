@@ -1,5 +1,6 @@
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/ILevelEditorStateFlowManager.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/composition/LevelEditorContextRoot.hpp"
 #include "editor/document/LevelSignals.hpp"
 #include "editor/library/LevelBlocksService.hpp"
@@ -158,6 +159,14 @@ void AddEditorCommands(Driver& driver, const DrivenGame& game) {
             }
         }
         throw std::runtime_error("the library has no level " + std::to_string(number));
+    });
+    // Opens the overlay of a long operation, as the start of one does, and leaves it open: what else shows meanwhile
+    // can be looked at.
+    driver.Add("editor busy", [] {
+        editor::LevelEditorContextRoot* root = FindEditor();
+        if (!root) throw std::runtime_error("the level editor is not open");
+        root->Context()->Signals().Get<editor::ContiniousOperationStartedSignal>().Dispatch();
+        return Value::Of({{"overlay", "Starting"}});
     });
     // Leaves the editor for the map, as the game does when the designer is done.
     driver.Add("editor leave", [&driver, game] {

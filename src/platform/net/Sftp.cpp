@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
-#include <set>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/core/Console.hpp"
 #include "platform/core/Frame.hpp"
@@ -43,16 +46,132 @@ std::string QuotedPath(std::string_view path) {
     return quoted + "\"";
 }
 
-constexpr std::string_view TemporaryMark = ".upload-";
+/// The new bytes of an upload, before they take the file's place.
+constexpr std::string_view TemporaryMark = ".incoming-";
+/// The file that an upload replaces, kept beside it until the new one stands in its place.
+constexpr std::string_view KeptMark = ".previous-";
+/// The temporary name of an upload of an earlier build, which wrote over the file after removing it.
+constexpr std::string_view EarlierMark = ".upload-";
 constexpr size_t TemporaryChanceDigits = 16;
+/// A leftover of a run on another machine, which cannot be asked whether it still runs, is taken at this age.
+constexpr std::chrono::hours OtherMachineLeftoverAge{24};
 
-bool IsOwnerName(std::string_view owner) {
-    return !owner.empty() && std::ranges::all_of(owner, [](const char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-    });
+bool IsNameChar(const char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
 }
 
-enum class Kind { Download, Upload, Delete, Create, Rename, List };
+bool IsOwnerName(std::string_view owner) { return !owner.empty() && std::ranges::all_of(owner, IsNameChar); }
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](const char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsChance(std::string_view text) {
+    return text.size() == TemporaryChanceDigits &&
+           std::ranges::all_of(text, [](const char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+/// This machine's name as a run's mark holds it: letters, digits and hyphens.
+std::string MachineMark() {
+    std::array<char, 256> name{};
+    if (::gethostname(name.data(), name.size() - 1) != 0) name[0] = 0;
+    std::string mark;
+    for (const char c : std::string_view(name.data())) mark += IsNameChar(c) ? c : '-';
+    return mark.empty() ? std::string("machine") : mark.substr(0, 63);
+}
+
+/// When the process began, in the system's ticks since boot, as its entry under /proc tells; empty when it is not
+/// running.
+std::optional<std::string> ProcessStart(long pid) {
+    std::ifstream file(fmt::format("/proc/{}/stat", pid));
+    std::string line;
+    if (!std::getline(file, line)) return std::nullopt;
+    // The command's name, in parentheses, may hold spaces: the fields are counted from its end, the state first.
+    const size_t end = line.rfind(')');
+    if (end == std::string::npos) return std::nullopt;
+    std::vector<std::string> fields;
+    for (std::string& field : Split(line.substr(end + 1), ' '))
+        if (!field.empty()) fields.push_back(std::move(field));
+    constexpr size_t StartField = 19;
+    if (fields.size() <= StartField || !IsDigits(fields[StartField])) return std::nullopt;
+    return fields[StartField];
+}
+
+/// The mark of this run that its uploads' names carry: "MACHINE.PID.START", the process and when it began, so
+/// that a later run tells whether the one that left a file still runs.
+std::string ThisRun() {
+    static long pid = 0;
+    static std::string mark;
+    // A process made by forking is a run of its own.
+    if (pid != ::getpid()) {
+        pid = ::getpid();
+        mark = fmt::format("{}.{}.{}", MachineMark(), pid, ProcessStart(pid).value_or("0"));
+    }
+    return mark;
+}
+
+enum class RunState { Running, Ended, Unknown };
+
+/// Whether the run of a mark is still going: known for a run on this machine alone.
+RunState StateOf(std::string_view run) {
+    const std::vector<std::string> parts = Split(std::string(run), '.');
+    if (parts.size() != 3 || !IsDigits(parts[1]) || !IsDigits(parts[2])) return RunState::Unknown;
+    if (parts[0] != MachineMark()) return RunState::Unknown;
+    const std::optional<std::string> start = ProcessStart(std::stol(parts[1]));
+    return start && *start == parts[2] ? RunState::Running : RunState::Ended;
+}
+
+/// A file that an upload writes or keeps beside the one it replaces, as its name tells.
+struct Leftover {
+    enum class Role { Incoming, Kept, Earlier };
+    Role role = Role::Incoming;
+    /// The name of the file it belongs to.
+    std::string base;
+    /// The mark of the run that wrote it; none for an earlier build's.
+    std::string run;
+};
+
+/// The leftover that `name` is, when it is one of `owner`'s.
+std::optional<Leftover> LeftoverOf(std::string_view name, const std::string& owner) {
+    if (!IsOwnerName(owner)) return std::nullopt;
+    for (const auto& [mark, role] :
+         {std::pair{TemporaryMark, Leftover::Role::Incoming}, std::pair{KeptMark, Leftover::Role::Kept}}) {
+        const std::string key = fmt::format("{}{}-", mark, owner);
+        const size_t at = name.rfind(key);
+        if (at == std::string_view::npos || at == 0) continue;
+        const std::string_view rest = name.substr(at + key.size());
+        if (rest.size() < TemporaryChanceDigits + 2 || rest[rest.size() - TemporaryChanceDigits - 1] != '-') continue;
+        if (!IsChance(rest.substr(rest.size() - TemporaryChanceDigits))) continue;
+        const std::string_view run = rest.substr(0, rest.size() - TemporaryChanceDigits - 1);
+        if (Split(std::string(run), '.').size() != 3) continue;
+        return Leftover{role, std::string(name.substr(0, at)), std::string(run)};
+    }
+    const std::string key = fmt::format("{}{}-", EarlierMark, owner);
+    const size_t at = name.rfind(key);
+    if (at == std::string_view::npos || at == 0 || !IsChance(name.substr(at + key.size()))) return std::nullopt;
+    return Leftover{Leftover::Role::Earlier, std::string(name.substr(0, at)), {}};
+}
+
+/// Whether `name` is a kept copy of the file `base`, of any writer.
+bool IsKeptCopyOf(std::string_view name, std::string_view base) {
+    const std::string prefix = fmt::format("{}{}", base, KeptMark);
+    return name.starts_with(prefix) && name.size() > prefix.size() + TemporaryChanceDigits + 1 &&
+           name[name.size() - TemporaryChanceDigits - 1] == '-' &&
+           IsChance(name.substr(name.size() - TemporaryChanceDigits));
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+std::string PathIn(const std::string& folder, const std::string& name) {
+    return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
+enum class Kind { Download, Upload, Delete, Create, Rename, List, Look };
 
 class SftpTransfer final {
 public:
@@ -72,6 +191,9 @@ public:
     void Limit(size_t largest) { _largest = largest; }
     void SetOwner(std::string owner) { _owner = std::move(owner); }
     const std::string& Temporary() const { return _temporary; }
+    const std::string& Kept() const { return _kept; }
+    const std::string& Path() const { return _path; }
+    Kind What() const { return _kind; }
 
     bool IsDone() const { return _isDone; }
     bool IsAwaited() const { return !_isDone && IsLoopbackHost(_endpoint.host) && Clock::IsVirtual(); }
@@ -134,11 +256,23 @@ public:
                 SetOption(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(_sent.size()));
                 SetOption(CURLOPT_READDATA, this);
                 SetOption(CURLOPT_READFUNCTION, &SftpTransfer::Send);
-                // The server refuses to rename onto a file that exists, so for an upload the old one goes first; a
-                // missing one is no fault. Neither runs unless every byte arrived.
-                if (_kind == Kind::Upload) AddCommand("*rm " + QuotedPath(_path));
+                // The server refuses to rename onto a file that exists, so for an upload the old one is first moved
+                // aside under a kept name, never removed: whenever the commands stop, one whole copy stays, which a
+                // read finds (see `Sftp::Download`). A missing old file is no fault, nor is a kept one that cannot
+                // be removed at the end. None runs unless every byte arrived.
+                if (_kind == Kind::Upload) {
+                    _kept = std::string(_path) + std::string(KeptMark) +
+                            _temporary.substr(_path.size() + TemporaryMark.size());
+                    AddCommand("*rename " + QuotedPath(_path) + " " + QuotedPath(_kept));
+                }
                 AddCommand("rename " + QuotedPath(_temporary) + " " + QuotedPath(_path));
+                if (_kind == Kind::Upload) AddCommand("*rm " + QuotedPath(_kept));
                 SetOption(CURLOPT_POSTQUOTE, _commands);
+                break;
+            case Kind::Look:
+                SetOption(CURLOPT_URL, Url(_path).c_str());
+                SetOption(CURLOPT_NOBODY, 1L);
+                SetOption(CURLOPT_FILETIME, 1L);
                 break;
             case Kind::Delete:
                 SetOption(CURLOPT_URL, Url("/").c_str());
@@ -172,6 +306,10 @@ public:
                 _result.data = std::move(_received);
             } else if (_kind == Kind::List) {
                 _result.names = Names(_received);
+            } else if (_kind == Kind::Look) {
+                curl_off_t time = -1;
+                curl_easy_getinfo(_easy, CURLINFO_FILETIME_T, &time);
+                _result.time = static_cast<int64_t>(time);
             }
         } else if (_isTooLarge || *_code == CURLE_FILESIZE_EXCEEDED) {
             _result.outcome = SftpOutcome::TooLarge;
@@ -195,14 +333,10 @@ public:
 
     void Report() const { _onDone(_result); }
 
-    /// What a failed upload left behind on the server, to be removed; empty when nothing is to go.
-    std::string LeftOver() const {
-        if (_result.IsDone() || !_code) return {};
-        // A create whose rename was refused left its whole temporary file; an upload whose rename failed after the
-        // old file went holds the only copy in it, which stays.
-        if (_kind == Kind::Create) return _hasSent || *_code == CURLE_QUOTE_ERROR ? _temporary : std::string{};
-        if (_kind != Kind::Upload || *_code == CURLE_QUOTE_ERROR) return {};
-        return _hasSent ? _temporary : std::string{};
+    /// Whether a failed upload or create may have left files on the server.
+    bool MayHaveLeftFiles() const {
+        if (_result.IsDone() || !_code || (_kind != Kind::Create && _kind != Kind::Upload)) return false;
+        return _hasSent || *_code == CURLE_QUOTE_ERROR;
     }
     const SftpEndpoint& Endpoint() const { return _endpoint; }
 
@@ -317,6 +451,8 @@ private:
     const std::string _sent;
     const Sftp::Handler _onDone;
     std::string _temporary;
+    /// The name under which an upload keeps the file it replaces.
+    std::string _kept;
     std::string _owner;
     size_t _largest = Sftp::LargestDownload;
     bool _isTooLarge = false;
@@ -348,7 +484,6 @@ public:
         if (!_multi) _endpoint = transfer->Endpoint();
         if (!_multi) _multi = curl_multi_init();
         transfer->Start(_multi, _endpoint && !SameEndpoint(*_endpoint, transfer->Endpoint()));
-        if (!transfer->Temporary().empty()) temporaries.insert(transfer->Temporary());
         transfers.push_back(std::move(transfer));
         Work();
     }
@@ -363,8 +498,7 @@ public:
         std::ranges::copy_if(transfers, std::back_inserter(ended), &SftpTransfer::IsDone);
         std::erase_if(transfers, [](const auto& transfer) { return transfer->IsDone(); });
         for (const auto& transfer : ended) {
-            if (const std::string leftOver = transfer->LeftOver(); !leftOver.empty())
-                Start(std::make_shared<SftpTransfer>(Kind::Delete, transfer->Endpoint(), leftOver, "", nullptr));
+            if (transfer->MayHaveLeftFiles()) TidyAfter(*transfer);
             Console::Guard([&] { transfer->Report(); });
         }
         if (_isDisconnecting && transfers.empty()) Disconnect();
@@ -377,10 +511,11 @@ public:
     }
 
     std::vector<std::shared_ptr<SftpTransfer>> transfers;
-    /// The temporary files of this run's uploads, which no removal of leftovers takes.
-    std::set<std::string> temporaries;
 
 private:
+    /// Removes what a failed transfer left, unless it is the only copy of the file.
+    static void TidyAfter(const SftpTransfer& transfer);
+
     void Work() {
         if (!_multi) return;
         int count = 0;
@@ -417,8 +552,115 @@ PerRun<Client> client;
 
 }  // namespace
 
+namespace {
+
+void Begin(Kind kind, const SftpEndpoint& endpoint, const std::string& path, Sftp::Handler onDone,
+           const std::string& target = {}) {
+    client->Start(std::make_shared<SftpTransfer>(kind, endpoint, path, "", std::move(onDone), target));
+}
+
+void ListFolder(const SftpEndpoint& endpoint, const std::string& folder, Sftp::Handler onDone) {
+    std::string path = folder;
+    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    Begin(Kind::List, endpoint, path, std::move(onDone));
+}
+
+/// Removes the files one after another, so that a removal holds no more than one connection; `done` hears the
+/// names removed and the first failure.
+void RemoveEach(const SftpEndpoint& endpoint, std::vector<std::string> paths, SftpResult result, Sftp::Handler done) {
+    if (paths.empty()) return done(result);
+    const std::string path = paths.back();
+    paths.pop_back();
+    Begin(Kind::Delete, endpoint, path,
+          [endpoint, path, paths = std::move(paths), result = std::move(result),
+           done = std::move(done)](const SftpResult& removed) mutable {
+              if (removed.IsDone()) {
+                  result.names.push_back(NameOf(path));
+              } else if (result.IsDone() && !removed.IsNotFound()) {
+                  result.outcome = removed.outcome;
+                  result.error = removed.error;
+              }
+              RemoveEach(endpoint, std::move(paths), std::move(result), std::move(done));
+          });
+}
+
+SftpResult Done() { return SftpResult{SftpOutcome::Done, {}, {}, {}}; }
+
+/// Removes every kept copy of the file at `path`, of any writer: once the file itself is gone by the caller's will,
+/// an old copy of it must not be read in its place.
+void RemoveKeptCopies(const SftpEndpoint& endpoint, const std::string& path, Sftp::Handler done) {
+    const std::string folder = FolderOf(path);
+    ListFolder(endpoint, folder, [endpoint, path, folder, done = std::move(done)](const SftpResult& listed) {
+        if (listed.IsNotFound()) return done(Done());
+        if (!listed.IsDone()) return done(listed);
+        std::vector<std::string> kept;
+        for (const std::string& name : listed.names)
+            if (IsKeptCopyOf(name, NameOf(path))) kept.push_back(PathIn(folder, name));
+        RemoveEach(endpoint, std::move(kept), Done(), done);
+    });
+}
+
+/// A delete or a rename, after which the kept copies of the file that went are removed; a file that is not there
+/// but had a kept copy counts as removed.
+void ChangeThenRemoveKept(Kind kind, const SftpEndpoint& endpoint, const std::string& path, Sftp::Handler onDone,
+                          const std::string& target = {}) {
+    Begin(
+        kind, endpoint, path,
+        [endpoint, path, onDone = std::move(onDone)](const SftpResult& changed) {
+            if (!changed.IsDone() && !changed.IsNotFound()) return onDone(changed);
+            RemoveKeptCopies(endpoint, path, [changed, onDone](const SftpResult& removed) {
+                if (!removed.IsDone()) return onDone(removed);
+                onDone(changed.IsNotFound() && !removed.names.empty() ? Done() : changed);
+            });
+        },
+        target);
+}
+
+}  // namespace
+
+void Client::TidyAfter(const SftpTransfer& transfer) {
+    const SftpEndpoint endpoint = transfer.Endpoint();
+    if (transfer.What() == Kind::Create) {
+        // A create never touches the file it was to make: its temporary file is all it left.
+        return Begin(Kind::Delete, endpoint, transfer.Temporary(), nullptr);
+    }
+    // An upload may have stopped at any of its commands: the new bytes stay while they are the only copy, and the
+    // kept old file while the file itself is not there.
+    const std::string folder = FolderOf(transfer.Path());
+    ListFolder(endpoint, folder,
+               [endpoint, folder, path = transfer.Path(), temporary = transfer.Temporary(),
+                kept = transfer.Kept()](const SftpResult& listed) {
+                   if (!listed.IsDone()) return;
+                   const auto has = [&](const std::string& file) {
+                       return std::ranges::find(listed.names, NameOf(file)) != listed.names.end();
+                   };
+                   std::vector<std::string> removed;
+                   if (has(temporary) && (has(path) || has(kept))) removed.push_back(temporary);
+                   if (has(kept) && has(path)) removed.push_back(kept);
+                   RemoveEach(endpoint, std::move(removed), Done(), [](const SftpResult&) {});
+               });
+}
+
 void Sftp::Download(const SftpEndpoint& endpoint, const std::string& path, Handler onDone, size_t largest) {
-    auto transfer = std::make_shared<SftpTransfer>(Kind::Download, endpoint, path, "", std::move(onDone));
+    auto transfer = std::make_shared<SftpTransfer>(
+        Kind::Download, endpoint, path, "", [endpoint, path, largest, onDone](const SftpResult& read) {
+            if (!read.IsNotFound()) return onDone(read);
+            // An upload cut off between moving the old file aside and putting the new one in its place left the
+            // old one under a kept name: that is the file as it stands.
+            const std::string folder = FolderOf(path);
+            ListFolder(endpoint, folder, [endpoint, path, folder, largest, read, onDone](const SftpResult& listed) {
+                std::vector<std::string> kept;
+                for (const std::string& name : listed.names)
+                    if (IsKeptCopyOf(name, NameOf(path))) kept.push_back(name);
+                if (kept.empty()) return onDone(read);
+                std::ranges::sort(kept);
+                auto again = std::make_shared<SftpTransfer>(
+                    Kind::Download, endpoint, PathIn(folder, kept.back()), "",
+                    [read, onDone](const SftpResult& copy) { onDone(copy.IsNotFound() ? read : copy); });
+                again->Limit(largest);
+                client->Start(std::move(again));
+            });
+        });
     transfer->Limit(largest);
     client->Start(std::move(transfer));
 }
@@ -431,7 +673,7 @@ void Sftp::Upload(const SftpEndpoint& endpoint, const std::string& path, std::st
 }
 
 void Sftp::Delete(const SftpEndpoint& endpoint, const std::string& path, Handler onDone) {
-    client->Start(std::make_shared<SftpTransfer>(Kind::Delete, endpoint, path, "", std::move(onDone)));
+    ChangeThenRemoveKept(Kind::Delete, endpoint, path, std::move(onDone));
 }
 
 void Sftp::Create(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone,
@@ -442,34 +684,30 @@ void Sftp::Create(const SftpEndpoint& endpoint, const std::string& path, std::st
 }
 
 void Sftp::Rename(const SftpEndpoint& endpoint, const std::string& from, const std::string& to, Handler onDone) {
-    client->Start(std::make_shared<SftpTransfer>(Kind::Rename, endpoint, from, "", std::move(onDone), to));
+    ChangeThenRemoveKept(Kind::Rename, endpoint, from, std::move(onDone), to);
 }
 
 void Sftp::List(const SftpEndpoint& endpoint, const std::string& folder, Handler onDone) {
-    std::string path = folder;
-    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
-    client->Start(std::make_shared<SftpTransfer>(Kind::List, endpoint, path, "", std::move(onDone)));
+    ListFolder(endpoint, folder, std::move(onDone));
 }
 
 namespace {
 
-/// Removes the files one after another, so that a removal holds no more than one connection; `done` hears the
-/// names removed and the first failure.
-void RemoveEach(const SftpEndpoint& endpoint, std::vector<std::string> paths, SftpResult result, Sftp::Handler done) {
-    if (paths.empty()) return done(result);
-    const std::string path = paths.back();
-    paths.pop_back();
-    Sftp::Delete(endpoint, path,
-                 [endpoint, path, paths = std::move(paths), result = std::move(result),
-                  done = std::move(done)](const SftpResult& removed) mutable {
-                     if (removed.IsDone()) {
-                         result.names.push_back(path.substr(path.rfind('/') + 1));
-                     } else if (result.IsDone()) {
-                         result.outcome = removed.outcome;
-                         result.error = removed.error;
-                     }
-                     RemoveEach(endpoint, std::move(paths), std::move(result), std::move(done));
-                 });
+/// Of the leftovers of runs whose end cannot be known here, keeps those that are a day old by the store's clock of
+/// their last change, asking one after another; `done` hears those kept.
+void KeepOld(const SftpEndpoint& endpoint, std::vector<std::string> unsure, std::vector<std::string> old,
+             std::function<void(std::vector<std::string>)> done) {
+    if (unsure.empty()) return done(std::move(old));
+    const std::string path = unsure.back();
+    unsure.pop_back();
+    Begin(Kind::Look, endpoint, path,
+          [endpoint, path, unsure = std::move(unsure), old = std::move(old),
+           done = std::move(done)](const SftpResult& looked) mutable {
+              const auto now = std::chrono::system_clock::now();
+              const auto changed = std::chrono::system_clock::time_point(std::chrono::seconds(looked.time));
+              if (looked.IsDone() && looked.time >= 0 && now - changed >= OtherMachineLeftoverAge) old.push_back(path);
+              KeepOld(endpoint, std::move(unsure), std::move(old), std::move(done));
+          });
 }
 
 }  // namespace
@@ -478,31 +716,38 @@ void Sftp::RemoveLeftovers(const SftpEndpoint& endpoint, const std::string& fold
                            Handler onDone) {
     List(endpoint, folder, [endpoint, folder, owner, onDone = std::move(onDone)](const SftpResult& listed) {
         if (!listed.IsDone()) return onDone(listed);
-        std::vector<std::string> leftovers;
+        const auto has = [&](const std::string& name) {
+            return std::ranges::find(listed.names, name) != listed.names.end();
+        };
+        std::vector<std::string> ended;
+        std::vector<std::string> unsure;
         for (const std::string& name : listed.names) {
-            std::string path = folder;
-            if (!path.ends_with('/')) path += '/';
-            path += name;
-            if (IsTemporaryOf(name, owner) && !client->temporaries.contains(path)) leftovers.push_back(path);
+            const std::optional<Leftover> leftover = LeftoverOf(name, owner);
+            if (!leftover) continue;
+            // The one whole copy of a file is never taken: a kept old file while the file is not there, the new
+            // bytes while there is neither.
+            const bool hasFile = has(leftover->base);
+            const bool hasKept = std::ranges::any_of(
+                listed.names, [&](const std::string& other) { return IsKeptCopyOf(other, leftover->base); });
+            if (leftover->role == Leftover::Role::Kept ? !hasFile : !hasFile && !hasKept) continue;
+            const RunState state = leftover->run.empty() ? RunState::Unknown : StateOf(leftover->run);
+            if (state == RunState::Ended) ended.push_back(PathIn(folder, name));
+            if (state == RunState::Unknown) unsure.push_back(PathIn(folder, name));
         }
-        RemoveEach(endpoint, std::move(leftovers), SftpResult{SftpOutcome::Done, {}, {}, {}}, onDone);
+        KeepOld(endpoint, std::move(unsure), std::move(ended), [endpoint, onDone](std::vector<std::string> paths) {
+            RemoveEach(endpoint, std::move(paths), Done(), onDone);
+        });
     });
 }
 
 std::string Sftp::TemporaryName(const std::string& path, const std::string& owner) {
     static std::mt19937_64 random{std::random_device{}()};
-    if (!IsOwnerName(owner)) return fmt::format("{}{}{:016x}", path, TemporaryMark, random());
-    return fmt::format("{}{}{}-{:016x}", path, TemporaryMark, owner, random());
+    if (!IsOwnerName(owner)) return fmt::format("{}{}{}-{:016x}", path, TemporaryMark, ThisRun(), random());
+    return fmt::format("{}{}{}-{}-{:016x}", path, TemporaryMark, owner, ThisRun(), random());
 }
 
 bool Sftp::IsTemporaryOf(std::string_view name, const std::string& owner) {
-    if (!IsOwnerName(owner)) return false;
-    const std::string mark = fmt::format("{}{}-", TemporaryMark, owner);
-    const size_t at = name.rfind(mark);
-    if (at == std::string_view::npos || at == 0) return false;
-    const std::string_view chance = name.substr(at + mark.size());
-    return chance.size() == TemporaryChanceDigits &&
-           std::ranges::all_of(chance, [](const char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return LeftoverOf(name, owner).has_value();
 }
 
 size_t Sftp::PendingCount() { return client.IfCreated() ? client->transfers.size() : 0; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ struct SftpResult {
     std::string data;
     /// What a listing found: the names in the folder. What a removal of leftovers removed.
     std::vector<std::string> names;
+    /// When the file looked at was last changed, in Unix seconds by the server's clock; -1 when not known.
+    int64_t time = -1;
 
     bool IsDone() const { return outcome == SftpOutcome::Done; }
     bool IsNotFound() const { return outcome == SftpOutcome::NotFound; }
@@ -65,37 +68,48 @@ public:
 
     /// Each handler is called once, from a later poll, unless its owner has died. A file larger than `largest` is
     /// refused by its size (`TooLarge`): what the server says of it ends the download before its bytes come, and a
-    /// file that grows on the way is cut off once it passes the size.
+    /// file that grows on the way is cut off once it passes the size. A file that is not there but has a kept copy
+    /// beside it, which an upload cut off between its two renames leaves, is read from that copy.
     static void Download(const SftpEndpoint& endpoint, const std::string& path, Handler onDone,
                          size_t largest = LargestDownload);
-    /// Writes the bytes beside the file under a temporary name and only when that is done puts them in its place,
-    /// so that a failed transfer leaves the old file as it was. Folders are never made. The temporary name carries
-    /// `owner`, the identity of the writer (see `TemporaryName`), so that what a writer that was killed on the way
-    /// left behind can be told from another writer's upload in flight.
+    /// Writes the bytes beside the file under a temporary name and only when that is done puts them in its place:
+    /// the old file is renamed to a kept name beside it ("PATH.previous-..."), the new one renamed into place, and
+    /// the kept one then removed, so that wherever the transfer stops the store holds one whole copy, the old or the
+    /// new. What a failed upload left is removed unless it is that copy. Folders are never made. The temporary name
+    /// carries `owner`, the identity of the writer, and the mark of this run (see `TemporaryName`), so that what a
+    /// writer that was killed on the way left behind can be told from an upload in flight.
     static void Upload(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone,
                        const std::string& owner = {});
+    /// Removes the file and then its kept copies, so that no old copy is read in its place; a file that is not
+    /// there but had a kept copy counts as removed.
     static void Delete(const SftpEndpoint& endpoint, const std::string& path, Handler onDone);
     /// Writes a new file: the bytes go beside it under a temporary name, which is then renamed to `path`. The
     /// server refuses to rename onto a file that exists, so of several callers racing for one name exactly one
     /// gets it; the others hear `Exists` and the server is left as it was.
     static void Create(const SftpEndpoint& endpoint, const std::string& path, std::string data, Handler onDone,
                        const std::string& owner = {});
-    /// Gives the file `from` the name `to`: `NotFound` when there is no `from`, `Exists` when `to` is taken.
+    /// Gives the file `from` the name `to`: `NotFound` when there is no `from`, `Exists` when `to` is taken. Kept
+    /// copies of `from` are then removed, as by `Delete`.
     static void Rename(const SftpEndpoint& endpoint, const std::string& from, const std::string& to, Handler onDone);
     /// The names in the folder, in `names`.
     static void List(const SftpEndpoint& endpoint, const std::string& folder, Handler onDone);
-    /// Removes from the folder what uploads of `owner` left there: the temporary files of earlier runs, whose
-    /// writer was killed before it could take them away. Uploads of this run, in flight or not, and those of every
-    /// other owner stay. `names` are the files removed; it fails with the listing, or with the first removal that
-    /// failed, after trying them all.
+    /// Removes from the folder what uploads of `owner` left there in runs that have ended: a writer killed before
+    /// it could take them away. A run of this machine has ended when its process no longer runs; one of another
+    /// machine, or an earlier build's upload (whose name has no run), counts as ended when the file is a day old by
+    /// the server's clock. A kept copy whose file is not there stays, and so do the new bytes while there is
+    /// neither file nor kept copy; uploads of runs still going and those of every other owner stay too. `names` are
+    /// the files removed; it fails with the listing, or with the first removal that failed, after trying them all.
     static void RemoveLeftovers(const SftpEndpoint& endpoint, const std::string& folder, const std::string& owner,
                                 Handler onDone);
 
-    /// The temporary name under which an upload of `owner` writes `path`: "PATH.upload-OWNER-RANDOM", with 16
-    /// hexadecimal digits of chance; without an owner, or with one that is not letters, digits and hyphens, it is
-    /// "PATH.upload-RANDOM".
+    /// The temporary name under which an upload of `owner` writes `path`: "PATH.incoming-OWNER-RUN-RANDOM", where
+    /// RUN is "MACHINE.PID.START" (this machine's name, the process and when it began, in the system's ticks since
+    /// boot) and RANDOM 16 hexadecimal digits of chance; without an owner, or with one that is not letters, digits
+    /// and hyphens, it is "PATH.incoming-RUN-RANDOM". The old file is kept meanwhile as
+    /// "PATH.previous-OWNER-RUN-RANDOM". An earlier build wrote "PATH.upload-OWNER-RANDOM", which its own removal
+    /// of leftovers takes: no name given now is one of those.
     static std::string TemporaryName(const std::string& path, const std::string& owner);
-    /// Whether a file name is one that `TemporaryName` gives uploads of `owner`.
+    /// Whether a file name is one that uploads of `owner` write or keep, of this build or an earlier one.
     static bool IsTemporaryOf(std::string_view name, const std::string& owner);
 
     /// Transfers whose end has not been reported yet.

@@ -87,6 +87,20 @@ protected:
         return Wait(outcome);
     }
 
+    /// Gives this editor a known identity, which the names of its uploads carry.
+    std::string UseIdentity() {
+        const std::string identity = "5d0c2c4e-7f3a-4d61-9a3e-2b7c0f1e8a90";
+        files::WriteNow(persistent.Path() / EditorIdentityFile, identity);
+        return identity;
+    }
+    /// The working copies' folder on the store, made.
+    std::filesystem::path WorkingCopyFolder() {
+        configs->config.WorkingCopyLevelsPath = "WorkingCopy";
+        const std::filesystem::path folder = server.Root() / "WorkingCopy";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
     hv::test::TestRun run;
     hv::test::SftpServer server;
     ScratchFolder persistent;
@@ -191,23 +205,23 @@ TEST_F(RemoteStorageTest, AWriteTheStoreRefusesNamesTheFileAndItsFolder) {
     EXPECT_TRUE(Upload("Published/a.json", "new").success);
 }
 
-// A designer killed in the middle of an upload leaves its temporary file on the store, named after the editor. The
-// next run of that editor takes it away at its first call to the store, whatever the call; another editor's upload in
-// flight stays.
+/// The names in the folder that uploads of `owner` write or keep.
+std::vector<std::string> LeftoversIn(const std::filesystem::path& folder, const std::string& owner) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (Sftp::IsTemporaryOf(entry.path().filename().string(), owner)) names.push_back(entry.path().filename());
+    return names;
+}
+
+// A designer killed in the middle of an upload leaves its temporary file on the store, named after the editor and
+// its run. The next run of that editor takes it away at its first call to the store, whatever the call, and the
+// store's copy of the level stays as it was; another editor's upload in flight stays.
 TEST_F(RemoteStorageTest, WhatAKilledUploadLeftIsRemovedByTheNextRunOfItsEditorAlone) {
-    const std::string mine = "5d0c2c4e-7f3a-4d61-9a3e-2b7c0f1e8a90";
-    files::WriteNow(persistent.Path() / EditorIdentityFile, mine);
-    configs->config.WorkingCopyLevelsPath = "WorkingCopy";
-    const std::filesystem::path folder = server.Root() / "WorkingCopy";
-    std::filesystem::create_directories(folder);
+    const std::string mine = UseIdentity();
+    const std::filesystem::path folder = WorkingCopyFolder();
+    files::WriteNow(folder / "level.json", "old");
     const std::string othersInFlight = Sftp::TemporaryName("level.json", "0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50");
     files::WriteNow(folder / othersInFlight, "");
-    const auto leftovers = [&] {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (Sftp::IsTemporaryOf(entry.path().filename().string(), mine)) names.push_back(entry.path().filename());
-        return names;
-    };
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -220,22 +234,93 @@ TEST_F(RemoteStorageTest, WhatAKilledUploadLeftIsRemovedByTheNextRunOfItsEditorA
     }
     // The kill comes as soon as the upload has begun to write.
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (leftovers().empty() && std::chrono::steady_clock::now() < end)
+    while (LeftoversIn(folder, mine).empty() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    ASSERT_EQ(leftovers().size(), 1u) << "the killed upload left its temporary file";
-    EXPECT_FALSE(std::filesystem::exists(folder / "level.json"));
+    ASSERT_EQ(LeftoversIn(folder, mine).size(), 1u) << "the killed upload left its temporary file";
 
-    EXPECT_TRUE(IRemoteStorageService::IsNotFound(Load("WorkingCopy/level.json").error));
-    EXPECT_TRUE(StepUntil(run, [&] { return leftovers().empty() && Sftp::PendingCount() == 0; }));
-    EXPECT_THAT(leftovers(), testing::IsEmpty());
+    EXPECT_EQ(Load("WorkingCopy/level.json").text, "old");
+    EXPECT_TRUE(StepUntil(run, [&] { return LeftoversIn(folder, mine).empty() && Sftp::PendingCount() == 0; }));
+    EXPECT_THAT(LeftoversIn(folder, mine), testing::IsEmpty());
     EXPECT_TRUE(std::filesystem::exists(folder / othersInFlight))
         << "another editor's upload is not this one's to take";
 
     // The temporary names of this editor's uploads carry its identity, and those of this run are never taken.
     ASSERT_TRUE(Upload("WorkingCopy/level.json", "done").success);
     EXPECT_EQ(files::ReadIfExists(folder / "level.json"), "done");
+}
+
+// Two windows of the editor on one profile share its identity: the second, starting while the first uploads a large
+// level, takes none of that upload for a leftover, and the store ends with the one whole new copy of the level.
+TEST_F(RemoteStorageTest, ASecondEditorOnTheSameProfileLeavesAnUploadInFlightAlone) {
+    const std::string mine = UseIdentity();
+    const std::filesystem::path folder = WorkingCopyFolder();
+    files::WriteNow(folder / "level.json", "old");
+
+    const std::filesystem::path swept = persistent.Path() / "swept";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The second window: its first call to the store, once the first window's upload is writing, sweeps the
+        // folders; then it leaves a mark beside the profile.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (LeftoversIn(folder, mine).empty() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::optional<bool> loaded;
+        store->Load("WorkingCopy/level.json",
+                    [&](bool success, const std::string&, const std::string&) { loaded = success; });
+        const bool isSwept = StepUntil(run, [&] { return loaded && Sftp::PendingCount() == 0; });
+        files::WriteNow(swept, "");
+        ::_exit(isSwept && loaded.value_or(false) ? 0 : 1);
+    }
+    const std::string level(64 << 20, 'n');
+    std::optional<Outcome> outcome;
+    bool isSweptFirst = false;
+    store->Upload("WorkingCopy/level.json", level, [&](bool success, const std::string& error) {
+        outcome = Outcome{success, error};
+        isSweptFirst = std::filesystem::exists(swept);
+    });
+    EXPECT_TRUE(StepUntil(run, [&] { return outcome && Sftp::PendingCount() == 0; }, 100000));
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the second window reads the level and sweeps";
+    ASSERT_TRUE(outcome);
+    ASSERT_TRUE(isSweptFirst) << "the upload ended before the second window had swept: make it larger";
+    EXPECT_TRUE(outcome->success) << outcome->error;
+    EXPECT_TRUE(files::ReadIfExists(folder / "level.json") == level) << "the one whole copy, the new one";
+    EXPECT_THAT(LeftoversIn(folder, mine), testing::IsEmpty());
+}
+
+// An upload cut between its two renames leaves the level's old file under a kept name, and the new bytes beside it.
+// The next run reads the kept copy as the level's own and keeps it through its sweep; the next upload puts the level
+// back in its place, and a later run then takes what the cut one left.
+TEST_F(RemoteStorageTest, AnUploadCutBetweenItsRenamesLeavesTheLevelReadable) {
+    const std::string mine = UseIdentity();
+    const std::filesystem::path folder = WorkingCopyFolder();
+    // The run that was cut: this machine, a process that is no longer running.
+    const std::string running = Sftp::TemporaryName("f", mine);
+    const std::string run = running.substr(std::string("f.incoming-" + mine + "-").size());
+    const std::string ended = run.substr(0, run.find('.')) + ".999999.1-" + std::string(16, 'c');
+    files::WriteNow(folder / ("level.json.previous-" + mine + "-" + ended), "old");
+    files::WriteNow(folder / ("level.json.incoming-" + mine + "-" + ended), "new");
+
+    const Outcome read = Load("WorkingCopy/level.json");
+    EXPECT_TRUE(read.success) << read.error;
+    EXPECT_EQ(read.text, "old");
+    EXPECT_TRUE(StepUntil(this->run, [&] { return Sftp::PendingCount() == 0; }));
+    EXPECT_THAT(LeftoversIn(folder, mine), testing::ElementsAre("level.json.previous-" + mine + "-" + ended))
+        << "the kept copy is the level while its file is not there";
+
+    ASSERT_TRUE(Upload("WorkingCopy/level.json", "newer").success);
+    EXPECT_EQ(Load("WorkingCopy/level.json").text, "newer");
+    std::optional<SftpResult> removed;
+    Sftp::RemoveLeftovers(server.Endpoint(), folder.string(), mine,
+                          [&](const SftpResult& result) { removed = result; });
+    EXPECT_TRUE(StepUntil(this->run, [&] { return removed && Sftp::PendingCount() == 0; }));
+    EXPECT_THAT(LeftoversIn(folder, mine), testing::IsEmpty());
+    EXPECT_EQ(files::ReadIfExists(folder / "level.json"), "newer");
 }
 
 TEST_F(RemoteStorageTest, FaultsAreToldAndNotTakenForAMissingFile) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include <chrono>
 #include <fstream>
 #include <optional>
 
@@ -135,32 +138,75 @@ TEST_F(SftpTest, AFileLargerThanTheDownloadAllowsIsRefusedUnread) {
     }
 }
 
-// What an upload of an owner leaves behind carries its name; only that owner's, from another run, is taken away.
-TEST_F(SftpTest, LeftoversOfAnOwnerAreRemovedAndNoOneElses) {
+/// The run mark that the temporary names of this process carry: "MACHINE.PID.START".
+std::string ThisRun(const std::string& owner) {
+    const std::string name = Sftp::TemporaryName("f", owner);
+    const std::string prefix = "f.incoming-" + owner + "-";
+    return name.substr(prefix.size(), name.size() - prefix.size() - 17);
+}
+
+// What an upload of an owner leaves behind carries its name and its run's: only that owner's, of a run that has
+// ended, is taken away, and never the one whole copy of a file.
+TEST_F(SftpTest, LeftoversOfAnOwnersEndedRunsAreRemovedAndNoOneElses) {
     const std::string mine = "5d0c2c4e-7f3a-4d61-9a3e-2b7c0f1e8a90";
     const std::string other = "0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50";
-    const std::string ownLeftover = Sftp::TemporaryName("level_0.json", mine);
-    const std::string othersInFlight = Sftp::TemporaryName("level_0.json", other);
-    EXPECT_THAT(ownLeftover, testing::MatchesRegex("level_0\\.json\\.upload-" + mine + "-[0-9a-f]{16}"));
-    EXPECT_TRUE(Sftp::IsTemporaryOf(ownLeftover, mine));
-    EXPECT_FALSE(Sftp::IsTemporaryOf(othersInFlight, mine));
-    EXPECT_FALSE(Sftp::IsTemporaryOf("level_0.json", mine));
-    EXPECT_FALSE(Sftp::IsTemporaryOf(ownLeftover + "x", mine));
+    const std::string running = ThisRun(mine);
+    EXPECT_THAT(
+        Sftp::TemporaryName("level_0.json", mine),
+        testing::MatchesRegex("level_0\\.json\\.incoming-" + mine + "-[-A-Za-z0-9]+\\.[0-9]+\\.[0-9]+-[0-9a-f]{16}"));
+    // This process with another start: the run that had its number before it, which has ended.
+    const std::string ended = running.substr(0, running.rfind('.')) + ".1";
+    const std::string elsewhere = "elsewhere.4242.1";
+    const auto name = [](const std::string& file, const char* mark, const std::string& owner, const std::string& run,
+                         char chance) {
+        return fmt::format("{}.{}-{}-{}-{}", file, mark, owner, run, std::string(16, chance));
+    };
+    struct Case {
+        std::string name;
+        bool isOld = false;
+        bool isRemoved = false;
+    };
+    const Case cases[] = {
+        {name("a.json", "incoming", mine, ended, '1'), false, true},
+        {name("a.json", "previous", mine, ended, '2'), false, true},
+        {name("a.json", "incoming", mine, running, '3')},
+        {name("a.json", "incoming", other, ended, '4')},
+        {name("a.json", "incoming", mine, elsewhere, '5')},
+        {name("a.json", "incoming", mine, elsewhere, '6'), true, true},
+        // An earlier build's upload, which names no run.
+        {"a.json.upload-" + mine + "-" + std::string(16, '7')},
+        {"a.json.upload-" + mine + "-" + std::string(16, '8'), true, true},
+        // An upload cut between its renames: the old file kept, the new bytes beside it, the file not there.
+        {name("b.json", "previous", mine, ended, '1')},
+        {name("b.json", "incoming", mine, ended, '2'), false, true},
+        // A first upload cut after its bytes: they are the only copy.
+        {name("c.json", "incoming", mine, ended, '1'), true},
+    };
+    std::ofstream(server.Root() / "a.json") << "";
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Sftp::IsTemporaryOf(c.name, c.name.find(other) == std::string::npos ? mine : other)) << c.name;
+        std::ofstream(server.Root() / c.name) << "";
+        if (c.isOld) {
+            std::filesystem::last_write_time(server.Root() / c.name,
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::hours(25));
+        }
+    }
+    EXPECT_FALSE(Sftp::IsTemporaryOf("a.json", mine));
+    EXPECT_FALSE(Sftp::IsTemporaryOf(cases[0].name + "x", mine));
     EXPECT_FALSE(Sftp::IsTemporaryOf(Sftp::TemporaryName("level_0.json", ""), ""));
-    for (const std::string& name : {ownLeftover, othersInFlight, std::string("level_0.json")})
-        std::ofstream(server.Root() / name) << "";
-
-    std::optional<SftpResult> listed;
-    Sftp::List(server.Endpoint(), server.Root().string() + "/", [&](const SftpResult& result) { listed = result; });
-    EXPECT_THAT(Wait(listed).names, testing::UnorderedElementsAre(ownLeftover, othersInFlight, "level_0.json"));
+    EXPECT_EQ(Sftp::TemporaryName("level_0.json", mine).find(".upload-"), std::string::npos)
+        << "an earlier build's removal of leftovers would take it";
 
     std::optional<SftpResult> removed;
     Sftp::RemoveLeftovers(server.Endpoint(), server.Root().string(), mine,
                           [&](const SftpResult& result) { removed = result; });
     for (int frame = 0; frame < 50 && !removed; ++frame) run.Step();
     ASSERT_TRUE(removed && removed->IsDone()) << (removed ? removed->error : "no answer");
-    EXPECT_THAT(removed->names, testing::ElementsAre(ownLeftover));
-    EXPECT_THAT(Names(), testing::UnorderedElementsAre(othersInFlight, "level_0.json"));
+    std::vector<std::string> expected{"a.json"};
+    std::vector<std::string> gone;
+    for (const Case& c : cases) (c.isRemoved ? gone : expected).push_back(c.name);
+    EXPECT_THAT(removed->names, testing::UnorderedElementsAreArray(gone));
+    EXPECT_THAT(Names(), testing::UnorderedElementsAreArray(expected));
 
     removed.reset();
     Sftp::RemoveLeftovers(server.Endpoint(), At("no-folder"), mine,
@@ -168,6 +214,30 @@ TEST_F(SftpTest, LeftoversOfAnOwnerAreRemovedAndNoOneElses) {
     for (int frame = 0; frame < 50 && !removed; ++frame) run.Step();
     ASSERT_TRUE(removed);
     EXPECT_FALSE(removed->IsDone());
+}
+
+// An upload cut between moving the old file aside and putting the new one in its place leaves the old one kept: a
+// read takes it for the file, an upload puts the file back, and a removal of the file takes the kept copy too.
+TEST_F(SftpTest, AFileThatAnUploadKeptAsideIsReadUntilItIsReplacedOrRemoved) {
+    const std::string kept =
+        "level.json.previous-0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50-elsewhere.4242.1-" + std::string(16, 'a');
+    std::ofstream(server.Root() / kept) << "old";
+    const SftpResult read = Download(At("level.json"));
+    ASSERT_TRUE(read.IsDone()) << read.error;
+    EXPECT_EQ(read.data, "old");
+
+    ASSERT_TRUE(Upload(At("level.json"), "new").IsDone());
+    EXPECT_EQ(Download(At("level.json")).data, "new");
+    EXPECT_THAT(Names(), testing::UnorderedElementsAre("level.json", kept))
+        << "another run's copy stays, and is not read";
+
+    EXPECT_TRUE(Delete(At("level.json")).IsDone());
+    EXPECT_THAT(Names(), testing::IsEmpty()) << "an old copy must not come back as the file";
+    EXPECT_TRUE(Download(At("level.json")).IsNotFound());
+
+    std::ofstream(server.Root() / kept) << "old";
+    EXPECT_TRUE(Delete(At("level.json")).IsDone()) << "the file as a read finds it";
+    EXPECT_THAT(Names(), testing::IsEmpty());
 }
 
 TEST_F(SftpTest, AnAnswerWhoseOwnerDiedIsDropped) {
