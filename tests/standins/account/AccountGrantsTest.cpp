@@ -1,8 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <functional>
 
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "platform/core/Time.hpp"
-#include "tests/backoffice/account/AccountServiceFixture.hpp"
+#include "tests/standins/account/AccountServerFixture.hpp"
 
 // What a sign-in lends a profile, the account and through it the account's device on the game server, or an identity
 // of a network, lasts as long as the token that vouched for it, for whichever profile showed that token.
@@ -11,44 +14,9 @@ namespace {
 
 using namespace persistence::ServerConstants;
 
-/// Statuses of the game server's answers.
-constexpr int Success = 0, Error = 1, Conflict = 3, Attached = 5, Refused = 7;
-
-class AccountGrants : public AccountService {
-protected:
-    const std::string victim = std::string(32, 'a'), second = std::string(32, 'c'), stranger = std::string(32, 'e');
-
-    /// An e-mail sign-in of the profile of `secret`: its account token.
-    std::string SignInAs(const std::string& secret, const std::string& email = "victim@example.com") {
-        const Value auth = Post("/corvella/v1/auth", Value::Of({{"email", email}, {"app", 1}, {"p", 1}}), secret);
-        return Post("/corvella/v1/code", Value::Of({{"req", auth["req"]}, {"code", MailedCode()}}), secret)["tk"]
-            .AsString();
-    }
-    Value Me(const std::string& secret, const std::string& token) {
-        return Post("/corvella/v1/me", Value::Of({{"tk", token}}), secret);
-    }
-    /// The recovery token of the sign-out.
-    std::string LogOut(const std::string& secret, const std::string& token) {
-        return Post("/corvella/v1/logout", Value::Of({{"tk", token}, {"id", "device"}}), secret)["rtk"].AsString();
-    }
-    int64_t NewPlayer(const std::string& secret, const std::string& playerId) {
-        return Post(USER_CREATE_V2.FullPath(), Value::Of({{"id", playerId}}), secret)["did"].AsInt64();
-    }
-    /// `user/social/add` of the profile's own player with one social id; the status and the device named.
-    std::pair<int, int64_t> Link(const std::string& secret, const std::string& playerId, int64_t device,
-                                 const std::string& key, const std::string& id) {
-        const Value answer =
-            Post(CONNECT_SOCIAL.FullPath(),
-                 Value::Of({{"id", playerId}, {"did", device}, {"soc", Value::Of({{key, id}})}}), secret);
-        return {answer["s"].AsInt(), answer["did"].IsInteger() ? answer["did"].AsInt64() : 0};
-    }
-    int Progress(const std::string& secret, const std::string& playerId, int64_t device) {
-        return Post(GET_ALL_PROGRESS.FullPath(), Value::Of({{"id", playerId}, {"did", device}}), secret)["s"].AsInt();
-    }
-};
+using AccountGrants = AccountServer;
 
 TEST_F(AccountGrants, ATokenLendsTheAccountsDeviceOnlyUntilItsSignOutOrItsEnd) {
-    Start();
     const std::string token = SignInAs(victim);
     const std::string account = std::to_string(Me(victim, token)["id"].AsInt64());
     const int64_t device = NewPlayer(victim, "victim");
@@ -96,10 +64,9 @@ TEST_F(AccountGrants, ATokenLendsTheAccountsDeviceOnlyUntilItsSignOutOrItsEnd) {
 }
 
 TEST_F(AccountGrants, ASharedTokenEndsWithTheTokenThatItWasMadeFromAndAskingAgainLeavesOne) {
-    Start();
     const std::string token = SignInAs(victim);
     const auto shared = [&](const std::string& from) {
-        return Post("/corvella/v1/shared", Value::Of({{"app", 1}, {"p", 1}, {"tk", from}}), victim)["tk"].AsString();
+        return Ask(victim, "shared", Value::Of({{"tk", from}}))["tk"].AsString();
     };
     const std::string first = shared(token);
     const std::string latest = shared(token);
@@ -116,15 +83,11 @@ TEST_F(AccountGrants, ASharedTokenEndsWithTheTokenThatItWasMadeFromAndAskingAgai
 }
 
 TEST_F(AccountGrants, ANetworksTokenShownOnceLendsItsIdentityOnlyWhileItLastsAndTheSignInAnswersOnlyTheProfilesOwn) {
-    Start();
-    const auto signIn = [&](const std::string& secret) {
-        return Post("/standin/network/sign-in", Value::Of({{"network", "facebook"}, {"name", "Ann"}}), secret);
-    };
+    const auto signIn = [&](const std::string& secret) { return NetworkSignIn(secret); };
     const Value owners = signIn(victim);
     const std::string id = owners["id"].AsString();
     // The stranger shows the owner's token, as it lies in a copy of the owner's profile.
-    EXPECT_TRUE(
-        Post("/corvella/v1/facebook", Value::Of({{"fb", owners["token"]}, {"app", 1}, {"p", 1}}), stranger).IsObject());
+    EXPECT_TRUE(Ask(stranger, "facebook", Value::Of({{"fb", owners["token"]}})).IsObject());
     EXPECT_NE(signIn(stranger)["id"].AsString(), id) << "the stranger's own identity, never the one it showed";
     const int64_t strangers = NewPlayer(stranger, "stranger");
     EXPECT_EQ(Link(stranger, "stranger", strangers, "fb", id).first, Attached) << "while the token lasts";
@@ -135,6 +98,97 @@ TEST_F(AccountGrants, ANetworksTokenShownOnceLendsItsIdentityOnlyWhileItLastsAnd
     const Value renewed = signIn(victim);
     EXPECT_EQ(renewed["id"].AsString(), id) << "the owner keeps its identity";
     EXPECT_NE(renewed["token"], owners["token"]);
+}
+
+// A stranger that once had the owner's network token, as it lies in a copy of the owner's profile, signs in through it
+// to the owner's account. That session ends no later than the network's token, renewals included, when the owner
+// unlinks the network, and when the owner signs out of every session; the owner's mail session outlives the first
+// two, and its own session begun through the network ends with the link as well.
+TEST_F(AccountGrants, ASessionBegunThroughANetworksTokenEndsWithItWithTheLinkAndWithASignOutOfAll) {
+    struct Case {
+        const char* name;
+        bool mailSessionStays;
+        std::function<void(const std::string& owner, const std::string& token, const Value& link)> act;
+    };
+    const Case cases[] = {
+        {"the network's token runs out", true,
+         [](const std::string&, const std::string&, const Value&) { Clock::Skip(std::chrono::days(15)); }},
+        {"the owner unlinks the network", true,
+         [this](const std::string& owner, const std::string& token, const Value& link) {
+             Ask(owner, "service-unlink", Value::Of({{"tk", token}, {"id", link["id"]}, {"type", "facebook"}}));
+         }},
+        {"the owner signs out of all", false,
+         [this](const std::string& owner, const std::string& token, const Value&) {
+             EXPECT_FALSE(LogOut(owner, token, true).empty()) << "the recovery token stays";
+         }},
+    };
+    int round = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string owner = fmt::format("{:032x}", ++round);
+        const Value network = NetworkSignIn(owner);
+        std::string mail = SignInAs(owner, fmt::format("owner{}@example.com", round));
+        const Value link = Ask(owner, "facebook-link", Value::Of({{"tk", mail}, {"fb", network["token"]}}));
+        ASSERT_EQ(link["type"].AsString(), "facebook") << link.ToJson();
+        const std::string ownersThrough =
+            Ask(owner, "facebook", Value::Of({{"fb", network["token"]}}))["tk"].AsString();
+        const Value strangers = Ask(stranger, "facebook", Value::Of({{"fb", network["token"]}}));
+        const std::string through = strangers["tk"].AsString();
+        ASSERT_EQ(strangers["id"], Me(owner, mail)["id"]) << "the stranger is signed in to the owner's account";
+        // Past half its life, the stranger's token is renewed, but not past the network's token.
+        Clock::Skip(std::chrono::days(16));
+        const std::string renewed = Me(stranger, through)["tk"].AsString();
+        ASSERT_NE(renewed, through);
+        mail = Me(owner, mail)["tk"].AsString();
+
+        each.act(owner, mail, link);
+        for (const std::string& ended : {through, renewed})
+            EXPECT_EQ(Me(stranger, ended)["code"].AsInt(), EndedToken) << ended;
+        EXPECT_EQ(Me(owner, ownersThrough)["code"].AsInt(), EndedToken) << "the owner's own, begun the same way";
+        EXPECT_EQ(Me(owner, mail)["id"].IsInteger(), each.mailSessionStays) << "the owner's mail session";
+    }
+}
+
+// A stranger that had the owner's network token for a while linked the owner's network id to a device of its own. The
+// link lasts as long as that token: the owner's own link, with the account's link in the same request, then takes its
+// place.
+TEST_F(AccountGrants, ANetworkLinkMadeOnACopiedTokenEndsWithItAndTheOwnersLinkTakesItsPlace) {
+    const Value network = NetworkSignIn(victim);
+    const std::string id = network["id"].AsString();
+    const int64_t strangers = NewPlayer(stranger, "stranger");
+    ASSERT_TRUE(Ask(stranger, "facebook", Value::Of({{"fb", network["token"]}}))["ltk"].IsString());
+    ASSERT_EQ(Link(stranger, "stranger", strangers, "fb", id).first, Attached) << "while the token lasts";
+
+    Clock::Skip(std::chrono::days(31));
+    const std::string token = SignInAs(victim);
+    const std::string account = std::to_string(Me(victim, token)["id"].AsInt64());
+    const int64_t device = NewPlayer(victim, "victim");
+    EXPECT_EQ(Link(victim, "victim", device, Value::Of({{"fb", id}, {"cid", account}})).first, Attached);
+    EXPECT_EQ(Link(stranger, "stranger", strangers, "fb", id).first, Refused);
+}
+
+// A stranger with a copy of the victim's account token is let into the account's device, but that lends it nothing to
+// take elsewhere: its conflict/solve moves its own player to the account's device, as the game does, and never the
+// victim's player to a device of the stranger's.
+TEST_F(AccountGrants, ADeviceLentByAnAccountsTokenTakesNoneOfItsPlayersElsewhere) {
+    const std::string token = SignInAs(victim);
+    const std::string account = std::to_string(Me(victim, token)["id"].AsInt64());
+    const int64_t device = NewPlayer(victim, "victim");
+    ASSERT_EQ(Link(victim, "victim", device, "cid", account).first, Attached);
+    const int64_t strangers = NewPlayer(stranger, "stranger");
+    ASSERT_EQ(Me(stranger, token)["id"].AsInt64(), std::stoll(account));
+    ASSERT_EQ(Link(stranger, "stranger", strangers, "cid", account), std::pair(Conflict, device));
+    const auto solve = [&](const std::string& playerId, int64_t onto) {
+        return Post(CONFLICT_DECISION.FullPath(), Value::Of({{"id", playerId}, {"did", onto}, {"otherId", "victim"}}),
+                    stranger)["s"]
+            .AsInt();
+    };
+
+    EXPECT_EQ(solve("victim", strangers), Error);
+    EXPECT_EQ(Post(USER_CREATE_V2.FullPath(), Value::Of({{"id", "victim"}}), victim)["s"].AsInt(), Exist)
+        << "the victim's player is still on its own device";
+    EXPECT_EQ(Progress(victim, "victim", device), Success);
+    EXPECT_EQ(solve("stranger", device), Success) << "the stranger's own player onto the account's device";
 }
 
 }  // namespace
