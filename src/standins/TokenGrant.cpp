@@ -5,6 +5,7 @@
 #include "platform/records/Value.hpp"
 #include "platform/storage/Crypto.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/server/StoredHash.hpp"
 
 namespace hv::standins {
 namespace {
@@ -55,7 +56,14 @@ void AddTokenEndpoint(Router& router, Database& database, std::string path, std:
                       std::function<std::string()> acceptedRefreshToken) {
     // The counted tokens of older servers could be guessed and never ran out: they count no more.
     database.Run("DROP TABLE IF EXISTS granted_tokens");
-    database.Run("CREATE TABLE IF NOT EXISTS access_tokens (token TEXT PRIMARY KEY, prefix TEXT, expires INTEGER)");
+    database.Run("CREATE TABLE IF NOT EXISTS access_tokens (hash TEXT PRIMARY KEY, prefix TEXT, expires INTEGER)");
+    if (database.One("SELECT COUNT(*) FROM pragma_table_info('access_tokens') WHERE name = 'token'").AsInt() > 0) {
+        // An earlier server kept its tokens as they are. In the transaction that makes the servers' tables, so that
+        // a folder is hashed whole or not at all, and once: what it holds from then on is named a hash.
+        database.Run("ALTER TABLE access_tokens RENAME COLUMN token TO hash");
+        for (const auto& row : database.Run("SELECT hash FROM access_tokens"))
+            database.Run("UPDATE access_tokens SET hash = ? WHERE hash = ?", {HashOf(row[0].AsString()), row[0]});
+    }
     router.Add(
         HttpMethod::POST, std::move(path),
         [&database, prefix = std::move(prefix),
@@ -69,7 +77,7 @@ void AddTokenEndpoint(Router& router, Database& database, std::string path, std:
             const int64_t now = ServerState::Now();
             database.Run("DELETE FROM access_tokens WHERE expires < ?", {now - LateSeconds});
             const std::string token = prefix + "-" + crypto::ToHex(crypto::SecureRandomBytes(TokenBytes));
-            database.Run("INSERT INTO access_tokens VALUES (?, ?, ?)", {token, prefix, now + TokenSeconds});
+            database.Run("INSERT INTO access_tokens VALUES (?, ?, ?)", {HashOf(token), prefix, now + TokenSeconds});
             return {.body = Value::Of({{"access_token", token}, {"expires_in", TokenSeconds}, {"token_type", "Bearer"}})
                                 .ToJson()};
         });
@@ -79,8 +87,8 @@ bool HasGrantedToken(Database& database, const std::string& prefix, const Server
     const std::string* authorization = request.headers.Find("Authorization");
     if (!authorization || !authorization->starts_with("Bearer ")) return false;
     return !database
-                .One("SELECT token FROM access_tokens WHERE token = ? AND prefix = ? AND expires >= ?",
-                     {authorization->substr(7), prefix, ServerState::Now() - LateSeconds})
+                .One("SELECT 1 FROM access_tokens WHERE hash = ? AND prefix = ? AND expires >= ?",
+                     {HashOf(authorization->substr(7)), prefix, ServerState::Now() - LateSeconds})
                 .IsNull();
 }
 

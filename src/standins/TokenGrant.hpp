@@ -12,7 +12,8 @@ namespace hv::standins {
 /// and "refresh_token" gets a new access token, "<prefix>-" and 48 random hexadecimal digits, valid for the hour that
 /// its "expires_in" says (and a minute's grace for a request on its way). The refresh token that is accepted is asked
 /// for at each request, from a setting; while it is empty, no token is given. The tokens are kept in the servers'
-/// database under the prefix, so that each service takes only its own, until they have run out.
+/// database as their hashes (StoredHash.hpp) under the prefix, so that each service takes only its own, until they
+/// have run out.
 void AddTokenEndpoint(Router& router, Database& database, std::string path, std::string prefix,
                       std::function<std::string()> acceptedRefreshToken);
 

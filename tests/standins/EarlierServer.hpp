@@ -22,13 +22,19 @@ public:
 
     /// `change` fills the copy's database before the servers open it.
     explicit EarlierServer(const std::function<void(standins::Database&)>& change = {}) {
-        const std::filesystem::path folder = _scratch.Path() / "server";
-        std::filesystem::copy(HALVANE_TEST_DATA "/earlier-server", folder, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(HALVANE_TEST_DATA "/earlier-server", Folder(), std::filesystem::copy_options::recursive);
         if (change) {
-            standins::Database database(folder / "server.db");
+            standins::Database database(Folder() / "server.db");
             change(database);
         }
-        _servers = std::make_unique<standins::StandInServers>(standins::StandInServers::Options{.folder = folder});
+        Reopen();
+    }
+
+    std::filesystem::path Folder() const { return _scratch.Path() / "server"; }
+    /// The servers stop, if they run, and start again on the folder.
+    void Reopen() {
+        _servers.reset();
+        _servers = std::make_unique<standins::StandInServers>(standins::StandInServers::Options{.folder = Folder()});
     }
 
     /// In `change`: an account of "owner@example.com" that the old device is linked to, signed in with `token`. Gives

@@ -645,14 +645,22 @@ TEST_F(Servers, AStalledRequestIsNeverCarriedOut) {
     EXPECT_EQ(Ask(USER_CREATE_V2, RequestDTOBase{"me"}).Status, RequestStatus::Created);
 }
 
-TEST_F(Servers, KeepTheirFolderAndDatabaseToTheirOwner) {
+TEST_F(Servers, KeepTheirFolderDatabaseAndLogsToTheirOwner) {
     namespace fs = std::filesystem;
     const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; };
     constexpr fs::perms Private = fs::perms::owner_read | fs::perms::owner_write;
     Create("me");
+    Settings::Set("logs.token", "tester's");
+    const HttpResponse upload =
+        Fetch({Settings::Get("server") + "/2/files/upload",
+               HttpMethod::POST,
+               {{"Authorization", "Bearer tester's"}, {"Dropbox-API-Arg", R"({"path": "/HV_1.txt", "mode": "add"})"}},
+               "a log"});
+    ASSERT_EQ(upload.status, 200) << upload.body;
     const fs::path folder = Folders::Persistent() / "Server";
     EXPECT_EQ(mode(folder), fs::perms::owner_all);
-    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"})
+    EXPECT_EQ(mode(folder / "logs"), fs::perms::owner_all);
+    for (const char* file : {"server.db", "server.db-wal", "server.db-shm", "logs/HV_1.txt"})
         EXPECT_EQ(mode(folder / file), Private) << file;
 
     // The folder and database of an older server, readable by all, are made private when it starts.

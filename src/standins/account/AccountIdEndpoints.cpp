@@ -12,6 +12,7 @@
 #include "standins/account/AccountTokens.hpp"
 #include "standins/account/CodeGuessLimit.hpp"
 #include "standins/account/MailLimit.hpp"
+#include "standins/server/StoredHash.hpp"
 
 namespace hv::standins {
 namespace {
@@ -95,12 +96,13 @@ public:
           _outbox(state.folder / "outbox") {
         _db.Run("CREATE TABLE IF NOT EXISTS cid_accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT UNIQUE)");
         _db.Run(
-            "CREATE TABLE IF NOT EXISTS cid_requests (req TEXT PRIMARY KEY, email TEXT, code INTEGER, "
-            "ltk TEXT, sent INTEGER, created INTEGER)");
+            "CREATE TABLE IF NOT EXISTS cid_requests (hash TEXT PRIMARY KEY, email TEXT, code INTEGER, "
+            "link_hash TEXT, sent INTEGER, created INTEGER)");
         _db.Run(
             "CREATE TABLE IF NOT EXISTS cid_links (lid TEXT PRIMARY KEY, id INTEGER, type TEXT, iid TEXT, "
             "name TEXT, UNIQUE (type, iid))");
-        _db.Run("CREATE TABLE IF NOT EXISTS cid_link_tokens (ltk TEXT PRIMARY KEY, type TEXT, iid TEXT, name TEXT)");
+        _db.Run("CREATE TABLE IF NOT EXISTS cid_link_tokens (hash TEXT PRIMARY KEY, type TEXT, iid TEXT, name TEXT)");
+        HashEarlierCredentials();
     }
 
     Value Init(const Value& request) {
@@ -114,17 +116,19 @@ public:
     Value Auth(const Value& request) {
         const std::string email = TextOf(request, "email");
         if (!IsEmailAddress(email)) throw IdError{InvalidInput, "The e-mail address is not valid"};
+        // The link token's hash, by which the code's request names it.
         std::optional<std::string> linkToken;
         if (const std::string ltk = TextOf(request, "ltk"); !ltk.empty()) {
-            if (_db.One("SELECT ltk FROM cid_link_tokens WHERE ltk = ?", {ltk}).IsNull())
+            linkToken = HashOf(ltk);
+            if (_db.One("SELECT 1 FROM cid_link_tokens WHERE hash = ?", {*linkToken}).IsNull())
                 throw IdError{InvalidInput, "The link token is not known"};
-            linkToken = ltk;
         }
         RequireMailAllowed(email);
         const std::string req = NewSecret();
         const int code = NewCode();
         _db.Run("INSERT INTO cid_requests VALUES (?, ?, ?, ?, ?, ?)",
-                {req, email, code, linkToken ? Value(*linkToken) : Value(), ServerState::Now(), ServerState::Now()});
+                {HashOf(req), email, code, linkToken ? Value(*linkToken) : Value(), ServerState::Now(),
+                 ServerState::Now()});
         Mail(email, code);
         Value answer = Value::Object{};
         answer.Members().push_back({"req", req});
@@ -133,19 +137,19 @@ public:
     }
 
     Value Resend(const Value& request) {
-        const auto row = Request(TextOf(request, "req"));
+        const std::string req = HashOf(TextOf(request, "req"));
+        const auto row = Request(req);
         RequireNotVoid(row);
         if (ServerState::Now() - row[4].AsInt64() < ResendSeconds) throw IdError{TooEarly, "It is too early"};
         RequireMailAllowed(row[1].AsString());
         const int code = NewCode();
-        _db.Run("UPDATE cid_requests SET code = ?, sent = ? WHERE req = ?",
-                {code, ServerState::Now(), TextOf(request, "req")});
+        _db.Run("UPDATE cid_requests SET code = ?, sent = ? WHERE hash = ?", {code, ServerState::Now(), req});
         Mail(row[1].AsString(), code);
         return Value::Object{};
     }
 
     Value Code(const Value& request) {
-        const std::string req = TextOf(request, "req");
+        const std::string req = HashOf(TextOf(request, "req"));
         const auto row = Request(req);
         // Before the code is looked at: a void code opens nothing, not even when it is right.
         RequireNotVoid(row);
@@ -209,7 +213,7 @@ public:
             return Full(holder.AsInt64(), token);
         }
         const std::string ltk = NewSecret();
-        _db.Run("INSERT INTO cid_link_tokens VALUES (?, ?, ?, ?)", {ltk, type, iid, name});
+        _db.Run("INSERT INTO cid_link_tokens VALUES (?, ?, ?, ?)", {HashOf(ltk), type, iid, name});
         Value answer = Value::Object{};
         answer.Members().push_back({"id", 0});
         answer.Members().push_back({"uid", 0});
@@ -282,8 +286,9 @@ private:
         return token;
     }
 
+    /// `req` is the hash of the request's id, as everything that the server keeps of it.
     void Forget(const std::string& req) {
-        _db.Run("DELETE FROM cid_requests WHERE req = ?", {req});
+        _db.Run("DELETE FROM cid_requests WHERE hash = ?", {req});
         _guesses.Forget(req);
     }
 
@@ -310,8 +315,10 @@ private:
         return false;
     }
 
+    /// By the hash of its id.
     Database::Row Request(const std::string& req) {
-        const auto rows = _db.Run("SELECT req, email, code, ltk, sent, created FROM cid_requests WHERE req = ?", {req});
+        const auto rows =
+            _db.Run("SELECT hash, email, code, link_hash, sent, created FROM cid_requests WHERE hash = ?", {req});
         if (rows.empty()) throw IdError{RequestExpired, "The code request has expired"};
         return rows.front();
     }
@@ -342,12 +349,36 @@ private:
                                        ServerState::Now() + NetworkTokens::Lifetime};
     }
 
-    void AttachLinkToken(const std::string& ltk, int64_t id) {
-        const auto rows = _db.Run("SELECT type, iid, name FROM cid_link_tokens WHERE ltk = ?", {ltk});
+    /// By the link token's hash, as the code's request keeps it.
+    void AttachLinkToken(const std::string& hash, int64_t id) {
+        const auto rows = _db.Run("SELECT type, iid, name FROM cid_link_tokens WHERE hash = ?", {hash});
         if (rows.empty()) return;
         _db.Run("INSERT OR IGNORE INTO cid_links VALUES (?, ?, ?, ?, ?)",
                 {NewSecret(), id, rows[0][0], rows[0][1], rows[0][2]});
-        _db.Run("DELETE FROM cid_link_tokens WHERE ltk = ?", {ltk});
+        _db.Run("DELETE FROM cid_link_tokens WHERE hash = ?", {hash});
+    }
+
+    /// An earlier server kept the ids of the code requests and the link tokens as they are, and so named their
+    /// columns: they are hashed once, at the folder's first opening since, in the transaction that makes the
+    /// servers' tables, so that a folder is hashed whole or not at all. The wrong codes counted for a request follow
+    /// its id.
+    void HashEarlierCredentials() {
+        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_requests') WHERE name = 'req'").AsInt() > 0) {
+            _db.Run("ALTER TABLE cid_requests RENAME COLUMN req TO hash");
+            _db.Run("ALTER TABLE cid_requests RENAME COLUMN ltk TO link_hash");
+            for (const auto& row : _db.Run("SELECT hash, link_hash FROM cid_requests")) {
+                _db.Run(
+                    "UPDATE cid_requests SET hash = ?, link_hash = ? WHERE hash = ?",
+                    {HashOf(row[0].AsString()), row[1].IsNull() ? Value() : Value(HashOf(row[1].AsString())), row[0]});
+            }
+            for (const auto& row : _db.Run("SELECT req FROM cid_wrong_codes"))
+                _db.Run("UPDATE cid_wrong_codes SET req = ? WHERE req = ?", {HashOf(row[0].AsString()), row[0]});
+        }
+        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_link_tokens') WHERE name = 'ltk'").AsInt() > 0) {
+            _db.Run("ALTER TABLE cid_link_tokens RENAME COLUMN ltk TO hash");
+            for (const auto& row : _db.Run("SELECT hash FROM cid_link_tokens"))
+                _db.Run("UPDATE cid_link_tokens SET hash = ? WHERE hash = ?", {HashOf(row[0].AsString()), row[0]});
+        }
     }
 
     static Value LinkRecord(const Database::Row& row) {

@@ -4,11 +4,10 @@
 
 #include "platform/storage/Crypto.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/server/StoredHash.hpp"
 
 namespace hv::standins {
 namespace {
-
-std::string HashOf(const std::string& token) { return crypto::ToHex(crypto::Sha256(token)); }
 
 constexpr char SessionVoucher[] = "account-session:";
 

@@ -10,6 +10,7 @@
 #include "standins/Endpoints.hpp"
 #include "standins/clans/ClanStore.hpp"
 #include "standins/server/OperatorCredential.hpp"
+#include "standins/server/StoredHash.hpp"
 
 // The clan server: players, clans, membership, lives and invitations. Names arrive as the clients send them (Base64
 // of their text) and are kept so. Names, team names and chat lines are checked as the game checks them, with the same
@@ -207,7 +208,8 @@ void AddPlayerEndpoints(Routes& routes, ClanStore& store) {
         const std::string token =
             fmt::format("{:016x}{:08x}", static_cast<uint64_t>(std::random_device()()) << 32 | std::random_device()(),
                         static_cast<uint32_t>(player.pid));
-        db.Run("UPDATE cns_players SET token = ? WHERE pid = ?", {token, player.pid});
+        // Kept as its hash: the chat looks it up by that, and nothing gives the token back.
+        db.Run("UPDATE cns_players SET token_hash = ? WHERE pid = ?", {HashOf(token), player.pid});
         return Value::Of({{"r", Value::Of({{"rid", player.cid}, {"tkn", token}, {"tkt", ClanStore::NowMs()}})}});
     });
 }
@@ -560,7 +562,8 @@ void AddChat(Routes& routes, ClanStore& store) {
     Database& db = store.state.database;
     auto author = [&](const Value& request) {
         const std::string token = Text(request, "tkn");
-        const auto rows = db.Run("SELECT pid, cid, uid FROM cns_players WHERE token = ? AND cid != 0", {token});
+        const auto rows =
+            db.Run("SELECT pid, cid, uid FROM cns_players WHERE token_hash = ? AND cid != 0", {HashOf(token)});
         if (token.empty() || rows.empty()) throw ClanRefusal(NotInClan, "The chat token is not valid");
         // A token outlives a player's move to another secret, such as its account's taking it back from a claimer.
         if (!store.IsTheCallers(rows[0][2].AsString())) throw ClanRefusal::NotThePlayers();

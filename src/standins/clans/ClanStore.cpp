@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/util/CryptoHelper.hpp"
+#include "standins/server/StoredHash.hpp"
 
 namespace hv::standins::clans {
 
@@ -138,7 +139,14 @@ ClanStore::ClanStore(ServerState& serverState) : state(serverState) {
     Database& db = state.database;
     db.Run(
         "CREATE TABLE IF NOT EXISTS cns_players (pid INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT UNIQUE, did INTEGER, "
-        "name TEXT, cid INTEGER, level INTEGER, stars INTEGER, fbid INTEGER, help INTEGER, token TEXT)");
+        "name TEXT, cid INTEGER, level INTEGER, stars INTEGER, fbid INTEGER, help INTEGER, token_hash TEXT)");
+    if (db.One("SELECT COUNT(*) FROM pragma_table_info('cns_players') WHERE name = 'token'").AsInt() > 0) {
+        // An earlier server kept the chat's tokens as they are: they are hashed here, whole or not at all with the
+        // servers' other tables, and once, since the column's name says what it holds from then on.
+        db.Run("ALTER TABLE cns_players RENAME COLUMN token TO token_hash");
+        for (const auto& row : db.Run("SELECT pid, token_hash FROM cns_players WHERE token_hash IS NOT NULL"))
+            db.Run("UPDATE cns_players SET token_hash = ? WHERE pid = ?", {HashOf(row[1].AsString()), row[0]});
+    }
     db.Run(
         "CREATE TABLE IF NOT EXISTS cns_clans (cid INTEGER PRIMARY KEY AUTOINCREMENT, owner INTEGER, name TEXT, "
         "dsc TEXT, ct INTEGER, lt INTEGER, it INTEGER, rl INTEGER)");
@@ -162,7 +170,7 @@ ClanStore::ClanStore(ServerState& serverState) : state(serverState) {
     db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_team ON cns_players (cid, stars)");
     db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_device ON cns_players (did)");
     db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_rank ON cns_players (stars DESC, level DESC, pid)");
-    db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_token ON cns_players (token)");
+    db.Run("CREATE INDEX IF NOT EXISTS cns_players_by_token ON cns_players (token_hash)");
     db.Run("CREATE INDEX IF NOT EXISTS cns_membership_by_player ON cns_membership (pid)");
     db.Run("CREATE INDEX IF NOT EXISTS chat_messages_by_team ON chat_messages (cid, t)");
     // A team's size and the sum of its members' stars, which the lists of teams rank and filter by, are kept beside
@@ -315,7 +323,7 @@ bool ClanStore::IsLeader(int64_t cid, int64_t pid) const {
 }
 
 void ClanStore::Join(int64_t pid, int64_t cid) {
-    state.database.Run("UPDATE cns_players SET cid = ?, token = NULL WHERE pid = ?", {cid, pid});
+    state.database.Run("UPDATE cns_players SET cid = ?, token_hash = NULL WHERE pid = ?", {cid, pid});
     state.database.Run("DELETE FROM cns_membership WHERE pid = ? AND state = 0", {pid});
 }
 
@@ -323,7 +331,7 @@ void ClanStore::Leave(int64_t pid) {
     const std::optional<ClanPlayer> player = Player(pid);
     if (!player || player->cid == 0) return;
     const int64_t cid = player->cid;
-    state.database.Run("UPDATE cns_players SET cid = 0, token = NULL WHERE pid = ?", {pid});
+    state.database.Run("UPDATE cns_players SET cid = 0, token_hash = NULL WHERE pid = ?", {pid});
     // Its open asks close. The lives that team mates gave are the player's, to collect in any team or none: their
     // asks stay, in no team's chat.
     state.database.Run(

@@ -21,7 +21,8 @@ std::filesystem::path FreeName(const std::filesystem::path& folder, const std::f
 }  // namespace
 
 /// The testers' store of log files: an upload puts the body into a file of the servers' folder "logs", under the
-/// name that its argument gives. The bearer token must be the setting `logs.token`.
+/// name that its argument gives. The bearer token must be the setting `logs.token`. Like everything in the servers'
+/// folder, the logs are their owner's alone.
 void AddLogStoreEndpoints(Router& router, ServerState& state) {
     const std::filesystem::path folder = state.folder / "logs";
     router.Add(
@@ -43,8 +44,8 @@ void AddLogStoreEndpoints(Router& router, ServerState& state) {
             if (!path->AsString().starts_with('/') || name.empty() ||
                 name != std::filesystem::path(path->AsString()).relative_path() || name == "." || name == "..")
                 return {400, R"({"error_summary": "path/malformed_path/"})"};
-            std::filesystem::create_directories(folder);
             const std::filesystem::path file = FreeName(folder, name);
+            // Makes the folder as the rest of the servers' folder, its owner's alone (0700), and the file 0600.
             files::Write(file, request.body);
             const std::string stored = "/" + file.filename().string();
             return {.body = Value::Of({{"name", file.filename().string()},

@@ -3,6 +3,7 @@
 #include "platform/core/Strings.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/storage/Crypto.hpp"
+#include "standins/server/StoredHash.hpp"
 
 namespace hv::standins {
 namespace {
@@ -24,8 +25,6 @@ bool HasColumn(Database& database, std::string_view column) {
     return database.One("SELECT COUNT(*) FROM pragma_table_info('player_secrets') WHERE name = ?", {column}).AsInt() >
            0;
 }
-
-std::string HashOf(const std::string& secret) { return crypto::ToHex(crypto::Sha256(secret)); }
 
 /// What a game makes: 32 hex digits or more. Anything shorter is taken for no secret, so that nobody claims a
 /// player with a guessable one.
