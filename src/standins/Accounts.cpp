@@ -60,7 +60,13 @@ Accounts::Accounts(Database& database, PlayerSecrets& secrets) : _database(datab
     database.Run("CREATE TABLE IF NOT EXISTS accounts (did INTEGER PRIMARY KEY, player TEXT)");
     database.Run("CREATE INDEX IF NOT EXISTS accounts_by_player ON accounts (player)");
     database.Run("CREATE TABLE IF NOT EXISTS players (player TEXT PRIMARY KEY, did INTEGER)");
-    database.Run("CREATE TABLE IF NOT EXISTS socials (network TEXT, id TEXT, did INTEGER, PRIMARY KEY (network, id))");
+    // A link made on a token's word names that token (PlayerSecrets), and lasts while it does; one made on the
+    // caller's own identity, or on an earlier server, names none.
+    database.Run(
+        "CREATE TABLE IF NOT EXISTS socials (network TEXT, id TEXT, did INTEGER, voucher TEXT, PRIMARY KEY (network, "
+        "id))");
+    if (database.One("SELECT COUNT(*) FROM pragma_table_info('socials') WHERE name = 'voucher'").AsInt() == 0)
+        database.Run("ALTER TABLE socials ADD COLUMN voucher TEXT");
     database.Run("CREATE TABLE IF NOT EXISTS documents (did INTEGER, name TEXT, json TEXT, PRIMARY KEY (did, name))");
     database.Run("CREATE TABLE IF NOT EXISTS levels (did INTEGER, level INTEGER, json TEXT, PRIMARY KEY (did, level))");
     // A device's players, a device's social accounts, and a friend's levels by the friend's id in the social network
@@ -158,21 +164,27 @@ std::optional<Account> Accounts::FindByPlayer(const std::string& playerId) const
 }
 
 std::optional<Account> Accounts::FindBySocial(const std::string& network, const std::string& socialId) const {
-    return AccountFor(_database.One("SELECT did FROM socials WHERE network = ? AND id = ?", {network, socialId}));
+    const auto rows =
+        _database.Run("SELECT did, ifnull(voucher, '') FROM socials WHERE network = ? AND id = ?", {network, socialId});
+    if (rows.empty() || !_secrets.Stands(rows[0][1].AsString())) return std::nullopt;
+    return AccountFor(rows[0][0]);
 }
 
 void Accounts::LinkPlayer(const std::string& playerId, const Account& account) {
-    // A player id that another device holds moves only for whoever holds that player or that device: the account
-    // server's word lets a second profile into the device, and with it into the player.
+    // A player id that another device holds moves only for whoever holds that player or that device as its own: a
+    // device that the account server's word lends a second profile brings that profile's own player to it, and takes
+    // none of the device's elsewhere.
     if (const auto holder = FindByPlayer(playerId); holder && holder->DeviceId() != account.DeviceId() &&
-                                                    !_secrets.Holds(PlayerSecrets::Player(playerId)) &&
-                                                    !_secrets.Holds(PlayerSecrets::Device(holder->DeviceId())))
+                                                    !_secrets.Owns(PlayerSecrets::Player(playerId)) &&
+                                                    !_secrets.Owns(PlayerSecrets::Device(holder->DeviceId())))
         throw Refusal("The player belongs to another profile");
     _database.Run("REPLACE INTO players VALUES (?, ?)", {playerId, account.DeviceId()});
 }
 
-void Accounts::LinkSocial(const std::string& network, const std::string& socialId, const Account& account) {
-    _database.Run("REPLACE INTO socials VALUES (?, ?, ?)", {network, socialId, account.DeviceId()});
+void Accounts::LinkSocial(const std::string& network, const std::string& socialId, const Account& account,
+                          const std::string& voucher) {
+    _database.Run("REPLACE INTO socials (network, id, did, voucher) VALUES (?, ?, ?, ?)",
+                  {network, socialId, account.DeviceId(), voucher.empty() ? Value() : Value(voucher)});
 }
 
 std::optional<Account> Accounts::AccountFor(const Value& deviceId) const {

@@ -78,11 +78,15 @@ public:
 
     /// The device that the player is on now, or else the one that it made.
     std::optional<Account> FindByPlayer(const std::string& playerId) const;
+    /// The device linked to the social account, unless the token that the link was made on has ended.
     std::optional<Account> FindBySocial(const std::string& network, const std::string& socialId) const;
     /// From now on this player's device belongs to the account. A player that another device holds is refused unless
-    /// the request brings that player's or that device's secret.
+    /// the request brings the secret that holds that player or that device as its own, not on a token's word.
     void LinkPlayer(const std::string& playerId, const Account& account);
-    void LinkSocial(const std::string& network, const std::string& socialId, const Account& account);
+    /// The social account is the account's from now on, for as long as `voucher`, the token that the link is made on,
+    /// stands; for good without one. It takes the place of any earlier link of it.
+    void LinkSocial(const std::string& network, const std::string& socialId, const Account& account,
+                    const std::string& voucher = {});
 
 private:
     std::optional<Account> AccountFor(const Value& deviceId) const;

@@ -144,7 +144,7 @@ int Run(hv::CommandLine& arguments) {
     const int teams = static_cast<int>(arguments.Number("--teams", 1, 100'000).value_or(1041));
     const int64_t chat = arguments.Number("--chat", 0, 100'000'000).value_or(1'000'000);
     const int upload =
-        static_cast<int>(arguments.Number("--upload", 1, hv::standins::BodyLimit::Levels >> 20).value_or(0));
+        static_cast<int>(arguments.Number("--upload", 1, hv::standins::LongestBody::Levels >> 20).value_or(0));
     arguments.Operands();
     if (fill) {
         hv::load::FillServerFolder(*fill, {.players = players, .teams = teams, .chatLines = chat});

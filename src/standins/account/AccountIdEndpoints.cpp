@@ -10,6 +10,8 @@
 #include "standins/Endpoints.hpp"
 #include "standins/account/AccountMail.hpp"
 #include "standins/account/AccountTokens.hpp"
+#include "standins/account/CodeGuessLimit.hpp"
+#include "standins/account/MailLimit.hpp"
 #include "standins/server/StoredHash.hpp"
 
 namespace hv::standins {
@@ -44,22 +46,6 @@ constexpr int TooManyWrongCodes = 31;
 constexpr int TooManyCodes = 32;
 
 constexpr int64_t ResendSeconds = 60;
-constexpr int64_t CodeLifetime = int64_t{15} * 60;
-/// The wrong codes after which a request is void, so that the six digits cannot be tried through.
-constexpr int64_t WrongCodesAllowed = 5;
-/// The codes that one address is sent within a code's lifetime at one device's asking, new requests and resent codes
-/// together: a stranger who asks for them keeps the owner's own device from nothing.
-constexpr int64_t CodesPerAddress = 5;
-/// All the codes that one address is sent within a code's lifetime, whoever asks, so that no mailbox is flooded; a
-/// device that has been signed in to the address's account is kept only to its own share.
-constexpr int64_t CodesPerAddressFromAll = 50;
-/// The wrong codes that all the requests of one address take within a code's lifetime, whoever sends them. Past them
-/// every open code of the address is void, and no new one is sent, for a code's lifetime: no number of made-up
-/// devices tries the six digits through. A device that has been signed in to the address's account keeps its own.
-constexpr int64_t WrongCodesPerAddress = 10;
-/// A flood that comes again within this time of the last one's end voids the codes twice as long as that one, up
-/// to this time.
-constexpr int64_t LongestVoid = int64_t{24} * 60 * 60;
 const std::string Base = "/corvella/";
 
 /// The maker's applications that every account lists, this game first.
@@ -105,6 +91,8 @@ public:
           _secrets(state.secrets),
           _networks(state.networks),
           _tokens(state.database, state.secrets),
+          _guesses(state.database, [this](const std::string& address) { return HoldsAccountOf(address); }),
+          _mails(state.database, [this](const std::string& address) { return HoldsAccountOf(address); }),
           _outbox(state.folder / "outbox") {
         _db.Run("CREATE TABLE IF NOT EXISTS cid_accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT UNIQUE)");
         _db.Run(
@@ -114,13 +102,6 @@ public:
             "CREATE TABLE IF NOT EXISTS cid_links (lid TEXT PRIMARY KEY, id INTEGER, type TEXT, iid TEXT, "
             "name TEXT, UNIQUE (type, iid))");
         _db.Run("CREATE TABLE IF NOT EXISTS cid_link_tokens (hash TEXT PRIMARY KEY, type TEXT, iid TEXT, name TEXT)");
-        _db.Run("CREATE TABLE IF NOT EXISTS cid_wrong_codes (req TEXT PRIMARY KEY, count INTEGER)");
-        _db.Run("CREATE TABLE IF NOT EXISTS cid_codes_sent (email TEXT, asker TEXT, sent INTEGER)");
-        _db.Run("CREATE INDEX IF NOT EXISTS cid_codes_sent_by_asker ON cid_codes_sent (email, asker)");
-        _db.Run("CREATE INDEX IF NOT EXISTS cid_codes_sent_by_time ON cid_codes_sent (sent)");
-        _db.Run("CREATE TABLE IF NOT EXISTS cid_address_wrong_codes (email TEXT, at INTEGER)");
-        _db.Run("CREATE INDEX IF NOT EXISTS cid_address_wrong_codes_by_email ON cid_address_wrong_codes (email)");
-        _db.Run("CREATE TABLE IF NOT EXISTS cid_address_voids (email TEXT PRIMARY KEY, until INTEGER, floods INTEGER)");
         HashEarlierCredentials();
     }
 
@@ -174,11 +155,7 @@ public:
         RequireNotVoid(row);
         if (ServerState::Now() - row[4].AsInt64() > CodeLifetime) throw IdError{CodeExpired, "The code has expired"};
         if (!request["code"].IsInteger() || request["code"].AsInt64() != row[2].AsInt64()) {
-            _db.Run("INSERT INTO cid_wrong_codes VALUES (?, 1) ON CONFLICT (req) DO UPDATE SET count = count + 1",
-                    {req});
-            const bool isFlood = CountWrongCode(ToLowerAscii(row[1].AsString()));
-            if (!isFlood &&
-                _db.One("SELECT count FROM cid_wrong_codes WHERE req = ?", {req}).AsInt64() < WrongCodesAllowed)
+            if (!_guesses.CountWrong(req, ToLowerAscii(row[1].AsString())))
                 throw IdError{CodeNotValid, "The code is wrong"};
             Forget(req);
             throw IdError{TooManyWrongCodes, "Too many wrong codes: ask for a new one"};
@@ -201,7 +178,7 @@ public:
     Value Link(const Value& request, const std::string& type, const std::string& secret) {
         const int64_t id = RequireAccount(TextOf(request, "tk"));
         if (!IsRegistered(id)) throw IdError{InvalidInput, "Only a registered account can be linked"};
-        const auto [iid, name] = Identity(type, secret);
+        const auto [iid, name, expires] = Identity(type, secret);
         const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
         if (!holder.IsNull() && holder.AsInt64() != id)
             throw IdError{LinkedToAnotherUser, "This account belongs to another user"};
@@ -213,17 +190,28 @@ public:
             _db.Run("SELECT lid, type, name, iid FROM cid_links WHERE type = ? AND iid = ?", {type, iid}).front());
     }
 
+    /// Every session begun through the network's token ends with the link, the caller's own among them.
     Value Unlink(const Value& request) {
         const int64_t id = RequireAccount(TextOf(request, "tk"));
-        _db.Run("DELETE FROM cid_links WHERE id = ? AND lid = ? AND type = ?",
-                {id, TextOf(request, "id"), TextOf(request, "type")});
+        const std::string type = TextOf(request, "type");
+        for (const auto& row : _db.Run("SELECT iid FROM cid_links WHERE id = ? AND lid = ? AND type = ?",
+                                       {id, TextOf(request, "id"), type})) {
+            _db.Run("DELETE FROM cid_links WHERE type = ? AND iid = ?", {type, row[0]});
+            _tokens.EndThrough(id, Through(type, row[0].AsString()));
+        }
         return Value::Object{};
     }
 
+    /// A session of the account that the network's identity is linked to, which ends no later than the network's
+    /// token, or a link token that an e-mail sign-in attaches to an account.
     Value SocialAuth(const Value& request, const std::string& type, const std::string& secret) {
-        const auto [iid, name] = Identity(type, secret);
+        const auto [iid, name, expires] = Identity(type, secret);
         const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
-        if (!holder.IsNull()) return Full(holder.AsInt64(), SignIn(holder.AsInt64()));
+        if (!holder.IsNull()) {
+            const std::string token = _tokens.MakeThrough(holder.AsInt64(), Through(type, iid), expires);
+            Signed(token);
+            return Full(holder.AsInt64(), token);
+        }
         const std::string ltk = NewSecret();
         _db.Run("INSERT INTO cid_link_tokens VALUES (?, ?, ?, ?)", {HashOf(ltk), type, iid, name});
         Value answer = Value::Object{};
@@ -233,10 +221,14 @@ public:
         return answer;
     }
 
+    /// Ends the caller's session, or with `"all": true` every session of the account.
     Value LogOut(const Value& request) {
         const std::string token = TextOf(request, "tk");
         const int64_t id = RequireAccount(token);
-        _tokens.End(token);
+        if (request["all"].IsBool() && request["all"].AsBool())
+            _tokens.EndAll(id);
+        else
+            _tokens.End(token);
         // It opens the account again for whoever shows it, and grants nothing until then.
         const std::string recovery = _tokens.Make(id);
         Value guest = Guest(NewAccount(std::nullopt));
@@ -254,6 +246,9 @@ public:
     }
 
 private:
+    /// How the sessions begun through a network identity's token name it.
+    static std::string Through(const std::string& type, const std::string& iid) { return type + ":" + iid; }
+
     /// What a token opens while it lasts. Its holder is signed in to the account, and the account server vouches for
     /// the caller's secret while the token's session lasts.
     std::optional<AccountTokens::Held> Signed(const std::string& token) { return Vouched(_tokens.Find(token)); }
@@ -294,61 +289,22 @@ private:
     /// `req` is the hash of the request's id, as everything that the server keeps of it.
     void Forget(const std::string& req) {
         _db.Run("DELETE FROM cid_requests WHERE hash = ?", {req});
-        _db.Run("DELETE FROM cid_wrong_codes WHERE req = ?", {req});
-    }
-
-    /// Whether the address's codes are void for the caller: for a while after a flood of wrong codes, for every
-    /// device but those that have been signed in to the address's account.
-    bool IsVoidFor(const std::string& address) {
-        const Value until = _db.One("SELECT until FROM cid_address_voids WHERE email = ?", {address});
-        return !until.IsNull() && ServerState::Now() < until.AsInt64() && !HoldsAccountOf(address);
+        _guesses.Forget(req);
     }
 
     /// A code request of a void address answers as an expired one, so that the code screen goes back to the address.
     void RequireNotVoid(const Database::Row& request) {
-        if (!IsVoidFor(ToLowerAscii(request[1].AsString()))) return;
+        if (!_guesses.IsVoidFor(ToLowerAscii(request[1].AsString()))) return;
         Forget(request[0].AsString());
         throw IdError{RequestExpired, "The code request has expired"};
     }
 
-    /// Counts a wrong code of the address, whichever request and device it came from; true when it is one too many,
-    /// and the address's codes are void from now on.
-    bool CountWrongCode(const std::string& address) {
-        const int64_t now = ServerState::Now();
-        const auto voided = _db.Run("SELECT until, floods FROM cid_address_voids WHERE email = ?", {address});
-        // While they are void, the signed-in devices' own codes count for nothing more.
-        if (!voided.empty() && now < voided[0][0].AsInt64()) return false;
-        _db.Run("DELETE FROM cid_address_wrong_codes WHERE at <= ?", {now - CodeLifetime});
-        _db.Run("INSERT INTO cid_address_wrong_codes VALUES (?, ?)", {address, now});
-        if (_db.One("SELECT COUNT(*) FROM cid_address_wrong_codes WHERE email = ?", {address}).AsInt64() <
-            WrongCodesPerAddress)
-            return false;
-        _db.Run("DELETE FROM cid_address_wrong_codes WHERE email = ?", {address});
-        const int64_t floods =
-            !voided.empty() && now < voided[0][0].AsInt64() + LongestVoid ? voided[0][1].AsInt64() + 1 : 1;
-        const int64_t seconds = std::min(LongestVoid, CodeLifetime << std::min<int64_t>(floods - 1, 16));
-        _db.Run("REPLACE INTO cid_address_voids VALUES (?, ?, ?)", {address, now + seconds, floods});
-        return true;
-    }
-
-    /// Counts a mail to the address, unless it has had its share lately, from this device or from all. A device that
-    /// has been signed in to the address's account is kept to its own share alone: anybody can make up secrets, and
-    /// their codes must not keep the owner's device from its own. Nobody else is sent a code while the address's
-    /// codes are void.
+    /// Counts a mail to the address, unless it has had its share lately (MailLimit). Nobody else is sent a code while
+    /// the address's codes are void.
     void RequireMailAllowed(const std::string& email) {
         const std::string address = ToLowerAscii(email);
-        if (IsVoidFor(address))
+        if (_guesses.IsVoidFor(address) || !_mails.Take(address, _secrets.CallerKey()))
             throw IdError{TooManyCodes, "Too many codes were sent to this address: try again later"};
-        const std::string asker = _secrets.CallerKey();
-        const int64_t since = ServerState::Now() - CodeLifetime;
-        _db.Run("DELETE FROM cid_codes_sent WHERE sent <= ?", {since});
-        if (_db.One("SELECT COUNT(*) FROM cid_codes_sent WHERE email = ? AND asker = ?", {address, asker}).AsInt64() >=
-                CodesPerAddress ||
-            (!HoldsAccountOf(address) &&
-             _db.One("SELECT COUNT(*) FROM cid_codes_sent WHERE email = ?", {address}).AsInt64() >=
-                 CodesPerAddressFromAll))
-            throw IdError{TooManyCodes, "Too many codes were sent to this address: try again later"};
-        _db.Run("INSERT INTO cid_codes_sent VALUES (?, ?, ?)", {address, asker, ServerState::Now()});
     }
 
     /// Whether the caller has been signed in to an account of the address, whatever the case of its letters.
@@ -370,7 +326,7 @@ private:
     /// The identity that a network's token names, once it checks; the caller holds that identity while the token
     /// lasts, as whoever has a network's token is its user. With the setting `social.test-identity` on, the tests'
     /// fixed identity "test:<id>:<name>" is taken as well.
-    std::pair<std::string, std::string> Identity(const std::string& type, const std::string& secret) {
+    NetworkTokens::Identity Identity(const std::string& type, const std::string& secret) {
         std::optional<NetworkTokens::Identity> identity = _networks.Check(type, secret, ServerState::Now());
         if (!identity && Settings::Get("social.test-identity") == "on") identity = TestIdentity(secret);
         if (!identity) {
@@ -382,7 +338,7 @@ private:
         const std::string voucher = "network-token:" + crypto::ToHex(crypto::Sha256(secret));
         _secrets.Vouch(voucher, identity->expires);
         _secrets.GrantWhile(PlayerSecrets::Network(type, identity->id), voucher);
-        return {identity->id, identity->name};
+        return *identity;
     }
 
     static std::optional<NetworkTokens::Identity> TestIdentity(const std::string& secret) {
@@ -493,6 +449,8 @@ private:
     PlayerSecrets& _secrets;
     const NetworkTokens& _networks;
     AccountTokens _tokens;
+    CodeGuessLimit _guesses;
+    MailLimit _mails;
     std::filesystem::path _outbox;
 };
 

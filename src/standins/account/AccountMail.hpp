@@ -7,6 +7,9 @@
 
 namespace hv::standins {
 
+/// How long a sign-in code opens the account from when it was mailed; the limits of the codes count within it too.
+inline constexpr int64_t CodeLifetime = int64_t{15} * 60;
+
 /// One e-mail of the account server, which is never sent: it lies in the outbox folder of the server's data.
 struct AccountMail {
     std::string to;

@@ -16,7 +16,7 @@ constexpr char SessionVoucher[] = "account-session:";
 AccountTokens::AccountTokens(Database& database, PlayerSecrets& secrets) : _database(database), _secrets(secrets) {
     database.Run(
         "CREATE TABLE IF NOT EXISTS cid_sessions (hash TEXT PRIMARY KEY, id INTEGER, made INTEGER, expires INTEGER, "
-        "session TEXT, parent TEXT)");
+        "session TEXT, parent TEXT, network TEXT, network_ends INTEGER)");
     database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_end ON cid_sessions (expires)");
     bool isEarlier = false;
     if (database.One("SELECT COUNT(*) FROM pragma_table_info('cid_sessions') WHERE name = 'session'").AsInt() == 0) {
@@ -26,7 +26,13 @@ AccountTokens::AccountTokens(Database& database, PlayerSecrets& secrets) : _data
         database.Run("UPDATE cid_sessions SET session = hash");
         isEarlier = true;
     }
+    if (database.One("SELECT COUNT(*) FROM pragma_table_info('cid_sessions') WHERE name = 'network'").AsInt() == 0) {
+        // Every session of an earlier server was begun as a mail sign-in's: it keeps the account's whole life.
+        database.Run("ALTER TABLE cid_sessions ADD COLUMN network TEXT");
+        database.Run("ALTER TABLE cid_sessions ADD COLUMN network_ends INTEGER");
+    }
     database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_session ON cid_sessions (session)");
+    database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_account ON cid_sessions (id)");
     database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_parent ON cid_sessions (parent)");
     // An older server kept its tokens as they are and without an end: they are kept by their hash, and last a
     // whole life from now.
@@ -34,7 +40,7 @@ AccountTokens::AccountTokens(Database& database, PlayerSecrets& secrets) : _data
     const int64_t now = ServerState::Now();
     for (const auto& row : database.Run("SELECT tk, id FROM cid_tokens")) {
         const std::string hash = HashOf(row[0].AsString());
-        database.Run("INSERT OR IGNORE INTO cid_sessions VALUES (?, ?, ?, ?, ?, NULL)",
+        database.Run("INSERT OR IGNORE INTO cid_sessions (hash, id, made, expires, session) VALUES (?, ?, ?, ?, ?)",
                      {hash, row[1], now, now + Lifetime, hash});
         isEarlier = true;
     }
@@ -53,10 +59,15 @@ std::string AccountTokens::Insert(const Held& held) {
     const std::string token = crypto::ToHex(crypto::SecureRandomBytes(16));
     const std::string hash = HashOf(token);
     const std::string session = held.session.empty() ? hash : held.session;
+    const bool isThrough = !held.network.empty();
+    const int64_t expires = isThrough ? std::min(held.expires, held.networkEnds) : held.expires;
     _database.Run(
-        "INSERT INTO cid_sessions VALUES (?, ?, ?, ?, ?, ?)",
-        {hash, held.account, held.made, held.expires, session, held.parent.empty() ? Value() : Value(held.parent)});
-    _secrets.Vouch(SessionVoucher + session, held.expires);
+        "INSERT INTO cid_sessions (hash, id, made, expires, session, parent, network, network_ends) VALUES (?, ?, ?, "
+        "?, "
+        "?, ?, ?, ?)",
+        {hash, held.account, held.made, expires, session, held.parent.empty() ? Value() : Value(held.parent),
+         isThrough ? Value(held.network) : Value(), isThrough ? Value(held.networkEnds) : Value()});
+    _secrets.Vouch(SessionVoucher + session, expires);
     return token;
 }
 
@@ -65,9 +76,14 @@ std::string AccountTokens::Make(int64_t account) {
     return Insert({.account = account, .made = now, .expires = now + Lifetime});
 }
 
+std::string AccountTokens::MakeThrough(int64_t account, const std::string& network, int64_t ends) {
+    const int64_t now = ServerState::Now();
+    return Insert(
+        {.account = account, .made = now, .expires = now + Lifetime, .network = network, .networkEnds = ends});
+}
+
 std::string AccountTokens::MakeFrom(const Held& from) {
-    for (const auto& row : _database.Run("SELECT DISTINCT session FROM cid_sessions WHERE parent = ?", {from.session}))
-        EndSession(row[0].AsString());
+    EndSessions(_database.Run("SELECT DISTINCT session FROM cid_sessions WHERE parent = ?", {from.session}));
     const int64_t now = ServerState::Now();
     return Insert({.account = from.account,
                    .made = now,
@@ -80,16 +96,22 @@ std::optional<AccountTokens::Held> AccountTokens::Find(const std::string& token)
     const int64_t now = ServerState::Now();
     _database.Run("DELETE FROM cid_sessions WHERE expires <= ?", {now});
     const auto rows = _database.Run(
-        "SELECT id, made, expires, session, ifnull(parent, '') FROM cid_sessions WHERE hash = ?", {HashOf(token)});
+        "SELECT id, made, expires, session, ifnull(parent, ''), ifnull(network, ''), ifnull(network_ends, 0) FROM "
+        "cid_sessions WHERE hash = ?",
+        {HashOf(token)});
     if (rows.empty()) return std::nullopt;
-    return Held{rows[0][0].AsInt64(), rows[0][1].AsInt64(), rows[0][2].AsInt64(), rows[0][3].AsString(),
-                rows[0][4].AsString()};
+    return Held{rows[0][0].AsInt64(),  rows[0][1].AsInt64(),  rows[0][2].AsInt64(), rows[0][3].AsString(),
+                rows[0][4].AsString(), rows[0][5].AsString(), rows[0][6].AsInt64()};
 }
 
 std::string AccountTokens::Renewed(const std::string& token, const Held& held) {
     const int64_t now = ServerState::Now();
     if (!held.parent.empty() || now - held.made < Lifetime / 2) return token;
-    return Insert({.account = held.account, .made = now, .expires = now + Lifetime, .session = held.session});
+    // One begun through a network's token is renewed only to that token's end.
+    Held renewal = held;
+    renewal.made = now;
+    renewal.expires = now + Lifetime;
+    return Insert(renewal);
 }
 
 void AccountTokens::End(const std::string& token) {
@@ -97,9 +119,21 @@ void AccountTokens::End(const std::string& token) {
     if (session.IsString()) EndSession(session.AsString());
 }
 
+void AccountTokens::EndAll(int64_t account) {
+    EndSessions(_database.Run("SELECT DISTINCT session FROM cid_sessions WHERE id = ?", {account}));
+}
+
+void AccountTokens::EndThrough(int64_t account, const std::string& network) {
+    EndSessions(
+        _database.Run("SELECT DISTINCT session FROM cid_sessions WHERE id = ? AND network = ?", {account, network}));
+}
+
+void AccountTokens::EndSessions(const std::vector<Database::Row>& sessions) {
+    for (const auto& row : sessions) EndSession(row[0].AsString());
+}
+
 void AccountTokens::EndSession(const std::string& session) {
-    for (const auto& row : _database.Run("SELECT DISTINCT session FROM cid_sessions WHERE parent = ?", {session}))
-        EndSession(row[0].AsString());
+    EndSessions(_database.Run("SELECT DISTINCT session FROM cid_sessions WHERE parent = ?", {session}));
     _database.Run("DELETE FROM cid_sessions WHERE session = ?", {session});
     _secrets.EndVoucher(SessionVoucher + session);
 }

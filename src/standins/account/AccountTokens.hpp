@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "standins/server/Database.hpp"
 #include "standins/server/PlayerSecrets.hpp"
@@ -15,7 +16,9 @@ namespace hv::standins {
 /// until half of its life has gone and then with a new one of the same session, so that a player who comes back now
 /// and then never meets an expired token; the old one lasts on to its own end. A token made from another (`MakeFrom`,
 /// for `v1/shared`) starts a session below that one's, which lasts no longer than the token that it was made from.
-/// Signing out ends the caller's session: every token of it, and every session below it.
+/// A session begun through a network's token (`MakeThrough`) ends no later than that token, renewals included, and ends
+/// when that network is unlinked from the account. Signing out ends the caller's session: every token of it, and every
+/// session below it; or every session of the account.
 ///
 /// Each session vouches (PlayerSecrets) for what its tokens granted, until its last token ends.
 class AccountTokens {
@@ -32,6 +35,9 @@ public:
         std::string session;
         /// The session that this one was made from, or empty.
         std::string parent;
+        /// The network identity ("facebook:<id>") whose token began the session, or empty; and that token's end.
+        std::string network;
+        int64_t networkEnds = 0;
     };
 
     /// What a token vouches for the one who showed it: its session, while it lasts.
@@ -39,6 +45,9 @@ public:
 
     /// A token of a new session.
     std::string Make(int64_t account);
+    /// A token of a new session begun through the token of a network identity ("facebook:<id>") that lasts until
+    /// `ends`: none of the session's tokens lasts longer.
+    std::string MakeThrough(int64_t account, const std::string& network, int64_t ends);
     /// A token of a new session below the one of `from`, which ends with it; the one made from that session before
     /// ends, so that asking again leaves one.
     std::string MakeFrom(const Held& from);
@@ -48,10 +57,15 @@ public:
     std::string Renewed(const std::string& token, const Held& held);
     /// Ends the token's session and every session below it.
     void End(const std::string& token);
+    /// Ends every session of the account.
+    void EndAll(int64_t account);
+    /// Ends every session of the account begun through the network identity.
+    void EndThrough(int64_t account, const std::string& network);
 
 private:
     std::string Insert(const Held& held);
     void EndSession(const std::string& session);
+    void EndSessions(const std::vector<Database::Row>& sessions);
 
     Database& _database;
     PlayerSecrets& _secrets;

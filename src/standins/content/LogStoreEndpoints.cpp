@@ -53,7 +53,7 @@ void AddLogStoreEndpoints(Router& router, ServerState& state) {
                                        {"size", static_cast<int64_t>(request.body.size())}})
                                 .ToJson()};
         },
-        BodyLimit::File);
+        LongestBody::File);
 }
 
 }  // namespace hv::standins

@@ -57,8 +57,16 @@ std::optional<Account> OtherHolder(const Accounts& accounts, const SocialRequest
     return std::nullopt;
 }
 
-void LinkSocials(Accounts& accounts, const SocialRequestBase& request, const Account& account) {
-    for (const auto& [network, id] : request.Socials) accounts.LinkSocial(network, id, account);
+/// Each link names the token that the caller's identity on its network stands on, and lasts as long; an account of the
+/// account server, or an identity of the caller's own, is linked for good.
+void LinkSocials(ServerState& state, const SocialRequestBase& request, const Account& account) {
+    for (const auto& [network, id] : request.Socials) {
+        const std::optional<std::string> word =
+            network == services::CorvellaIdServerName
+                ? std::nullopt
+                : state.secrets.WordOf(PlayerSecrets::Network(NetworkOf(network), id));
+        state.accounts.LinkSocial(network, id, account, word.value_or(std::string()));
+    }
 }
 
 /// Whether the caller may learn of `holder`, which holds one of the request's social accounts, and act for it from
@@ -117,7 +125,7 @@ Value CreateUser(ServerState& state, const CreateUserRequestDTO& sent) {
 
     // Social accounts that another holds and did not vouch for stay with their holder.
     const Account account = accounts.Create(request.PlayerId);
-    LinkSocials(accounts, WithoutTaken(accounts, request, account.DeviceId()), account);
+    LinkSocials(state, WithoutTaken(accounts, request, account.DeviceId()), account);
     return ToValue(CreateUserResponseDTO{{RequestStatus::Created}, request.PlayerId, account.DeviceId()});
 }
 
@@ -142,7 +150,7 @@ Value ConnectSocial(ServerState& state, const ConnectSocialRequest& request) {
                 ConnectSocialResponse{{RequestStatus::Refused, "The social account belongs to another player"}});
         return ToValue(ConflictWith(*holder, RequestStatus::Conflict));
     }
-    LinkSocials(accounts, request, account);
+    LinkSocials(state, request, account);
     return ToValue(ResponseDTOBase{RequestStatus::Attached});
 }
 
@@ -153,9 +161,10 @@ GetFriendsScoresResponse FriendsScores(ServerState& state, const GetFriendsScore
     Database& database = state.database;
     const Account account = state.accounts.Of(request);
     std::set<std::string, std::less<>> known;
-    for (const auto& row : database.Run("SELECT id FROM socials WHERE did = ? AND network = ?",
-                                        {account.DeviceId(), services::FacebookServerName}))
-        known.insert(row[0].AsString());
+    for (const auto& row : database.Run("SELECT id, ifnull(voucher, '') FROM socials WHERE did = ? AND network = ?",
+                                        {account.DeviceId(), services::FacebookServerName})) {
+        if (state.secrets.Stands(row[1].AsString())) known.insert(row[0].AsString());
+    }
     for (const NetworkFriend& each : NetworkFriends) known.insert(std::to_string(each.id));
     GetFriendsScoresResponse response;
     for (const std::string& id : request.Friends) {

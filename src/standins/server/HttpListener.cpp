@@ -108,7 +108,7 @@ constexpr std::string_view Cut = "HTTP/1.1 503 Service Unavailable\r\nContent-Le
 /// its workers. A connection serves one request.
 class HttpListener::Implementation {
 public:
-    Implementation(int wantedPort, int workers, Handler handler, BodyLimit mostBody)
+    Implementation(int wantedPort, int workers, Handler handler, BodyLimitOfRoute mostBody)
         : _handler(std::move(handler)),
           _mostBody(std::move(mostBody)),
           _workers(static_cast<size_t>(workers)),
@@ -414,7 +414,7 @@ private:
     }
 
     Handler _handler;
-    BodyLimit _mostBody;
+    BodyLimitOfRoute _mostBody;
     /// On the listener's thread alone, oldest first.
     std::list<Connection*> _waiting;
     std::deque<std::shared_ptr<Connection>> _stalled;
@@ -428,7 +428,7 @@ private:
     std::thread _thread;
 };
 
-HttpListener::HttpListener(int port, int workers, Handler handler, BodyLimit mostBody)
+HttpListener::HttpListener(int port, int workers, Handler handler, BodyLimitOfRoute mostBody)
     : _implementation(std::make_unique<Implementation>(port, workers, std::move(handler), std::move(mostBody))) {}
 
 HttpListener::~HttpListener() = default;

@@ -17,12 +17,12 @@ public:
     /// The longest body that a request of this method and decoded path may bring, asked once its header is in. A
     /// declared length beyond it is refused with 413 before any of the body is read; a body sent in chunks is refused
     /// as soon as it passes it.
-    using BodyLimit = std::function<size_t(std::string_view method, std::string_view path)>;
+    using BodyLimitOfRoute = std::function<size_t(std::string_view method, std::string_view path)>;
 
     /// Port 0 takes a free one. With one worker, requests are handled in the order in which they were sent. Without
     /// `mostBody`, any request may bring the largest body that the listener takes, 16 MiB.
     /// Throws std::runtime_error when the port cannot be had.
-    HttpListener(int port, int workers, Handler handler, BodyLimit mostBody = {});
+    HttpListener(int port, int workers, Handler handler, BodyLimitOfRoute mostBody = {});
     ~HttpListener();
 
     /// "http://127.0.0.1:<port>".

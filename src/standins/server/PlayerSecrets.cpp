@@ -9,9 +9,22 @@ namespace hv::standins {
 namespace {
 
 constexpr std::size_t SecretBytes = 16;
-/// The voucher of a hold whose word has ended for good: an earlier server's account, or a later holder that nothing
-/// vouches for now. It still counts as held, so nobody claims the subject as new.
-constexpr std::string_view NoVoucher = "ended";
+
+/// The kinds of a hold's voucher, in `player_secrets.kind`.
+/// Held for good, as the caller's own: the voucher is empty.
+constexpr std::string_view OwnHold = "own";
+/// While a token lasts: the voucher is its name in `secret_vouchers`.
+constexpr std::string_view TokenHold = "token";
+/// While the same secret holds another subject, the voucher.
+constexpr std::string_view SubjectHold = "subject";
+/// On a word that has ended for good: an earlier server's account, or a later holder that nothing vouches for now. It
+/// still counts as held, so nobody claims the subject as new. The voucher is the kind's name.
+constexpr std::string_view EndedHold = "ended";
+
+bool HasColumn(Database& database, std::string_view column) {
+    return database.One("SELECT COUNT(*) FROM pragma_table_info('player_secrets') WHERE name = ?", {column}).AsInt() >
+           0;
+}
 
 /// What a game makes: 32 hex digits or more. Anything shorter is taken for no secret, so that nobody claims a
 /// player with a guessable one.
@@ -26,21 +39,32 @@ thread_local std::string PlayerSecrets::_presented;
 
 PlayerSecrets::PlayerSecrets(Database& database, std::function<int64_t()> now)
     : _database(database), _now(std::move(now)) {
-    // A hold names what vouched for it: nothing for one held for good, a token of `secret_vouchers`, or a subject.
+    // A hold names what vouched for it, and `kind` says what that is (HoldKind): nothing for one held for good, a token
+    // of `secret_vouchers`, or a subject; a hold of an earlier server has neither until SettleEarlierHolds.
     database.Run(
-        "CREATE TABLE IF NOT EXISTS player_secrets (subject TEXT, hash TEXT, voucher TEXT, PRIMARY KEY (subject, "
-        "hash))");
+        "CREATE TABLE IF NOT EXISTS player_secrets (subject TEXT, hash TEXT, voucher TEXT, kind TEXT, PRIMARY KEY "
+        "(subject, hash))");
     database.Run("CREATE TABLE IF NOT EXISTS secret_vouchers (voucher TEXT PRIMARY KEY, ends INTEGER)");
     database.Run("CREATE INDEX IF NOT EXISTS secret_vouchers_by_end ON secret_vouchers (ends)");
     // A profile's own identities on the networks are looked up by its secret alone.
     database.Run("CREATE INDEX IF NOT EXISTS player_secrets_by_hash ON player_secrets (hash)");
-    if (database.One("SELECT COUNT(*) FROM pragma_table_info('player_secrets') WHERE name = 'voucher'").AsInt() == 0) {
+    if (!HasColumn(database, "voucher")) {
         // An earlier server's holds, which named no voucher: left null until SettleEarlierHolds, and meanwhile held
         // by nobody. Whoever held a subject first made or claimed it; an account was only ever lent by its tokens.
         database.Run("ALTER TABLE player_secrets ADD COLUMN voucher TEXT");
         database.Run(
             "UPDATE player_secrets SET voucher = '' WHERE substr(subject, 1, 8) != 'account:' AND rowid IN "
             "(SELECT min(rowid) FROM player_secrets GROUP BY subject)");
+    }
+    if (!HasColumn(database, "kind")) {
+        // A server that named vouchers but not their kinds: a subject is told by its name, as every subject begins
+        // with its kind and no token's name does.
+        database.Run("ALTER TABLE player_secrets ADD COLUMN kind TEXT");
+        database.Run(
+            "UPDATE player_secrets SET kind = CASE WHEN voucher = '' THEN ?1 WHEN voucher = ?2 THEN ?2 WHEN "
+            "voucher GLOB 'device:*' OR voucher GLOB 'player:*' OR voucher GLOB 'account:*' OR voucher GLOB "
+            "'network:*' THEN ?3 ELSE ?4 END WHERE voucher IS NOT NULL",
+            {std::string(OwnHold), std::string(EndedHold), std::string(SubjectHold), std::string(TokenHold)});
     }
 }
 
@@ -73,17 +97,41 @@ bool PlayerSecrets::Holds(const std::string& subject) const {
 }
 
 bool PlayerSecrets::IsHeldBy(const std::string& hash, const std::string& subject, int depth) const {
-    const Value voucher =
-        _database.One("SELECT ifnull(voucher, ?3) FROM player_secrets WHERE subject = ?1 AND hash = ?2",
-                      {subject, hash, std::string(NoVoucher)});
-    if (voucher.IsNull() || voucher.AsString() == NoVoucher) return false;
-    const std::string& name = voucher.AsString();
-    if (name.empty()) return true;
-    if (!_database.One("SELECT 1 FROM secret_vouchers WHERE voucher = ? AND ends > ?", {name, _now()}).IsNull())
-        return true;
+    const auto rows =
+        _database.Run("SELECT voucher, kind FROM player_secrets WHERE subject = ? AND hash = ?", {subject, hash});
+    if (rows.empty() || !rows[0][1].IsString()) return false;
+    const std::string& kind = rows[0][1].AsString();
+    const std::string& voucher = rows[0][0].AsString();
+    if (kind == OwnHold) return true;
+    if (kind == TokenHold) return Stands(voucher);
     // Or another subject, such as the account whose device this is, that the same secret holds now.
-    return depth > 0 && IsHeldBy(hash, name, depth - 1);
+    return kind == SubjectHold && depth > 0 && IsHeldBy(hash, voucher, depth - 1);
 }
+
+bool PlayerSecrets::Stands(const std::string& voucher) const {
+    return voucher.empty() ||
+           !_database.One("SELECT 1 FROM secret_vouchers WHERE voucher = ? AND ends > ?", {voucher, _now()}).IsNull();
+}
+
+std::optional<std::string> PlayerSecrets::WordOf(const std::string& subject) const {
+    if (_presented.empty()) return std::nullopt;
+    const std::string hash = HashOf(_presented);
+    std::string held = subject;
+    for (int depth = 0; depth < 3; ++depth) {
+        const auto rows =
+            _database.Run("SELECT voucher, kind FROM player_secrets WHERE subject = ? AND hash = ?", {held, hash});
+        if (rows.empty() || !rows[0][1].IsString()) return std::nullopt;
+        const std::string& kind = rows[0][1].AsString();
+        if (kind == OwnHold) return std::string();
+        if (kind == TokenHold)
+            return Stands(rows[0][0].AsString()) ? std::optional(rows[0][0].AsString()) : std::nullopt;
+        if (kind != SubjectHold) return std::nullopt;
+        held = rows[0][0].AsString();
+    }
+    return std::nullopt;
+}
+
+bool PlayerSecrets::Owns(const std::string& subject) const { return WordOf(subject) == std::string(); }
 
 std::string PlayerSecrets::CallerKey() const { return _presented.empty() ? std::string() : HashOf(_presented); }
 
@@ -95,25 +143,36 @@ std::string PlayerSecrets::KeyOf(const std::string& secret) {
 std::vector<std::string> PlayerSecrets::OwnWith(const std::string& prefix) const {
     std::vector<std::string> subjects;
     if (_presented.empty()) return subjects;
-    for (const auto& row : _database.Run("SELECT subject FROM player_secrets WHERE hash = ? AND voucher = '' AND "
-                                         "substr(subject, 1, ?) = ? ORDER BY subject",
-                                         {HashOf(_presented), static_cast<int64_t>(prefix.size()), prefix}))
+    for (const auto& row :
+         _database.Run("SELECT subject FROM player_secrets WHERE hash = ? AND kind = ? AND "
+                       "substr(subject, 1, ?) = ? ORDER BY subject",
+                       {HashOf(_presented), std::string(OwnHold), static_cast<int64_t>(prefix.size()), prefix}))
         subjects.push_back(row[0].AsString());
     return subjects;
 }
 
 void PlayerSecrets::Grant(const std::string& subject) {
     if (_presented.empty()) return;
-    _database.Run("INSERT INTO player_secrets VALUES (?, ?, '') ON CONFLICT (subject, hash) DO UPDATE SET voucher = ''",
-                  {subject, HashOf(_presented)});
+    _database.Run(
+        "INSERT INTO player_secrets VALUES (?1, ?2, '', ?3) ON CONFLICT (subject, hash) DO UPDATE SET voucher = '', "
+        "kind = ?3",
+        {subject, HashOf(_presented), std::string(OwnHold)});
 }
 
-void PlayerSecrets::GrantWhile(const std::string& subject, const std::string& voucher) {
+void PlayerSecrets::GrantWhile(const std::string& subject, const std::string& token) {
+    Lend(subject, token, TokenHold);
+}
+
+void PlayerSecrets::GrantBeside(const std::string& subject, const std::string& vouching) {
+    Lend(subject, vouching, SubjectHold);
+}
+
+void PlayerSecrets::Lend(const std::string& subject, const std::string& voucher, std::string_view kind) {
     if (_presented.empty() || voucher.empty()) return;
     _database.Run(
-        "INSERT INTO player_secrets VALUES (?, ?, ?) ON CONFLICT (subject, hash) DO UPDATE SET voucher = "
-        "excluded.voucher WHERE ifnull(voucher, '-') != ''",
-        {subject, HashOf(_presented), voucher});
+        "INSERT INTO player_secrets VALUES (?1, ?2, ?3, ?4) ON CONFLICT (subject, hash) DO UPDATE SET voucher = "
+        "excluded.voucher, kind = excluded.kind WHERE ifnull(kind, '-') != ?5",
+        {subject, HashOf(_presented), voucher, std::string(kind), std::string(OwnHold)});
 }
 
 void PlayerSecrets::Vouch(const std::string& voucher, int64_t ends) {
@@ -134,22 +193,23 @@ void PlayerSecrets::Reclaim(const std::string& subject, const std::string& vouch
         "DELETE FROM player_secrets WHERE subject = ?1 AND hash NOT IN "
         "(SELECT hash FROM player_secrets WHERE subject = ?2)",
         {subject, vouching});
-    GrantWhile(subject, vouching);
+    GrantBeside(subject, vouching);
 }
 
 void PlayerSecrets::SettleEarlierHolds(const std::function<std::string(const std::string& subject)>& voucherOf) {
     for (const auto& row : _database.Run("SELECT DISTINCT subject FROM player_secrets WHERE voucher IS NULL")) {
         const std::string subject = row[0].AsString();
         const std::string voucher = voucherOf(subject);
-        _database.Run("UPDATE player_secrets SET voucher = ? WHERE subject = ? AND voucher IS NULL",
-                      {voucher.empty() ? std::string(NoVoucher) : voucher, subject});
+        _database.Run("UPDATE player_secrets SET voucher = ?, kind = ? WHERE subject = ? AND voucher IS NULL",
+                      {voucher.empty() ? std::string(EndedHold) : voucher,
+                       std::string(voucher.empty() ? EndedHold : SubjectHold), subject});
     }
 }
 
 void PlayerSecrets::Seal(const std::string& subject) {
     if (IsHeldByAnyone(subject)) return;
-    _database.Run("INSERT INTO player_secrets VALUES (?, ?, '')",
-                  {subject, HashOf(crypto::ToHex(crypto::SecureRandomBytes(SecretBytes)))});
+    _database.Run("INSERT INTO player_secrets VALUES (?, ?, '', ?)",
+                  {subject, HashOf(crypto::ToHex(crypto::SecureRandomBytes(SecretBytes))), std::string(OwnHold)});
 }
 
 bool PlayerSecrets::IsHeldByAnyone(const std::string& subject) const {

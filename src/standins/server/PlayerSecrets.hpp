@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "standins/server/Database.hpp"
@@ -30,9 +32,10 @@ namespace hv::standins {
 /// profile or a database made before secrets, is bound to the secret of the first request that names it; a request
 /// that brings no secret claims nothing and acts for nobody.
 ///
-/// What a token grants lasts as long as the token: a hold names what vouched for it (`GrantWhile`), a token of the
-/// account server or a network's, or a subject that the caller holds on such a word, and it ends with it. Only what a
-/// profile made or claimed itself is held for good (`Grant`).
+/// What a token grants lasts as long as the token: a hold names what vouched for it, a token of the account server or a
+/// network's (`GrantWhile`), or a subject that the caller holds on such a word (`GrantBeside`), and it ends with it.
+/// Only what a profile made or claimed itself is held for good (`Grant`). Each hold keeps the kind of its voucher
+/// beside it.
 ///
 /// StandInServers calls `Begin` before each request, on the thread that carries it out.
 class PlayerSecrets {
@@ -61,15 +64,24 @@ public:
     bool Admit(const std::string& subject, const std::string& sibling = {});
     /// Whether the caller holds the subject now, without claiming it: for good, or on a word that still stands.
     bool Holds(const std::string& subject) const;
+    /// Whether the caller holds the subject for good, as its own, and not on another's word.
+    bool Owns(const std::string& subject) const;
+    /// The token whose word the caller's hold of the subject stands on now, through the subjects that it stands on;
+    /// empty for one held for good, and none when the caller does not hold the subject now.
+    std::optional<std::string> WordOf(const std::string& subject) const;
+    /// Whether a token recorded with `Vouch` still stands; the empty word of a hold for good always does.
+    bool Stands(const std::string& voucher) const;
     /// The subjects that begin with `prefix` and that the caller holds for good, in order: what it made or claimed
     /// itself, not what a token lent it.
     std::vector<std::string> OwnWith(const std::string& prefix) const;
     /// The caller holds the subject for good, as its own. A caller without a secret is granted nothing.
     void Grant(const std::string& subject);
-    /// The caller holds the subject for as long as `voucher` stands, and no longer: a token that `Vouch` recorded,
-    /// or another subject that the caller holds (an account, for the account's device). A hold for good stays one.
-    /// Granted again, the subject follows the new voucher.
-    void GrantWhile(const std::string& subject, const std::string& voucher);
+    /// The caller holds the subject for as long as `token`, which `Vouch` recorded, stands, and no longer. A hold for
+    /// good stays one. Granted again, the subject follows the new voucher.
+    void GrantWhile(const std::string& subject, const std::string& token);
+    /// The caller holds the subject for as long as it holds `vouching`, another subject (an account, for the account's
+    /// device), as GrantWhile.
+    void GrantBeside(const std::string& subject, const std::string& vouching);
     /// A token that vouches for whoever showed it until `ends` (the servers' time), or until `EndVoucher`; recorded
     /// again, it stands until the later of the two ends.
     void Vouch(const std::string& voucher, int64_t ends);
@@ -97,6 +109,7 @@ public:
 private:
     /// Whether the secret of `hash` holds the subject now; `depth` bounds a chain of subjects vouching for subjects.
     bool IsHeldBy(const std::string& hash, const std::string& subject, int depth) const;
+    void Lend(const std::string& subject, const std::string& voucher, std::string_view kind);
 
     Database& _database;
     std::function<int64_t()> _now;

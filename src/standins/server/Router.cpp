@@ -45,7 +45,7 @@ Router::Action Router::Prepare(const ServerRequest& request) const {
 
 size_t Router::MostBody(std::string_view method, std::string_view path) const {
     const Route* route = Find(method, path);
-    return route ? route->mostBody : BodyLimit::Record;
+    return route ? route->mostBody : LongestBody::Record;
 }
 
 ServerAnswer Router::Failure(int httpStatus, std::string message) {

@@ -26,7 +26,7 @@ public:
 /// The longest body that a route reads, declared with the route. A body whose length passes it is refused before it is
 /// read, and one sent in chunks as soon as it passes it, so that what a request can make the servers hold stays within
 /// what the game sends.
-struct BodyLimit {
+struct LongestBody {
     /// Any record of the game but a report of its levels: a few kilobytes at most.
     static constexpr size_t Record = 64 << 10;
     /// A report of the progress, or of levels won: 10,000 levels at most, some 1.1 MiB when every number is at its
@@ -47,7 +47,7 @@ public:
     using Action = std::function<Finish()>;
 
     /// A path that ends in "/" also takes everything below it that has no longer route. GET answers HEAD too.
-    void Add(HttpMethod method, std::string path, Handler handler, size_t mostBody = BodyLimit::Record);
+    void Add(HttpMethod method, std::string path, Handler handler, size_t mostBody = LongestBody::Record);
 
     /// A record in, a record out:
     ///
@@ -57,7 +57,7 @@ public:
     ///
     /// The record is read before the transaction, and the answer written after it.
     template <class Request, class Function>
-    void Post(const persistence::Endpoint& endpoint, Function handler, size_t mostBody = BodyLimit::Record) {
+    void Post(const persistence::Endpoint& endpoint, Function handler, size_t mostBody = LongestBody::Record) {
         AddPrepared(
             HttpMethod::POST, endpoint.FullPath(),
             [handler](const ServerRequest& received) -> Action {
@@ -77,7 +77,7 @@ public:
     /// Reads the request, before its transaction, and gives what it does inside it.
     using Preparer = std::function<Action(const ServerRequest&)>;
     /// A route that reads its request and writes its answer outside the transaction, as Post does.
-    void AddPrepared(HttpMethod method, std::string path, Preparer prepare, size_t mostBody = BodyLimit::Record);
+    void AddPrepared(HttpMethod method, std::string path, Preparer prepare, size_t mostBody = LongestBody::Record);
 
     /// Reads the request, outside any transaction, and gives what it does; 404 when no route takes it.
     Action Prepare(const ServerRequest& request) const;

@@ -124,7 +124,7 @@ void AddSheetEndpoints(Router& router, ServerState& state) {
             if (!book->HasSheet(sheet)) return ErrorAnswer(404, "Requested entity was not found.");
             return BatchUpdate(*book, sheet, request.body);
         },
-        BodyLimit::File);
+        LongestBody::File);
 }
 
 }  // namespace hv::standins

@@ -13,10 +13,6 @@
 #include "backoffice/account/ServerRequests.hpp"
 #include "contracts/backoffice/BackOffice.hpp"
 #include "contracts/backoffice/CorvellaId.hpp"
-#include "platform/core/Settings.hpp"
-#include "platform/net/Http.hpp"
-#include "platform/net/ServerSecret.hpp"
-#include "platform/records/Value.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/account/AccountMail.hpp"
 #include "standins/device/StandIns.hpp"
@@ -83,11 +79,6 @@ protected:
         return mails.empty() ? -1 : mails.back().code;
     }
 
-    size_t MailCount() {
-        std::vector<std::string> seen;
-        return standins::TakeNewMail(Folders::Persistent() / "Server" / "outbox", seen).size();
-    }
-
     /// An e-mail sign-in as the overlay's screens make it.
     void SignIn(backoffice::CorvellaIdService& service, const std::string& email) {
         const auto auth = Answer(service.Server().Auth(email, std::nullopt, service.CurrentAccount()->Token()));
@@ -95,19 +86,6 @@ protected:
         const auto user = Answer(service.Server().SubmitCode(auth.data->requestId, MailedCode()));
         ASSERT_FALSE(user.isError);
         service.SwitchAccount(*user.data);
-    }
-
-    /// A request to the servers as another profile makes it, with `secret` (empty: none), or with this profile's own
-    /// when there is none.
-    Value Post(const std::string& path, const Value& body, const std::optional<std::string>& secret = std::nullopt) {
-        HttpRequest request{.url = Settings::Get("server") + path, .method = HttpMethod::POST, .body = body.ToJson()};
-        request.headers["Content-Type"] = "application/json";
-        if (secret) request.headers[ServerSecret::Header] = *secret;
-        std::optional<HttpResponse> answer;
-        Http::Send(std::move(request), [&answer](const HttpResponse& response) { answer = response; });
-        Settle();
-        if (!answer || answer->state != HttpState::Finished) throw std::runtime_error(path + " was not answered");
-        return Value::ParseJson(answer->body);
     }
 
     TestRun run;

@@ -2,6 +2,7 @@
 
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "platform/storage/Crypto.hpp"
+#include "standins/account/AccountMail.hpp"
 #include "tests/standins/EarlierServer.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -56,6 +57,61 @@ TEST(PlayerSecrets, TheHoldsOfAnEarlierServerLastOnlyForWhatTheProfileMadeItself
 
     EXPECT_EQ(identity(owner), "123456789012345") << "the identity that the owner's profile was given";
     EXPECT_NE(identity(stranger), "123456789012345");
+}
+
+// A folder of a server that named each hold's voucher but not its kind, a token's name and a subject alike: opened now,
+// each hold keeps what it stood on. The profile that made its player keeps it, the second profile holds the account's
+// device while its account token lasts, and a stranger the owner's network identity while the network's token does.
+TEST(PlayerSecrets, TheHoldsOfAServerThatNamedNoKindOfVoucherStandOnWhatTheyNamed) {
+    const TestRun run;
+    const ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.Path() / "server";
+    const std::string owner(32, 'a'), second(32, 'c'), stranger(32, 'e');
+    auto servers = std::make_unique<standins::StandInServers>(standins::StandInServers::Options{.folder = folder});
+    const auto ask = [&](const std::string& secret, const std::string& path, const Value& body) {
+        return Value::ParseJson(
+            servers
+                ->Answer({.method = "POST",
+                          .path = path,
+                          .headers = {{"Content-Type", "application/json"}, {ServerSecret::Header, secret}},
+                          .body = body.ToJson()})
+                .body);
+    };
+    const auto link = [&](const std::string& secret, const std::string& player, const Value& did, const Value& soc) {
+        return ask(secret, CONNECT_SOCIAL.FullPath(), Value::Of({{"id", player}, {"did", did}, {"soc", soc}}))["s"]
+            .AsInt();
+    };
+    const Value device = ask(owner, USER_CREATE_V2.FullPath(), Value::Of({{"id", "owner"}}))["did"];
+    const Value auth = ask(owner, "/corvella/v1/auth", Value::Of({{"email", "owner@example.com"}}));
+    std::vector<std::string> seen;
+    const int code = standins::TakeNewMail(folder / "outbox", seen).back().code;
+    const std::string token =
+        ask(owner, "/corvella/v1/code", Value::Of({{"req", auth["req"]}, {"code", code}}))["tk"].AsString();
+    const std::string account =
+        std::to_string(ask(owner, "/corvella/v1/me", Value::Of({{"tk", token}}))["id"].AsInt64());
+    ASSERT_EQ(link(owner, "owner", device, Value::Of({{"cid", account}})), 5);
+    const Value seconds = ask(second, USER_CREATE_V2.FullPath(), Value::Of({{"id", "second"}}))["did"];
+    ask(second, "/corvella/v1/me", Value::Of({{"tk", token}}));
+    ASSERT_EQ(link(second, "second", seconds, Value::Of({{"cid", account}})), 3) << "the account's device is lent";
+    const Value network = ask(owner, "/standin/network/sign-in", Value::Of({{"network", "facebook"}, {"name", "Ann"}}));
+    ask(stranger, "/corvella/v1/facebook", Value::Of({{"fb", network["token"]}}));
+
+    servers.reset();
+    {
+        standins::Database older(folder / "server.db");
+        older.Run("ALTER TABLE player_secrets DROP COLUMN kind");
+    }
+    servers = std::make_unique<standins::StandInServers>(standins::StandInServers::Options{.folder = folder});
+    const auto progress = [&](const std::string& secret, const std::string& player) {
+        return ask(secret, GET_ALL_PROGRESS.FullPath(), Value::Of({{"id", player}, {"did", device}}))["s"].AsInt();
+    };
+    EXPECT_EQ(progress(owner, "owner"), 0) << "its own";
+    EXPECT_EQ(progress(second, "second"), 0) << "on the account's word, on the token's";
+    const Value strangers = ask(stranger, USER_CREATE_V2.FullPath(), Value::Of({{"id", "stranger"}}))["did"];
+    EXPECT_EQ(link(stranger, "stranger", strangers, Value::Of({{"fb", network["id"]}})), 5) << "on the network's token";
+    ask(owner, "/corvella/v1/logout", Value::Of({{"tk", token}}));
+    EXPECT_EQ(progress(second, "second"), 1) << "the sign-out ends it";
+    EXPECT_EQ(progress(owner, "owner"), 0);
 }
 
 }  // namespace

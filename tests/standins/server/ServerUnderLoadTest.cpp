@@ -11,7 +11,7 @@ namespace hv::test {
 namespace {
 
 using namespace persistence::ServerConstants;
-using standins::BodyLimit;
+using standins::LongestBody;
 
 /// Connections of this program that it closes when it goes.
 class Connections {
@@ -169,12 +169,12 @@ TEST(ServerUnderLoad, RefusesABodyLongerThanItsRouteTakesBeforeReadingIt) {
         bool isRefused;
     };
     const Case cases[] = {
-        {TOP_SCORES_SET_NICKNAME.FullPath(), BodyLimit::Record, false},
-        {TOP_SCORES_SET_NICKNAME.FullPath(), BodyLimit::Record + 1, true},
-        {COMPLETE_LEVEL.FullPath(), BodyLimit::Levels, false},
-        {COMPLETE_LEVEL.FullPath(), BodyLimit::Levels + 1, true},
-        {SEND_ALL_PROGRESS.FullPath(), BodyLimit::Levels + 1, true},
-        {"/no/such/route", BodyLimit::Record + 1, true},
+        {TOP_SCORES_SET_NICKNAME.FullPath(), LongestBody::Record, false},
+        {TOP_SCORES_SET_NICKNAME.FullPath(), LongestBody::Record + 1, true},
+        {COMPLETE_LEVEL.FullPath(), LongestBody::Levels, false},
+        {COMPLETE_LEVEL.FullPath(), LongestBody::Levels + 1, true},
+        {SEND_ALL_PROGRESS.FullPath(), LongestBody::Levels + 1, true},
+        {"/no/such/route", LongestBody::Record + 1, true},
     };
     for (const Case& each : cases) {
         Connections connections;
@@ -224,7 +224,7 @@ TEST(ServerUnderLoad, GivesBackTheMemoryOfLargeReportsOnceTheyAreAnswered) {
     const size_t idleMemory = server.ResidentBytes();
     // The largest reports, each answered by whichever worker is free: one that kept what it read would hold it for
     // good.
-    for (int count = 0; count < 24; ++count) player.Upload(BodyLimit::Levels);
+    for (int count = 0; count < 24; ++count) player.Upload(LongestBody::Levels);
     for (const auto& [kind, tally] : player.Counted()) EXPECT_EQ(tally.failures, 0) << kind;
     EXPECT_LT(server.ResidentBytes(), idleMemory + (128 << 20));
 }
@@ -243,7 +243,7 @@ TEST(ServerUnderLoad, HoldsNoMoreMemoryAfterLargeBodiesWhateverCameBefore) {
     const std::string nickname = R"({"id": "uploader-0", "n": ")" + std::string(10 << 20, 'x') + R"("})";
     EXPECT_EQ(server.Post(TOP_SCORES_SET_NICKNAME.FullPath(), {}, nickname), 413);
     EXPECT_EQ(server.Post("/2/files/upload", {R"(Dropbox-API-Arg: {"path": "/log.txt", "mode": "add"})"},
-                          std::string(BodyLimit::File, 'x')),
+                          std::string(LongestBody::File, 'x')),
               401);
 
     // 128 of the largest reports, 16 at a time.
@@ -251,7 +251,7 @@ TEST(ServerUnderLoad, HoldsNoMoreMemoryAfterLargeBodiesWhateverCameBefore) {
     sending.reserve(uploaders.size());
     for (auto& uploader : uploaders) {
         sending.emplace_back([&uploader] {
-            for (int count = 0; count < 8; ++count) uploader->Upload(BodyLimit::Levels);
+            for (int count = 0; count < 8; ++count) uploader->Upload(LongestBody::Levels);
         });
     }
     for (std::thread& each : sending) each.join();
