@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <regex>
 
+#include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
+#include "contracts/map/MapConsts.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Resources.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/scenarios/SharedServer.hpp"
 
@@ -19,6 +24,13 @@ bool AnySent(const std::vector<std::string>& events, std::initializer_list<std::
     return std::ranges::any_of(events, [&](const std::string& event) {
         return std::ranges::all_of(parts, [&](std::string_view part) { return event.find(part) != std::string::npos; });
     });
+}
+
+/// The sign-in of another device of the same address, later: until the wait for a new code is over the server sends
+/// none.
+void SignInLater(Driver& driver, const std::string& address) {
+    driver.Do("skip 120");
+    SignInByEmail(driver, address);
 }
 
 TEST(AccountSignIn, AnAddressSignedInOnASecondProfileOfTheSameServerBringsTheProgress) {
@@ -37,9 +49,7 @@ TEST(AccountSignIn, AnAddressSignedInOnASecondProfileOfTheSameServerBringsThePro
     {
         Driver driver(server.Player("second"));
         const StartedGame game(driver, {.reach = 2});
-        // The second device signs in later; until the wait for a new code is over the server sends none.
-        driver.Do("skip 120");
-        SignInByEmail(driver, "traveller@example.com");
+        SignInLater(driver, "traveller@example.com");
         EXPECT_EQ(HighestLevel(driver), 9);
     }
 }
@@ -57,8 +67,7 @@ TEST(AccountSignIn, TheAccountKeepsTheLevelsOfEveryProfileWhicheverStartsLastAnd
     {
         Driver driver(server.Player("second"));
         const StartedGame game(driver, {.reach = 2});
-        driver.Do("skip 120");
-        SignInByEmail(driver, "traveller@example.com");
+        SignInLater(driver, "traveller@example.com");
         ASSERT_EQ(HighestLevel(driver), 9);
         Step(driver, "reach 14");
         SettleOnTheMap(driver);
@@ -74,11 +83,99 @@ TEST(AccountSignIn, TheAccountKeepsTheLevelsOfEveryProfileWhicheverStartsLastAnd
     }
     Driver driver(server.Player("third"));
     const StartedGame game(driver, {.reach = 2});
-    driver.Do("skip 120");
-    SignInByEmail(driver, "traveller@example.com");
+    SignInLater(driver, "traveller@example.com");
     EXPECT_EQ(HighestLevel(driver), 14) << "the levels of the second profile";
     EXPECT_EQ(game.Require<map::IMapProgressManager>().TotalStars(), stars) << "and their stars";
 }
+
+/// The score of each level passed, by its index.
+std::vector<int> Scores(const DrivenGame& game) {
+    std::vector<int> scores;
+    for (const map::MapEpisodeProgress& episode : game.Require<map::IMapProgressManager>().Episodes()) {
+        for (const map::MapPointProgress& point : episode.Points) {
+            if (point.State != map::MapPointStates::Passed) continue;
+            scores.resize(std::max<size_t>(scores.size(), point.LevelIndex + 1), -1);
+            scores[point.LevelIndex] = point.Score;
+        }
+    }
+    return scores;
+}
+
+/// Lays another text over a built-in file for as long as it lives.
+class LaidOver {
+public:
+    LaidOver(ResourceKind kind, std::string name, std::string text)
+        : _kind(kind), _name(std::move(name)), _builtIn(Resources::Read(kind, _name).value()) {
+        Resources::Put(_kind, _name, std::move(text));
+    }
+    ~LaidOver() { Resources::Put(_kind, _name, _builtIn); }
+    LaidOver(const LaidOver&) = delete;
+    LaidOver& operator=(const LaidOver&) = delete;
+
+private:
+    ResourceKind _kind;
+    std::string _name;
+    std::string _builtIn;
+};
+
+/// How a signed-in profile loses the description of its first city, whose twenty levels it has won.
+enum class Loss {
+    /// Its downloaded copy is cut short, as a download that broke off leaves it, before the game starts.
+    CutDownload,
+    /// No copy of it can be read any more once the game is under way, as a reload of the content finds it.
+    GoneAfterTheStart,
+};
+
+class DescriptionLost : public testing::TestWithParam<Loss> {};
+
+TEST_P(DescriptionLost, ThePlayerPlaysOnAndTheAccountKeepsTheCitysLevelsForTheNextProfile) {
+    const SharedServer server;
+    const std::string name = std::string(map::MapConsts::EpisodesMetaRelativePath) + "Episode_1";
+    std::vector<int> scores;
+    {
+        Driver driver(server.Player("first"));
+        const StartedGame game(driver, {.reach = 21});
+        SignInByEmail(driver, "traveller@example.com");
+        ASSERT_EQ(HighestLevel(driver), 21) << "Amsterdam's twenty levels won, Paris open";
+        scores = Scores(game);
+        ASSERT_EQ(scores.size(), 20u);
+    }
+    const std::string description = Resources::Read(ResourceKind::Episode, name).value();
+    if (GetParam() == Loss::CutDownload) {
+        const auto downloads = server.Player("first").profile.value() / "CDN" / AppInfo::Version();
+        files::Write(downloads / (name + ".json"), description.substr(0, 200));
+    }
+    {
+        Driver driver(server.Player("first"));
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+        std::optional<LaidOver> unreadable;
+        if (GetParam() == Loss::GoneAfterTheStart) {
+            unreadable.emplace(ResourceKind::Episode, name, description.substr(0, 200));
+            game.Require<map::IMapMetaManager>().EarlyInit();
+            ASSERT_FALSE(game.Require<map::IMapMetaManager>().GetEpisodeById("Amsterdam"));
+            // The map is entered again, as after a level lost, and its pass uploads with nothing new won.
+            Step(driver, "reach 21");
+        }
+        EXPECT_EQ(HighestLevel(driver), 21);
+        Step(driver, "road 1");
+        SettleOnTheMap(driver);
+        EXPECT_EQ(HighestLevel(driver), 22) << "the player plays on";
+        Step(driver, "wait 5");
+    }
+    Driver driver(server.Player("second"));
+    const StartedGame game(driver, {.reach = 2});
+    SignInLater(driver, "traveller@example.com");
+    EXPECT_EQ(HighestLevel(driver), 22) << "the account kept Amsterdam's levels, and has the one won since";
+    std::vector<int> brought = Scores(game);
+    ASSERT_EQ(brought.size(), 21u);
+    brought.pop_back();
+    EXPECT_EQ(brought, scores) << "the levels themselves, not stand-ins for lost ones";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DescriptionLost, testing::Values(Loss::CutDownload, Loss::GoneAfterTheStart),
+                         [](const testing::TestParamInfo<Loss>& info) {
+                             return std::string(info.param == Loss::CutDownload ? "CutDownload" : "GoneAfterTheStart");
+                         });
 
 }  // namespace
 }  // namespace hv::drive
