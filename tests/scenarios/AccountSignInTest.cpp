@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <regex>
+#include <tuple>
 
+#include "contracts/economy/IInventoryManager.hpp"
+#include "contracts/events/ITreasureChestManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/map/MapConsts.hpp"
@@ -86,6 +89,54 @@ TEST(AccountSignIn, TheAccountKeepsTheLevelsOfEveryProfileWhicheverStartsLastAnd
     SignInLater(driver, "traveller@example.com");
     EXPECT_EQ(HighestLevel(driver), 14) << "the levels of the second profile";
     EXPECT_EQ(game.Require<map::IMapProgressManager>().TotalStars(), stars) << "and their stars";
+}
+
+/// The treasure chests granted since the last look, as analytics was told of them.
+int ChestsReported(Driver& driver) {
+    const std::vector<std::string> events = EventsSent(driver);
+    return static_cast<int>(std::ranges::count_if(events, [](const std::string& event) {
+        return event.starts_with("RewardCollect|") && event.find("TreasureChest") != std::string::npos;
+    }));
+}
+
+/// A profile in the week's treasure chest signs in to an account that is further on. The account's level comes first,
+/// and its inventory and chests after it: no chest is granted into the inventory that the account's replaces, and each
+/// of the account's chests is granted once as the player goes on, its coins staying in the inventory.
+TEST(AccountSignIn, AnAccountThatIsAheadGrantsEachOfTheWeeksChestsOnceIntoItsOwnInventory) {
+    const SharedServer server;
+    int accountCoins = 0;
+    {
+        Driver driver(server.Player("first"));
+        const StartedGame game(driver, {.reach = 193});
+        const auto& chests = game.Require<events::ITreasureChestManager>();
+        ASSERT_TRUE(chests.IsActive()) << "the week's chests from level 193 on";
+        ASSERT_EQ(chests.ReceivedChests(), 0);
+        SignInByEmail(driver, "traveller@example.com");
+        ASSERT_EQ(HighestLevel(driver), 193);
+        accountCoins = game.Require<economy::IInventoryManager>().Coins();
+        Step(driver, "wait 5");
+    }
+    Driver driver(server.Player("second"));
+    const StartedGame game(driver, {.reach = 170});
+    const auto& chests = game.Require<events::ITreasureChestManager>();
+    const auto& inventory = game.Require<economy::IInventoryManager>();
+    ASSERT_TRUE(chests.IsActive()) << "in the week's treasure chest from level 170 on";
+    ASSERT_EQ(chests.ReceivedChests(), 0);
+    ChestsReported(driver);
+    SignInLater(driver, "traveller@example.com");
+    ASSERT_EQ(HighestLevel(driver), 193);
+    EXPECT_EQ(chests.ReceivedChests(), 0) << "the account's chests, whose first stands on level 193";
+    EXPECT_EQ(inventory.Coins(), accountCoins);
+    EXPECT_EQ(ChestsReported(driver), 0) << "no chest of the jump went into the inventory that the account's replaced";
+
+    for (const auto& [level, received, chestCoins] :
+         {std::tuple(194, 1, 25), std::tuple(199, 2, 50), std::tuple(204, 3, 100)}) {
+        const int coins = inventory.Coins();
+        Step(driver, "reach " + std::to_string(level));
+        EXPECT_EQ(chests.ReceivedChests(), received);
+        EXPECT_EQ(inventory.Coins(), coins + chestCoins) << "the chest's coins, in the inventory";
+    }
+    EXPECT_EQ(ChestsReported(driver), 3) << "each chest once";
 }
 
 /// The score of each level passed, by its index.
