@@ -57,7 +57,7 @@ TEST_F(ServerProgress, PostcardsThatTheContentLacksAreDroppedAfterOneReloadAndTh
 
 TEST_F(ServerProgress, LevelsPastTheContentAreDroppedAfterOneReloadAndTheOthersTaken) {
     auto& map = game.Require<map::IMapProgressManager>();
-    std::vector<CompletedLevelDTO> levels = map.GenerateServerProgress();
+    std::vector<CompletedLevelDTO> levels = map.GenerateServerProgress().value();
     ASSERT_EQ(levels.size(), 11u) << "levels 1 to 11 passed";
     levels.push_back(levels.back());
     levels.back().LevelNumber = game.Require<map::IMapMetaManager>().MaxLevelIndexInGame() + 3;

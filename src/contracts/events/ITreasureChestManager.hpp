@@ -28,6 +28,11 @@ public:
     virtual OrderedMap<rewards::ChestType, std::vector<persistence::RewardItem>> GetChestsRewards() const = 0;
     /// Chests are 1 (wood), 2 (silver) and 3 (gold).
     virtual bool IsChestOpen(int chestId) const = 0;
+    /// Called by a pull of an account's progress before it raises the player's level: the chests that the next rise
+    /// of the level makes due wait for the account's record (the next ApplyServerSaveDTO as a restore, which the pull
+    /// makes after the account's inventory), and are then granted once, by that record, into that inventory. Any
+    /// dispatch after it grants them too, should the pull stop between the two.
+    virtual void HoldChestsForRestore() = 0;
 
     /// 1 to 3 name the wood, silver and gold chest; none of them is Unknown.
     static rewards::ChestType ConvertChestIdToChestType(int chestId) {

@@ -64,8 +64,10 @@ public:
     /// of an episode that they lack go to the episode that holds their number. False, and nothing changed, when even
     /// those cannot be placed.
     virtual bool ConvertAndApplyKnownServerProgress(const std::vector<persistence::CompletedLevelDTO>& completed) = 0;
-    /// One entry for every passed level.
-    virtual std::vector<persistence::CompletedLevelDTO> GenerateServerProgress() const = 0;
+    /// One entry for every passed level; nothing while a passed level lies in an episode whose description is not
+    /// loaded, since it cannot be numbered for the server then, and a whole progress without it would take it from
+    /// the account.
+    virtual std::optional<std::vector<persistence::CompletedLevelDTO>> GenerateServerProgress() const = 0;
     virtual void RaiseOnChanged() = 0;
     /// The state in lines, for the testers' panel.
     virtual std::string ToString() const = 0;

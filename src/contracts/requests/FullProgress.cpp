@@ -55,14 +55,16 @@ std::optional<std::vector<PromoPackDTO>> PromoPacks(IInjector& injector) {
 
 }  // namespace
 
-SendAllProgressRequestDTO GatherFullProgress(const RequestDTOBase& ids, IInjector& injector) {
+std::optional<SendAllProgressRequestDTO> GatherFullProgress(const RequestDTOBase& ids, IInjector& injector) {
     const auto& helper = injector.Require<RequestParameterHelper>();
     SendAllProgressRequestDTO progress{{{ids, helper.GetInventory()}}};
     progress.ApplicationVersion = AppInfo::Version();
     progress.ServerGeneralGroup = GeneralGroup(injector);
     WritePurchasesToDictionary(injector);
     progress.ServerTimeGroup = helper.GetTimeGroup();
-    progress.CompletedLevels = injector.Require<map::IMapProgressManager>().GenerateServerProgress();
+    std::optional<std::vector<CompletedLevelDTO>> levels =
+        injector.Require<map::IMapProgressManager>().GenerateServerProgress();
+    progress.CompletedLevels = levels.value_or(std::vector<CompletedLevelDTO>());
     Ask<events::ICrownRushManager>(injector, progress.CrownRushData);
     Ask<events::ITreasureChestManager>(injector, progress.TreasureChestData);
     Ask<events::IHillClimbManager>(injector, progress.HcProgress.emplace().emplace_back());
@@ -78,6 +80,7 @@ SendAllProgressRequestDTO GatherFullProgress(const RequestDTOBase& ids, IInjecto
     helper.GetWelcomeBack();
     // The daily bonus keeps its streak in the server dictionary, which is uploaded after this record.
     ServerSavableHelper::GetSaveDTO(injector.Get<rewards::IDailyBonusManager>());
+    if (!levels) return std::nullopt;
     return progress;
 }
 

@@ -4,15 +4,28 @@
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/persistence/IConflictManager.hpp"
 #include "contracts/requests/FullProgress.hpp"
+#include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 
 namespace hv::persistence {
 
-auto ProgressSendAllRequestTask::Content() -> RequestContent {
+void ProgressSendAllRequestTask::Execute() {
     _isGathering = true;
-    SendAllProgressRequestDTO progress = GatherFullProgress(Ids(), _injector);
+    _progress = GatherFullProgress(Ids(), _injector);
     _isGathering = false;
-    return {.URI = ServerConstants::SEND_ALL_PROGRESS, .requestDTO = std::move(progress), .isProgressRequest = true};
+    if (_progress) return AbstractServerRequestTask::Execute();
+    _isHeldBack = true;
+    DebugLogger::LogWarning(
+        "The whole progress is not sent, since it would leave out levels passed here; the next "
+        "upload tries again",
+        LogTags::Requests);
+    SetCompleted();
+}
+
+auto ProgressSendAllRequestTask::Content() -> RequestContent {
+    return {.URI = ServerConstants::SEND_ALL_PROGRESS,
+            .requestDTO = std::move(_progress).value(),
+            .isProgressRequest = true};
 }
 
 void ProgressSendAllRequestTask::OnSuccessCallback(const SendAllProgressResponseDTO& response) {

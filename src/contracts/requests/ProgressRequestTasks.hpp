@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "contracts/persistence/wire/ProgressRecords.hpp"
@@ -9,6 +10,9 @@
 namespace hv::persistence {
 
 /// Replaces the server's progress by the local one. Follow it with a ReportServerDictionaryRequestTask.
+///
+/// While a level passed here cannot be numbered for the server (its episode's description is not loaded), the task
+/// sends nothing, marks nothing as synchronised, says so in the log and completes: the next upload tries again.
 class ProgressSendAllRequestTask final
     : public AbstractServerRequestTask<SendAllProgressRequestDTO, SendAllProgressResponseDTO> {
 public:
@@ -16,12 +20,17 @@ public:
 
     /// True while it asks the managers for their parts, which makes some of them write to the server dictionary.
     bool IsGathering() const { return _isGathering; }
+    /// Whether it completed without sending, because the progress would have left out a level passed here.
+    bool IsHeldBack() const { return _isHeldBack; }
 
 private:
+    void Execute() override;
     RequestContent Content() override;
     void OnSuccessCallback(const SendAllProgressResponseDTO& response) override;
 
     bool _isGathering = false;
+    bool _isHeldBack = false;
+    std::optional<SendAllProgressRequestDTO> _progress;
 };
 
 /// Downloads an account's progress into the conflict manager.

@@ -1,6 +1,7 @@
 #include "events/treasurechest/KestruneTreasureChestManager.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
@@ -115,6 +116,11 @@ void KestruneTreasureChestManager::DispatchChests(bool isWin, int reachedLevel) 
 
 void KestruneTreasureChestManager::OnPlayerLevelUpCallback() {
     SemiOnlineEventManager::OnPlayerLevelUpCallback();
+    // Granted now, the chests would go into an inventory and a count that the account's are about to replace.
+    if (std::exchange(_isHeldForRestore, false)) {
+        _isDispatchHeld = true;
+        return;
+    }
     DispatchChests(false, ReachedLevel());
 }
 
@@ -204,6 +210,13 @@ persistence::SaveRecord KestruneTreasureChestManager::GetServerSaveDTO() {
 }
 
 void KestruneTreasureChestManager::ApplyServerSaveDTO(const persistence::SaveRecord& save, bool isRestore) {
+    ApplyServerRecord(save, isRestore);
+    if (!isRestore) return;
+    _isHeldForRestore = false;
+    if (std::exchange(_isDispatchHeld, false)) DispatchChests(false, ReachedLevel());
+}
+
+void KestruneTreasureChestManager::ApplyServerRecord(const persistence::SaveRecord& save, bool isRestore) {
     const auto* record = save.As<persistence::TreasureChestDTO>();
     if (!record) return;
     // The same week again keeps the chests granted here meanwhile, so that none is granted twice.

@@ -70,6 +70,7 @@ public:
         return _chestsRewards;
     }
     bool IsChestOpen(int chestId) const override;
+    void HoldChestsForRestore() override { _isHeldForRestore = true; }
     int StartPlayerLevel() const { return _startPlayerLevel; }
     int WeekNumber() const { return _weekNumber; }
 
@@ -96,6 +97,7 @@ protected:
 
 private:
     void RebuildChestsLevels();
+    void ApplyServerRecord(const persistence::SaveRecord& save, bool isRestore);
     /// Grants every chest due at the reached level, in order.
     void DispatchChests(bool isWin, int reachedLevel);
     /// The player's level, or the one after the map's last level once that is won.
@@ -122,6 +124,10 @@ private:
     std::vector<int> _weekDaysRange;
     OrderedMap<rewards::ChestType, int> _chestsLevels;
     OrderedMap<rewards::ChestType, std::vector<persistence::RewardItem>> _chestsRewards;
+    /// From a pull's hold to the rise of the level that it holds.
+    bool _isHeldForRestore = false;
+    /// From that rise to the pull's restore of this record.
+    bool _isDispatchHeld = false;
 };
 
 }  // namespace hv::events

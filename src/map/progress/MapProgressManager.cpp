@@ -239,11 +239,19 @@ int MapProgressManager::GetEpisodeOpenIndex(const std::string& id) const {
     return episode ? episode->OpenIndex : 0;
 }
 
-std::vector<CompletedLevelDTO> MapProgressManager::GenerateServerProgress() const {
+std::optional<std::vector<CompletedLevelDTO>> MapProgressManager::GenerateServerProgress() const {
     std::vector<CompletedLevelDTO> records;
     for (const MapEpisodeProgress& episode : _episodes) {
+        const auto passed = std::ranges::find(episode.Points, MapPointStates::Passed, &MapPointProgress::State);
+        if (passed == episode.Points.end()) continue;
         const std::optional<MapEpisodeMeta> meta = _mapMetaManager->GetEpisodeById(episode.Id);
-        if (!meta) continue;  // Its levels cannot be numbered for the server until its description returns.
+        if (!meta) {
+            DebugLogger::LogWarning(fmt::format("The levels passed in \"{}\" cannot be numbered for the server while "
+                                                "its description is not loaded",
+                                                episode.Id),
+                                    LogTags::Map);
+            return std::nullopt;
+        }
         for (const MapPointProgress& point : episode.Points) {
             if (point.State != MapPointStates::Passed) continue;
             records.push_back({.EpisodeID = meta->OpenOrder,

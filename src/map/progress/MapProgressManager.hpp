@@ -53,7 +53,7 @@ public:
     int GetEpisodeOpenIndex(const std::string& id) const override;
     bool ConvertAndApplyServerProgress(const std::vector<persistence::CompletedLevelDTO>& completed) override;
     bool ConvertAndApplyKnownServerProgress(const std::vector<persistence::CompletedLevelDTO>& completed) override;
-    std::vector<persistence::CompletedLevelDTO> GenerateServerProgress() const override;
+    std::optional<std::vector<persistence::CompletedLevelDTO>> GenerateServerProgress() const override;
     void RaiseOnChanged() override { OnChange.Invoke(); }
     const MapEpisodeProgress* GetEpisodeByLevelIndex(int levelIndex) const override;
     int GetPointsWithFirstAttemptOnCurrentEpisodeCount() const override;

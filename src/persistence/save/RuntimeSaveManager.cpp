@@ -93,9 +93,11 @@ bool RuntimeSaveManager::SaveAtOnce(SaveDone onWritten) {
 
 void RuntimeSaveManager::Upload() {
     const auto upload = std::make_shared<ProgressSendAllRequestTask>(*_injector);
-    upload->Complete.Add(this, [this, uploaded = _changeCount] {
+    // An upload held back has not carried the changes; one that failed has been dealt with by the network.
+    upload->Complete.Add(this, [this, uploaded = _changeCount](Task& task) {
         OnSaveCompletedEvent.Invoke();
-        _uploadedChangeCount = std::max(_uploadedChangeCount, uploaded);
+        if (!static_cast<ProgressSendAllRequestTask&>(task).IsHeldBack())
+            _uploadedChangeCount = std::max(_uploadedChangeCount, uploaded);
         MarkCleanThroughBoth();
     });
     std::erase(_uploads, nullptr);

@@ -56,6 +56,8 @@ void ProgressRestorer::RestorePlayerAndLives() const {
 void ProgressRestorer::RestoreLevel() const {
     const auto& map = _injector.Require<map::IMapProgressManager>();
     auto& player = _injector.Require<services::IPlayerManager>();
+    // The chests that the raise makes due are granted by the account's record, once it has been restored.
+    if (auto* chests = _injector.Get<events::ITreasureChestManager>()) chests->HoldChestsForRestore();
     player.SetSilentAnalyticsLevelUp(true);
     if (const auto opened = map.MaxOpenedPoint()) {
         player.SetLevel(opened->LevelIndex);

@@ -159,6 +159,46 @@ TEST_F(TreasureChest, TheLocalSaveKeepsAnAbsoluteEndAndTheServerRecordSecondsLef
     EXPECT_TRUE(chest.IsPresented()) << "a restore never takes back the introduction";
 }
 
+/// A sign-in to an account that is ahead raises the player's level before it replaces the inventory and the chests by
+/// the account's: the chests that the raise makes due are the account's to grant, once, after that.
+TEST_F(TreasureChest, APullsRaiseOfTheLevelGrantsTheChestsOnceTheAccountsRecordIsRestored) {
+    player->level = 10;
+    ServeWeek(52);
+    KestruneTreasureChestManager chest;
+    Start(chest);
+    ASSERT_EQ(chest.GetChestsLevels().at(ChestType::TreasureGold), 20);
+
+    chest.HoldChestsForRestore();
+    player->level = 30;
+    player->OnLevelUpEvent.Invoke();
+    Pass();
+    EXPECT_TRUE(inventory->grants.empty()) << "into an inventory that the account's replaces";
+    dictionary->values["TreasureChestEventStartLevel"] = 12;
+    chest.ApplyServerSaveDTO(
+        persistence::TreasureChestDTO{.ReceivedChests = 1, .ExpirationTime = 3600, .WeekNumber = 52}, true);
+    Pass();
+    EXPECT_EQ(inventory->triggers, (std::vector<std::string>{"Silver", "Golden"})) << "the account had the wood";
+    EXPECT_EQ(analytics->collected.size(), 2u);
+    EXPECT_EQ(chest.ReceivedChests(), 3);
+    Reach(chest, 31);
+    EXPECT_EQ(analytics->collected.size(), 2u) << "none twice";
+
+    // A download without the chests' record grants by the chests at hand, still once the pull has come to them.
+    player->level = 10;
+    ServeWeek(53);
+    KestruneTreasureChestManager next;
+    Start(next);
+    next.HoldChestsForRestore();
+    player->level = 16;
+    player->OnLevelUpEvent.Invoke();
+    Pass();
+    EXPECT_EQ(analytics->collected.size(), 2u);
+    next.ApplyServerSaveDTO({}, true);
+    Pass();
+    EXPECT_EQ(analytics->collected.size(), 4u) << "the wood and the silver";
+    EXPECT_EQ(next.ReceivedChests(), 2);
+}
+
 /// A map of `levels` levels, whose last one the player may have won.
 struct ShortMap {
     struct Meta : map::IMapMetaManagerStub {

@@ -200,7 +200,7 @@ TEST_F(ServerProgress, OnlyPassedPointsAreSentWithTheirEpisodesOpenOrder) {
     world.progress.CheckEmbeddedEpisodes();
     world.OpenFirstPointOfNewest();
     world.Win(2);
-    const auto records = world.progress.GenerateServerProgress();
+    const auto records = world.progress.GenerateServerProgress().value();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].EpisodeID, 1);
     EXPECT_EQ(records[0].LevelNumber, 0);
@@ -231,14 +231,26 @@ TEST(MapMeta, TheManifestAndTheOpenedEpisodesAreLoadedOnceEachAndUnsafeNamesAreR
     EXPECT_EQ(world.meta.EpisodesMeta()[0].Id, "A");
 }
 
-TEST(MapMeta, AnOpenedEpisodeWithoutMetadataKeepsItsProgress) {
-    ProgressWorld world({Episode("Amsterdam", 1, 3)});
-    MapEpisodeProgress gone{.Id = "Atlantis", .AssetName = "Episode_Atlantis", .OpenIndex = 1};
-    gone.Points.push_back({.State = MapPointStates::Passed, .LevelIndex = 0, .StarsCount = 3});
-    world.progress.ApplySaveDTO(MapProgressSaveDTO{.Episodes = {gone}});
+TEST(MapMeta, AnOpenedEpisodeWithoutMetadataKeepsItsProgressAndHoldsBackTheServersUntilItReturns) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3)});
+    MapEpisodeProgress amsterdam{.Id = "Amsterdam", .AssetName = "Episode_Amsterdam", .OpenIndex = 1};
+    amsterdam.Points.push_back({.State = MapPointStates::Passed, .LevelIndex = 0, .StarsCount = 3});
+    MapEpisodeProgress paris{.Id = "Paris", .AssetName = "Episode_Paris", .OpenIndex = 2};
+    paris.Points.push_back({.State = MapPointStates::Opened, .LevelIndex = 1});
+    world.progress.ApplySaveDTO(MapProgressSaveDTO{.Episodes = {amsterdam, paris}});
+    ASSERT_EQ(world.progress.GenerateServerProgress().value().size(), 1u);
+
+    // Paris holds no level passed: without its description the levels can still be numbered.
+    world.data.files.erase(MapConsts::EpisodesMetaRelativePath + std::string("Episode_Paris"));
     world.meta.EarlyInit();
+    ASSERT_EQ(world.progress.GenerateServerProgress().value().size(), 1u);
+
+    world.data.files[MapConsts::EpisodesMetaRelativePath + std::string("Episode_Amsterdam")] = R"({"Id": "Amst)";
+    world.meta.EarlyInit();
+    ASSERT_FALSE(world.meta.GetEpisodeById("Amsterdam"));
     EXPECT_EQ(world.progress.TotalStars(), 3);
-    EXPECT_TRUE(world.progress.GenerateServerProgress().empty()) << "it cannot be numbered for the server";
+    EXPECT_FALSE(world.progress.GenerateServerProgress())
+        << "a whole progress without the level passed in Amsterdam would take it from the account";
 }
 
 }  // namespace

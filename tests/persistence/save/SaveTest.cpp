@@ -8,6 +8,7 @@
 
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/save/SaveModelsPerformer.hpp"
+#include "contracts/requests/ProgressRequestTasks.hpp"
 #include "persistence/abtest/ABTestManager.hpp"
 #include "persistence/save/SaveFormat.hpp"
 #include "platform/core/Random.hpp"
@@ -283,6 +284,48 @@ TEST(RuntimeSave, AnUploadCleansOnlyWhatWasWritten) {
     EXPECT_FALSE(game.runtimeSave.IsDirty()) << "its own dictionary entries are no change";
     EXPECT_EQ(game.dictionary.entries["BANK_MAX_PURCHASE_PRICE"], 499);
     EXPECT_EQ(uploads, 3);
+}
+
+/// A whole progress takes the account's levels for all there are: one that would leave out levels passed here is not
+/// sent, and the dictionary goes as always.
+TEST(RuntimeSave, AWholeProgressThatWouldLeaveOutPassedLevelsIsHeldBackUntilTheyCanBeNumbered) {
+    TestServers web;
+    Install game(&web);
+    game.CreateUser();
+    game.PassLevels(20);
+    game.map.isNumbered = false;  // As while the first episode's description is not loaded.
+    web.Requests();
+    int uploads = 0;
+    game.runtimeSave.OnSaveCompletedEvent.Add([&] { ++uploads; });
+    const auto saveWithUpload = [&] {
+        game.inventory.Earn(1);
+        game.runtimeSave.ForceSaveProgress(true);
+        game.run.RunUntil([&, before = uploads] { return uploads > before; });
+        files::WaitForWrites();
+        game.run.RunFor(0.1);
+    };
+
+    saveWithUpload();
+    EXPECT_THAT(web.Paths(), testing::IsEmpty());
+    EXPECT_TRUE(game.runtimeSave.IsDirty()) << "the server has not had the changes";
+    const TaskPtr both = ProgressAndDictionaryUpload(game.injector);
+    game.scheduler.RunTask(both);
+    ASSERT_TRUE(game.run.RunUntil([&] { return both->IsCompleted() || both->IsAborted(); }));
+    EXPECT_TRUE(both->IsCompleted()) << "what comes after the upload goes on";
+    EXPECT_THAT(web.Paths(), testing::ElementsAre("tutorial/put"));
+    EXPECT_FALSE(game.map.isSynced);
+    EXPECT_EQ(Install::Logged("The whole progress is not sent, since it would leave out levels passed here; the next "
+                              "upload tries again"),
+              2);
+    EXPECT_EQ(game.dictionary.entries["BANK_MAX_PURCHASE_PRICE"], 499) << "the managers were asked all the same";
+
+    game.map.isNumbered = true;
+    saveWithUpload();
+    const auto requests = web.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(Value::ParseJson(requests[0].body)["cmpl"].Items().size(), 20u);
+    EXPECT_TRUE(game.map.isSynced);
+    EXPECT_FALSE(game.runtimeSave.IsDirty());
 }
 
 }  // namespace

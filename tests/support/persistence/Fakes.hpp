@@ -119,7 +119,10 @@ struct FakeMap : map::IMapProgressManagerStub {
         return {{.StarsToAdd = 1}, {.StarsToAdd = 2}};
     }
     void ApplyAllPointsSyncFlag(bool value) override { isSynced = value; }
-    std::vector<CompletedLevelDTO> GenerateServerProgress() const override { return passed; }
+    std::optional<std::vector<CompletedLevelDTO>> GenerateServerProgress() const override {
+        if (!isNumbered) return std::nullopt;
+        return passed;
+    }
     bool ConvertAndApplyServerProgress(const std::vector<CompletedLevelDTO>& completed) override {
         if (completed.size() > meta.capacity) return false;
         passed = completed;
@@ -132,6 +135,8 @@ struct FakeMap : map::IMapProgressManagerStub {
     const FakeMapMeta& meta;
     std::vector<CompletedLevelDTO> passed;
     bool isSynced = false;
+    /// False while a level passed lies in an episode whose description is not loaded.
+    bool isNumbered = true;
 };
 
 struct FakeLives : map::ILivesManagerStub {
