@@ -63,28 +63,11 @@ struct Profile {
     const fs::path folder = scratch.Path();
 };
 
-/// A start that waits for a server fault runs a few times past the driver's limit.
-void UntilTheMap(Driver& driver) {
-    for (int tries = 0; tries < 3; ++tries) {
-        if (driver.Execute("until state Main")["ok"].AsBool()) return;
-    }
-    driver.Do("until state Main");
-}
-
 /// Wins the level that the map offers, and comes back to the map: the player's level is one higher.
 void WinTheOpenLevel(Driver& driver) {
     SettleOnTheMap(driver);
     const int level = driver.Do("state")["level"].AsInt();
-    driver.Do("tap Button - Play/Button");
-    driver.Do("until window LEVEL_START");
-    driver.Do("wait 2");
-    driver.Do("tap LevelStartWindow/Frame/Content/Play");
-    driver.Do("until state Game");
-    driver.Do("wait 3");
-    ASSERT_EQ(TextOf(driver.Do("bot"), "window"), "LEVEL_COMPLETE");
-    driver.Do("tap Next");
-    UntilTheMap(driver);
-    SettleOnTheMap(driver);
+    WinTheOfferedLevel(driver);
     EXPECT_EQ(driver.Do("state")["level"].AsInt(), level + 1);
 }
 
