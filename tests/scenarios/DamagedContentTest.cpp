@@ -183,10 +183,14 @@ TEST(DamagedContent, WithoutAnyUsableDescriptionOfAnOpenedEpisodeTheStartStopsUn
     driver.Do("server fail 500");
     const DrivenGame game(driver);
     {
+        // A try again while the server still fails meets the same window.
         const test::ExpectLoggedError stop("no copy of Episode_2 can be read");
         driver.Do("until window CONFIRMATION_OVERLAY");
         driver.Do("wait 10");
         EXPECT_EQ(stop.Count(), 1);
+        driver.Do("tap ConfirmationPopupOverlay/Frame/Content/Confirm");
+        driver.Do("wait 10");
+        EXPECT_EQ(stop.Count(), 2);
     }
     const Value state = driver.Do("state");
     EXPECT_EQ(state["state"].AsString(), "Initialization");
