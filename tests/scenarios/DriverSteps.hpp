@@ -125,6 +125,30 @@ inline void IntoTheLevel(Driver& driver) {
         Step(driver, line);
 }
 
+/// Runs until the map's state, past the driver's limit: a start-up against a server that takes requests and never
+/// answers waits out each of them.
+inline void UntilTheMap(Driver& driver) {
+    for (int tries = 0; tries < 3; ++tries) {
+        if (driver.Execute("until state Main")["ok"].AsBool()) return;
+    }
+    driver.Do("until state Main");
+}
+
+/// From the map at rest: wins the level that the HUD offers by the bot's taps, and comes back to the map at rest, where
+/// a chest that the level won is paid out.
+inline void WinTheOfferedLevel(Driver& driver) {
+    driver.Do("tap Button - Play/Button");
+    driver.Do("until window LEVEL_START");
+    driver.Do("wait 2");
+    driver.Do("tap LevelStartWindow/Frame/Content/Play");
+    driver.Do("until state Game");
+    driver.Do("wait 3");
+    ASSERT_EQ(TextOf(driver.Do("bot"), "window"), "LEVEL_COMPLETE");
+    driver.Do("tap Next");
+    UntilTheMap(driver);
+    SettleOnTheMap(driver);
+}
+
 /// On the map, with the testers' panels on: plays the level of the open point and opens the level editor from the
 /// board cheats.
 inline void OpenTheEditorFromTheBoardCheats(Driver& driver) {

@@ -22,30 +22,6 @@ KestruneTreasureChestManager& Chest(const DrivenGame& game) {
 
 int Level(Driver& driver) { return driver.Do("state")["level"].AsInt(); }
 
-/// A start-up against a server that never answers waits out each request.
-void UntilTheMap(Driver& driver) {
-    for (int tries = 0; tries < 3; ++tries) {
-        if (driver.Execute("until state Main")["ok"].AsBool()) return;
-    }
-    driver.Do("until state Main");
-}
-
-/// Wins the level that the HUD offers, and goes back to the map, where a chest that it won is paid out. With
-/// `serverBackForTheMap` the servers answer again before the map comes back.
-void WinALevel(Driver& driver, bool serverBackForTheMap) {
-    driver.Do("tap Button - Play/Button");
-    driver.Do("until window LEVEL_START");
-    driver.Do("wait 2");
-    driver.Do("tap LevelStartWindow/Frame/Content/Play");
-    driver.Do("until state Game");
-    driver.Do("wait 3");
-    ASSERT_EQ(TextOf(driver.Do("bot"), "window"), "LEVEL_COMPLETE");
-    if (serverBackForTheMap) driver.Do("server up");
-    driver.Do("tap Next");
-    UntilTheMap(driver);
-    SettleOnTheMap(driver);
-}
-
 class EventFault : public testing::TestWithParam<const char*> {};
 
 TEST_P(EventFault, TheTreasureChestPlaysOnAndPaysEachChestOnce) {
@@ -66,7 +42,7 @@ TEST_P(EventFault, TheTreasureChestPlaysOnAndPaysEachChestOnce) {
         const DrivenGame game(driver);
         UntilTheMap(driver);
         SettleOnTheMap(driver);
-        WinALevel(driver, false);
+        WinTheOfferedLevel(driver);
         received = Chest(game).ReceivedChests();
         EXPECT_EQ(received, 1) << "the chest is granted on the device, whatever the server says";
         EXPECT_TRUE(Chest(game).IsPendingReportProgressToServer()) << "kept until the server has it";

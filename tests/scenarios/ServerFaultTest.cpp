@@ -42,14 +42,6 @@ std::pair<int, int> Progress(Driver& driver) {
     return {state["level"].AsInt(), state["coins"].AsInt()};
 }
 
-/// A start-up against a server that takes requests and never answers waits out each of them, which takes minutes.
-void UntilTheMap(Driver& driver) {
-    for (int tries = 0; tries < 3; ++tries) {
-        if (driver.Execute("until state Main")["ok"].AsBool()) return;
-    }
-    driver.Do("until state Main");
-}
-
 /// From the map into the level that the HUD offers, and through it by the bot's taps; the fault, if any, comes in the
 /// level.
 void PlayALevel(Driver& driver, const char* fault) {

@@ -28,6 +28,9 @@ struct FakeLocalData : persistence::ILocalDataManager {
     void ReadConfig(const std::string& path, const Reader& read) override {
         ReadJson(LoadData(path, false, false), read);
     }
+    bool ReadData(const std::string& nameFile, const Reader& read) override {
+        return ReadJson(LoadData(nameFile, false, false), read);
+    }
     persistence::SaveRecord ReadBinary(std::string, bool (*)(const persistence::SaveRecord&)) override { return {}; }
     std::string LoadData(const std::string& nameFile, bool, bool) override {
         const auto found = files.find(nameFile);

@@ -162,6 +162,18 @@ Page NotSavingPage(std::string suffix, std::optional<Vec2i> size) {
             size};
 }
 
+/// A start that finds no copy of the map's files that it can read stops here, until the player tries again.
+Page MapUnreadablePage(std::string suffix, std::optional<Vec2i> size) {
+    return {"window-CONFIRMATION_OVERLAY-map-unreadable" + std::move(suffix),
+            [](drive::Driver& driver, const std::string&) {
+                const drive::StartedGame game(driver);
+                game.Require<system::IConfirmationWindowService>().OpenFailedWindowOverlay("MAP_LOAD_FAILED_TXT",
+                                                                                           "TITLE_FAILED");
+                driver.Do("wait 1");
+            },
+            size};
+}
+
 }  // namespace
 
 std::vector<Page> AllPages() {
@@ -185,6 +197,8 @@ std::vector<Page> AllPages() {
         NotSavingPage("", std::nullopt),
         NotSavingPage("-wide", Vec2i{1280, 720}),
         NotSavingPage("-phone", Vec2i{372, 662}),
+        MapUnreadablePage("", std::nullopt),
+        MapUnreadablePage("-wide", Vec2i{1280, 720}),
     };
     std::ranges::move(EpisodePages(), std::back_inserter(pages));
     std::ranges::move(MapHudPages(), std::back_inserter(pages));

@@ -33,6 +33,15 @@ public:
         ReadConfig(path, ReaderInto(record));
         return record;
     }
+    /// The downloaded copy of a data file (name without extension, below the folders) when it decodes as a T, else the
+    /// built-in one. A downloaded copy that is empty or does not decode is set aside: removed, and named in the log, so
+    /// that the next content download fetches it again. Nothing when no copy decodes.
+    template <class T>
+    std::optional<T> GetDataOverridenByCDN(const std::string& nameFile) {
+        std::optional<T> record;
+        ReadData(nameFile, ReaderInto(record));
+        return record;
+    }
     template <class T>
     std::optional<T> Deserialize(std::string_view json) {
         std::optional<T> record;
@@ -79,6 +88,8 @@ protected:
     using Reader = std::function<void(const Value&)>;
 
     virtual void ReadConfig(const std::string& path, const Reader& read) = 0;
+    /// Returns whether a copy was read.
+    virtual bool ReadData(const std::string& nameFile, const Reader& read) = 0;
     /// Returns whether there was a record.
     virtual bool ReadJson(std::string_view json, const Reader& read) = 0;
     virtual SaveRecord ReadBinary(std::string bytes, bool (*isWanted)(const SaveRecord&)) = 0;

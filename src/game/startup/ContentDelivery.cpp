@@ -1,11 +1,15 @@
 #include "game/startup/ContentDelivery.hpp"
 
+#include <fmt/ranges.h>
+
 #include <filesystem>
 
 #include "contracts/game/GenericActions.hpp"
+#include "contracts/map/IMapMetaManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
 #include "framework/tasks/ITimer.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "game/startup/Downloads.hpp"
@@ -39,6 +43,16 @@ bool IsManifestFile(const FileDTO& file) {
 /// Where a listed file is kept, or nothing for a path that would leave the folder of downloads.
 std::optional<std::filesystem::path> LocalFile(const FileDTO& file) {
     return files::JoinInside(LocalPathConstants::JSON(), file.Path);
+}
+
+/// The text hashes as the manifest says, as the game would hash the file once it is kept.
+bool IsAsListed(std::string_view text, const FileDTO& file) {
+    try {
+        return CryptoHelper::CreateMD5OfAscii(text) == file.Hash;
+    } catch (const std::exception& error) {
+        Console::Warning("Cannot hash \"{}\": {}", file.Path, error.what());
+        return false;
+    }
 }
 
 }  // namespace
@@ -143,13 +157,16 @@ bool DownloadCDNFilesAction::MustDownload(const FileDTO& file) {
 }
 
 void DownloadCDNFilesAction::OnFileEnded(const FileDTO& file, bool isManifest, const ExtendedResponseData& answer) {
-    if (answer.StatusCode < FirstFailure) {
-        if (const auto path = LocalFile(file); path && !answer.Json.empty())
-            _localDataManager->SaveData(*path, answer.Json);
-    } else {
+    if (answer.StatusCode >= FirstFailure) {
         // A file that cannot be had keeps its old copy; the next start asks for it again, since its hash still differs.
         Console::Warning("The content file \"{}\" could not be downloaded ({}); the old copy stays", file.Path,
                          answer.StatusCode);
+    } else if (!IsAsListed(answer.Json, file)) {
+        // Cut short on the way, or a page of some other server's: kept, it would hide the good copy until it changed.
+        Console::Warning("The content file \"{}\" that came differs from the manifest's hash; the old copy stays",
+                         file.Path);
+    } else if (const auto path = LocalFile(file); path && !answer.Json.empty()) {
+        _localDataManager->SaveData(*path, answer.Json);
     }
     ++_loadedFiles;
     if (isManifest) ++_loadedRequiredFiles;
@@ -165,6 +182,38 @@ bool ReloadCDNAction::Do() {
     AddActions({std::make_shared<DownloadCDNManifestAction>(), std::make_shared<DownloadCDNFilesAction>(true),
                 std::make_shared<CallbackAction>(_doneCallback)});
     return true;
+}
+
+bool RequireMapContentAction::Do() {
+    if (!_mapMetaManager || _mapMetaManager->MissingFiles().empty()) return true;
+    Stop();
+    return false;
+}
+
+void RequireMapContentAction::Stop() {
+    Console::Error("The map cannot be loaded: no copy of {} can be read",
+                   fmt::join(_mapMetaManager->MissingFiles(), ", "));
+    if (!_confirmationWindowService) {
+        Console::Warning("The map cannot be loaded, and there is no window to say so");
+        return;
+    }
+    // The loading screen would cover the window.
+    if (_loadingManager) _loadingManager->Hide(false);
+    _confirmationWindowService->OpenFailedWindowOverlay("MAP_LOAD_FAILED_TXT", "TITLE_FAILED",
+                                                        {this, &RequireMapContentAction::TryAgain});
+}
+
+void RequireMapContentAction::TryAgain() {
+    if (_loadingManager) _loadingManager->Show(nullptr, false);
+    AddNewQueue(std::make_shared<ReloadCDNAction>(Callback(this, &RequireMapContentAction::OnReloaded)));
+}
+
+void RequireMapContentAction::OnReloaded() {
+    _mapMetaManager->EarlyInit();
+    if (_mapMetaManager->MissingFiles().empty())
+        Complete(true);
+    else
+        Stop();
 }
 
 bool CDNState::Do() {

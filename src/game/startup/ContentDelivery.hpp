@@ -3,12 +3,21 @@
 #include <memory>
 #include <optional>
 
+#include "contracts/game/ILoadingManager.hpp"
 #include "contracts/persistence/ICDNManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/IPlayerPrefsManager.hpp"
 #include "contracts/persistence/config/CDNManifestDTO.hpp"
 #include "framework/actions/ActionBase.hpp"
 #include "game/startup/Downloads.hpp"
+
+namespace hv::map {
+class IMapMetaManager;
+}
+
+namespace hv::system {
+class IConfirmationWindowService;
+}
 
 namespace hv::persistence {
 class INetworkManager;
@@ -105,6 +114,21 @@ private:
     bool Do() override;
 
     Callback _doneCallback;
+};
+
+/// Holds the start while the map lacks a file that it cannot do without (`IMapMetaManager::MissingFiles`): a window
+/// in place of the loading screen says so and offers to try again, which downloads the content once more and reads the
+/// map's files again.
+class RequireMapContentAction final : public ActionBase {
+private:
+    bool Do() override;
+    void Stop();
+    void TryAgain();
+    void OnReloaded();
+
+    Inject<map::IMapMetaManager> _mapMetaManager{this};
+    Inject<system::IConfirmationWindowService> _confirmationWindowService{this};
+    Inject<ILoadingManager> _loadingManager{this};
 };
 
 class CDNState final : public ActionBase {

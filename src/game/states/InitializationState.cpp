@@ -42,6 +42,7 @@
 #include "framework/tasks/ITimer.hpp"
 #include "game/flows/IdentityTasks.hpp"
 #include "game/startup/AssetBundles.hpp"
+#include "game/startup/ContentDelivery.hpp"
 #include "game/startup/Downloads.hpp"
 #include "game/startup/Privacy.hpp"
 #include "platform/core/Console.hpp"
@@ -91,7 +92,8 @@ class InitEngineAction final : public ActionBase {
     Inject<ICamerasManager> _camerasManager{this};
 };
 
-/// The local data first, then the save, then everyone else in binding order.
+/// The local data first, then the save, then everyone else in binding order; the start goes on once the map has its
+/// files.
 class EarlyInitManagersAction final : public AbstractSecurityCriticalAction {
     bool SecureExecute() override {
         std::vector<IEarlyInitializeManager*> managers = _earlyInitManagers->Managers;
@@ -105,6 +107,7 @@ class EarlyInitManagersAction final : public AbstractSecurityCriticalAction {
         takeFirst(std::type_identity<persistence::ILocalDataManager>());
         takeFirst(std::type_identity<persistence::ISaveManager>());
         for (IEarlyInitializeManager* manager : managers) manager->EarlyInit();
+        AddAction(std::make_shared<RequireMapContentAction>());
         return true;
     }
 

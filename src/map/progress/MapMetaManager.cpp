@@ -23,19 +23,25 @@ bool MapMetaManager::IsSafeName(const std::string& name) {
 
 std::vector<std::string> MapMetaManager::ReadManifest() {
     const std::string path = std::string(MapConsts::EpisodesMetaRelativePath) + MapConsts::EpisodesManifest;
-    const std::string text = _localDataManager->LoadData(path, false, false);
-    std::optional<std::vector<std::string>> names;
-    if (!text.empty()) names = _localDataManager->Deserialize<std::vector<std::string>>(text);
-    if (!names) Warn(fmt::format("The episodes' manifest \"{}\" is missing or broken", path));
+    std::optional<std::vector<std::string>> names =
+        _localDataManager->GetDataOverridenByCDN<std::vector<std::string>>(path);
+    if (!names) {
+        Warn(fmt::format("The episodes' manifest \"{}\" is missing or broken", path));
+        _missingFiles.push_back(MapConsts::EpisodesManifest);
+    }
     return names.value_or(std::vector<std::string>());
 }
 
 void MapMetaManager::EarlyInit() {
     _episodes.clear();
+    _missingFiles.clear();
     std::vector<std::string> names = ReadManifest();
+    std::vector<std::string> opened;
     if (_mapProgressManager) {
         for (const std::string& asset : _mapProgressManager->BusyEpisodesAssets()) {
-            if (!asset.empty() && !Contains(names, asset)) names.push_back(asset);
+            if (asset.empty()) continue;
+            opened.push_back(asset);
+            if (!Contains(names, asset)) names.push_back(asset);
         }
     }
     for (const std::string& name : names) {
@@ -43,11 +49,12 @@ void MapMetaManager::EarlyInit() {
             Warn(fmt::format("The episode name \"{}\" is refused", name));
             continue;
         }
-        const std::string text = _localDataManager->LoadData(MapConsts::EpisodesMetaRelativePath + name, false, false);
-        std::optional<MapEpisodeMeta> meta;
-        if (!text.empty()) meta = _localDataManager->Deserialize<MapEpisodeMeta>(text);
+        std::optional<MapEpisodeMeta> meta =
+            _localDataManager->GetDataOverridenByCDN<MapEpisodeMeta>(MapConsts::EpisodesMetaRelativePath + name);
         if (!meta) {
             Warn(fmt::format("The episode \"{}\" is missing or broken and is left out", name));
+            // The map cannot be drawn, nor the progress kept whole, without an episode that the player has opened.
+            if (Contains(opened, name)) _missingFiles.push_back(name);
             continue;
         }
         _episodes.push_back(std::move(*meta));

@@ -12,8 +12,9 @@ namespace hv::map {
 
 class IMapProgressManager;
 
-/// Reads the manifest and each episode's file. A name that could leave the folder, or a file that is missing or
-/// broken, is logged and left out; an opened episode is loaded even when the manifest no longer lists it.
+/// Reads the manifest and each episode's file, each from its downloaded copy or, when that is damaged, from the
+/// built-in one. A name that could leave the folder, or a file of which no copy can be read, is logged and left out; an
+/// opened episode is loaded even when the manifest no longer lists it.
 class MapMetaManager final : public IMapMetaManager {
 public:
     void EarlyInit() override;
@@ -24,6 +25,7 @@ public:
     std::optional<MapEpisodeMeta> GetEpisodeByAssetId(const std::string& assetName) const override;
     std::string GetEpisodeIdByInfoPointId(const std::string& infoPointId) const override;
     std::optional<MapInfoPointMeta> GetInfoPoint(const std::string& id) const override;
+    std::vector<std::string> MissingFiles() const override { return _missingFiles; }
 
     /// A bare file name: no separator, no "..", not empty.
     static bool IsSafeName(const std::string& name);
@@ -35,6 +37,7 @@ private:
     Inject<IMapProgressManager> _mapProgressManager{this};
 
     std::vector<MapEpisodeMeta> _episodes;
+    std::vector<std::string> _missingFiles;
 };
 
 }  // namespace hv::map

@@ -97,6 +97,28 @@ void LocalDataManager::ReadConfig(const std::string& path, const Reader& read) {
                             LogColor::Gold);
 }
 
+bool LocalDataManager::ReadData(const std::string& nameFile, const Reader& read) {
+    const std::string name = WithExtension(nameFile, Json);
+    std::optional<fs::path> downloaded;
+    std::optional<std::string> text;
+    LogFailure([&] {
+        downloaded = Inside(LocalPathConstants::JSON(), name);
+        text = files::ReadIfExists(*downloaded);
+    });
+    if (text) {
+        if (ReadJson(*text, read)) return true;
+        // Left as it is, a cut-off download would hide the built-in copy at every start; without it, the content
+        // download sees the file differ from its hash and fetches it again.
+        Console::Warning(
+            "The downloaded file \"{}\" is empty or damaged; it is set aside and the built-in copy is used",
+            downloaded->string());
+        DeleteFile(downloaded->string());
+    }
+    std::optional<std::string> builtIn;
+    LogFailure([&] { builtIn = ReadBuiltIn(name); });
+    return builtIn && ReadJson(*builtIn, read);
+}
+
 bool LocalDataManager::ReadJson(std::string_view json, const Reader& read) {
     if (json.empty()) return false;
     try {

@@ -36,6 +36,7 @@ public:
 
 private:
     void ReadConfig(const std::string& path, const Reader& read) override;
+    bool ReadData(const std::string& nameFile, const Reader& read) override;
     bool ReadJson(std::string_view json, const Reader& read) override;
     SaveRecord ReadBinary(std::string bytes, bool (*isWanted)(const SaveRecord&)) override;
     bool WriteFile(const std::string& path, std::string_view content, SaveDone onDone = {});

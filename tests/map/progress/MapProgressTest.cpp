@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "tests/map/MapWorld.hpp"
 
@@ -229,6 +229,7 @@ TEST(MapMeta, TheManifestAndTheOpenedEpisodesAreLoadedOnceEachAndUnsafeNamesAreR
     world.meta.EarlyInit();
     ASSERT_EQ(world.meta.EpisodesMeta().size(), 1u) << "only the safe, readable file is loaded";
     EXPECT_EQ(world.meta.EpisodesMeta()[0].Id, "A");
+    EXPECT_THAT(world.meta.MissingFiles(), testing::IsEmpty()) << "no one has opened the episodes left out";
 }
 
 TEST(MapMeta, AnOpenedEpisodeWithoutMetadataKeepsItsProgressAndHoldsBackTheServersUntilItReturns) {
@@ -251,6 +252,12 @@ TEST(MapMeta, AnOpenedEpisodeWithoutMetadataKeepsItsProgressAndHoldsBackTheServe
     EXPECT_EQ(world.progress.TotalStars(), 3);
     EXPECT_FALSE(world.progress.GenerateServerProgress())
         << "a whole progress without the level passed in Amsterdam would take it from the account";
+    EXPECT_THAT(world.meta.MissingFiles(), testing::ElementsAre("Episode_Amsterdam", "Episode_Paris"));
+
+    world.data.files.erase(std::string(MapConsts::EpisodesMetaRelativePath) + MapConsts::EpisodesManifest);
+    world.progress.Reset();
+    world.meta.EarlyInit();
+    EXPECT_THAT(world.meta.MissingFiles(), testing::ElementsAre(MapConsts::EpisodesManifest));
 }
 
 }  // namespace

@@ -32,6 +32,34 @@ TEST(LocalData, ADownloadedConfigOverridesTheBuiltInOneUnlessItIsBroken) {
     EXPECT_EQ(Install::Logged("Cannot load embedded config for Absent | Missing file"), 1);
 }
 
+TEST(LocalData, ADownloadedDataFileThatIsEmptyOrDamagedIsSetAsideForTheBuiltInOne) {
+    Install game;
+    using Names = std::vector<std::string>;
+    Resources::Put(ResourceKind::Config, "Tests/Names", R"(["built-in"])");
+    const std::string file = Downloaded("Tests/Names.json");
+    for (const char* damaged : {"", R"(["cut off)", R"({"Names": ["an object"]})", "null"}) {
+        files::Write(file, damaged);
+        EXPECT_EQ(game.localData.GetDataOverridenByCDN<Names>("Tests/Names"), Names{"built-in"}) << damaged;
+        game.run.Step();
+        EXPECT_FALSE(files::Exists(file)) << damaged;
+    }
+    files::Write(file, R"(["downloaded"])");
+    EXPECT_EQ(game.localData.GetDataOverridenByCDN<Names>("Tests/Names"), Names{"downloaded"});
+    EXPECT_TRUE(files::Exists(file));
+
+    // Without a copy that decodes there is nothing.
+    Resources::Put(ResourceKind::Config, "Tests/Names", "[");
+    files::Write(file, "");
+    EXPECT_FALSE(game.localData.GetDataOverridenByCDN<Names>("Tests/Names"));
+
+    // A configuration keeps its download, which the content download compares with the manifest.
+    const std::string config = Downloaded("Config.json");
+    files::Write(config, R"({"maxLives": )");
+    game.localData.EarlyInit();
+    game.run.Step();
+    EXPECT_TRUE(files::Exists(config));
+}
+
 TEST(LocalData, NamesCannotLeaveTheDataFolders) {
     Install game;
     const std::string secret = Folders::Persistent() / "secret";

@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <mutex>
+
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "framework/util/CryptoHelper.hpp"
+#include "platform/core/Console.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Resources.hpp"
+#include "tests/scenarios/DriverSteps.hpp"
+#include "tests/support/platform/TestFiles.hpp"
+#include "tests/support/platform/TestRun.hpp"
+#include "tools/drive/DrivenGame.hpp"
+
+namespace hv::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char Folder[] = "UIElements/Map/Episodes/Meta/";
+
+/// The description that the game carries, as the content download would serve it.
+std::string BuiltIn(const std::string& name) {
+    return Resources::Read(ResourceKind::Episode, std::string(Folder) + name).value();
+}
+
+/// What a download cut off on the way leaves.
+std::string CutOff(const std::string& text) { return text.substr(0, 200); }
+
+/// The warnings that the game writes while it lives.
+struct Warnings {
+    std::vector<std::string> Lines() const {
+        const std::scoped_lock lock(mutex);
+        return lines;
+    }
+
+    mutable std::mutex mutex;
+    std::vector<std::string> lines;
+    const Console::Subscription subscription{[this](const ConsoleLine& line) {
+        const std::scoped_lock lock(mutex);
+        if (line.type == LogType::Warning) lines.push_back(line.text);
+    }};
+};
+
+/// A profile that has given consent, with the downloaded copies of the map's files in its folder of downloads.
+struct Profile {
+    fs::path Downloaded(const std::string& name) const {
+        return folder / "CDN" / AppInfo::Version() / Folder / (name + ".json");
+    }
+    void Publish(const std::string& name, std::string_view content) const {
+        files::Write(folder / "Server" / "files" / "config" / name, content);
+    }
+    /// A content manifest of one revision that lists the description of an episode.
+    void PublishManifest(const std::string& episode, const std::string& text) const {
+        Publish("manifest.json", R"({"RevisionNumber": 5, "IsForce": false, "Files": [{"Path": ")" +
+                                     std::string(Folder) + episode + R"(.json", "Hash": ")" +
+                                     CryptoHelper::CreateMD5OfAscii(text) + R"("}]})");
+    }
+
+    const ScratchFolder scratch;
+    const fs::path folder = scratch.Path();
+};
+
+/// Wins the level that the map offers, and comes back to the map: the player's level is one higher.
+void WinTheOpenLevel(Driver& driver) {
+    SettleOnTheMap(driver);
+    const int level = driver.Do("state")["level"].AsInt();
+    WinTheOfferedLevel(driver);
+    EXPECT_EQ(driver.Do("state")["level"].AsInt(), level + 1);
+}
+
+TEST(DamagedContent, CutOffDescriptionsOfTheOpenedEpisodesAreSetAsideAndTheMapPlaysOnFromTheBuiltInOnes) {
+    const Profile profile;
+    {
+        Driver driver({.profile = profile.folder});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 21});
+    }
+    // Amsterdam's twenty levels are won and Paris is open: both descriptions are needed, and the manifest that lists
+    // them is empty.
+    files::Write(profile.Downloaded("Episode_1"), CutOff(BuiltIn("Episode_1")));
+    files::Write(profile.Downloaded("Episode_2"), CutOff(BuiltIn("Episode_2")));
+    files::Write(profile.Downloaded("EpisodesManifest"), "");
+
+    const Warnings warnings;
+    Driver driver({.profile = profile.folder});
+    const DrivenGame game(driver);
+    UntilTheMap(driver);
+    EXPECT_EQ(driver.Do("state")["level"].AsInt(), 21);
+    for (const char* name : {"Episode_1", "Episode_2", "EpisodesManifest"}) {
+        EXPECT_FALSE(fs::exists(profile.Downloaded(name))) << name;
+        EXPECT_EQ(std::ranges::count_if(warnings.Lines(),
+                                        [&](const std::string& line) {
+                                            return line.find(profile.Downloaded(name).string()) != line.npos &&
+                                                   line.find("set aside") != line.npos;
+                                        }),
+                  1)
+            << name;
+    }
+    WinTheOpenLevel(driver);
+}
+
+/// A served description that is not the one of the manifest's hash, each as a download meets it.
+struct Damage {
+    const char* name;
+    std::string (*served)(const std::string& good);
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+class DamagedDownload : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedDownload, LeavesTheCopyInUseAndIsAskedForAgainAtTheNextStart) {
+    const Profile profile;
+    // The copy in use: a description of Amsterdam downloaded at an earlier revision.
+    const std::string old = BuiltIn("Episode_1") + "\n";
+    const std::string good = BuiltIn("Episode_1") + "\n\n";
+    files::Write(profile.Downloaded("Episode_1"), old);
+    profile.PublishManifest("Episode_1", good);
+    profile.Publish(std::string(Folder) + "Episode_1.json", GetParam().served(good));
+    const auto start = [&] {
+        Driver driver({.profile = profile.folder});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 5});
+        return SentRequests();
+    };
+    start();  // Records the revision.
+    const auto asked = [](const std::vector<std::string>& requests) {
+        return std::ranges::count_if(
+            requests, [](const std::string& one) { return one.find("Episode_1.json") != std::string::npos; });
+    };
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(asked(start()), 1);
+        EXPECT_EQ(files::ReadIfExists(profile.Downloaded("Episode_1")).value_or("no copy"), old);
+    }
+
+    profile.Publish(std::string(Folder) + "Episode_1.json", good);
+    EXPECT_EQ(asked(start()), 1);
+    EXPECT_EQ(files::ReadIfExists(profile.Downloaded("Episode_1")).value_or("no copy"), good);
+    EXPECT_EQ(asked(start()), 0);
+
+    Driver driver({.profile = profile.folder});
+    const DrivenGame game(driver);
+    UntilTheMap(driver);
+    WinTheOpenLevel(driver);
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedContent, DamagedDownload,
+                         testing::Values(Damage{"CutShort", [](const std::string& good) { return CutOff(good); }},
+                                         Damage{"AnotherServersPage",
+                                                [](const std::string&) {
+                                                    return std::string("<html><body>Gateway error</body></html>");
+                                                }}),
+                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+/// The game's own copy of a description that only a download can bring, for as long as it lives.
+struct NoBuiltIn {
+    explicit NoBuiltIn(std::string name)
+        : name(std::string(Folder) + std::move(name)), kept(*Resources::Read(ResourceKind::Episode, this->name)) {
+        Resources::Put(ResourceKind::Episode, this->name, "");
+    }
+    ~NoBuiltIn() { Resources::Put(ResourceKind::Episode, name, kept); }
+    NoBuiltIn(const NoBuiltIn&) = delete;
+    NoBuiltIn& operator=(const NoBuiltIn&) = delete;
+
+    const std::string name;
+    const std::string kept;
+};
+
+TEST(DamagedContent, WithoutAnyUsableDescriptionOfAnOpenedEpisodeTheStartStopsUntilATryAgainFetchesOne) {
+    const Profile profile;
+    const std::string paris = BuiltIn("Episode_2");
+    profile.PublishManifest("Episode_2", paris);
+    profile.Publish(std::string(Folder) + "Episode_2.json", paris);
+    {
+        Driver driver({.profile = profile.folder});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 21});
+    }
+    const NoBuiltIn downloadOnly("Episode_2");
+    files::Write(profile.Downloaded("Episode_2"), CutOff(paris));
+
+    Driver driver({.profile = profile.folder});
+    driver.Do("server fail 500");
+    const DrivenGame game(driver);
+    {
+        // A try again while the server still fails meets the same window.
+        const test::ExpectLoggedError stop("no copy of Episode_2 can be read");
+        driver.Do("until window CONFIRMATION_OVERLAY");
+        driver.Do("wait 10");
+        EXPECT_EQ(stop.Count(), 1);
+        driver.Do("tap ConfirmationPopupOverlay/Frame/Content/Confirm");
+        driver.Do("wait 10");
+        EXPECT_EQ(stop.Count(), 2);
+    }
+    const Value state = driver.Do("state");
+    EXPECT_EQ(state["state"].AsString(), "Initialization");
+    EXPECT_THAT(OpenWindows(driver), testing::ElementsAre("CONFIRMATION_OVERLAY"));
+    // Over everything, where the player can read it and take its button.
+    const Value nodes = driver.Do("nodes");
+    EXPECT_TRUE(std::ranges::any_of(nodes["nodes"].Items(), [](const Value& node) {
+        return TextOf(node) == "The map's files could not be read. Check your connection and try again.";
+    }));
+    EXPECT_TRUE(std::ranges::any_of(nodes["nodes"].Items(), [](const Value& node) {
+        return TextOf(node, "path").ends_with("ConfirmationPopupOverlay/Frame/Content/Confirm") &&
+               node["tappable"].AsBool();
+    }));
+    EXPECT_FALSE(Has(driver, "LoadingScreen/Frame/Content/Loading/Word"));
+    EXPECT_FALSE(fs::exists(profile.Downloaded("Episode_2")));
+
+    // Once the server answers, the try again downloads the description and the start goes on to the map.
+    driver.Do("server up");
+    driver.Do("tap ConfirmationPopupOverlay/Frame/Content/Confirm");
+    UntilTheMap(driver);
+    EXPECT_EQ(files::ReadIfExists(profile.Downloaded("Episode_2")).value_or("no copy"), paris);
+    EXPECT_EQ(driver.Do("state")["level"].AsInt(), 21);
+    WinTheOpenLevel(driver);
+}
+
+}  // namespace
+}  // namespace hv::drive
