@@ -35,6 +35,9 @@ namespace hv::tutorials {
 class IGameTutorialManager;
 class IHintManager;
 }  // namespace hv::tutorials
+namespace hv::shell {
+class PrefabResult;
+}
 namespace hv::system {
 class IFadeManager;
 }
@@ -155,6 +158,10 @@ public:
     std::function<void(economy::GeneralItemId)> BuyClick;
     /// The purchase has been started.
     OneListener<> OnBuyBoosterOpen;
+    /// Where the board-side picture of the booster waits; without one it stays on the button.
+    Handle<SceneObject> AbilityContainer;
+    /// The picture that a tap flies onto the board, once loaded.
+    engine::AbilityItemView* FlyingIcon() const { return _flyingIcon.Get(); }
 
 private:
     BoosterItemState ComputeState() const;
@@ -175,6 +182,9 @@ private:
     /// A lesson that runs keeps the screen's dimming to itself: it has lit the cells that it asks for.
     bool IsLessonRunning() const;
     bool EnsureFlyingIcon();
+    /// The booster's template has loaded: its art goes onto the button's open face, its board-side picture into the
+    /// HUD's container of them.
+    void OnBoosterLoad(shell::PrefabResult& prefab);
 
     Inject<economy::IInventoryManager> _inventoryManager{this};
     Inject<game::ISoundManager> _soundManager{this};
@@ -193,6 +203,8 @@ private:
     std::optional<ui::ViewUpdateController> _viewUpdateController;
     ui::UILinkKey _link;
     Handle<engine::AbilityItemView> _flyingIcon;
+    /// The instances of the booster's template, destroyed with the button.
+    std::vector<Handle<SceneObject>> _abilities;
     BoosterItemState _boosterItemState = BoosterItemState::Undefined;
     bool _selected = false;
     bool _isClickDisabled = false;
