@@ -88,6 +88,14 @@ TEST(WindowPlacement, TheWindowOpensWhereAndAsLargeAsThePlayerLeftItWhileADispla
         window.PollEvents();
         EXPECT_GT(placement().second.y, placement().second.x) << "the window turns with it";
     }
+    StoredSettings::SetInt("window.x", 400);
+    {
+        Window window{"Test"};
+        SDL_Rect screen;
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &screen), 0);
+        ASSERT_GT(400 + 900, screen.w) << "a place from which the window reaches off the screen";
+        EXPECT_EQ(placement(), std::pair(Vec2i(screen.w - 900, 30), Vec2i(900, 600))) << "moved in whole, as large";
+    }
     StoredSettings::SetInt("window.x", 100000);
     {
         Window window{"Test"};
