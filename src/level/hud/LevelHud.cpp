@@ -260,6 +260,7 @@ void HudBoosterItemMediator::Mediate() {
     _inventoryManager->OnChange.Add(this, &HudBoosterItemMediator::OnInventoryChange);
     Zirur2Events& board = Zirur2Events::Instance();
     board.OnStartAbility.Add(this, &HudBoosterItemMediator::OnAbilityStart);
+    board.OnAbilityCompleted.Add(this, &HudBoosterItemMediator::OnAbilityCompleted);
     board.OnAbilityUnSelected.Add(this, &HudBoosterItemMediator::OnUnselected);
     board.OnFinishGame.Add(this, &HudBoosterItemMediator::OnFinishGame);
     _bridge->OnBuyMoves.Add(this, &HudBoosterItemMediator::OnBuyMoves);
@@ -283,9 +284,11 @@ void HudBoosterItemMediator::UnMediate() {
     _inventoryManager->OnChange.RemoveAll(this);
     Zirur2Events& board = Zirur2Events::Instance();
     board.OnStartAbility.RemoveAll(this);
+    board.OnAbilityCompleted.RemoveAll(this);
     board.OnAbilityUnSelected.RemoveAll(this);
     board.OnFinishGame.RemoveAll(this);
     _bridge->OnBuyMoves.RemoveAll(this);
+    Tweens::Kill(*this);
     _buyBoosterRouter->OnDoneEvent.RemoveAll(this);
     _buyMovesRouter->OnDoneEvent.RemoveAll(this);
     _timer->TICK.RemoveAll(this);
@@ -460,7 +463,15 @@ void HudBoosterItemMediator::OnAbilityStart(AbilityId ability) {
     // The board uses the armed booster: the button and the bridge let go, the board already has.
     if (ability != _ability || !_selected) return;
     CancelAbilitySelection(false);
-    if (_flyingIcon) _flyingIcon->Object().SetActive(false);
+    ++_uses;  // The picture flies onto the board and plays its blow there.
+}
+
+void HudBoosterItemMediator::OnAbilityCompleted(AbilityId ability) {
+    if (ability != _ability || !_flyingIcon) return;
+    // Hidden once its last clip has played, unless it has flown again since.
+    Tweens::DelayedCall(IconLinger, {this, [this, use = _uses] {
+                                         if (_flyingIcon && use == _uses) _flyingIcon->Object().SetActive(false);
+                                     }});
 }
 
 void HudBoosterItemMediator::OnUnselected() {

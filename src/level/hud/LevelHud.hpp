@@ -135,6 +135,9 @@ public:
     /// each number, when the bank or the buy window comes back.
     enum class ItemViewUpdateMode { Initial, InventoryUpdate, BankUpdate };
     static constexpr float CountDuration = 1.0f;
+    /// How long the booster's picture stays on the board once the booster has done its work: longer than its last
+    /// clip (the hammer's blow, the others' shrinking away), so that the clip plays out.
+    static constexpr float IconLinger = 1.0f;
 
     HudBoosterItemMediator(economy::GeneralItemId item, engine::AbilityId ability, ui::UILinkKey link)
         : _item(item), _ability(ability), _link(link) {}
@@ -170,6 +173,7 @@ private:
     void CancelAbilitySelection(bool disableInZirur2);
     void LockedClick();
     void OnAbilityStart(engine::AbilityId ability);
+    void OnAbilityCompleted(engine::AbilityId ability);
     void OnUnselected();
     void OnFinishGame();
     void OnBuyMoves();
@@ -209,6 +213,8 @@ private:
     bool _selected = false;
     bool _isClickDisabled = false;
     bool _faded = false;
+    /// The flights of the picture so far.
+    int _uses = 0;
 };
 
 class GameHUDMediator final : public ui::HudMediator<GameHUDView> {

@@ -556,6 +556,22 @@ TEST_F(LevelHud, EachBoosterFliesFromTheHudsContainerStartingAtItsOwnSizeOnTheBu
     }
 }
 
+TEST_F(LevelHud, TheBoostersPictureIsSeenFlyingToTheCellAndGoesOnceItHasStruck) {
+    inventory.open = {economy::GeneralItemId::Eraser};
+    Open();
+    HudBoosterItemMediator& hammer = *hud->Boosters()[0];
+    hammer.Target()->ClickButton().Click();
+    ASSERT_TRUE(test::TestBoard::Events().IsAbilitySelect());
+    SceneObject& icon = hammer.FlyingIcon()->Object();
+    board.Click({0, 0});
+    board.run.RunFor(0.2);
+    EXPECT_TRUE(icon.ActiveSelf()) << "on its way";
+    EXPECT_GT(icon.LocalScale().x, 0.5f) << "growing from its size on the button";
+    board.Settle();
+    board.run.RunFor(HudBoosterItemMediator::IconLinger + 0.1);
+    EXPECT_FALSE(icon.ActiveSelf()) << "gone after the blow";
+}
+
 TEST_F(LevelHud, AnArmedBoosterThatCostsNothingKeepsItsEndlessMark) {
     inventory.lent = economy::GeneralItemId::BoxOfSoda;
     Open();
