@@ -4,14 +4,17 @@
 #include <optional>
 
 #include "contracts/economy/IAdsFreeManager.hpp"
+#include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/tutorials/IMapTutorialManager.hpp"
+#include "level/windows/BoosterItem.hpp"
 #include "map/animations/FlyingViews.hpp"
 #include "platform/device/Advertising.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/widgets/graphics/Text.hpp"
 #include "stubs/IStarChestManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tools/drive/DrivenGame.hpp"
@@ -102,6 +105,27 @@ protected:
         Do("until window LEVEL_START");
         TakeNewPostcard();
         TapPlay();
+    }
+
+    /// As PlayFromTheMap, reading the start window before Play and again after the lesson's booster was taken.
+    template <class Read>
+    void PlayFromTheMapReading(int visibleNumber, const Read& read) {
+        Do("until idle");
+        Do("tap-at " + PointOf(*driver, std::to_string(visibleNumber)));
+        Do("until window LEVEL_START");
+        TakeNewPostcard();
+        Do("until idle");
+        read("start " + std::to_string(visibleNumber));
+        ASSERT_EQ(game->Require<tutorials::IMapTutorialManager>().GetCurrentTutorial(),
+                  tutorials::TutorialIDS::PowerUps);
+        Do("wait 1");
+        Do("tap Rocket");
+        Do("wait 0.5");
+        read("start " + std::to_string(visibleNumber) + " with the lesson's rocket");
+        Do("tap Play");
+        Do("until state Game");
+        Win();
+        Do("until state Main");
     }
 
     /// A sight passed on the way shows its new postcard: a tap on the mascot's words ends them, and another takes it.
@@ -553,6 +577,86 @@ TEST_F(FirstCity, TheLastWinOfACityOpensTheNextWithItsFirstPoint) {
     UntilWindowThroughLessons("LEVEL_START");
     Do("until idle");
     EXPECT_EQ(Progress().FindPoint(FirstCityLevels).value().State, map::MapPointStates::Opened);
+}
+
+/// What a pre-level booster's slot on the screen shows: its face and the number on the badge that shows, if any.
+struct SlotFace {
+    level::BoosterItemState state;
+    std::optional<std::string> count;
+};
+
+/// The slots of the window on the screen, by the booster that each holds: the line booster's, the bomb's and the colour
+/// bomb's, in this order in every window.
+std::map<economy::GeneralItemId, SlotFace> SlotFaces() {
+    static const economy::GeneralItemId items[] = {economy::GeneralItemId::LineBooster,
+                                                   economy::GeneralItemId::BombBooster,
+                                                   economy::GeneralItemId::ColorBombBooster};
+    std::map<economy::GeneralItemId, SlotFace> faces;
+    const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+        if (!object.ActiveSelf()) return;
+        if (const auto* slot = object.GetComponent<level::BoosterItemView>(); slot && faces.size() < std::size(items)) {
+            SlotFace& face = faces[items[faces.size()]] = {slot->State(), std::nullopt};
+            for (const char* badge : {"Badge", "Owned"}) {
+                const SceneObject* shown = object.FindDescendant(badge);
+                if (shown && shown->ActiveInHierarchy())
+                    face.count = shown->FindDescendant("Count")->GetComponent<Text>()->GetText();
+            }
+        }
+        for (SceneObject* child : object.Children()) visit(*child);
+    };
+    for (SceneObject* root : Scene::Roots()) visit(*root);
+    return faces;
+}
+
+// From the lesson that has the player take the rocket along on to the eleventh level, pressing only Play: each start
+// window and the retry window show what the inventory holds at that moment, and a booster taken along as taken. The
+// start window offers one more of the booster held fewest for a video, and still shows how many there are.
+TEST_F(FirstCity, EveryBoosterWindowShowsTheInventorysCountsFromTheRocketsLessonOn) {
+    Start();
+    Do("reach 6");
+    Close();
+    Start();
+    auto& lessons = dynamic_cast<tutorials::MapTutorialManager&>(game->Require<tutorials::IMapTutorialManager>());
+    lessons.CompletedTutorials = {tutorials::TutorialIDS::StarChest};
+    const auto& inventory = game->Require<economy::IInventoryManager>();
+    std::vector<std::string> offers;
+    const auto expectTheInventory = [&](const std::string& where) {
+        const std::map<economy::GeneralItemId, SlotFace> faces = SlotFaces();
+        ASSERT_EQ(faces.size(), 3u) << where;
+        for (const auto& [item, face] : faces) {
+            SCOPED_TRACE(where + ", " + EnumName(item));
+            const bool* chosen = inventory.SelectedBooster().Find(item);
+            const bool taken = chosen && *chosen;
+            const int owned = inventory.Count(item);
+            EXPECT_EQ(face.state == level::BoosterItemState::Selected, taken) << "taken along and shown as taken";
+            if (taken) continue;
+            EXPECT_EQ(face.count, owned > 0 ? std::optional(std::to_string(owned)) : std::nullopt);
+            if (face.state == level::BoosterItemState::Ads) offers.push_back(where + " " + *face.count);
+        }
+    };
+    PlayFromTheMapReading(6, expectTheInventory);
+    ASSERT_EQ(inventory.Count(economy::GeneralItemId::LineBooster), 2) << "the lesson's rocket was spent";
+    for (int level = 7; level <= 11; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        UntilWindowThroughLessons("LEVEL_START");
+        Do("until idle");
+        expectTheInventory("start " + std::to_string(level));
+        TapPlay();
+        if (level < 11) {
+            Win();
+            Do("until state Main");
+        }
+    }
+    EXPECT_EQ(inventory.Count(economy::GeneralItemId::LineBooster), 2) << "only Play was pressed";
+    // Out of moves, the level is given up, and the retry window offers the boosters again.
+    Do("until idle");
+    SpendTheMoves(*driver);
+    Do("tap Frame/Close");
+    Do("tap Frame/Close");
+    Do("until window LEVEL_RETRY");
+    Do("until idle");
+    expectTheInventory("retry 11");
+    EXPECT_FALSE(offers.empty()) << "the rocket, held fewest, was offered for a video with its count beside";
 }
 
 }  // namespace

@@ -165,10 +165,10 @@ template class TextDebugMediator<DailyBonusDebugView, rewards::IDailyBonusManage
 // The rows. A button without `rewrites` shows its effect at the page's next refresh.
 
 // Buy the current pack, buy the bank's first promo pack, the time left, and a reset of the payer state and the pack.
+// The text is first written at the next whole second, and the buttons' effects show there.
 PromoPackDebugMediator::PromoPackDebugMediator()
     : TextDebugMediator(
           {.text = &economy::IPromoPackManager::ToString,
-           .writtenOnShow = true,
            .buttons = {{&PromoPackDebugView::OnBuyPromoClickedEvent,
                         [this](economy::IPromoPackManager& promo) {
                             // Without a pack there is nothing to buy.
@@ -195,8 +195,9 @@ void PromoPackDebugMediator::Buy(const std::string& productId) {
     router.Navigate();
 }
 
+// From the next whole second on.
 MapProgressDebugMediator::MapProgressDebugMediator()
-    : TextDebugMediator({.text = &map::IMapProgressManager::ToString, .writtenOnShow = true}) {}
+    : TextDebugMediator({.text = &map::IMapProgressManager::ToString}) {}
 
 // Every frame, from the next one on.
 InputServiceDebugMediator::InputServiceDebugMediator()

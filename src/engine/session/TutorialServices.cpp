@@ -43,7 +43,12 @@ void TutorialServices::SetPositionForClick(std::vector<Vec2i> cells) {
 }
 
 void TutorialServices::ClickItemByPosition(float x, float y, InputEntity* touchEntity) {
-    const Vec2i cell = _gameBoard->CellUnder({x, y});
+    // Left of the board and above it no cell is counted; right of it and below it the cells count on, so that a lesson
+    // may take a tap there by naming that cell.
+    const GameBoardComponent& board = _gameBoard->GameBoard();
+    const Vec2 fromCorner = (Vec2(x, y) - board.LeftUpPosField) / Vec2(board.WidthItem, -board.HeightItem) + 0.5f;
+    if (fromCorner.x < 0 || fromCorner.y < 0) return;
+    const Vec2i cell(fromCorner);
     if (std::ranges::count(_acceptedCells, cell) == 0) return;
     touchEntity->Replace<TouchPositionComponent>(Vec2(x, y));
     OnClikPosition.Invoke(cell);

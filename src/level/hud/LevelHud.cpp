@@ -57,18 +57,21 @@ struct BoosterSlot {
     ui::UILinkKey link;
     /// What a tap on the locked button tells.
     const char* lockedHint;
+    /// How large the board-side picture starts on the button, against its size on the board.
+    float startScale;
 };
 
 /// The footer's boosters, left to right, and the items that the board flies for them. The button shows the item's icon
 /// from the items' table of pictures.
 constexpr BoosterSlot BoosterSlots[] = {
-    {GeneralItemId::Eraser, AbilityId::Hammer, "HAMMERABILITY", ui::UILinkKey::GameHud_Hammer, "TXT_BEAT_LEVEL_HAMMER"},
+    {GeneralItemId::Eraser, AbilityId::Hammer, "HAMMERABILITY", ui::UILinkKey::GameHud_Hammer, "TXT_BEAT_LEVEL_HAMMER",
+     0.5f},
     {GeneralItemId::ColorMagnet, AbilityId::ColorMagnet, "COLORMAGNETABILITY", ui::UILinkKey::GameHud_ColorMagnet,
-     "TXT_BEAT_LEVEL_COLOR_MAGNET"},
+     "TXT_BEAT_LEVEL_COLOR_MAGNET", 0.4f},
     {GeneralItemId::RollingPin, AbilityId::CrossFireworks, "CROSSFIREWORKSABILITY", ui::UILinkKey::GameHud_RollingPin,
-     "TXT_BEAT_LEVEL_CROSS_FIREWORKS"},
+     "TXT_BEAT_LEVEL_CROSS_FIREWORKS", 1.0f},
     {GeneralItemId::BoxOfSoda, AbilityId::LinePowerUpMaker, "ROCKETMAKERABILITY", ui::UILinkKey::GameHud_BoxOfSoda,
-     "TXT_BEAT_LEVEL_ROCKET_MAKER"},
+     "TXT_BEAT_LEVEL_ROCKET_MAKER", 1.0f},
 };
 
 const BoosterSlot& SlotOf(GeneralItemId item) { return *std::ranges::find(BoosterSlots, item, &BoosterSlot::item); }
@@ -252,10 +255,12 @@ void HudBoosterItemMediator::Mediate() {
             }
         });
     Target()->OnClick.Add(this, &HudBoosterItemMediator::OnClick);
+    Target()->OnClosedClick.Add(this, &HudBoosterItemMediator::LockedClick);
     _links->Link(_link, Target()->ClickButton());
     _inventoryManager->OnChange.Add(this, &HudBoosterItemMediator::OnInventoryChange);
     Zirur2Events& board = Zirur2Events::Instance();
     board.OnStartAbility.Add(this, &HudBoosterItemMediator::OnAbilityStart);
+    board.OnAbilityCompleted.Add(this, &HudBoosterItemMediator::OnAbilityCompleted);
     board.OnAbilityUnSelected.Add(this, &HudBoosterItemMediator::OnUnselected);
     board.OnFinishGame.Add(this, &HudBoosterItemMediator::OnFinishGame);
     _bridge->OnBuyMoves.Add(this, &HudBoosterItemMediator::OnBuyMoves);
@@ -273,18 +278,25 @@ void HudBoosterItemMediator::UnMediate() {
         // A HUD built since may have registered its own button under the key.
         if (_links->GetComponent(_link).Get() == &view->ClickButton()) _links->Unlink(_link);
         view->OnClick.RemoveAll(this);
+        view->OnClosedClick.RemoveAll(this);
     }
     if (std::exchange(_faded, false)) _fadeManager->UnFade();
     _inventoryManager->OnChange.RemoveAll(this);
     Zirur2Events& board = Zirur2Events::Instance();
     board.OnStartAbility.RemoveAll(this);
+    board.OnAbilityCompleted.RemoveAll(this);
     board.OnAbilityUnSelected.RemoveAll(this);
     board.OnFinishGame.RemoveAll(this);
     _bridge->OnBuyMoves.RemoveAll(this);
+    Tweens::Kill(*this);
     _buyBoosterRouter->OnDoneEvent.RemoveAll(this);
     _buyMovesRouter->OnDoneEvent.RemoveAll(this);
     _timer->TICK.RemoveAll(this);
     _windowsManager->CLOSE.RemoveAll(this);
+    for (const Handle<SceneObject>& ability : _abilities) {
+        if (ability) ability->Destroy();
+    }
+    _abilities.clear();
     if (_flyingIcon) _flyingIcon->Object().Destroy();
     _flyingIcon = nullptr;
     _viewUpdateController.reset();
@@ -295,6 +307,19 @@ void HudBoosterItemMediator::UpdateItemPrefab() {
     _prefabManager->Get(SlotOf(_item).icon, false)->WhenDone({this, [this](shell::PrefabResult&) {
                                                                   if (Target()) EnsureFlyingIcon();
                                                               }});
+}
+
+void HudBoosterItemMediator::OnBoosterLoad(shell::PrefabResult& prefab) {
+    const Handle<HudBoosterItemView> view = Target();
+    SceneObject& instance = prefab.Instantiate(view->OpenFace() ? view->OpenFace() : &view->Object());
+    view->AddBoosterItem(instance, instance.GetComponent<Animator>());
+    _abilities.emplace_back(instance);
+    _flyingIcon = instance.GetComponentInChildren<engine::AbilityItemView>(Inactive::Include);
+    if (!_flyingIcon) return;
+    // The board-side picture waits, hidden, above the rest of the HUD, from where a tap flies it onto the board.
+    SceneObject& icon = _flyingIcon->Object();
+    if (AbilityContainer) icon.SetParent(AbilityContainer.Get(), Keep::Local);
+    icon.SetActive(false);
 }
 
 void HudBoosterItemMediator::OnTick() {
@@ -346,9 +371,8 @@ void HudBoosterItemMediator::UpdateView() {
     _boosterItemState = ComputeState();
     const Handle<HudBoosterItemView> view = Target();
     if (!view) return;
-    // An armed booster shows its tick, also one that costs nothing.
-    view->SetState(_selected && _boosterItemState != BoosterItemState::Closed ? BoosterItemState::Selected
-                                                                              : _boosterItemState);
+    // A booster that costs nothing keeps its endless mark while it is armed; the dimming of all else shows that it is.
+    view->SetState(_boosterItemState);
 }
 
 bool HudBoosterItemMediator::IsLessonRunning() const {
@@ -391,9 +415,7 @@ bool HudBoosterItemMediator::EnsureFlyingIcon() {
         Console::Error("The booster {} has no item to fly: {}", EnumName(_item), prefab->Error());
         return false;
     }
-    SceneObject& icon = prefab->Instantiate(&Target()->Object());
-    icon.SetActive(false);
-    _flyingIcon = icon.GetComponentInChildren<engine::AbilityItemView>(Inactive::Include);
+    OnBoosterLoad(*prefab);
     return static_cast<bool>(_flyingIcon);
 }
 
@@ -402,7 +424,7 @@ void HudBoosterItemMediator::SelectAbilityClick() {
     // While a lesson runs, the booster that it has the player pick stays picked.
     if ((board.IsAbilitySelect() && IsLessonRunning()) || !board.IsSevectAbilityValid()) return;
     if (!EnsureFlyingIcon()) return;
-    board.SelectAbility(_flyingIcon.Get(), Target()->Object().Position(), Vec3(1));
+    board.SelectAbility(_flyingIcon.Get(), Target()->Object().Position(), Vec3(SlotOf(_item).startScale));
     if (board.IsAbilitySelect()) {
         _bridge->SelectedAbility = _item;
         _selected = true;
@@ -420,7 +442,8 @@ void HudBoosterItemMediator::SelectAbilityClick() {
 void HudBoosterItemMediator::CancelAbilitySelection(bool disableInZirur2) {
     Zirur2Events& board = Zirur2Events::Instance();
     if (_selected && disableInZirur2 && board.IsAbilitySelect() && _flyingIcon) {
-        board.SelectAbility(_flyingIcon.Get(), Target() ? Target()->Object().Position() : Vec3(0), Vec3(1));
+        board.SelectAbility(_flyingIcon.Get(), Target() ? Target()->Object().Position() : Vec3(0),
+                            Vec3(SlotOf(_item).startScale));
     }
     const bool wasSelected = std::exchange(_selected, false);
     if (std::exchange(_faded, false)) _fadeManager->UnFade();
@@ -440,7 +463,15 @@ void HudBoosterItemMediator::OnAbilityStart(AbilityId ability) {
     // The board uses the armed booster: the button and the bridge let go, the board already has.
     if (ability != _ability || !_selected) return;
     CancelAbilitySelection(false);
-    if (_flyingIcon) _flyingIcon->Object().SetActive(false);
+    ++_uses;  // The picture flies onto the board and plays its blow there.
+}
+
+void HudBoosterItemMediator::OnAbilityCompleted(AbilityId ability) {
+    if (ability != _ability || !_flyingIcon) return;
+    // Hidden once its last clip has played, unless it has flown again since.
+    Tweens::DelayedCall(IconLinger, {this, [this, use = _uses] {
+                                         if (_flyingIcon && use == _uses) _flyingIcon->Object().SetActive(false);
+                                     }});
 }
 
 void HudBoosterItemMediator::OnUnselected() {
@@ -639,6 +670,7 @@ void GameHUDMediator::BuildBoosterItems() {
         mediator->IsBlocked = [this](bool isLessonTap) { return !_clickAvailable || IsBoardBusy(isLessonTap); };
         mediator->BuyClick = [this](GeneralItemId booster) { OnBoosterBuyClick(booster); };
         mediator->OnBuyBoosterOpen.Add(this, &GameHUDMediator::BlockButtons);
+        mediator->AbilityContainer = view->AbilityContainer();
         mediator->SetTarget(Handle<Component>(*item));
         mediator->Mediate();
         _boosterItemMediators.push_back(mediator);

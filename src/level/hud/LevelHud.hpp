@@ -35,6 +35,9 @@ namespace hv::tutorials {
 class IGameTutorialManager;
 class IHintManager;
 }  // namespace hv::tutorials
+namespace hv::shell {
+class PrefabResult;
+}
 namespace hv::system {
 class IFadeManager;
 }
@@ -132,6 +135,9 @@ public:
     /// each number, when the bank or the buy window comes back.
     enum class ItemViewUpdateMode { Initial, InventoryUpdate, BankUpdate };
     static constexpr float CountDuration = 1.0f;
+    /// How long the booster's picture stays on the board once the booster has done its work: longer than its last
+    /// clip (the hammer's blow, the others' shrinking away), so that the clip plays out.
+    static constexpr float IconLinger = 1.0f;
 
     HudBoosterItemMediator(economy::GeneralItemId item, engine::AbilityId ability, ui::UILinkKey link)
         : _item(item), _ability(ability), _link(link) {}
@@ -155,6 +161,10 @@ public:
     std::function<void(economy::GeneralItemId)> BuyClick;
     /// The purchase has been started.
     OneListener<> OnBuyBoosterOpen;
+    /// Where the board-side picture of the booster waits; without one it stays on the button.
+    Handle<SceneObject> AbilityContainer;
+    /// The picture that a tap flies onto the board, once loaded.
+    engine::AbilityItemView* FlyingIcon() const { return _flyingIcon.Get(); }
 
 private:
     BoosterItemState ComputeState() const;
@@ -163,6 +173,7 @@ private:
     void CancelAbilitySelection(bool disableInZirur2);
     void LockedClick();
     void OnAbilityStart(engine::AbilityId ability);
+    void OnAbilityCompleted(engine::AbilityId ability);
     void OnUnselected();
     void OnFinishGame();
     void OnBuyMoves();
@@ -175,6 +186,9 @@ private:
     /// A lesson that runs keeps the screen's dimming to itself: it has lit the cells that it asks for.
     bool IsLessonRunning() const;
     bool EnsureFlyingIcon();
+    /// The booster's template has loaded: its art goes onto the button's open face, its board-side picture into the
+    /// HUD's container of them.
+    void OnBoosterLoad(shell::PrefabResult& prefab);
 
     Inject<economy::IInventoryManager> _inventoryManager{this};
     Inject<game::ISoundManager> _soundManager{this};
@@ -193,10 +207,14 @@ private:
     std::optional<ui::ViewUpdateController> _viewUpdateController;
     ui::UILinkKey _link;
     Handle<engine::AbilityItemView> _flyingIcon;
+    /// The instances of the booster's template, destroyed with the button.
+    std::vector<Handle<SceneObject>> _abilities;
     BoosterItemState _boosterItemState = BoosterItemState::Undefined;
     bool _selected = false;
     bool _isClickDisabled = false;
     bool _faded = false;
+    /// The flights of the picture so far.
+    int _uses = 0;
 };
 
 class GameHUDMediator final : public ui::HudMediator<GameHUDView> {

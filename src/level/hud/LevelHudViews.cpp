@@ -160,6 +160,7 @@ void HudBoosterItemView::SetState(BoosterItemState state) {
         if (object && object->ActiveSelf() != on) object->SetActive(on);
     };
     using enum BoosterItemState;
+    show(_openState, state != Closed);
     show(_locked, state == Closed);
     show(_badge, state == NotSelected);
     show(_plus, state == Empty);
@@ -167,7 +168,15 @@ void HudBoosterItemView::SetState(BoosterItemState state) {
     show(_endless, state == Unlimited);
 }
 
+void HudBoosterItemView::AddBoosterItem(SceneObject& item, Animator* animator) {
+    item.SetParent(_openState ? _openState.Get() : &Object(), Keep::Local);
+    item.SetAsFirstSibling();
+    _booster = item;
+    _boosterAnimator = animator ? Handle<Animator>(*animator) : nullptr;
+}
+
 void HudBoosterItemView::Describe(Fields<HudBoosterItemView>& f) {
+    f("openState", &HudBoosterItemView::_openState);
     f("button", &HudBoosterItemView::_button).Required();
     f("icon", &HudBoosterItemView::_icon).Required();
     f("count", &HudBoosterItemView::_count).Required();
@@ -277,6 +286,7 @@ void GameHUDView::Describe(Fields<GameHUDView>& f) {
     f("head", &GameHUDView::_head).Required();
     f("footer", &GameHUDView::_footer).Required();
     f("iphoneX", &GameHUDView::_iphoneX);
+    f("abilityContainer", &GameHUDView::_abilityContainer);
     f("skipButton", &GameHUDView::_skipButton);
     f("bunnerLayout", &GameHUDView::_bannerLayout);
 }

@@ -123,14 +123,24 @@ public:
     void SetState(BoosterItemState state);
     BoosterItemState State() const { return _state; }
     bool IsSelected() const { return _selected && _selected->ActiveSelf(); }
+    bool IsEndlessShown() const { return _endless && _endless->ActiveSelf(); }
+    /// Puts the booster's art on the open face, under everything else that the face shows.
+    void AddBoosterItem(SceneObject& item, Animator* animator);
+    SceneObject* OpenFace() const { return _openState.Get(); }
 
+    /// A tap on the open face.
     OneListener<> OnClick;
+    /// A tap on the locked face.
+    OneListener<> OnClosedClick;
 
     static void Describe(Fields<HudBoosterItemView>& f);
 
 private:
-    void Clicked() { OnClick.Invoke(); }
+    void Clicked() { _state == BoosterItemState::Closed ? OnClosedClick.Invoke() : OnClick.Invoke(); }
 
+    Handle<SceneObject> _openState;
+    Handle<SceneObject> _booster;
+    Handle<Animator> _boosterAnimator;
     Handle<Button> _button;
     Handle<Image> _icon;
     Handle<Text> _count;
@@ -182,6 +192,9 @@ private:
 /// The level's HUD: the head panel, the footer, and the skip button of the bonus round.
 class GameHUDView final : public Component {
 public:
+    /// Where the boosters' board-side pictures wait, above the rest of the HUD.
+    SceneObject* AbilityContainer() const { return _abilityContainer.Get(); }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -217,6 +230,7 @@ private:
     void SettingsClicked() { _settingsClickedSignal.Invoke(); }
 
     Handle<SceneObject> _iphoneX;
+    Handle<SceneObject> _abilityContainer;
     Handle<Button> _skipButton;
     Handle<SceneObject> _bannerLayout;
     void KeepBoardClear();

@@ -79,14 +79,21 @@ void BoosterItemView::SetState(BoosterItemState state) {
     Show(_value, state == NotSelected);
     Show(_plusIcon, state == Empty);
     Show(_adsButton, state == Ads);
+    // The offer of one more for a video keeps what the player owns in sight: without it, a booster held would look run
+    // out.
+    Show(_adsValue, state == Ads && _isOwned);
 }
 
 void BoosterItemView::SetIcon(GeneralItemId item) {
     if (const BoosterArt* art = ArtOf(item); art && _icon) _icon->SetSprite(Sprite::Find(art->Icon));
 }
 
-void BoosterItemView::SetCountText(std::string text) {
-    if (_valueText) _valueText->SetText(std::move(text));
+void BoosterItemView::SetCount(int count) {
+    const std::string text = fmt::format("{}", count);
+    if (_valueText) _valueText->SetText(text);
+    if (_adsValueText) _adsValueText->SetText(text);
+    _isOwned = count > 0;
+    Show(_adsValue, _state == Ads && _isOwned);
 }
 
 void BoosterItemView::SetTimerText(std::string text) {
@@ -114,6 +121,8 @@ void BoosterItemView::Describe(Fields<BoosterItemView>& f) {
     f("timerText", &BoosterItemView::_timerText);
     f("value", &BoosterItemView::_value);
     f("valueText", &BoosterItemView::_valueText);
+    f("adsValue", &BoosterItemView::_adsValue);
+    f("adsValueText", &BoosterItemView::_adsValueText);
     f("plusIcon", &BoosterItemView::_plusIcon);
     f("checkMark", &BoosterItemView::_checkMark);
     f("adsText", &BoosterItemView::_adsText);
@@ -261,7 +270,7 @@ void BoosterItemMediator::OnInventoryChange() {
 }
 
 void BoosterItemMediator::UpdateCount() {
-    if (Target()) Target()->SetCountText(fmt::format("{}", _inventoryManager->Count(Data()->Item)));
+    if (Target()) Target()->SetCount(_inventoryManager->Count(Data()->Item));
 }
 
 void BoosterItemMediator::OnSecondsTick() {

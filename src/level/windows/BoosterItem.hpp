@@ -63,7 +63,8 @@ class BoosterItemView final : public Component {
 public:
     void SetState(BoosterItemState state);
     void SetIcon(economy::GeneralItemId item);
-    void SetCountText(std::string text);
+    /// The number the player owns, on the count's badge and on the free offer's, which shows it from one on.
+    void SetCount(int count);
     void SetTimerText(std::string text);
     void SetAdsTexts(std::string text, std::string rewardCount);
     void PlayAnimation(std::string_view state);
@@ -88,6 +89,10 @@ private:
     Handle<Text> _timerText;
     Handle<SceneObject> _value;
     Handle<Text> _valueText;
+    /// The count beside the free offer, which stands where the count's badge would.
+    Handle<SceneObject> _adsValue;
+    Handle<Text> _adsValueText;
+    bool _isOwned = false;
     Handle<SceneObject> _plusIcon;
     Handle<SceneObject> _checkMark;
     Handle<Text> _adsText;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Application.hpp"
 #include "platform/core/Console.hpp"
@@ -14,6 +15,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/render/Display.hpp"
 #include "platform/render/SdlInput.hpp"
+#include "platform/render/WindowPlacement.hpp"
 #include "platform/render/X11Connection.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/StoredSettings.hpp"
@@ -88,17 +90,15 @@ struct Placement {
     }
 };
 
-/// A place is kept only while a display still shows the window's top left corner: a screen that was unplugged
-/// since would leave it out of sight.
-bool IsOnADisplay(Vec2i place) {
+/// The usable areas of the screens of this start, the main one first.
+std::vector<DesktopArea> Screens() {
+    std::vector<DesktopArea> screens;
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
         SDL_Rect bounds;
-        if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
-        if (place.x >= bounds.x && place.y >= bounds.y && place.x < bounds.x + bounds.w - SmallestSide / 2 &&
-            place.y < bounds.y + bounds.h - SmallestSide / 2)
-            return true;
+        if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+            screens.push_back({{bounds.x, bounds.y}, {bounds.w, bounds.h}});
     }
-    return false;
+    return screens;
 }
 
 Vec2i FittedToDesktop(Vec2i size) {
@@ -118,9 +118,15 @@ public:
         for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
             SDL_GL_SetAttribute(channel, 8);
         }
-        size = FittedToDesktop(placement.size.value_or(size));
-        const bool isPlaced = placement.place && IsOnADisplay(*placement.place);
-        const Vec2i place = isPlaced ? *placement.place : Vec2i(SDL_WINDOWPOS_CENTERED);
+        // A kept place may lie on a screen that is gone, or that is turned or smaller now.
+        Vec2i place(SDL_WINDOWPOS_CENTERED);
+        if (placement.place) {
+            const DesktopArea placed = PlaceOnScreens(Screens(), {*placement.place, placement.size.value_or(size)});
+            place = placed.place;
+            size = placed.size;
+        } else {
+            size = FittedToDesktop(placement.size.value_or(size));
+        }
         _window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, size.x, size.y,
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                            (placement.isMaximised ? SDL_WINDOW_MAXIMIZED : 0)));

@@ -102,9 +102,12 @@ TEST_F(Pages, TheRoyalRushTakesTheTypedPositionLessOne) {
     EXPECT_EQ(royalRush.levelIndex, -1) << "a hidden page does nothing";
 }
 
-TEST_F(Pages, ASummaryShowsAsSoonAsItsPageDoesNotAtTheNextSecond) {
-    Mediate<MapProgressDebugMediator, MapProgressDebugView>();
-    EXPECT_EQ(panel.GetComponentInChildren<MapProgressDebugView>(Inactive::Include)->GetText(), "episode Amsterdam");
+TEST_F(Pages, TheMapProgressShowsItsSummaryAtTheNextWholeSecondAndTheDailyTaskAtOnce) {
+    const auto mediator = Mediate<MapProgressDebugMediator, MapProgressDebugView>();
+    const auto& progress = *panel.GetComponentInChildren<MapProgressDebugView>(Inactive::Include);
+    EXPECT_NE(progress.GetText(), "episode Amsterdam");
+    timer.ONE_SECOND_TICK.Invoke();
+    EXPECT_EQ(progress.GetText(), "episode Amsterdam");
     Mediate<DailyTaskDebugMediator, DailyTaskDebugView>();
     EXPECT_EQ(panel.GetComponentInChildren<DailyTaskDebugView>(Inactive::Include)->GetText(), "Status: Active");
 }
@@ -294,7 +297,7 @@ TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnl
          &TextPages::Mediate<PromoPackDebugMediator, PromoPackDebugView>,
          [&] { return calls.Summary("promo pack"); },
          Timer::Second,
-         true,
+         false,
          {{"BuyPromo", {"buy current from Map to confirm"}},
           {"Buy", {"buy first from Map to confirm"}},
           {"TimeLeft", {"TestTimeLeft"}},
@@ -303,7 +306,7 @@ TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnl
          &TextPages::Mediate<MapProgressDebugMediator, MapProgressDebugView>,
          [&] { return calls.Summary("map progress"); },
          Timer::Second,
-         true,
+         false,
          {}},
         {"InputService",
          &TextPages::Mediate<InputServiceDebugMediator, InputServiceDebugView>,

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/IGameBoardService.hpp"
 #include "engine/session/TutorialServices.hpp"
 #include "tests/support/board/TestBoard.hpp"
 
@@ -29,6 +30,39 @@ TEST(TutorialServices, OnlyTheAllowedCellsTakeATapAndTellOfIt) {
     board.Events().SetActiveTutorial(false);
     board.Tap(2, 0);
     EXPECT_EQ(board.Moves(), 8) << "off, the board takes taps as usual";
+}
+
+TEST(TutorialServices, BeyondTheBottomAndTheRightATapIsTakenOnlyWhereTheListNamesThatCell) {
+    TestBoard board({"RRG", "BBG", "YYP"}, {.moves = 10});
+    auto& tutorial = board.Service<TutorialServices>();
+    const GameBoardComponent& field = board.Service<IGameBoardService>().GameBoard();
+    std::vector<Vec2i> told;
+    board.Events().OnClikPosition.Add(&board, [&](Vec2i cell) { told.push_back(cell); });
+    // A tap at the middle of a cell, which may lie off the board.
+    const auto tapAt = [&](Vec2i cell) {
+        InputEntity* touch = Contexts::SharedInstance().input.TouchBeganEntity();
+        ASSERT_TRUE(touch);
+        const Vec2 point = field.LeftUpPosField + Vec2(cell) * Vec2(field.WidthItem, -field.HeightItem);
+        tutorial.ClickItemByPosition(point.x, point.y, touch);
+    };
+    const struct {
+        Vec2i tapped;
+        bool taken;
+    } cases[] = {{{0, field.Rows}, true},
+                 {{2, field.Rows + 1}, true},
+                 {{field.Columns, 1}, true},
+                 {{0, -1}, false},
+                 {{-1, 1}, false}};
+    for (const auto& [tapped, taken] : cases) {
+        SCOPED_TRACE(testing::Message() << tapped.x << "," << tapped.y);
+        told.clear();
+        board.Events().SetPositionForClick({{0, 0}});
+        tapAt(tapped);
+        EXPECT_TRUE(told.empty()) << "not on the list";
+        board.Events().SetPositionForClick({tapped});
+        tapAt(tapped);
+        EXPECT_EQ(told, taken ? std::vector{tapped} : std::vector<Vec2i>{});
+    }
 }
 
 TEST(TutorialServices, FindsPowerUpsAndElementsByKind) {

@@ -94,9 +94,10 @@ struct Hints final : tutorials::IHintManagerStub {
 };
 struct Stock final : economy::IInventoryManagerStub {
     int Count(economy::GeneralItemId item) const override {
-        return item == economy::GeneralItemId::Eraser ? hammers : 0;
+        return item == economy::GeneralItemId::Eraser ? hammers : others;
     }
     int hammers = 3;
+    int others = 0;
     bool TrySpendBooster(economy::GeneralItemId, int) override { return true; }
     const OrderedMap<economy::GeneralItemId, economy::BoosterModel>& Inventory() const override { return models; }
     bool InfinityByTutorial(economy::GeneralItemId item) const override { return item == lent; }
@@ -500,6 +501,8 @@ TEST_F(LevelHud, EachBoosterShowsWhetherItIsLockedLentCountedOrToBuy) {
     windows.total = 1;
     hud->Boosters()[0]->Target()->ClickButton().Click();
     EXPECT_FALSE(test::TestBoard::Events().IsAbilitySelect()) << "the buttons wait while the bank is open";
+    hud->Boosters()[2]->Target()->ClickButton().Click();
+    EXPECT_EQ(hints.shown.size(), 2u) << "a locked one tells how without the checks of a booster's tap";
     windows.total = 0;
     windows.CLOSE.Invoke(WindowId::BUY_BOOSTER);
     hud->Boosters()[0]->Target()->ClickButton().Click();
@@ -522,12 +525,62 @@ TEST_F(LevelHud, AnArmedBoosterDimsAllElseAndHoldsTheOthersUntilTappedAgain) {
     rocket.Target()->ClickButton().Click();
     EXPECT_EQ(bridge.SelectedAbility, Eraser) << "the other three wait";
     EXPECT_FALSE(rocket.Target()->IsSelected());
+    hud->Boosters()[1]->Target()->ClickButton().Click();
+    EXPECT_TRUE(hints.shown.empty()) << "a locked one tells nothing while another is armed";
 
     hammer.Target()->ClickButton().Click();
     EXPECT_FALSE(test::TestBoard::Events().IsAbilitySelect()) << "the second tap disarms it on the board too";
     EXPECT_EQ(bridge.SelectedAbility, None);
     EXPECT_EQ(fades.lifted, 1);
     EXPECT_EQ(hammer.Target()->State(), BoosterItemState::NotSelected);
+}
+
+TEST_F(LevelHud, EachBoosterFliesFromTheHudsContainerStartingAtItsOwnSizeOnTheButton) {
+    using enum economy::GeneralItemId;
+    inventory.open = {Eraser, ColorMagnet, RollingPin, BoxOfSoda};
+    inventory.others = 1;
+    Open();
+    const float scales[] = {0.5f, 0.4f, 1.0f, 1.0f};
+    for (size_t i = 0; i < std::size(scales); ++i) {
+        HudBoosterItemMediator& booster = *hud->Boosters()[i];
+        ASSERT_TRUE(booster.FlyingIcon()) << EnumName(booster.Item()) << " was loaded when the HUD opened";
+        SceneObject& icon = booster.FlyingIcon()->Object();
+        EXPECT_EQ(icon.Parent(), view->AbilityContainer()) << EnumName(booster.Item());
+        EXPECT_FALSE(icon.ActiveSelf()) << EnumName(booster.Item()) << " waits hidden";
+        booster.Target()->ClickButton().Click();
+        ASSERT_TRUE(test::TestBoard::Events().IsAbilitySelect()) << EnumName(booster.Item());
+        EXPECT_EQ(icon.LocalScale(), Vec3(scales[i])) << EnumName(booster.Item());
+        EXPECT_EQ(icon.Position(), booster.Target()->Object().Position()) << EnumName(booster.Item());
+        booster.Target()->ClickButton().Click();
+        ASSERT_FALSE(test::TestBoard::Events().IsAbilitySelect()) << EnumName(booster.Item());
+    }
+}
+
+TEST_F(LevelHud, TheBoostersPictureIsSeenFlyingToTheCellAndGoesOnceItHasStruck) {
+    inventory.open = {economy::GeneralItemId::Eraser};
+    Open();
+    HudBoosterItemMediator& hammer = *hud->Boosters()[0];
+    hammer.Target()->ClickButton().Click();
+    ASSERT_TRUE(test::TestBoard::Events().IsAbilitySelect());
+    SceneObject& icon = hammer.FlyingIcon()->Object();
+    board.Click({0, 0});
+    board.run.RunFor(0.2);
+    EXPECT_TRUE(icon.ActiveSelf()) << "on its way";
+    EXPECT_GT(icon.LocalScale().x, 0.5f) << "growing from its size on the button";
+    board.Settle();
+    board.run.RunFor(HudBoosterItemMediator::IconLinger + 0.1);
+    EXPECT_FALSE(icon.ActiveSelf()) << "gone after the blow";
+}
+
+TEST_F(LevelHud, AnArmedBoosterThatCostsNothingKeepsItsEndlessMark) {
+    inventory.lent = economy::GeneralItemId::BoxOfSoda;
+    Open();
+    HudBoosterItemView& rocket = *hud->Boosters()[3]->Target();
+    rocket.ClickButton().Click();
+    ASSERT_TRUE(test::TestBoard::Events().IsAbilitySelect());
+    EXPECT_EQ(rocket.State(), BoosterItemState::Unlimited);
+    EXPECT_TRUE(rocket.IsEndlessShown());
+    EXPECT_FALSE(rocket.IsSelected()) << "no tick over the endless mark";
 }
 
 TEST_F(LevelHud, DuringALessonOnlyTheBoosterThatItLiftsIsArmedAndItLeavesTheDimmingToTheLesson) {

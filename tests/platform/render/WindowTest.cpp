@@ -73,26 +73,34 @@ TEST(WindowPlacement, TheWindowOpensWhereAndAsLargeAsThePlayerLeftItWhileADispla
     {
         Window window{"Test"};
         EXPECT_EQ(placement().second, Vec2i(300, 400)) << "the first run opens at the screen's size";
-        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 600);
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 900, 600);
         SDL_SetWindowPosition(SDL_GL_GetCurrentWindow(), 40, 30);
         Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MOVED, .data1 = 40, .data2 = 30}});
         window.PollEvents();
-        EXPECT_EQ(Screen::Size(), Vec2i(1000, 600));
+        EXPECT_EQ(Screen::Size(), Vec2i(900, 600));
     }
     {
         Screen::SetSize({300, 400});
         Window window{"Test"};
-        EXPECT_EQ(placement(), std::pair(Vec2i(40, 30), Vec2i(1000, 600)));
-        EXPECT_EQ(Screen::Size(), Vec2i(1000, 600)) << "the game draws for the window that it has";
+        EXPECT_EQ(placement(), std::pair(Vec2i(40, 30), Vec2i(900, 600)));
+        EXPECT_EQ(Screen::Size(), Vec2i(900, 600)) << "the game draws for the window that it has";
         Screen::SetSize({600, 1000});  // The game turns the screen, as the level editor does.
         window.PollEvents();
         EXPECT_GT(placement().second.y, placement().second.x) << "the window turns with it";
+    }
+    StoredSettings::SetInt("window.x", 400);
+    {
+        Window window{"Test"};
+        SDL_Rect screen;
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &screen), 0);
+        ASSERT_GT(400 + 900, screen.w) << "a place from which the window reaches off the screen";
+        EXPECT_EQ(placement(), std::pair(Vec2i(screen.w - 900, 30), Vec2i(900, 600))) << "moved in whole, as large";
     }
     StoredSettings::SetInt("window.x", 100000);
     {
         Window window{"Test"};
         EXPECT_NE(placement().first.x, 100000) << "a place that no display shows any more is given up";
-        EXPECT_EQ(placement().second, Vec2i(1000, 600));
+        EXPECT_EQ(placement().second, Vec2i(900, 600));
     }
 }
 
