@@ -27,15 +27,16 @@ std::vector<std::string> WithRoot(std::vector<std::string> steps) {
 }
 
 /// Two new levels, still without goals, published: a report for each level that no player can win and for each
-/// lesson that its board no longer fits, stacked below each other. The published levels go into the profile.
-Page PublishedPage(std::string name) {
-    Page page = EditorPage(
-        std::move(name),
-        WithRoot({"editor new level", "wait 2.5", "editor new level", "wait 2.5", "editor episode",
-                  "tap TopBar/Settings", "until idle", "tap OpenPublishingTools", "until idle",
-                  "tap PublishSettings/Publish", "wait 3", "until idle",
-                  "tap PublishingPopUp/Box/Body/Buttons/SelectAll", "tap PublishingPopUp/Box/Body/Buttons/Publish",
-                  "until idle", "tap ConfirmationPopUp/Box/Confirm", "wait 2"}));
+/// lesson that its board no longer fits, stacked below each other, `then` done while they show. The published levels
+/// go into the profile.
+Page PublishedPage(std::string name, std::vector<std::string> then) {
+    std::vector<std::string> steps = WithRoot(
+        {"editor new level", "wait 2.5", "editor new level", "wait 2.5", "editor episode", "tap TopBar/Settings",
+         "until idle", "tap OpenPublishingTools", "until idle", "tap PublishSettings/Publish", "wait 3", "until idle",
+         "tap PublishingPopUp/Box/Body/Buttons/SelectAll", "tap PublishingPopUp/Box/Body/Buttons/Publish", "until idle",
+         "tap ConfirmationPopUp/Box/Confirm"});
+    steps.insert(steps.end(), then.begin(), then.end());
+    Page page = EditorPage(std::move(name), std::move(steps));
     page.show = [show = std::move(page.show)](drive::Driver& driver, const std::string& language) {
         Settings::Set("editor.data-folder", (Folders::Persistent() / "PublishedLevels").string());
         show(driver, language);
@@ -98,20 +99,28 @@ std::vector<Page> EditorPages() {
     };
     std::vector<Page> pages;
     // The editor turns the screen: 960 x 540 and 1920 x 1080.
-    for (const auto& [name, steps] : screens) {
-        Page small = EditorPage(name, steps);
+    const auto addBothSizes = [&pages](const std::string& name, auto make) {
+        Page small = make(name);
         small.size = Vec2i(960, 540);
         pages.push_back(std::move(small));
-        Page large = EditorPage(std::string(name) + "-large", steps);
+        Page large = make(name + "-large");
         large.size = Vec2i(1920, 1080);
         pages.push_back(std::move(large));
+    };
+    for (const auto& screen : screens) {
+        addBothSizes(screen.first, [&screen](std::string page) { return EditorPage(std::move(page), screen.second); });
     }
-    Page published = PublishedPage("published");
-    published.size = Vec2i(960, 540);
-    pages.push_back(std::move(published));
-    Page publishedLarge = PublishedPage("published-large");
-    publishedLarge.size = Vec2i(1920, 1080);
-    pages.push_back(std::move(publishedLarge));
+    // Without a store the publish's reports come two seconds in, and its "Completed" follows at once, as it has no
+    // transfers to run: "busy" opens the overlay again once that has closed, while the reports still show, for the
+    // moment that a store's transfers make, the reports read above the overlay of the work still running.
+    const std::pair<const char*, std::vector<std::string>> publishes[] = {
+        {"published", {"wait 2"}},
+        {"published-busy", {"wait 2.6", "editor busy", "wait 0.3"}},
+    };
+    for (const auto& publish : publishes) {
+        addBothSizes(publish.first,
+                     [&publish](std::string page) { return PublishedPage(std::move(page), publish.second); });
+    }
     return pages;
 }
 
