@@ -48,7 +48,7 @@ TEST_F(AccountLinks, ALinkMadeOnACopiedNetworkTokenEndsWithItAndTheOwnersOwnSign
         const int64_t strangers = Me(stranger, strangerMail)["id"].AsInt64();
         each.link(strangerMail, strangerAddress, copied["token"]);
         const auto signIn = [&](const Value& token) { return Ask(owner, "facebook", Value::Of({{"fb", token}})); };
-        ASSERT_EQ(signIn(copied["token"])["id"].AsInt64(), strangers) << "while the copied token lasts";
+        ASSERT_EQ(signIn(copied["token"])["id"], Value(strangers)) << "while the copied token lasts";
 
         Clock::Skip(std::chrono::days(31));
         const Value network = NetworkSignIn(owner);
@@ -60,7 +60,7 @@ TEST_F(AccountLinks, ALinkMadeOnACopiedNetworkTokenEndsWithItAndTheOwnersOwnSign
         const Value link = Ask(owner, "facebook-link", Value::Of({{"tk", ownerMail}, {"fb", network["token"]}}));
         EXPECT_EQ(link["iid"], copied["id"]) << link.ToJson();
         const Value signedIn = signIn(network["token"]);
-        EXPECT_EQ(signedIn["id"].AsInt64(), owners);
+        EXPECT_EQ(signedIn["id"], Value(owners));
         EXPECT_TRUE(signedIn["tk"].IsString());
         const auto links = [&](const std::string& secret, const std::string& address) {
             return Ask(secret, "me", Value::Of({{"tk", SignInAs(secret, address)}, {"f", true}}))["links"]
@@ -73,11 +73,10 @@ TEST_F(AccountLinks, ALinkMadeOnACopiedNetworkTokenEndsWithItAndTheOwnersOwnSign
         // owner's account while it lasts, and links nothing to the stranger's.
         Clock::Skip(std::chrono::days(31));
         const Value later = NetworkSignIn(owner);
-        EXPECT_EQ(Ask(stranger, "facebook", Value::Of({{"fb", later["token"]}}))["id"].AsInt64(), owners);
+        EXPECT_EQ(Ask(stranger, "facebook", Value::Of({{"fb", later["token"]}}))["id"], Value(owners));
         const std::string strangerAgain = SignInAs(stranger, strangerAddress);
-        EXPECT_EQ(
-            Ask(stranger, "facebook-link", Value::Of({{"tk", strangerAgain}, {"fb", later["token"]}}))["code"].AsInt(),
-            9);
+        EXPECT_EQ(Ask(stranger, "facebook-link", Value::Of({{"tk", strangerAgain}, {"fb", later["token"]}}))["code"],
+                  Value(9));
         EXPECT_EQ(links(owner, ownerAddress), 1U);
     }
 }
@@ -112,11 +111,10 @@ TEST_F(AccountLinks, AnEarlierFoldersLinkStandsUnlessTheIdentitysOwnProfileWasNe
               Sql("ALTER TABLE cid_link_tokens DROP COLUMN voucher_ends")})
             db.Run(statement);
     });
-    EXPECT_EQ(Ask(victim, "facebook", Value::Of({{"fb", owners["token"]}}))["id"].AsInt64(), account) << "its own";
+    EXPECT_EQ(Ask(victim, "facebook", Value::Of({{"fb", owners["token"]}}))["id"], Value(account)) << "its own";
     const Value seconds = Ask(second, "facebook", Value::Of({{"fb", copied["token"]}}));
     EXPECT_FALSE(seconds["tk"].IsString()) << seconds.ToJson();
-    EXPECT_EQ(Ask(stranger, "auth", Value::Of({{"email", "stranger@example.com"}, {"ltk", pending}}))["code"].AsInt(),
-              1)
+    EXPECT_EQ(Ask(stranger, "auth", Value::Of({{"email", "stranger@example.com"}, {"ltk", pending}}))["code"], Value(1))
         << "the stranger's link token of another's identity has ended";
 }
 
