@@ -98,11 +98,30 @@ public:
         _db.Run(
             "CREATE TABLE IF NOT EXISTS cid_requests (hash TEXT PRIMARY KEY, email TEXT, code INTEGER, "
             "link_hash TEXT, sent INTEGER, created INTEGER)");
+        // A link, and a link token, made on a network token's word name that token and its end, and last as long;
+        // one made on a proof that lasts names none.
         _db.Run(
             "CREATE TABLE IF NOT EXISTS cid_links (lid TEXT PRIMARY KEY, id INTEGER, type TEXT, iid TEXT, "
-            "name TEXT, UNIQUE (type, iid))");
-        _db.Run("CREATE TABLE IF NOT EXISTS cid_link_tokens (hash TEXT PRIMARY KEY, type TEXT, iid TEXT, name TEXT)");
+            "name TEXT, voucher TEXT, voucher_ends INTEGER, UNIQUE (type, iid))");
+        _db.Run(
+            "CREATE TABLE IF NOT EXISTS cid_link_tokens (hash TEXT PRIMARY KEY, type TEXT, iid TEXT, name TEXT, "
+            "voucher TEXT, voucher_ends INTEGER)");
         HashEarlierCredentials();
+        SettleEarlierLinks();
+        _db.Run("CREATE INDEX IF NOT EXISTS cid_links_by_end ON cid_links (voucher_ends)");
+        _db.Run("CREATE INDEX IF NOT EXISTS cid_link_tokens_by_end ON cid_link_tokens (voucher_ends)");
+    }
+
+    /// A link made on a network token's word, and a link token, grant nothing once that token has ended: they are
+    /// forgotten, and the sessions begun through such a link end with it, so that a live proof of another caller,
+    /// the identity's owner signing in or linking, takes its place.
+    void ForgetEndedLinks() {
+        const int64_t now = ServerState::Now();
+        const auto ended = _db.Run("SELECT id, type, iid FROM cid_links WHERE voucher_ends <= ?", {now});
+        for (const auto& row : ended)
+            _tokens.EndThrough(row[0].AsInt64(), Through(row[1].AsString(), row[2].AsString()));
+        if (!ended.empty()) _db.Run("DELETE FROM cid_links WHERE voucher_ends <= ?", {now});
+        _db.Run("DELETE FROM cid_link_tokens WHERE voucher_ends <= ?", {now});
     }
 
     Value Init(const Value& request) {
@@ -175,17 +194,18 @@ public:
         return Current(request, token, *held);
     }
 
+    /// A link made on a network token's word lasts as long as the token; one of the identity's own profile, for good.
     Value Link(const Value& request, const std::string& type, const std::string& secret) {
         const int64_t id = RequireAccount(TextOf(request, "tk"));
         if (!IsRegistered(id)) throw IdError{InvalidInput, "Only a registered account can be linked"};
-        const auto [iid, name, expires] = Identity(type, secret);
+        const Proof proof = Identity(type, secret);
+        const std::string& iid = proof.identity.id;
         const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
         if (!holder.IsNull() && holder.AsInt64() != id)
             throw IdError{LinkedToAnotherUser, "This account belongs to another user"};
         if (holder.IsNull() && !_db.One("SELECT lid FROM cid_links WHERE id = ? AND type = ?", {id, type}).IsNull())
             throw IdError{AnotherServiceAccountLinked, "Another account of this service is linked"};
-        if (holder.IsNull())
-            _db.Run("INSERT INTO cid_links VALUES (?, ?, ?, ?, ?)", {NewSecret(), id, type, iid, name});
+        Bind(id, type, proof.identity, proof.voucher);
         return LinkRecord(
             _db.Run("SELECT lid, type, name, iid FROM cid_links WHERE type = ? AND iid = ?", {type, iid}).front());
     }
@@ -203,9 +223,11 @@ public:
     }
 
     /// A session of the account that the network's identity is linked to, which ends no later than the network's
-    /// token, or a link token that an e-mail sign-in attaches to an account.
+    /// token, or a link token that an e-mail sign-in attaches to an account, which names what the identity was proved
+    /// on, as a link does.
     Value SocialAuth(const Value& request, const std::string& type, const std::string& secret) {
-        const auto [iid, name, expires] = Identity(type, secret);
+        const Proof proof = Identity(type, secret);
+        const auto& [iid, name, expires] = proof.identity;
         const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
         if (!holder.IsNull()) {
             const std::string token = _tokens.MakeThrough(holder.AsInt64(), Through(type, iid), expires);
@@ -213,7 +235,10 @@ public:
             return Full(holder.AsInt64(), token);
         }
         const std::string ltk = NewSecret();
-        _db.Run("INSERT INTO cid_link_tokens VALUES (?, ?, ?, ?)", {HashOf(ltk), type, iid, name});
+        const bool lasts = proof.voucher.empty();
+        _db.Run(
+            "INSERT INTO cid_link_tokens (hash, type, iid, name, voucher, voucher_ends) VALUES (?, ?, ?, ?, ?, ?)",
+            {HashOf(ltk), type, iid, name, lasts ? Value() : Value(proof.voucher), lasts ? Value() : Value(expires)});
         Value answer = Value::Object{};
         answer.Members().push_back({"id", 0});
         answer.Members().push_back({"uid", 0});
@@ -323,12 +348,24 @@ private:
         return rows.front();
     }
 
+    /// What a network's token proves: its identity, and the token's name (`voucher`) when that proof lasts only as
+    /// long as the token, or nothing when it lasts, for the profile that made the identity itself, or for the tests'
+    /// fixed identity, which does not run out.
+    struct Proof {
+        NetworkTokens::Identity identity;
+        std::string voucher;
+    };
+
     /// The identity that a network's token names, once it checks; the caller holds that identity while the token
     /// lasts, as whoever has a network's token is its user. With the setting `social.test-identity` on, the tests'
     /// fixed identity "test:<id>:<name>" is taken as well.
-    NetworkTokens::Identity Identity(const std::string& type, const std::string& secret) {
+    Proof Identity(const std::string& type, const std::string& secret) {
         std::optional<NetworkTokens::Identity> identity = _networks.Check(type, secret, ServerState::Now());
-        if (!identity && Settings::Get("social.test-identity") == "on") identity = TestIdentity(secret);
+        bool isFixed = false;
+        if (!identity && Settings::Get("social.test-identity") == "on") {
+            identity = TestIdentity(secret);
+            isFixed = identity.has_value();
+        }
         if (!identity) {
             if (type == "facebook") throw IdError{FacebookTokenNotValid, "The Facebook token is not valid"};
             if (type == "googleplay" || type == "google")
@@ -337,8 +374,24 @@ private:
         }
         const std::string voucher = "network-token:" + crypto::ToHex(crypto::Sha256(secret));
         _secrets.Vouch(voucher, identity->expires);
-        _secrets.GrantWhile(PlayerSecrets::Network(type, identity->id), voucher);
-        return *identity;
+        const std::string subject = PlayerSecrets::Network(type, identity->id);
+        _secrets.GrantWhile(subject, voucher);
+        const bool lasts = isFixed || _secrets.Owns(subject);
+        return {*identity, lasts ? std::string() : voucher};
+    }
+
+    /// Links the identity to the account while `voucher`, a network's token, lasts, or for good without one; linked to
+    /// the account already, it lasts the longer of the two. A link of another account stays as it is.
+    void Bind(int64_t id, const std::string& type, const NetworkTokens::Identity& identity,
+              const std::string& voucher) {
+        const bool lasts = voucher.empty();
+        _db.Run(
+            "INSERT INTO cid_links (lid, id, type, iid, name, voucher, voucher_ends) VALUES (?, ?, ?, ?, ?, ?, ?) ON "
+            "CONFLICT (type, iid) DO UPDATE SET voucher = excluded.voucher, voucher_ends = excluded.voucher_ends WHERE "
+            "id = excluded.id AND voucher IS NOT NULL AND (excluded.voucher IS NULL OR voucher_ends < "
+            "excluded.voucher_ends)",
+            {NewSecret(), id, type, identity.id, identity.name, lasts ? Value() : Value(voucher),
+             lasts ? Value() : Value(identity.expires)});
     }
 
     static std::optional<NetworkTokens::Identity> TestIdentity(const std::string& secret) {
@@ -349,13 +402,45 @@ private:
                                        ServerState::Now() + NetworkTokens::Lifetime};
     }
 
-    /// By the link token's hash, as the code's request keeps it.
+    /// By the link token's hash, as the code's request keeps it. The link lasts as the link token's proof does.
     void AttachLinkToken(const std::string& hash, int64_t id) {
-        const auto rows = _db.Run("SELECT type, iid, name FROM cid_link_tokens WHERE hash = ?", {hash});
+        const auto rows = _db.Run(
+            "SELECT type, iid, name, ifnull(voucher, ''), ifnull(voucher_ends, 0) FROM cid_link_tokens WHERE hash = ?",
+            {hash});
         if (rows.empty()) return;
-        _db.Run("INSERT OR IGNORE INTO cid_links VALUES (?, ?, ?, ?, ?)",
-                {NewSecret(), id, rows[0][0], rows[0][1], rows[0][2]});
+        Bind(id, rows[0][0].AsString(), {rows[0][1].AsString(), rows[0][2].AsString(), rows[0][4].AsInt64()},
+             rows[0][3].AsString());
         _db.Run("DELETE FROM cid_link_tokens WHERE hash = ?", {hash});
+    }
+
+    /// An earlier server named nothing that a link or a link token stood on. Each is settled once, at the folder's
+    /// first opening since: a link stands for good, unless the identity has a profile of its own that was never
+    /// signed in to the account that it is linked to, but through that link (a session begun through the network's
+    /// token, while it is kept), which only a copy of that profile's token could have linked;
+    /// such a link has ended. So has a link token of an identity that has a profile of its own, which asks for a new
+    /// one at its next sign-in through the network.
+    void SettleEarlierLinks() {
+        const std::string ended = "ended";
+        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_links') WHERE name = 'voucher'").AsInt() == 0) {
+            _db.Run("ALTER TABLE cid_links ADD COLUMN voucher TEXT");
+            _db.Run("ALTER TABLE cid_links ADD COLUMN voucher_ends INTEGER");
+            for (const auto& row : _db.Run("SELECT lid, id, type, iid FROM cid_links")) {
+                const std::string through = Through(row[2].AsString(), row[3].AsString());
+                if (_secrets.IsOwnedApartFrom(
+                        PlayerSecrets::Network(row[2].AsString(), row[3].AsString()),
+                        PlayerSecrets::Account(row[1].AsInt64()),
+                        [&](const std::string& voucher) { return _tokens.IsThrough(voucher, through); }))
+                    _db.Run("UPDATE cid_links SET voucher = ?, voucher_ends = 0 WHERE lid = ?", {ended, row[0]});
+            }
+        }
+        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_link_tokens') WHERE name = 'voucher'").AsInt() == 0) {
+            _db.Run("ALTER TABLE cid_link_tokens ADD COLUMN voucher TEXT");
+            _db.Run("ALTER TABLE cid_link_tokens ADD COLUMN voucher_ends INTEGER");
+            for (const auto& row : _db.Run("SELECT hash, type, iid FROM cid_link_tokens")) {
+                if (_secrets.IsOwnedApartFrom(PlayerSecrets::Network(row[1].AsString(), row[2].AsString()), {}))
+                    _db.Run("UPDATE cid_link_tokens SET voucher = ?, voucher_ends = 0 WHERE hash = ?", {ended, row[0]});
+            }
+        }
     }
 
     /// An earlier server kept the ids of the code requests and the link tokens as they are, and so named their
@@ -529,6 +614,7 @@ void AddAccountIdEndpoints(Router& router, ServerState& state) {
                        const Value request = BodyOf(received);
                        try {
                            if (!request.IsObject()) throw IdError{InvalidInput, "The request is no record"};
+                           server->ForgetEndedLinks();
                            return ServerAnswer{.body = handler(request).ToJson()};
                        } catch (const IdError& error) {
                            Value body = Value::Object{};

@@ -55,6 +55,14 @@ AccountTokens::AccountTokens(Database& database, PlayerSecrets& secrets) : _data
 
 std::string AccountTokens::Voucher(const Held& held) { return SessionVoucher + held.session; }
 
+bool AccountTokens::IsThrough(const std::string& voucher, const std::string& network) const {
+    const std::string_view prefix = SessionVoucher;
+    return voucher.starts_with(prefix) && !_database
+                                               .One("SELECT 1 FROM cid_sessions WHERE session = ? AND network = ?",
+                                                    {voucher.substr(prefix.size()), network})
+                                               .IsNull();
+}
+
 std::string AccountTokens::Insert(const Held& held) {
     const std::string token = crypto::ToHex(crypto::SecureRandomBytes(16));
     const std::string hash = HashOf(token);

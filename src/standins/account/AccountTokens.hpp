@@ -42,6 +42,8 @@ public:
 
     /// What a token vouches for the one who showed it: its session, while it lasts.
     static std::string Voucher(const Held& held);
+    /// Whether `voucher` names a session, still kept, that was begun through the network identity ("facebook:<id>").
+    bool IsThrough(const std::string& voucher, const std::string& network) const;
 
     /// A token of a new session.
     std::string Make(int64_t account);

@@ -216,4 +216,18 @@ bool PlayerSecrets::IsHeldByAnyone(const std::string& subject) const {
     return !_database.One("SELECT 1 FROM player_secrets WHERE subject = ?", {subject}).IsNull();
 }
 
+bool PlayerSecrets::IsOwnedApartFrom(const std::string& subject, const std::string& other,
+                                     const std::function<bool(const std::string& voucher)>& isApart) const {
+    if (_database.One("SELECT 1 FROM player_secrets WHERE subject = ? AND kind = ?", {subject, std::string(OwnHold)})
+            .IsNull())
+        return false;
+    for (const auto& row : _database.Run(
+             "SELECT ifnull(held.voucher, '') FROM player_secrets own JOIN player_secrets held ON held.hash = own.hash "
+             "WHERE own.subject = ?1 AND own.kind = ?3 AND held.subject = ?2",
+             {subject, other, std::string(OwnHold)})) {
+        if (!isApart || !isApart(row[0].AsString())) return false;
+    }
+    return true;
+}
+
 }  // namespace hv::standins

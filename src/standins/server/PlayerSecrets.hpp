@@ -105,6 +105,12 @@ public:
 
     /// Whether any secret holds the subject, or held it on a word that ended: such a subject is nobody's to claim.
     bool IsHeldByAnyone(const std::string& subject) const;
+    /// Whether some secret holds the subject as its own and none of those has ever held `other`, on any word but one
+    /// that `isApart` names (given the voucher): a network's identity whose own profile was never signed in to the
+    /// account that it is linked to, but through that link. With `other` empty, whether some secret holds the subject
+    /// as its own.
+    bool IsOwnedApartFrom(const std::string& subject, const std::string& other,
+                          const std::function<bool(const std::string& voucher)>& isApart = {}) const;
 
 private:
     /// Whether the secret of `hash` holds the subject now; `depth` bounds a chain of subjects vouching for subjects.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/storage/Folders.hpp"
 #include "standins/account/AccountMail.hpp"
 #include "standins/composition/StandInServers.hpp"
+#include "standins/server/Database.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
@@ -33,7 +36,7 @@ protected:
         standins::ServerRequest request{
             .method = "POST", .path = path, .headers = {{"Content-Type", "application/json"}}, .body = body.ToJson()};
         if (!secret.empty()) request.headers[ServerSecret::Header] = secret;
-        return _servers.Answer(request);
+        return _servers->Answer(request);
     }
     Value Post(const std::string& path, const Value& body, const std::string& secret) {
         return Value::ParseJson(Send(secret, path, body).body);
@@ -58,6 +61,15 @@ protected:
     }
     std::filesystem::path Outbox() const { return _folder / "outbox"; }
     std::filesystem::path Folder() const { return _folder; }
+    /// The servers stop and start again on their folder, which `change` first alters as an earlier server left it.
+    void Reopen(const std::function<void(standins::Database&)>& change) {
+        _servers.reset();
+        {
+            standins::Database database(_folder / "server.db");
+            change(database);
+        }
+        _servers = std::make_unique<standins::StandInServers>(standins::StandInServers::Options{.folder = _folder});
+    }
 
     /// An e-mail sign-in of the profile of `secret`: its account token.
     std::string SignInAs(const std::string& secret, const std::string& email = "victim@example.com") {
@@ -102,7 +114,8 @@ protected:
 private:
     ScratchFolder _scratch;
     std::filesystem::path _folder = _scratch.Path() / "server";
-    standins::StandInServers _servers{{.folder = _folder}};
+    std::unique_ptr<standins::StandInServers> _servers =
+        std::make_unique<standins::StandInServers>(standins::StandInServers::Options{.folder = _folder});
 };
 
 }  // namespace hv::test
