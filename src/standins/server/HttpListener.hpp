@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,21 @@ public:
     /// declared length beyond it is refused with 413 before any of the body is read; a body sent in chunks is refused
     /// as soon as it passes it.
     using BodyLimit = std::function<size_t(std::string_view method, std::string_view path)>;
+    /// Asked of every request once its header is in, before any of its body is read (the request has no body yet): the
+    /// answer that refuses it, or nullopt to read it. Such a refusal is written at once, and the body that follows is
+    /// left unread.
+    using Admission = std::function<std::optional<ServerAnswer>(const ServerRequest& header)>;
+
+    /// A body longer than this is large. Only `MostLargeAtOnce` requests with a large body are with the workers at a
+    /// time: the others, read, wait for their turn in the order in which they came, so that what the workers make of
+    /// such bodies is bounded whatever many come at once.
+    static constexpr size_t LargeBody = 64 << 10;
+    static constexpr size_t MostLargeAtOnce = 2;
 
     /// Port 0 takes a free one. With one worker, requests are handled in the order in which they were sent. Without
     /// `mostBody`, any request may bring the largest body that the listener takes, 16 MiB.
     /// Throws std::runtime_error when the port cannot be had.
-    HttpListener(int port, int workers, Handler handler, BodyLimit mostBody = {});
+    HttpListener(int port, int workers, Handler handler, BodyLimit mostBody = {}, Admission admit = {});
     ~HttpListener();
 
     /// "http://127.0.0.1:<port>".
