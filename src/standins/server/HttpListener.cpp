@@ -48,9 +48,6 @@ constexpr std::chrono::seconds LingerDeadline{2};
 /// few kilobytes. Past it, while every one waiting is a request that has come in or might still, newer connections
 /// wait in the system's queue of the port until one has been read.
 constexpr size_t MostWaitingConnections = 1000;
-/// A connection that has not sent its request within this may be closed to make room. A player sends it as soon as
-/// it has connected, which even a machine under load lets it do in far less.
-constexpr std::chrono::seconds WaitingGrace{1};
 /// The large bodies that are read at once, or wait for their answers, at most: a connection whose header says that it
 /// brings a longer one waits, unread, for those before it to go.
 constexpr size_t MostLargeBytesHeld = 64 << 20;
@@ -176,11 +173,11 @@ private:
             TakeWhatCame();
         }
 
-        /// Whether it may be closed to make room: it has had its grace and sent no request whole.
+        /// Whether it may be closed to make room (`MayGoToMakeRoom`).
         bool IsSilentOrTrickling(Clock::time_point now) const {
-            if (now - _accepted < WaitingGrace) return false;
             beast::error_code error;
-            return _socket.available(error) == 0 || error;
+            const size_t unread = _socket.available(error);
+            return MayGoToMakeRoom(now - _accepted, error ? std::nullopt : std::optional(unread));
         }
 
         /// Closes a connection that is still being read, in favour of a newer one.
@@ -537,6 +534,10 @@ private:
     asio::steady_timer _acceptRetry;
     std::thread _thread;
 };
+
+bool HttpListener::MayGoToMakeRoom(std::chrono::steady_clock::duration waited, std::optional<size_t> unread) {
+    return waited >= WaitingGrace && unread.value_or(0) == 0;
+}
 
 HttpListener::HttpListener(int port, int workers, Handler handler, BodyLimit mostBody, Admission admit)
     : _implementation(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,16 @@ namespace hv::standins {
 /// A web server on the loopback interface, with threads of its own, that can be told to misbehave.
 class HttpListener {
 public:
+    /// A connection that has not sent its request within this may be closed to make room. A player sends it as soon
+    /// as it has connected, which even a machine under load lets it do in far less.
+    static constexpr std::chrono::seconds WaitingGrace{1};
+
+    /// Whether a connection that is still being read may be closed to make room for a newer one, when so many wait
+    /// that no more may: it has had its grace, and its socket holds nothing unread (or cannot say), so that all it
+    /// sent is in the parser, which holds no whole request: it is silent or still trickling. One with bytes unread
+    /// may have just sent its whole request, which is answered. `unread` is empty when the socket cannot tell.
+    static bool MayGoToMakeRoom(std::chrono::steady_clock::duration waited, std::optional<size_t> unread);
+
     using Handler = std::function<ServerAnswer(const ServerRequest&)>;
     /// The longest body that a request of this method and decoded path may bring, asked once its header is in. A
     /// declared length beyond it is refused with 413 before any of the body is read; a body sent in chunks is refused
