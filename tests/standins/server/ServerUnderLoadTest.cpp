@@ -349,7 +349,7 @@ TEST(ServerUnderLoad, GivesBackTheMemoryOfLargeReportsOnceTheyAreAnswered) {
 
 TEST(ServerUnderLoad, HoldsNoMoreMemoryAfterLargeBodiesWhateverCameBefore) {
     if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
-    const ServerProgram server({});
+    const ServerProgram server({"logs.token=tester's"});
     const int port = PortOf(server);
     std::vector<std::unique_ptr<load::LoadPlayer>> uploaders;
     for (uint32_t seed = 0; seed < 16; ++seed) {
@@ -357,12 +357,13 @@ TEST(ServerUnderLoad, HoldsNoMoreMemoryAfterLargeBodiesWhateverCameBefore) {
         ASSERT_TRUE(uploaders.back()->Start());
     }
     // A large block freed first used to leave the later ones on the heaps of the workers, which keep them: the
-    // nickname is refused before it is read, but a log without its token is read whole and then refused.
+    // nickname is refused before it is read, but a tester's log is read whole, kept and freed.
     const std::string nickname = R"({"id": "uploader-0", "n": ")" + std::string(10 << 20, 'x') + R"("})";
     EXPECT_EQ(server.Post(TOP_SCORES_SET_NICKNAME.FullPath(), {}, nickname), 413);
-    EXPECT_EQ(server.Post("/2/files/upload", {R"(Dropbox-API-Arg: {"path": "/log.txt", "mode": "add"})"},
+    EXPECT_EQ(server.Post("/2/files/upload",
+                          {"Authorization: Bearer tester's", R"(Dropbox-API-Arg: {"path": "/log.txt", "mode": "add"})"},
                           std::string(BodyLimit::File, 'x')),
-              401);
+              200);
 
     // 128 of the largest reports, 16 at a time.
     std::vector<std::thread> sending;
