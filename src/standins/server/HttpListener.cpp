@@ -173,8 +173,10 @@ private:
             TakeWhatCame();
         }
 
-        /// Whether it may be closed to make room (`MayGoToMakeRoom`).
+        /// Whether it may be closed to make room (`MayGoToMakeRoom`). One that waits for its turn to read a large body
+        /// holds what it sent unread on purpose, and goes like one that sent nothing.
         bool IsSilentOrTrickling(Clock::time_point now) const {
+            if (_parkedPlace) return MayGoToMakeRoom(now - _accepted, 0);
             beast::error_code error;
             const size_t unread = _socket.available(error);
             return MayGoToMakeRoom(now - _accepted, error ? std::nullopt : std::optional(unread));

@@ -256,6 +256,41 @@ TEST(ServerUnderLoad, RefusesALargeBodyBeforeReadingItWhenItsHeaderShowsThatNobo
     }
 }
 
+/// Whether the server told the connection to go on with its body within the time.
+bool IsToldToContinue(int connection, std::chrono::milliseconds patience) {
+    pollfd answer{.fd = connection, .events = POLLIN};
+    if (::poll(&answer, 1, static_cast<int>(patience.count())) != 1) return false;
+    char buffer[64] = {};
+    const ssize_t count = ::recv(connection, buffer, sizeof buffer - 1, MSG_DONTWAIT);
+    return count > 0 && std::string_view(buffer).starts_with("HTTP/1.1 100 ");
+}
+
+TEST(ServerUnderLoad, ReadsNoMoreLargeBodiesAtOnceThanItsMemoryHoldsAndTheNextWhenOneGoes) {
+    const ServerProgram server({});
+    const int64_t device = MakePlayer(server, "sender", 1);
+    ASSERT_GT(device, 0);
+    // Each announces the largest report, and waits to be told to send it.
+    const std::string head =
+        "POST " + COMPLETE_LEVEL.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + SecretHeader(1) +
+        "\r\nExpect: 100-continue\r\nContent-Length: " + std::to_string(BodyLimit::Levels) + "\r\n\r\n";
+    constexpr size_t HeldAtOnce = (64 << 20) / BodyLimit::Levels;
+    Connections connections;
+    for (size_t count = 0; count < HeldAtOnce + 4; ++count) {
+        const int connection = connections.Add(server.Connect());
+        ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+    }
+    std::vector<int> told;
+    std::vector<int> waiting;
+    for (const int connection : connections.All())
+        (IsToldToContinue(connection, std::chrono::milliseconds(200)) ? told : waiting).push_back(connection);
+    EXPECT_EQ(told.size(), HeldAtOnce);
+    ASSERT_EQ(waiting.size(), 4u);
+    // One that goes makes room for the oldest that waits.
+    ::shutdown(told.front(), SHUT_RDWR);
+    EXPECT_TRUE(IsToldToContinue(waiting.front(), std::chrono::seconds(5)));
+    EXPECT_FALSE(IsToldToContinue(waiting.back(), std::chrono::milliseconds(200)));
+}
+
 TEST(ServerUnderLoad, StaysWithinItsMemoryWhateverManyLargeReportsComeAtOnce) {
     if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
     const ServerProgram server({});
