@@ -40,6 +40,13 @@ void ServerState::RequireReportAllowed() {
         throw Refusal("Too many reports: they come faster than play could win them");
 }
 
+Router::Gate KnownSecretsOnly(const PlayerSecrets& secrets) {
+    return [&secrets](const ServerRequest& header) -> std::optional<ServerAnswer> {
+        if (!secrets.IsKnown(header)) throw NotThePlayers();
+        return std::nullopt;
+    };
+}
+
 std::optional<std::filesystem::path> PublishedFile(const ServerState& state, std::string_view name) {
     for (const std::filesystem::path& folder : {state.folder / "files", Folders::Data() / "cdn"}) {
         if (auto file = FileInside(folder, name)) return file;

@@ -24,10 +24,10 @@ struct ServerState {
 
     const std::filesystem::path folder;
     Database database;
-    /// The first answers to requests that carry a request id, given again to a request sent again.
-    RequestMemory answers{database};
     /// Who may act for which player; every endpoint that acts for one asks it.
     PlayerSecrets secrets{database, &ServerState::Now};
+    /// The first answers to requests that carry a request id, given again to their caller sending them again.
+    RequestMemory answers{database, secrets};
     Accounts accounts{database, secrets};
     /// The stand-in social networks' tokens, under the key of this folder.
     NetworkTokens networks{folder};
@@ -39,6 +39,11 @@ struct ServerState {
     /// that a second device of the same player shares its limit.
     void RequireReportAllowed();
 };
+
+/// The gate of a route that acts for a player and takes more than a record: a header without a secret that the
+/// servers know is refused as not the player's (NotThePlayers) before its body is read. Whether the secret holds the
+/// player that the body names is for the handler to ask, once the body is read.
+Router::Gate KnownSecretsOnly(const PlayerSecrets& secrets);
 
 /// The file that the servers hand out under that name, below the content folder: the server's own "files" folder
 /// overrides what the build made.

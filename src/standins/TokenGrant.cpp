@@ -92,4 +92,13 @@ bool HasGrantedToken(Database& database, const std::string& prefix, const Server
                 .IsNull();
 }
 
+Router::Gate GrantedTokenGate(Database& database, std::string prefix, ServerAnswer refusal) {
+    return [&database, prefix = std::move(prefix),
+            refusal = std::move(refusal)](const ServerRequest& header) -> std::optional<ServerAnswer> {
+        bool isGranted = false;
+        database.Reading([&] { isGranted = HasGrantedToken(database, prefix, header); });
+        return isGranted ? std::nullopt : std::optional(refusal);
+    };
+}
+
 }  // namespace hv::standins

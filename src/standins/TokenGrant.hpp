@@ -20,6 +20,9 @@ void AddTokenEndpoint(Router& router, Database& database, std::string path, std:
 /// Whether the request carries "Authorization: Bearer" with a token that the endpoint of that prefix gave and that
 /// has not run out.
 bool HasGrantedToken(Database& database, const std::string& prefix, const ServerRequest& request);
+/// The gate of a route that takes such a token: a header without one gets `refusal`. It reads the database outside
+/// any transaction.
+Router::Gate GrantedTokenGate(Database& database, std::string prefix, ServerAnswer refusal);
 
 /// The value of a field of an "application/x-www-form-urlencoded" body, decoded; empty when it is missing.
 std::string FormField(const std::string& form, const std::string& name);

@@ -1,7 +1,10 @@
 // Whatever a client sends the servers over their socket, a request of any endpoint, well formed or not, with its
-// player's secret, with none, with another player's or with one made of its own bytes, the servers answer it and go on:
-// no request makes them fail (500), and an answer in JSON is JSON. The first byte picks the secret; in the rest, "$ID"
-// and "$DID" stand for the player's id and device id, and a Content-Length that was the body's stays the body's.
+// player's secret, with none, with another player's, with one that no player holds or with one made of its own bytes,
+// the servers answer it and go on: no request makes them fail (500), and an answer in JSON is JSON. The first byte
+// picks the secret; in the rest, "$ID" and "$DID" stand for the player's id and device id, "$TK" for the token of its
+// account (signed in by mail), "$FB" for its network token, "$REQ" and "$CODE" for a mail sign-in that waits for its
+// code, and "$RID" for a request id drawn from the input, so that each input is a new request and not the first
+// answer to another; a Content-Length that was the body's stays the body's.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -14,11 +17,16 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
+#include "platform/storage/Crypto.hpp"
+#include "standins/account/AccountMail.hpp"
 #include "standins/composition/StandInServers.hpp"
 
 namespace {
@@ -29,11 +37,13 @@ constexpr char PlayerId[] = "fuzz-traveller";
 /// The player's, and another player's: each binds its device at its first request.
 constexpr char Secret[] = "5f1e0c8a2b7d4e6f9a3c1b2d4e6f8a0c";
 constexpr char OtherSecret[] = "a0c8f6e4d2b1c3a9f6e4d7b2a8c0e1f5";
+/// Well formed, and held by no player.
+constexpr char UnknownSecret[] = "0badc0de0badc0de0badc0de0badc0de";
 constexpr std::size_t LongestOwnSecret = 40;
 /// Long enough for the largest request that the inputs hold, short enough that a stalled one is found.
 constexpr int AnswerSeconds = 20;
 
-enum class SecretKind { Right, Absent, Wrong, OfTheInput, Count };
+enum class SecretKind { Right, Absent, Others, OfTheInput, Unknown, Count };
 
 /// Sends the bytes, ends the request, and reads the answer until the server closes the connection.
 std::string Exchange(int port, std::string_view request) {
@@ -94,22 +104,53 @@ public:
             Value::ParseJson(BodyOf(Exchange(_port, Post(path, Secret, fmt::format(R"({{"id":"{}"}})", PlayerId)))));
         _deviceId = std::to_string(created["did"].AsInt64());
         Exchange(_port, Post(path, OtherSecret, R"({"id":"fuzz-other"})"));
+
+        // The player's account, signed in by mail, its network identity, and a sign-in that waits for its code.
+        std::vector<std::string> seen;
+        const auto mailSignIn = [&] {
+            const Value asked = Ask("/corvella/v1/auth", R"({"email":"fuzz@example.com"})");
+            const std::vector<standins::AccountMail> mails = standins::TakeNewMail(folder / "outbox", seen);
+            return std::pair(asked["req"].IsString() ? asked["req"].AsString() : std::string(),
+                             mails.empty() ? 0 : mails.back().code);
+        };
+        const auto [signIn, signInCode] = mailSignIn();
+        const Value account = Ask("/corvella/v1/code", fmt::format(R"({{"req":"{}","code":{}}})", signIn, signInCode));
+        _token = account["tk"].IsString() ? account["tk"].AsString() : std::string();
+        int code = 0;
+        std::tie(_request, code) = mailSignIn();
+        _code = std::to_string(code);
+        const Value network = Ask("/standin/network/sign-in", R"({"network":"facebook"})");
+        _networkToken = network["token"].IsString() ? network["token"].AsString() : std::string();
+        // Linked, so that the account can be signed in to again without a mail.
+        const Value link =
+            Ask("/corvella/v1/facebook-link", fmt::format(R"({{"tk":"{}","fb":"{}"}})", _token, _networkToken));
+        if (_token.empty() || _request.empty() || _networkToken.empty() || !link["iid"].IsString()) std::abort();
     }
 
     void Answer(const uint8_t* data, std::size_t size) const {
         if (size == 0) return;
         const auto secret = static_cast<SecretKind>(data[0] % static_cast<int>(SecretKind::Count));
         const std::string input(data + 1, data + size);
-        const std::string request = WithSecret(WithPlayer(input), secret, input);
+        const std::string request = WithSecret(WithPlayer(input, data, size), secret, input);
         const std::string answer = Exchange(_port, request);
         Check(request, answer);
     }
 
 private:
-    /// The player's ids in place of their stand-ins, with the body's length kept when the head gave it.
-    std::string WithPlayer(const std::string& input) const {
+    /// What the player holds in place of its stand-ins, with the body's length kept when the head gave it.
+    std::string WithPlayer(const std::string& input, const uint8_t* data, std::size_t size) const {
+        const std::string requestId =
+            crypto::ToHex(crypto::Md5(std::string_view(reinterpret_cast<const char*>(data), size)));
+        const std::string token = input.find("$TK") == input.npos ? std::string() : Token();
         const auto replaced = [&](std::string_view text) {
-            return ReplaceAll(ReplaceAll(text, "$DID", _deviceId), "$ID", PlayerId);
+            std::string done = ReplaceAll(ReplaceAll(text, "$DID", _deviceId), "$ID", PlayerId);
+            for (const auto& [name, value] : {std::pair<std::string_view, std::string_view>{"$RID", requestId},
+                                              {"$TK", token},
+                                              {"$FB", _networkToken},
+                                              {"$REQ", _request},
+                                              {"$CODE", _code}})
+                done = ReplaceAll(done, name, value);
+            return done;
         };
         const std::size_t end = input.find("\r\n\r\n");
         if (end == input.npos) return replaced(input);
@@ -126,7 +167,8 @@ private:
         std::string secret;
         switch (kind) {
             case SecretKind::Right: secret = Secret; break;
-            case SecretKind::Wrong: secret = OtherSecret; break;
+            case SecretKind::Others: secret = OtherSecret; break;
+            case SecretKind::Unknown: secret = UnknownSecret; break;
             case SecretKind::OfTheInput:
                 secret = input.substr(input.size() - std::min(input.size(), LongestOwnSecret));
                 break;
@@ -156,9 +198,33 @@ private:
         std::abort();
     }
 
+    /// The account's token, signed in to again through its network when an input before has ended it, so that an
+    /// input with "$TK" reaches what the token opens.
+    std::string Token() const {
+        const Value me = Ask("/corvella/v1/me", fmt::format(R"({{"tk":"{}"}})", _token));
+        const Value again =
+            me["tk"].IsString() ? me : Ask("/corvella/v1/facebook", fmt::format(R"({{"fb":"{}"}})", _networkToken));
+        if (again["tk"].IsString()) _token = again["tk"].AsString();
+        return _token;
+    }
+
+    /// A POST with the player's secret, answered.
+    Value Ask(std::string_view path, std::string_view body) const {
+        const std::string answer = Exchange(_port, Post(path, Secret, body));
+        try {
+            return Value::ParseJson(BodyOf(answer));
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+
     standins::StandInServers* _servers = nullptr;
     int _port = 0;
     std::string _deviceId;
+    mutable std::string _token;
+    std::string _networkToken;
+    std::string _request;
+    std::string _code;
 };
 
 }  // namespace

@@ -134,17 +134,21 @@ public:
         return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
     /// Its resident memory, in bytes.
-    size_t ResidentBytes() const {
-        const std::string status = files::Read("/proc/" + std::to_string(_pid) + "/status");
-        const size_t line = status.find("VmRSS:");
-        return line == status.npos ? 0 : std::stoull(status.substr(line + 6)) * 1024;
-    }
+    size_t ResidentBytes() const { return StatusBytes("VmRSS:"); }
+    /// The most resident memory that it has held since it started, in bytes.
+    size_t PeakResidentBytes() const { return StatusBytes("VmHWM:"); }
 
     fs::path Data() const { return _data; }
     /// Where it listens, as the setting `server` takes it.
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
 
 private:
+    size_t StatusBytes(std::string_view field) const {
+        const std::string status = files::Read("/proc/" + std::to_string(_pid) + "/status");
+        const size_t line = status.find(field);
+        return line == status.npos ? 0 : std::stoull(status.substr(line + field.size())) * 1024;
+    }
+
     ScratchFolder _folder;
     fs::path _data;
     pid_t _pid = 0;

@@ -68,6 +68,8 @@ const ExpectedPlan Expected[] = {
     {"SELECT 1 FROM accounts WHERE did = ?", {"SEARCH accounts USING INTEGER PRIMARY KEY (rowid=?)"}},
     {"SELECT 1 FROM player_secrets WHERE subject = ?",
      {"SEARCH player_secrets USING INDEX sqlite_autoindex_player_secrets_1 (subject=?)"}},
+    {"SELECT 1 FROM player_secrets WHERE hash = ? LIMIT 1",
+     {"SEARCH player_secrets USING INDEX player_secrets_by_hash (hash=?)"}},
     {"SELECT voucher, kind FROM player_secrets WHERE subject = ? AND hash = ?",
      {"SEARCH player_secrets USING INDEX sqlite_autoindex_player_secrets_1 (subject=? AND hash=?)"}},
     {"SELECT ifnull((SELECT did FROM players WHERE player = ?1), (SELECT did FROM accounts WHERE player = ?1))",

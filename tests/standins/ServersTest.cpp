@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <map>
 
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/constants/ServerDictionaryConstants.hpp"
@@ -573,6 +574,70 @@ TEST_F(Servers, ReadARequestIdAsTheRecordsDoAndRefuseOneTooLongToKeep) {
         EXPECT_EQ(purchase(fmt::format(R"({{"RequestId": "{}", "ProductId": "pack0"}})", tooLong)).status, 400);
     }
     EXPECT_EQ(charged("RequestId", "after"), fmt::format("STANDIN.{}", 3)) << "only two purchases were charged";
+}
+
+TEST_F(Servers, GiveAKeptAnswerOnlyToTheCallerThatAskedFirstAndTakeTheIdOfAnyOtherForANewRequest) {
+    const RequestDTOBase mine = Create("first-asker");
+    Complete(mine, {.LevelNumber = 1, .BestScore = 500, .StarsCount = 2});
+    GetAllProgressRequestDTO asked{mine};
+    asked.RequestId = "0123456789abcdef0123456789abcdef";
+    const std::string first = Post(GET_ALL_PROGRESS, ToJson(asked)).body;
+    ASSERT_EQ(FromJson<ResponseDTOBase>(first).Status, RequestStatus::Success) << first;
+    Complete(mine, {.LevelNumber = 2, .BestScore = 500, .StarsCount = 3});
+    // Sent again, it gets its first answer, whatever has changed since.
+    EXPECT_EQ(Post(GET_ALL_PROGRESS, ToJson(asked)).body, first);
+
+    // A stranger with the id gets nothing of it: without a secret, or with one of its own, it is refused as a request
+    // for another's player would be.
+    const std::string stranger(32, 'e');
+    for (const std::string& secret : {std::string(), stranger}) {
+        const HttpResponse answer = PostAs(secret, GET_ALL_PROGRESS, asked);
+        EXPECT_NE(answer.body, first) << secret;
+        EXPECT_TRUE(answer.Header(ServerSecret::RefusedHeader)) << secret << " " << answer.body;
+    }
+    // Another player's request under the same id is carried out, and remembered for that player.
+    const std::string other(32, 'd');
+    GetAllProgressRequestDTO othersAsk{
+        {"other-asker", AskAs<CreateUserResponseDTO>(other, USER_CREATE_V2, RequestDTOBase{"other-asker"}).DeviceId}};
+    othersAsk.RequestId = asked.RequestId;
+    const std::string othersFirst = PostAs(other, GET_ALL_PROGRESS, othersAsk).body;
+    const auto others = FromJson<GetAllProgressResponseDTO>(othersFirst);
+    EXPECT_EQ(others.Status, RequestStatus::Success) << othersFirst;
+    EXPECT_NE(othersFirst, first);
+    Complete(mine, {.LevelNumber = 3, .BestScore = 500, .StarsCount = 3});
+    EXPECT_EQ(PostAs(other, GET_ALL_PROGRESS, othersAsk).body, othersFirst);
+    EXPECT_EQ(Post(GET_ALL_PROGRESS, ToJson(asked)).body, first);
+}
+
+// Every profile signed in to an account sends its whole progress at each start: the one behind, starting last, takes
+// nothing from the account.
+TEST_F(Servers, AReplaceKeepsEveryLevelOfTheAccountAtItsBestAndOnlyOneWithoutLevelsEmptiesIt) {
+    const RequestDTOBase player = Create("replacer");
+    const auto replace = [&](std::vector<CompletedLevelDTO> levels) {
+        SendAllProgressRequestDTO sent{};
+        static_cast<RequestDTOBase&>(sent) = player;
+        sent.CompletedLevels = std::move(levels);
+        EXPECT_EQ(Ask(SEND_ALL_PROGRESS, sent).Status, RequestStatus::Success);
+    };
+    using Records = std::map<int, std::pair<int, int>>;
+    const auto stored = [&] {
+        Records records;
+        const auto progress = Ask<GetAllProgressResponseDTO>(GET_ALL_PROGRESS, GetAllProgressRequestDTO{player});
+        for (const CompletedLevelDTO& level : progress.CompletedLevels.value_or(std::vector<CompletedLevelDTO>()))
+            records[level.LevelNumber] = {level.StarsCount, level.BestScore};
+        return records;
+    };
+
+    replace(
+        {{.LevelNumber = 1, .BestScore = 900, .StarsCount = 3}, {.LevelNumber = 2, .BestScore = 700, .StarsCount = 2}});
+    replace(
+        {{.LevelNumber = 1, .BestScore = 400, .StarsCount = 1}, {.LevelNumber = 3, .BestScore = 500, .StarsCount = 2}});
+    EXPECT_EQ(stored(), (Records{{1, {3, 900}}, {2, {2, 700}}, {3, {2, 500}}}));
+    replace({{.LevelNumber = 2, .BestScore = 800, .StarsCount = 3}});
+    EXPECT_EQ(stored(), (Records{{1, {3, 900}}, {2, {3, 800}}, {3, {2, 500}}}));
+    // The testers' reset.
+    replace({});
+    EXPECT_EQ(stored(), Records{});
 }
 
 TEST_F(Servers, ALongReportKeepsEveryLevelsBestAndAReportWithABadLevelKeepsNone) {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <utility>
 
+#include "platform/records/BoundedJson.hpp"
 #include "platform/records/Value.hpp"
 
 namespace hv {
@@ -17,6 +18,8 @@ constexpr size_t MaxDepth = 128;
 /// Builds a Value straight from the parser's events.
 class ValueBuilder final : public nlohmann::json_sax<Json> {
 public:
+    explicit ValueBuilder(size_t mostValues) : _mostValues(mostValues), _valuesLeft(mostValues) {}
+
     Value result;
 
     bool null() override { return Put(nullptr); }
@@ -45,6 +48,8 @@ private:
     static constexpr size_t LongestMessage = 200;
 
     bool Put(Value value) {
+        // A container counts as it closes, after what it holds.
+        if (_valuesLeft-- == 0) throw DataError("more than " + std::to_string(_mostValues) + " values");
         if (_open.empty()) {
             result = std::move(value);
         } else if (_open.back().IsArray()) {
@@ -68,6 +73,8 @@ private:
     }
 
     std::vector<Value> _open;
+    size_t _mostValues;
+    size_t _valuesLeft;
 };
 
 enum class CborKind { Positive, Negative, Text = 3, Array, Map, Simple = 7 };
@@ -213,8 +220,10 @@ public:
 
 void cbor::Append(std::string& out, const Value& value) { ValueWriter::WriteCbor(out, value); }
 
-Value Value::ParseJson(std::string_view text) {
-    ValueBuilder builder;
+Value Value::ParseJson(std::string_view text) { return ParseJsonOfAtMost(text, SIZE_MAX); }
+
+Value ParseJsonOfAtMost(std::string_view text, size_t mostValues) {
+    ValueBuilder builder(mostValues);
     Json::sax_parse(text, &builder, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     return std::move(builder.result);
 }

@@ -71,7 +71,15 @@ StandInServers::StandInServers(const Options& options)
     : _state(options.folder),
       _router(AllEndpoints(_state)),
       _listener(options.port, options.workers, std::bind_front(&StandInServers::Answer, this),
-                std::bind_front(&Router::MostBody, &_router)) {}
+                std::bind_front(&Router::MostBody, &_router), std::bind_front(&StandInServers::Admit, this)) {}
+
+std::optional<ServerAnswer> StandInServers::Admit(const ServerRequest& header) const {
+    try {
+        return _router.Admit(header);
+    } catch (...) {
+        return Failed(header, std::current_exception());
+    }
+}
 
 void StandInServers::StartEmbedded() {
     if (Settings::Has("server")) return;

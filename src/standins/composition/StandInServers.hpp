@@ -50,6 +50,9 @@ public:
 private:
     struct Write;
 
+    /// What the gate of the request's route says of its header, on the listener's thread.
+    std::optional<ServerAnswer> Admit(const ServerRequest& header) const;
+
     /// The answer, and in `seen` how far the commits that it holds had come.
     ServerAnswer Answered(const ServerRequest& request, Database::Mark& seen);
     /// Carries out a request that writes, in the next commit, and gives its mark in `seen`.

@@ -82,7 +82,7 @@ void AddFileStoreEndpoints(Router& router, ServerState& state) {
             database.Run("INSERT INTO drive_files VALUES (?, ?, ?, ?)", {id, "Untitled", "", request.body});
             return {.body = Value::Of({{"id", id}, {"name", "Untitled"}}).ToJson()};
         },
-        LongestBody::File);
+        LongestBody::File, GrantedTokenGate(database, "drive", Unauthorized()));
 
     router.Add(
         HttpMethod::PATCH, "/upload/drive/v3/files/",
@@ -94,7 +94,7 @@ void AddFileStoreEndpoints(Router& router, ServerState& state) {
             database.Run("UPDATE drive_files SET content = ? WHERE id = ?", {request.body, id});
             return {.body = Value::Of({{"id", id}}).ToJson()};
         },
-        LongestBody::File);
+        LongestBody::File, GrantedTokenGate(database, "drive", Unauthorized()));
 
     router.Add(HttpMethod::PATCH, "/drive/v3/files/", [&database](const ServerRequest& request) -> ServerAnswer {
         if (!Authorized(database, request)) return Unauthorized();

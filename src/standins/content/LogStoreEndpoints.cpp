@@ -18,6 +18,15 @@ std::filesystem::path FreeName(const std::filesystem::path& folder, const std::f
     return candidate;
 }
 
+/// Whether the bearer token is the setting's.
+bool IsAuthorized(const ServerRequest& request) {
+    const std::string token = Settings::Get("logs.token");
+    const std::string* authorization = request.headers.Find("Authorization");
+    return !token.empty() && authorization && *authorization == "Bearer " + token;
+}
+
+ServerAnswer Unauthorized() { return {401, R"({"error_summary": "invalid_access_token/"})"}; }
+
 }  // namespace
 
 /// The testers' store of log files: an upload puts the body into a file of the servers' folder "logs", under the
@@ -28,10 +37,7 @@ void AddLogStoreEndpoints(Router& router, ServerState& state) {
     router.Add(
         HttpMethod::POST, "/2/files/upload",
         [folder](const ServerRequest& request) -> ServerAnswer {
-            const std::string token = Settings::Get("logs.token");
-            const std::string* authorization = request.headers.Find("Authorization");
-            if (token.empty() || !authorization || *authorization != "Bearer " + token)
-                return {401, R"({"error_summary": "invalid_access_token/"})"};
+            if (!IsAuthorized(request)) return Unauthorized();
             const std::string* argument = request.headers.Find("Dropbox-API-Arg");
             if (!argument) return {400, R"({"error_summary": "missing Dropbox-API-Arg"})", "text/plain"};
             const Value parsed = Value::ParseJson(*argument);
@@ -53,7 +59,11 @@ void AddLogStoreEndpoints(Router& router, ServerState& state) {
                                        {"size", static_cast<int64_t>(request.body.size())}})
                                 .ToJson()};
         },
-        LongestBody::File);
+        LongestBody::File,
+        [](const ServerRequest& header) -> std::optional<ServerAnswer> {
+            if (!IsAuthorized(header)) return Unauthorized();
+            return std::nullopt;
+        });
 }
 
 }  // namespace hv::standins

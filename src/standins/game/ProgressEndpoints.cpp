@@ -335,7 +335,7 @@ void AddProgressEndpoints(Router& router, ServerState& state) {
     Accounts& accounts = state.accounts;
 
     router.Post<SendAllProgressRequestDTO>(SEND_ALL_PROGRESS, std::bind_front(&ProgressService::Replace, service),
-                                           LongestBody::Levels);
+                                           LongestBody::Levels, KnownSecretsOnly(state.secrets));
     router.Post<GetAllProgressRequestDTO>(GET_ALL_PROGRESS, std::bind_front(&ProgressService::Get, service));
     router.AddPrepared(
         HttpMethod::POST, COMPLETE_LEVEL.FullPath(),
@@ -348,7 +348,7 @@ void AddProgressEndpoints(Router& router, ServerState& state) {
                 return &Router::Success;
             };
         },
-        LongestBody::Levels);
+        LongestBody::Levels, KnownSecretsOnly(state.secrets));
     router.Post<LivesChangedRequest>(LIFES_CHANGED, std::bind_front(&ProgressService::ChangeLives, service));
     router.Post<OpenStarChestRequest>(OPEN_STAR_CHEST, std::bind_front(&ProgressService::OpenStarChest, service));
     router.Post<RealPurchaseRequest>(REAL_PURCHASE_101, std::bind_front(&ProgressService::Purchase, service));

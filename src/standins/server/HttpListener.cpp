@@ -48,9 +48,9 @@ constexpr std::chrono::seconds LingerDeadline{2};
 /// few kilobytes. Past it, while every one waiting is a request that has come in or might still, newer connections
 /// wait in the system's queue of the port until one has been read.
 constexpr size_t MostWaitingConnections = 1000;
-/// A connection that has not sent its request within this may be closed to make room. A player sends it as soon as
-/// it has connected, which even a machine under load lets it do in far less.
-constexpr std::chrono::seconds WaitingGrace{1};
+/// The large bodies that are read at once, or wait for their answers, at most: a connection whose header says that it
+/// brings a longer one waits, unread, for those before it to go.
+constexpr size_t MostLargeBytesHeld = 64 << 20;
 /// The clients of older ones have given up long ago.
 constexpr size_t MostStalledConnections = 64;
 constexpr std::chrono::milliseconds AcceptRetry{50};
@@ -58,8 +58,8 @@ constexpr std::chrono::milliseconds AcceptRetry{50};
 /// The decoded path of a request's target, without its query.
 std::string PathOf(std::string_view target) { return UnescapeUrl(target.substr(0, target.find('?'))); }
 
-/// A request that has been read, as the handler sees it.
-ServerRequest Received(http::request<http::string_body>&& message) {
+/// A request as the handler sees it, but for its body.
+ServerRequest HeaderOf(const http::request<http::string_body>& message) {
     ServerRequest request{.method = std::string(message.method_string())};
     const std::string_view target = message.target();
     const size_t question = target.find('?');
@@ -79,6 +79,12 @@ ServerRequest Received(http::request<http::string_body>&& message) {
             if (!pair.empty()) request.query[decoded(pair.substr(0, equals))] = decoded(pair.substr(equals + 1));
         }
     }
+    return request;
+}
+
+/// A request that has been read, as the handler sees it.
+ServerRequest Received(http::request<http::string_body>&& message) {
+    ServerRequest request = HeaderOf(message);
     request.body = std::move(message.body());
     return request;
 }
@@ -108,9 +114,10 @@ constexpr std::string_view Cut = "HTTP/1.1 503 Service Unavailable\r\nContent-Le
 /// its workers. A connection serves one request.
 class HttpListener::Implementation {
 public:
-    Implementation(int wantedPort, int workers, Handler handler, BodyLimitOfRoute mostBody)
+    Implementation(int wantedPort, int workers, Handler handler, BodyLimitOfRoute mostBody, Admission admit)
         : _handler(std::move(handler)),
           _mostBody(std::move(mostBody)),
+          _admit(std::move(admit)),
           _workers(static_cast<size_t>(workers)),
           _acceptor(_io),
           _acceptRetry(_io) {
@@ -125,6 +132,7 @@ public:
             _acceptor.close();
             _acceptRetry.cancel();
             _stalled.clear();
+            _largeWaiting.clear();
             for (Connection* connection : _waiting) connection->Close();
         });
         _workers.join();  // Answers that are on their way are written, or dropped with the connection.
@@ -132,6 +140,8 @@ public:
         _thread.join();
         _isStopped = true;
         _stalled.clear();
+        _largeWaiting.clear();
+        _parked.clear();
     }
 
     int port = 0;
@@ -163,11 +173,13 @@ private:
             TakeWhatCame();
         }
 
-        /// Whether it may be closed to make room: it has had its grace and sent no request whole.
+        /// Whether it may be closed to make room (`MayGoToMakeRoom`). One that waits for its turn to read a large body
+        /// holds what it sent unread on purpose, and goes like one that sent nothing.
         bool IsSilentOrTrickling(Clock::time_point now) const {
-            if (now - _accepted < WaitingGrace) return false;
+            if (_parkedPlace) return MayGoToMakeRoom(now - _accepted, 0);
             beast::error_code error;
-            return _socket.available(error) == 0 || error;
+            const size_t unread = _socket.available(error);
+            return MayGoToMakeRoom(now - _accepted, error ? std::nullopt : std::optional(unread));
         }
 
         /// Closes a connection that is still being read, in favour of a newer one.
@@ -177,10 +189,32 @@ private:
         }
 
         void Close() {
+            if (_parkedPlace) {
+                // It held nothing yet. Its timer's handler, still to come, keeps it.
+                _listener._parked.erase(*_parkedPlace);
+                _parkedPlace.reset();
+                _heldBytes = 0;
+            }
+            if (_heldBytes > 0) _listener.LetGo(std::exchange(_heldBytes, 0));
             beast::error_code ignored;
             _timer.cancel();
             _socket.shutdown(tcp::socket::shutdown_both, ignored);
             _socket.close(ignored);
+        }
+
+        /// Hands the request, read whole, to the workers.
+        void Serve() {
+            if (_isLarge) ++_listener._largeAtWork;
+            asio::post(_listener._workers, [self = shared_from_this()]() mutable {
+                std::string answer = self->_listener.Serve(self->_request, self->_isHead);
+                self->_request = {};
+                // Taken before the handler takes `self`: the order of a call's arguments is not fixed.
+                const auto executor = self->_socket.get_executor();
+                asio::post(executor, [self = std::move(self), answer = std::move(answer)]() mutable {
+                    if (self->_isLarge) self->_listener.ServeNextLarge();
+                    self->Write(std::move(answer), /*isBodyLeft=*/false);
+                });
+            });
         }
 
     private:
@@ -194,7 +228,7 @@ private:
                 if (error == asio::error::would_block || error == asio::error::try_again) break;
                 if (error) return Fail(error);
                 _buffer.commit(count);
-                if (!Parse()) return;
+                if (!Parse() || _parkedPlace) return;
             }
             _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
                 if (error) return self->Fail(error);
@@ -214,6 +248,7 @@ private:
                     return false;
                 }
                 if (_parser.is_header_done() && !_isBodyLimited && !LimitBody()) return false;
+                if (_parkedPlace) return true;
                 if (_parser.is_done()) {
                     HandOver();
                     return false;
@@ -235,8 +270,49 @@ private:
                 return false;
             }
             _parser.body_limit(most);
+            if (std::optional<std::string> refusal = Refusal()) {
+                StopWaiting();
+                Write(std::move(*refusal), /*isBodyLeft=*/!_parser.is_done());
+                return false;
+            }
+            // A chunked body may be as long as the route takes.
+            const size_t length = _parser.chunked() ? most : _parser.content_length().value_or(0);
+            if (length > LargeBody) {
+                if (!_listener.MayHold(length)) {
+                    _heldBytes = length;  // What it takes once its turn comes.
+                    _parkedPlace = _listener._parked.insert(_listener._parked.end(), shared_from_this());
+                    return true;
+                }
+                _listener.Hold(_heldBytes = length);
+            }
             ContinueIfAsked();
             return true;
+        }
+
+    public:
+        /// Its turn has come to be read: what it takes is held for it.
+        void Unpark() {
+            _listener._parked.erase(*_parkedPlace);
+            _parkedPlace.reset();
+            _listener.Hold(_heldBytes);
+            ContinueIfAsked();
+            if (Parse()) TakeWhatCame();
+        }
+
+        /// What it will hold, while it waits for its turn to be read; 0 for one that does not.
+        size_t WantedBytes() const { return _parkedPlace ? _heldBytes : 0; }
+
+    private:
+        /// What refuses the request from its header alone, if anything does.
+        std::optional<std::string> Refusal() const {
+            if (!_listener._admit) return std::nullopt;
+            const bool isHead = _parser.get().method() == http::verb::head;
+            try {
+                std::optional<ServerAnswer> answer = _listener._admit(HeaderOf(_parser.get()));
+                return answer ? std::optional(Serialized(*answer, isHead)) : std::nullopt;
+            } catch (const std::exception&) {
+                return Refused(500, "The request cannot be answered");
+            }
         }
 
         void ContinueIfAsked() {
@@ -251,15 +327,13 @@ private:
             StopWaiting();
             _timer.cancel();
             _isHead = _parser.get().method() == http::verb::head;
-            asio::post(_listener._workers,
-                       [self = shared_from_this(), request = Received(_parser.release())]() mutable {
-                           std::string answer = self->_listener.Serve(request, self->_isHead);
-                           // Taken before the handler takes `self`: the order of a call's arguments is not fixed.
-                           const auto executor = self->_socket.get_executor();
-                           asio::post(executor, [self = std::move(self), answer = std::move(answer)]() mutable {
-                               self->Write(std::move(answer), /*isBodyLeft=*/false);
-                           });
-                       });
+            _request = Received(_parser.release());
+            _isLarge = _request.body.size() > LargeBody;
+            if (_isLarge && _listener._largeAtWork >= MostLargeAtOnce) {
+                _listener._largeWaiting.push_back(shared_from_this());
+                return;
+            }
+            Serve();
         }
 
         void Fail(beast::error_code error) {
@@ -321,6 +395,12 @@ private:
         http::request_parser<http::string_body> _parser;
         bool _isBodyLimited = false;
         bool _isHead = false;
+        /// Read whole, from the moment it goes to the workers or waits for its turn until it has been answered.
+        ServerRequest _request;
+        bool _isLarge = false;
+        /// The length of a large body that it is read into, from its header until its connection goes.
+        size_t _heldBytes = 0;
+        std::optional<std::list<std::shared_ptr<Connection>>::iterator> _parkedPlace;
         std::string _answer;
         std::unique_ptr<std::array<char, 16384>> _drained;
         Clock::time_point _accepted;
@@ -387,6 +467,27 @@ private:
         return true;
     }
 
+    bool MayHold(size_t bytes) const { return _parked.empty() && _heldBytes + bytes <= MostLargeBytesHeld; }
+    void Hold(size_t bytes) { _heldBytes += bytes; }
+
+    /// A large body is gone: the connections that wait to read theirs go on, in turn, while they fit.
+    void LetGo(size_t bytes) {
+        _heldBytes -= bytes;
+        while (!_parked.empty() && !_isStopped && _heldBytes + _parked.front()->WantedBytes() <= MostLargeBytesHeld) {
+            const std::shared_ptr<Connection> next = _parked.front();
+            next->Unpark();
+        }
+    }
+
+    /// One large request has been answered: the next that waits goes to the workers.
+    void ServeNextLarge() {
+        --_largeAtWork;
+        if (_largeWaiting.empty() || _isStopped) return;
+        const std::shared_ptr<Connection> next = std::move(_largeWaiting.front());
+        _largeWaiting.pop_front();
+        next->Serve();
+    }
+
     /// A stalled connection is kept unread and unanswered.
     void SetAside(std::shared_ptr<Connection> connection) {
         _stalled.push_back(std::move(connection));
@@ -415,6 +516,14 @@ private:
 
     Handler _handler;
     BodyLimitOfRoute _mostBody;
+    Admission _admit;
+    /// On the listener's thread alone: the large requests with the workers, and those that wait for their turn.
+    size_t _largeAtWork = 0;
+    std::deque<std::shared_ptr<Connection>> _largeWaiting;
+    /// On the listener's thread alone: the length of the large bodies that are read, or wait to be answered, and the
+    /// connections whose header is in, oldest first, that wait to read theirs until those fit.
+    size_t _heldBytes = 0;
+    std::list<std::shared_ptr<Connection>> _parked;
     /// On the listener's thread alone, oldest first.
     std::list<Connection*> _waiting;
     std::deque<std::shared_ptr<Connection>> _stalled;
@@ -428,8 +537,13 @@ private:
     std::thread _thread;
 };
 
-HttpListener::HttpListener(int port, int workers, Handler handler, BodyLimitOfRoute mostBody)
-    : _implementation(std::make_unique<Implementation>(port, workers, std::move(handler), std::move(mostBody))) {}
+bool HttpListener::MayGoToMakeRoom(std::chrono::steady_clock::duration waited, std::optional<size_t> unread) {
+    return waited >= WaitingGrace && unread.value_or(0) == 0;
+}
+
+HttpListener::HttpListener(int port, int workers, Handler handler, BodyLimitOfRoute mostBody, Admission admit)
+    : _implementation(
+          std::make_unique<Implementation>(port, workers, std::move(handler), std::move(mostBody), std::move(admit))) {}
 
 HttpListener::~HttpListener() = default;
 

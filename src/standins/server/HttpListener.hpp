@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,16 +15,36 @@ namespace hv::standins {
 /// A web server on the loopback interface, with threads of its own, that can be told to misbehave.
 class HttpListener {
 public:
+    /// A connection that has not sent its request within this may be closed to make room. A player sends it as soon
+    /// as it has connected, which even a machine under load lets it do in far less.
+    static constexpr std::chrono::seconds WaitingGrace{1};
+
+    /// Whether a connection that is still being read may be closed to make room for a newer one, when so many wait
+    /// that no more may: it has had its grace, and its socket holds nothing unread (or cannot say), so that all it
+    /// sent is in the parser, which holds no whole request: it is silent or still trickling. One with bytes unread
+    /// may have just sent its whole request, which is answered. `unread` is empty when the socket cannot tell.
+    static bool MayGoToMakeRoom(std::chrono::steady_clock::duration waited, std::optional<size_t> unread);
+
     using Handler = std::function<ServerAnswer(const ServerRequest&)>;
     /// The longest body that a request of this method and decoded path may bring, asked once its header is in. A
     /// declared length beyond it is refused with 413 before any of the body is read; a body sent in chunks is refused
     /// as soon as it passes it.
     using BodyLimitOfRoute = std::function<size_t(std::string_view method, std::string_view path)>;
+    /// Asked of every request once its header is in, before any of its body is read (the request has no body yet): the
+    /// answer that refuses it, or nullopt to read it. Such a refusal is written at once, and the body that follows is
+    /// left unread.
+    using Admission = std::function<std::optional<ServerAnswer>(const ServerRequest& header)>;
+
+    /// A body longer than this is large. Only `MostLargeAtOnce` requests with a large body are with the workers at a
+    /// time: the others, read, wait for their turn in the order in which they came, so that what the workers make of
+    /// such bodies is bounded whatever many come at once.
+    static constexpr size_t LargeBody = 64 << 10;
+    static constexpr size_t MostLargeAtOnce = 2;
 
     /// Port 0 takes a free one. With one worker, requests are handled in the order in which they were sent. Without
     /// `mostBody`, any request may bring the largest body that the listener takes, 16 MiB.
     /// Throws std::runtime_error when the port cannot be had.
-    HttpListener(int port, int workers, Handler handler, BodyLimitOfRoute mostBody = {});
+    HttpListener(int port, int workers, Handler handler, BodyLimitOfRoute mostBody = {}, Admission admit = {});
     ~HttpListener();
 
     /// "http://127.0.0.1:<port>".

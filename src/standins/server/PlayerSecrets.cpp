@@ -33,6 +33,15 @@ bool IsUsable(std::string_view secret) {
            secret.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
 }
 
+/// The secret that the request's header brings, or empty.
+std::string SecretIn(const ServerRequest& request) {
+    std::string presented;
+    for (const auto& [name, value] : request.headers) {
+        if (ToLowerAscii(name) == ToLowerAscii(ServerSecret::Header)) presented = Trim(value);
+    }
+    return IsUsable(presented) ? presented : std::string();
+}
+
 }  // namespace
 
 thread_local std::string PlayerSecrets::_presented;
@@ -75,12 +84,20 @@ std::string PlayerSecrets::Network(const std::string& network, const std::string
     return "network:" + network + ":" + id;
 }
 
-void PlayerSecrets::Begin(const ServerRequest& request) {
-    _presented.clear();
-    for (const auto& [name, value] : request.headers) {
-        if (ToLowerAscii(name) == ToLowerAscii(ServerSecret::Header)) _presented = Trim(value);
-    }
-    if (!IsUsable(_presented)) _presented.clear();
+void PlayerSecrets::Begin(const ServerRequest& request) { _presented = SecretIn(request); }
+
+std::string PlayerSecrets::KeyIn(const ServerRequest& request) {
+    const std::string secret = SecretIn(request);
+    return secret.empty() ? std::string() : HashOf(secret);
+}
+
+bool PlayerSecrets::IsKnown(const ServerRequest& header) const {
+    const std::string key = KeyIn(header);
+    if (key.empty()) return false;
+    bool isKnown = false;
+    _database.Reading(
+        [&] { isKnown = !_database.One("SELECT 1 FROM player_secrets WHERE hash = ? LIMIT 1", {key}).IsNull(); });
+    return isKnown;
 }
 
 bool PlayerSecrets::Admit(const std::string& subject, const std::string& sibling) {

@@ -57,6 +57,12 @@ public:
     std::string CallerKey() const;
     /// The caller's key of a request that brings this secret; empty for one that stands for no player.
     static std::string KeyOf(const std::string& secret);
+    /// The caller's key of the secret that the request brings, as `CallerKey` gives it once the request has begun.
+    static std::string KeyIn(const ServerRequest& request);
+    /// Whether the request's header brings a secret that holds, or held, some subject here: one that the servers
+    /// never bound stands for no player, and neither does none. It reads on a reading of its own, outside any
+    /// transaction, from any thread.
+    bool IsKnown(const ServerRequest& header) const;
 
     /// Whether the caller holds the subject. A subject that nobody holds yet becomes the caller's, unless another
     /// holds its `sibling`, the subject that one profile holds beside it (the player of a device, the device of a

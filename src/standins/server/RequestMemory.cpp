@@ -6,6 +6,7 @@
 
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/records/BoundedJson.hpp"
 #include "platform/records/Codecs.hpp"
 
 namespace hv::standins {
@@ -34,47 +35,84 @@ bool MayNameTheId(std::string_view body) {
 
 }  // namespace
 
-RequestMemory::RequestMemory(Database& database) : _database(database) {
-    _database.Run(
-        "CREATE TABLE IF NOT EXISTS request_answers (path TEXT, rid TEXT, status INTEGER, body TEXT, tm INTEGER, "
-        "PRIMARY KEY (path, rid))");
-    _database.Run("DELETE FROM request_answers WHERE tm < ?", {NowSeconds() - int64_t{KeptDays} * 24 * 3600});
+RequestMemory::RequestMemory(Database& database, PlayerSecrets& secrets) : _database(database), _secrets(secrets) {
+    _database.InTransaction([&] {
+        const bool isEarlier =
+            !_database.One("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'request_answers'").IsNull() &&
+            _database.One("SELECT 1 FROM pragma_table_info('request_answers') WHERE name = 'caller'").IsNull();
+        if (isEarlier) _database.Run("ALTER TABLE request_answers RENAME TO earlier_request_answers");
+        // The caller is the key of the first request's secret; '' for an answer that an earlier server kept.
+        _database.Run(
+            "CREATE TABLE IF NOT EXISTS request_answers (path TEXT, rid TEXT, caller TEXT, status INTEGER, body TEXT, "
+            "tm INTEGER, PRIMARY KEY (path, rid, caller))");
+        if (isEarlier) {
+            _database.Run(
+                "INSERT INTO request_answers SELECT path, rid, '', status, body, tm FROM earlier_request_answers");
+            _database.Run("DROP TABLE earlier_request_answers");
+        }
+        _database.Run("DELETE FROM request_answers WHERE tm < ?", {NowSeconds() - int64_t{KeptDays} * 24 * 3600});
+    });
 }
 
-std::string RequestMemory::IdOf(const std::string& body) {
+std::string RequestMemory::IdOf(const std::string& body) { return NamedIn(body).id; }
+
+RequestMemory::Named RequestMemory::NamedIn(const std::string& body) {
     // Most requests carry none: only those that may name it are read twice.
     if (!MayNameTheId(body)) return {};
-    std::optional<std::string> id;
+    Named named;
     try {
-        const Value record = Value::ParseJson(body);
+        const Value record = ParseJsonOfAtMost(body, Router::MostValues);
         if (!record.IsObject()) return {};
-        id = FromValue<RequestIdRecord>(record).RequestId;
+        named.id = FromValue<RequestIdRecord>(record).RequestId.value_or(std::string());
+        if (const Value* player = record.Find("id"); player && player->IsString()) named.player = player->AsString();
+        if (const Value* device = record.Find("did"); device && device->IsInteger()) named.device = device->AsInt64();
     } catch (const std::exception&) {
         return {};  // The handler refuses the body in its own words.
     }
-    if (id && id->size() > LongestId) {
+    if (named.id.size() > LongestId) {
         throw DataError(fmt::format("{}: an id of more than {} characters", Field, LongestId));
     }
-    return id.value_or(std::string());
+    return named;
 }
 
 Router::Action RequestMemory::Remembering(const ServerRequest& request, Router::Action act) {
-    std::string id = IdOf(request.body);
-    if (id.empty()) return act;
-    return [this, path = request.path, id = std::move(id), act = std::move(act)]() -> Router::Finish {
-        const auto kept =
-            _database.Run("SELECT status, body FROM request_answers WHERE path = ? AND rid = ?", {path, id});
-        if (!kept.empty()) {
-            return
-                [answer = ServerAnswer{.status = kept[0][0].AsInt(), .body = kept[0][1].AsString()}] { return answer; };
-        }
+    Named named = NamedIn(request.body);
+    std::string caller = PlayerSecrets::KeyIn(request);
+    // A caller that brings no secret cannot be told from another: each of its requests is a new one.
+    if (named.id.empty() || caller.empty()) return act;
+    return [this, path = request.path, named = std::move(named), caller = std::move(caller),
+            act = std::move(act)]() -> Router::Finish {
+        const auto kept = Kept(path, named, caller);
+        if (kept) return [answer = *kept] { return answer; };
         ServerAnswer answer = act()();
         if (answer.status == 200) {
-            _database.Run("INSERT INTO request_answers VALUES (?, ?, ?, ?, ?)",
-                          {path, id, answer.status, answer.body, NowSeconds()});
+            _database.Run("INSERT INTO request_answers VALUES (?, ?, ?, ?, ?, ?)",
+                          {path, named.id, caller, answer.status, answer.body, NowSeconds()});
         }
         return [answer = std::move(answer)] { return answer; };
     };
+}
+
+std::optional<ServerAnswer> RequestMemory::Kept(const std::string& path, const Named& named,
+                                                const std::string& caller) {
+    const auto answerOf = [](const Database::Row& row) {
+        return ServerAnswer{.status = row[0].AsInt(), .body = row[1].AsString()};
+    };
+    const auto own = _database.Run("SELECT status, body FROM request_answers WHERE path = ? AND rid = ? AND caller = ?",
+                                   {path, named.id, caller});
+    if (!own.empty()) return answerOf(own[0]);
+    // An earlier server's, which the game that sent it sends again: it names the same player and device, which its
+    // secret holds.
+    const bool isOfWhatItNames = named.device && !named.player.empty() &&
+                                 _secrets.Holds(PlayerSecrets::Device(*named.device)) &&
+                                 _secrets.Holds(PlayerSecrets::Player(named.player));
+    if (!isOfWhatItNames) return std::nullopt;
+    const auto earlier = _database.Run(
+        "SELECT status, body FROM request_answers WHERE path = ? AND rid = ? AND caller = ''", {path, named.id});
+    if (earlier.empty()) return std::nullopt;
+    _database.Run("UPDATE request_answers SET caller = ? WHERE path = ? AND rid = ? AND caller = ''",
+                  {caller, path, named.id});
+    return answerOf(earlier[0]);
 }
 
 }  // namespace hv::standins

@@ -6,6 +6,7 @@
 
 #include "standins/server/Database.hpp"
 #include "standins/server/Exchange.hpp"
+#include "standins/server/PlayerSecrets.hpp"
 #include "standins/server/Router.hpp"
 
 namespace hv::standins {
@@ -15,16 +16,22 @@ namespace hv::standins {
 /// The game writes what it asks a server to spend or grant into its outbox, with a request id, before the request
 /// goes, and sends it again when it never heard the answer (a lost connection, a game ended on the way). The id is the
 /// optional member `RequestId` of the request's record, read as the records read their members (in any case); a
-/// request with one is carried out once, and the same id on the same path is answered again with the first answer,
-/// whatever the request says now. A request without one (an older game) is served as it always was; one whose id is
-/// longer than the memory keeps is refused as malformed. Answers are kept for `KeptDays`.
+/// request with one is carried out once, and the same id on the same path from the same caller (the key of its
+/// secret, `PlayerSecrets::KeyIn`) is answered again with the first answer, whatever the request says now. For any
+/// other caller the id is a new request's: an id tells nobody's answer to whoever learns it. A request without one
+/// (an older game), or without a secret, is served as it always was; one whose id is longer than the memory keeps is
+/// refused as malformed. Answers are kept for `KeptDays`.
+///
+/// An answer kept by an earlier server, which named no caller, goes to the first request under its id that its secret
+/// shows to be of the player and the device that it names, and is that caller's from then on: the game that sent it
+/// before the upgrade, sending it again.
 class RequestMemory {
 public:
     static constexpr int KeptDays = 30;
     static constexpr char Field[] = "RequestId";
 
-    /// Makes its table, and forgets the answers older than `KeptDays`.
-    explicit RequestMemory(Database& database);
+    /// Makes its table, or takes an earlier server's, and forgets the answers older than `KeptDays`.
+    RequestMemory(Database& database, PlayerSecrets& secrets);
 
     /// What the request does: for one with a request id, the first answer to that id, or else what `act` does and
     /// answers, which is made inside the transaction and kept there when the server answered it (status 200), so that
@@ -36,7 +43,18 @@ public:
     static std::string IdOf(const std::string& body);
 
 private:
+    /// What a body names: its request id, and the player and the device of the game's records.
+    struct Named {
+        std::string id;
+        std::string player;
+        std::optional<int64_t> device;
+    };
+    static Named NamedIn(const std::string& body);
+    /// The first answer to the caller's request under that id, if it has one, inside the request's transaction.
+    std::optional<ServerAnswer> Kept(const std::string& path, const Named& named, const std::string& caller);
+
     Database& _database;
+    PlayerSecrets& _secrets;
 };
 
 }  // namespace hv::standins

@@ -1,10 +1,11 @@
 #include "standins/server/Router.hpp"
 
 #include "contracts/persistence/wire/WireBase.hpp"
+#include "platform/records/BoundedJson.hpp"
 
 namespace hv::standins {
 
-void Router::Add(HttpMethod method, std::string path, Handler handler, size_t mostBody) {
+void Router::Add(HttpMethod method, std::string path, Handler handler, size_t mostBody, Gate gate) {
     AddPrepared(
         method, std::move(path),
         [handler = std::move(handler)](const ServerRequest& request) -> Action {
@@ -13,11 +14,14 @@ void Router::Add(HttpMethod method, std::string path, Handler handler, size_t mo
                 return [answer] { return std::move(*answer); };
             };
         },
-        mostBody);
+        mostBody, std::move(gate));
 }
 
-void Router::AddPrepared(HttpMethod method, std::string path, Preparer prepare, size_t mostBody) {
-    _routes.push_back({method, std::move(path), std::move(prepare), mostBody});
+void Router::AddPrepared(HttpMethod method, std::string path, Preparer prepare, size_t mostBody, Gate gate) {
+    // Anyone may send a body of a record; a longer one only who the header shows may.
+    if (mostBody > LongestBody::Record && !gate)
+        throw std::logic_error(path + ": a route that takes more than a record needs a gate");
+    _routes.push_back({method, std::move(path), std::move(prepare), mostBody, std::move(gate)});
 }
 
 const Router::Route* Router::Find(std::string_view methodName, std::string_view path) const {
@@ -48,12 +52,17 @@ size_t Router::MostBody(std::string_view method, std::string_view path) const {
     return route ? route->mostBody : LongestBody::Record;
 }
 
+std::optional<ServerAnswer> Router::Admit(const ServerRequest& header) const {
+    const Route* route = Find(header.method, header.path);
+    return route && route->gate ? route->gate(header) : std::nullopt;
+}
+
 ServerAnswer Router::Failure(int httpStatus, std::string message) {
     return {httpStatus, ToJson(persistence::ResponseDTOBase{persistence::RequestStatus::Error, std::move(message)})};
 }
 
 Value Router::ParseRecord(const std::string& body) {
-    Value record = Value::ParseJson(body);
+    Value record = ParseJsonOfAtMost(body, MostValues);
     if (!record.IsObject()) record.Reject("a record");
     return record;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,13 +42,20 @@ struct LongestBody {
 class Router {
 public:
     using Handler = std::function<ServerAnswer(const ServerRequest&)>;
+    /// Asked of a request whose route takes more than a record, from its header alone, before any of its body is read:
+    /// the answer that refuses it, or nullopt. It may throw what a handler throws. It refuses only what the header
+    /// shows to be nobody's to send (no secret, or one that the servers never gave out; a wrong credential): what the
+    /// body says is checked once it is read.
+    using Gate = std::function<std::optional<ServerAnswer>(const ServerRequest& header)>;
     /// Makes the answer, after the transaction.
     using Finish = std::function<ServerAnswer()>;
     /// What a request does inside its transaction.
     using Action = std::function<Finish()>;
 
     /// A path that ends in "/" also takes everything below it that has no longer route. GET answers HEAD too.
-    void Add(HttpMethod method, std::string path, Handler handler, size_t mostBody = LongestBody::Record);
+    /// A route that takes more than a record has a gate.
+    void Add(HttpMethod method, std::string path, Handler handler, size_t mostBody = LongestBody::Record,
+             Gate gate = {});
 
     /// A record in, a record out:
     ///
@@ -57,7 +65,8 @@ public:
     ///
     /// The record is read before the transaction, and the answer written after it.
     template <class Request, class Function>
-    void Post(const persistence::Endpoint& endpoint, Function handler, size_t mostBody = LongestBody::Record) {
+    void Post(const persistence::Endpoint& endpoint, Function handler, size_t mostBody = LongestBody::Record,
+              Gate gate = {}) {
         AddPrepared(
             HttpMethod::POST, endpoint.FullPath(),
             [handler](const ServerRequest& received) -> Action {
@@ -71,24 +80,32 @@ public:
                     }
                 };
             },
-            mostBody);
+            mostBody, std::move(gate));
     }
 
     /// Reads the request, before its transaction, and gives what it does inside it.
     using Preparer = std::function<Action(const ServerRequest&)>;
     /// A route that reads its request and writes its answer outside the transaction, as Post does.
-    void AddPrepared(HttpMethod method, std::string path, Preparer prepare, size_t mostBody = LongestBody::Record);
+    /// Throws std::logic_error for a route that takes more than a record and has no gate.
+    void AddPrepared(HttpMethod method, std::string path, Preparer prepare, size_t mostBody = LongestBody::Record,
+                     Gate gate = {});
 
     /// Reads the request, outside any transaction, and gives what it does; 404 when no route takes it.
     Action Prepare(const ServerRequest& request) const;
     /// The longest body that the route of a request takes, from its method and decoded path alone, before its body is
     /// read. A request that no route takes may bring a record.
     size_t MostBody(std::string_view method, std::string_view path) const;
+    /// What the gate of the request's route says of its header: nullopt for a route without one.
+    std::optional<ServerAnswer> Admit(const ServerRequest& header) const;
     /// All of it at once, in whatever transaction the caller holds.
     ServerAnswer Answer(const ServerRequest& request) const { return Prepare(request)()(); }
     /// The paths of the routes that take the method, in the order in which they were added.
     std::vector<std::string> Paths(HttpMethod method) const;
     static ServerAnswer Failure(int httpStatus, std::string message);
+    /// The most values that a record's body may hold, each container and each item or member one: a report of the
+    /// most levels holds some 80,000. What a body can make the servers hold while it is read is bounded by it, some
+    /// 40 MB, and not by its length, of which each byte may be a value.
+    static constexpr size_t MostValues = 1 << 19;
     /// What Post does with a body and with a handler that returns nothing, for a handler of Add that reads more of
     /// the request than its body.
     static Value ParseRecord(const std::string& body);
@@ -100,6 +117,7 @@ private:
         std::string path;
         Preparer prepare;
         size_t mostBody;
+        Gate gate;
     };
 
     /// The route that takes a request, or null.

@@ -28,6 +28,8 @@ bool Authorized(Database& database, const ServerRequest& request) {
     return HasGrantedToken(database, "sheet", request);
 }
 
+ServerAnswer Unauthorized() { return ErrorAnswer(401, "Request had invalid authentication credentials."); }
+
 std::string TextOf(const Value& value) {
     if (value.IsString()) return value.AsString();
     if (value.IsNull()) return {};
@@ -103,7 +105,7 @@ void AddSheetEndpoints(Router& router, ServerState& state) {
                      [] { return Settings::Get("sheets.refresh-token", SheetBook::PlaceholderRefreshToken); });
 
     router.Add(HttpMethod::GET, Prefix, [&database, book](const ServerRequest& request) -> ServerAnswer {
-        if (!Authorized(database, request)) return ErrorAnswer(401, "Request had invalid authentication credentials.");
+        if (!Authorized(database, request)) return Unauthorized();
         const std::string rest = request.path.substr(std::string_view(Prefix).size());
         const size_t slash = rest.find("/values/");
         if (slash == std::string::npos) return ErrorAnswer(404, "Requested entity was not found.");
@@ -115,8 +117,7 @@ void AddSheetEndpoints(Router& router, ServerState& state) {
     router.Add(
         HttpMethod::POST, Prefix,
         [&database, book](const ServerRequest& request) -> ServerAnswer {
-            if (!Authorized(database, request))
-                return ErrorAnswer(401, "Request had invalid authentication credentials.");
+            if (!Authorized(database, request)) return Unauthorized();
             const std::string rest = request.path.substr(std::string_view(Prefix).size());
             constexpr std::string_view batch = "/values:batchUpdate";
             if (!rest.ends_with(batch)) return ErrorAnswer(404, "Requested entity was not found.");
@@ -124,7 +125,7 @@ void AddSheetEndpoints(Router& router, ServerState& state) {
             if (!book->HasSheet(sheet)) return ErrorAnswer(404, "Requested entity was not found.");
             return BatchUpdate(*book, sheet, request.body);
         },
-        LongestBody::File);
+        LongestBody::File, GrantedTokenGate(database, "sheet", Unauthorized()));
 }
 
 }  // namespace hv::standins

@@ -97,6 +97,8 @@ TEST_F(RequestTasks, ReportsCarryWhatTheManagersHold) {
     } result;
     game.injector.Map<level::ILastLevelResultManager>().ToValue(result);
     game.inventory.coins = 640;
+    game.CreateUser();  // The reports' routes read no body of a player that the server has not met.
+    web.Requests();
 
     game.Run<ReportLevelCompletedServerTask>(game.injector);
     const Value report = Value::ParseJson(web.Requests().at(0).body);

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/wire/WireBase.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/records/Codecs.hpp"
+#include "platform/storage/Crypto.hpp"
 #include "standins/server/RequestMemory.hpp"
+#include "tests/standins/EarlierServer.hpp"
+#include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
 namespace {
@@ -43,6 +48,42 @@ TEST(RequestMemory, RefusesAnIdTooLongToKeepInAnySpelling) {
         const std::string body = R"({")" + member + R"(": ")" + std::string(65, 'f') + R"("})";
         EXPECT_THROW(RequestMemory::IdOf(body), DataError) << member;
     }
+}
+
+// An earlier server kept its answers by path and id alone. Opened now, such an answer goes to the game that asked,
+// sending it again, and to nobody else.
+TEST(RequestMemory, GivesAnAnswerKeptByAnEarlierServerOnlyToARequestOfThePlayerAndDeviceItNames) {
+    using namespace persistence::ServerConstants;
+    const TestRun run;
+    const std::string owner(32, 'a'), stranger(32, 'e');
+    const std::string kept = R"({"s":0,"m":"kept before"})";
+    const std::string path = GET_ALL_PROGRESS.FullPath();
+    EarlierServer server([&](standins::Database& db) {
+        db.Run("CREATE TABLE player_secrets (subject TEXT, hash TEXT, PRIMARY KEY (subject, hash))");
+        for (const std::string& subject :
+             {"device:" + std::to_string(EarlierServer::Device), std::string("player:") + EarlierServer::Player})
+            db.Run("INSERT INTO player_secrets VALUES (?, ?)", {subject, crypto::ToHex(crypto::Sha256(owner))});
+        db.Run(
+            "CREATE TABLE request_answers (path TEXT, rid TEXT, status INTEGER, body TEXT, tm INTEGER, PRIMARY KEY "
+            "(path, rid))");
+        db.Run("INSERT INTO request_answers VALUES (?, 'sent-before', 200, ?, ?)",
+               {path, kept, Clock::UtcNow().UnixSeconds()});
+    });
+    Value asked =
+        Value::Of({{"id", EarlierServer::Player}, {"did", EarlierServer::Device}, {"RequestId", "sent-before"}});
+
+    for (const std::string& secret : {std::string(), stranger})
+        EXPECT_NE(server.Send(secret, path, asked).body, kept) << secret;
+    EXPECT_EQ(server.Send(owner, path, asked).body, kept);
+    EXPECT_EQ(server.Send(owner, path, asked).body, kept);
+
+    // From then on it is the owner's, and the stranger's own request under the id is a new one.
+    const auto created = server.Ask(stranger, USER_CREATE_V2.FullPath(), Value::Of({{"id", "stranger"}}));
+    asked = Value::Of({{"id", "stranger"}, {"did", created["did"]}, {"RequestId", "sent-before"}});
+    const standins::ServerAnswer strangers = server.Send(stranger, path, asked);
+    EXPECT_NE(strangers.body, kept);
+    EXPECT_EQ(Value::ParseJson(strangers.body)["s"].AsInt(), 0) << strangers.body;
+    EXPECT_EQ(server.Servers().Data().One("SELECT count(*) FROM request_answers").AsInt(), 2);
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 #include <poll.h>
 #include <sys/resource.h>
 
+#include <fmt/format.h>
+
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/wire/ProgressRecords.hpp"
+#include "platform/net/ServerSecret.hpp"
+#include "platform/records/Value.hpp"
 #include "standins/server/Router.hpp"
 #include "tests/standins/ServerProgram.hpp"
 #include "tools/load/LoadPlayer.hpp"
@@ -76,12 +81,36 @@ constexpr bool IsFreedMemoryHeldBack() {
     return false;
 }
 
+/// What the server may hold at most, whatever many large reports come at once, as its documents say.
+constexpr size_t MostResidentMiB = 256;
+
 int PortOf(const ServerProgram& server) { return std::stoi(server.Url().substr(server.Url().rfind(':') + 1)); }
 
 bool IsClosedByPeer(int connection) {
     char byte = 0;
     const ssize_t count = ::recv(connection, &byte, 1, MSG_DONTWAIT);
     return count == 0 || (count < 0 && errno == ECONNRESET);
+}
+
+/// The header of a player's secret, the `number`th of this test's.
+std::string SecretHeader(int number) { return fmt::format("{}: {:032x}", ServerSecret::Header, number); }
+
+/// A player made with the `number`th secret: its device.
+int64_t MakePlayer(const ServerProgram& server, const std::string& id, int number) {
+    const std::string answer =
+        server.Ask(USER_CREATE_V2.FullPath(), {SecretHeader(number)}, R"({"id": ")" + id + "\"}");
+    const Value record = Value::ParseJson(answer.empty() ? "{}" : answer);
+    const Value* device = record.Find("did");
+    return device && device->IsInteger() ? device->AsInt64() : -1;
+}
+
+/// All that comes on the connection until the server closes it.
+std::string AnswerOn(int connection) {
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t count = 0; (count = ::recv(connection, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, static_cast<size_t>(count));
+    return answer;
 }
 
 TEST(ServerUnderLoad, SlowAndSilentClientsHoldUpNoOtherPlayer) {
@@ -163,6 +192,7 @@ TEST(ServerUnderLoad, AnswersEveryRequestOfABurstOfPlayersPastTheConnectionsThat
 
 TEST(ServerUnderLoad, RefusesABodyLongerThanItsRouteTakesBeforeReadingIt) {
     const ServerProgram server({});
+    ASSERT_GT(MakePlayer(server, "sender", 1), 0);
     struct Case {
         std::string path;
         size_t length;
@@ -179,9 +209,8 @@ TEST(ServerUnderLoad, RefusesABodyLongerThanItsRouteTakesBeforeReadingIt) {
     for (const Case& each : cases) {
         Connections connections;
         const int connection = connections.Add(server.Connect());
-        const std::string head = "POST " + each.path +
-                                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(each.length) +
-                                 "\r\n\r\n";
+        const std::string head = "POST " + each.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + SecretHeader(1) +
+                                 "\r\nContent-Length: " + std::to_string(each.length) + "\r\n\r\n";
         ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
         // None of the body goes: a refusal comes at once, and a body that the route takes is waited for.
         pollfd answer{.fd = connection, .events = POLLIN};
@@ -189,6 +218,130 @@ TEST(ServerUnderLoad, RefusesABodyLongerThanItsRouteTakesBeforeReadingIt) {
             << each.path << " " << each.length;
         if (each.isRefused) EXPECT_EQ(ServerProgram::StatusOf(connection), 413) << each.path;
     }
+}
+
+TEST(ServerUnderLoad, RefusesALargeBodyBeforeReadingItWhenItsHeaderShowsThatNobodyMaySendIt) {
+    const ServerProgram server({"logs.token=tester's"});
+    ASSERT_GT(MakePlayer(server, "known", 1), 0);
+    const std::string unknown = SecretHeader(2);
+    const std::string wrongToken = "Authorization: Bearer wrong";
+    struct Case {
+        std::string path;
+        std::vector<std::string> headers;
+        /// 200 for a player's route, which refuses with the header that says so.
+        int status;
+    };
+    const Case cases[] = {
+        {COMPLETE_LEVEL.FullPath(), {}, 200},
+        {COMPLETE_LEVEL.FullPath(), {unknown}, 200},
+        {COMPLETE_LEVEL.FullPath(), {std::string(ServerSecret::Header) + ": too short"}, 200},
+        {SEND_ALL_PROGRESS.FullPath(), {}, 200},
+        {SEND_ALL_PROGRESS.FullPath(), {unknown}, 200},
+        {"/2/files/upload", {R"(Dropbox-API-Arg: {"path": "/log.txt", "mode": "add"})"}, 401},
+        {"/2/files/upload", {wrongToken, R"(Dropbox-API-Arg: {"path": "/log.txt", "mode": "add"})"}, 401},
+        {"/upload/drive/v3/files", {wrongToken}, 401},
+        {"/sheets/v4/spreadsheets/sheet/values:batchUpdate", {wrongToken}, 401},
+    };
+    for (const Case& each : cases) {
+        Connections connections;
+        const int connection = connections.Add(server.Connect());
+        std::string head = "POST " + each.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (const std::string& header : each.headers) head += header + "\r\n";
+        head += "Content-Length: " + std::to_string(LongestBody::Levels) + "\r\n\r\n";
+        ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+        // None of the body goes: the refusal comes all the same.
+        const std::string answer = AnswerOn(connection);
+        EXPECT_TRUE(answer.starts_with(fmt::format("HTTP/1.1 {} ", each.status))) << each.path << "\n" << answer;
+        EXPECT_EQ(answer.find(ServerSecret::RefusedHeader) != answer.npos, each.status == 200) << each.path;
+    }
+}
+
+/// Whether the server told the connection to go on with its body within the time.
+bool IsToldToContinue(int connection, std::chrono::milliseconds patience) {
+    pollfd answer{.fd = connection, .events = POLLIN};
+    if (::poll(&answer, 1, static_cast<int>(patience.count())) != 1) return false;
+    char buffer[64] = {};
+    const ssize_t count = ::recv(connection, buffer, sizeof buffer - 1, MSG_DONTWAIT);
+    return count > 0 && std::string_view(buffer).starts_with("HTTP/1.1 100 ");
+}
+
+TEST(ServerUnderLoad, ReadsNoMoreLargeBodiesAtOnceThanItsMemoryHoldsAndTheNextWhenOneGoes) {
+    const ServerProgram server({});
+    const int64_t device = MakePlayer(server, "sender", 1);
+    ASSERT_GT(device, 0);
+    // Each announces the largest report, and waits to be told to send it.
+    const std::string head =
+        "POST " + COMPLETE_LEVEL.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + SecretHeader(1) +
+        "\r\nExpect: 100-continue\r\nContent-Length: " + std::to_string(LongestBody::Levels) + "\r\n\r\n";
+    constexpr size_t HeldAtOnce = (64 << 20) / LongestBody::Levels;
+    Connections connections;
+    for (size_t count = 0; count < HeldAtOnce + 4; ++count) {
+        const int connection = connections.Add(server.Connect());
+        ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+    }
+    std::vector<int> told;
+    std::vector<int> waiting;
+    for (const int connection : connections.All())
+        (IsToldToContinue(connection, std::chrono::milliseconds(200)) ? told : waiting).push_back(connection);
+    EXPECT_EQ(told.size(), HeldAtOnce);
+    ASSERT_EQ(waiting.size(), 4u);
+    // One that goes makes room for the oldest that waits.
+    ::shutdown(told.front(), SHUT_RDWR);
+    EXPECT_TRUE(IsToldToContinue(waiting.front(), std::chrono::seconds(5)));
+    EXPECT_FALSE(IsToldToContinue(waiting.back(), std::chrono::milliseconds(200)));
+}
+
+TEST(ServerUnderLoad, StaysWithinItsMemoryWhateverManyLargeReportsComeAtOnce) {
+    if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
+    const ServerProgram server({});
+    constexpr int Senders = 32;
+    std::vector<int64_t> devices;
+    for (int number = 1; number <= Senders; ++number)
+        devices.push_back(MakePlayer(server, "reporter-" + std::to_string(number), number));
+    ASSERT_THAT(devices, testing::Each(testing::Gt(0)));
+
+    // The largest report of the most levels, each with a member that no record reads holding many small values.
+    std::string levels;
+    {
+        persistence::CompleteLevelRequestDTO won;
+        for (int level = 0; level < 10'000; ++level)
+            won.CompletedLevels.push_back({.LevelNumber = level, .BestScore = 1000, .StarsCount = 3});
+        Value record = Value::ParseJson(ToJson(won));
+        const Value unread(Value::Array(170, Value(0)));
+        for (Member& member : record.Members()) {
+            if (!member.value.IsArray()) continue;
+            for (Value& level : member.value.Items()) level.Set("unread", unread);
+            levels = member.value.ToJson();
+        }
+    }
+    const auto report = [&levels](const std::string& id, int64_t device) {
+        std::string body = ToJson(persistence::CompleteLevelRequestDTO{{{id, device}, std::nullopt}, {}});
+        return body.replace(body.find("[]"), 2, levels);
+    };
+    ASSERT_LE(report("reporter-32", devices.back()).size(), LongestBody::Levels);
+
+    // Each player's own, with its secret, and as many again from a stranger without one, all at once.
+    Connections connections;
+    std::mutex mutex;
+    std::vector<std::thread> sending;
+    for (int number = 1; number <= Senders; ++number) {
+        for (const bool isOwn : {true, false}) {
+            sending.emplace_back([&, number, isOwn] {
+                const std::string body = report("reporter-" + std::to_string(number), devices[number - 1]);
+                const std::vector<std::string> headers =
+                    isOwn ? std::vector{SecretHeader(number)} : std::vector<std::string>{};
+                const int connection = server.Send(COMPLETE_LEVEL.FullPath(), headers, body, std::chrono::seconds(60));
+                const std::lock_guard lock(mutex);
+                connections.Add(connection);
+            });
+        }
+    }
+    for (std::thread& each : sending) each.join();
+    const std::vector<int> statuses = StatusesOf(connections.All(), std::chrono::seconds(60));
+    // A report that holds more values than any record is refused as malformed, once read; the stranger's before.
+    EXPECT_EQ(std::ranges::count(statuses, 400), Senders);
+    EXPECT_EQ(std::ranges::count(statuses, 200), Senders);
+    EXPECT_LT(server.PeakResidentBytes(), size_t{MostResidentMiB} << 20);
 }
 
 TEST(ServerUnderLoad, RefusesAChunkedBodyAsSoonAsItPassesTheLimit) {
@@ -231,7 +384,7 @@ TEST(ServerUnderLoad, GivesBackTheMemoryOfLargeReportsOnceTheyAreAnswered) {
 
 TEST(ServerUnderLoad, HoldsNoMoreMemoryAfterLargeBodiesWhateverCameBefore) {
     if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
-    const ServerProgram server({});
+    const ServerProgram server({"logs.token=tester's"});
     const int port = PortOf(server);
     std::vector<std::unique_ptr<load::LoadPlayer>> uploaders;
     for (uint32_t seed = 0; seed < 16; ++seed) {
@@ -239,12 +392,13 @@ TEST(ServerUnderLoad, HoldsNoMoreMemoryAfterLargeBodiesWhateverCameBefore) {
         ASSERT_TRUE(uploaders.back()->Start());
     }
     // A large block freed first used to leave the later ones on the heaps of the workers, which keep them: the
-    // nickname is refused before it is read, but a log without its token is read whole and then refused.
+    // nickname is refused before it is read, but a tester's log is read whole, kept and freed.
     const std::string nickname = R"({"id": "uploader-0", "n": ")" + std::string(10 << 20, 'x') + R"("})";
     EXPECT_EQ(server.Post(TOP_SCORES_SET_NICKNAME.FullPath(), {}, nickname), 413);
-    EXPECT_EQ(server.Post("/2/files/upload", {R"(Dropbox-API-Arg: {"path": "/log.txt", "mode": "add"})"},
+    EXPECT_EQ(server.Post("/2/files/upload",
+                          {"Authorization: Bearer tester's", R"(Dropbox-API-Arg: {"path": "/log.txt", "mode": "add"})"},
                           std::string(LongestBody::File, 'x')),
-              401);
+              200);
 
     // 128 of the largest reports, 16 at a time.
     std::vector<std::thread> sending;
