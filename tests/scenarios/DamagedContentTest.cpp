@@ -195,16 +195,10 @@ TEST(DamagedContent, WithoutAnyUsableDescriptionOfAnOpenedEpisodeTheStartStopsUn
     const Value state = driver.Do("state");
     EXPECT_EQ(state["state"].AsString(), "Initialization");
     EXPECT_THAT(OpenWindows(driver), testing::ElementsAre("CONFIRMATION_OVERLAY"));
-    // Over everything, where the player can read it and take its button.
-    const Value nodes = driver.Do("nodes");
-    EXPECT_TRUE(std::ranges::any_of(nodes["nodes"].Items(), [](const Value& node) {
-        return TextOf(node) == "The map's files could not be read. Check your connection and try again.";
-    }));
-    EXPECT_TRUE(std::ranges::any_of(nodes["nodes"].Items(), [](const Value& node) {
-        return TextOf(node, "path").ends_with("ConfirmationPopupOverlay/Frame/Content/Confirm") &&
-               node["tappable"].AsBool();
-    }));
-    EXPECT_FALSE(Has(driver, "LoadingScreen/Frame/Content/Loading/Word"));
+    // Over everything, the loading screen included, where the player can read it and take its button.
+    EXPECT_TRUE(Has(driver, "LoadingScreen/Frame/Content/Loading/Word"));
+    EXPECT_TRUE(
+        ShowsAnswerableOverlay(driver, "The map's files could not be read. Check your connection and try again."));
     EXPECT_FALSE(fs::exists(profile.Downloaded("Episode_2")));
 
     // Once the server answers, the try again downloads the description and the start goes on to the map.

@@ -118,6 +118,23 @@ inline bool UntilDrawnWhole(Driver& driver, const DrivenGame& game, ui::WindowId
 
 inline bool Has(Driver& driver, std::string_view pathEnd) { return TextOf(driver, pathEnd).has_value(); }
 
+/// The button of the confirmation that shows over everything else.
+inline constexpr std::string_view OverlayConfirm = "ConfirmationPopupOverlay/Frame/Content/Confirm";
+
+/// Whether the player sees that confirmation say `text` and can take its button, by hit-testing against all that is on
+/// the screen, the loading screen included.
+inline testing::AssertionResult ShowsAnswerableOverlay(Driver& driver, std::string_view text) {
+    const Value nodes = driver.Do("nodes");
+    const auto& items = nodes["nodes"].Items();
+    if (std::ranges::none_of(items, [&](const Value& node) { return TextOf(node) == text; }))
+        return testing::AssertionFailure() << "no node reads \"" << text << "\"";
+    if (std::ranges::none_of(items, [](const Value& node) {
+            return TextOf(node, "path").ends_with(OverlayConfirm) && node["tappable"].AsBool();
+        }))
+        return testing::AssertionFailure() << "its button cannot be tapped";
+    return testing::AssertionSuccess();
+}
+
 /// From the map into its open level, by its Play and the start window's, until the board is at rest.
 inline void IntoTheLevel(Driver& driver) {
     for (const char* line : {"tap Button - Play/Button", "until window LEVEL_START", "until idle", "tap Play",

@@ -5,6 +5,7 @@
 #include "contracts/services/ICorvellaIDManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialManager.hpp"
+#include "contracts/services/ISocialTasks.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/flows/IdentityTasks.hpp"
 #include "platform/net/CallLog.hpp"
@@ -91,6 +92,26 @@ TEST(SocialConnection, AnIdThatTheProfileNeverProvedIsRefusedInWordsAndNotAsALos
     EXPECT_THAT(game.confirmations.failures, testing::ElementsAre("SOCIAL_ACCOUNT_TAKEN_TXT"));
     EXPECT_EQ(game.confirmations.opened, 0);
     EXPECT_EQ(game.account.rewardsAsked, 0);
+}
+
+TEST(SocialConnection, ARefusalThatComesUnderTheLoadingScreenIsReadAndAnsweredOverIt) {
+    Driver driver;
+    const StartedGame game(driver);
+    Social social(1000001);
+    Account account;
+    IInjector& injector = game.FindContext()->Injector();
+    injector.Map<services::ISocialManager>().ToValue(social);
+    injector.Map<services::ICorvellaIDManager>().ToValue(account);
+    // Attaching covers the game with the loading screen until the map is back.
+    game.Require<IManageableTaskScheduler>().ExecuteImmediately(
+        game.Require<services::ISocialTasks>().AttachSocial(ui::WindowId::SETTINGS));
+    driver.Do("until window CONFIRMATION_OVERLAY");
+    EXPECT_TRUE(
+        ShowsAnswerableOverlay(driver, "This account belongs to another player, so it cannot be linked to this game."));
+    driver.Do("tap " + std::string(OverlayConfirm));
+    driver.Do("until idle");
+    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main");
+    EXPECT_THAT(OpenWindows(driver), testing::Not(testing::Contains("CONFIRMATION_OVERLAY")));
 }
 
 TEST(SocialConnection, AFacebookSignInThroughTheOverlayAttachesTheIdRewardsOnceAndNamesThePlayer) {

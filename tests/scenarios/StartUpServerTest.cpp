@@ -25,7 +25,6 @@
 #include "platform/storage/Resources.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "shell/assets/AssetTables.hpp"
-#include "stubs/IConfirmationWindowService.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 #include "tests/support/platform/TestFiles.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -153,6 +152,21 @@ TEST(StartUpServer, AfterTheUpdateTheRewardIsGrantedOnce) {
         return sum;
     };
     EXPECT_EQ(inventory.Coins(), coins + coinsOf(reward));
+}
+
+TEST(StartUpServer, TheUpdateThatStopsTheStartShowsItsWindowInPlaceOfTheLoadingScreen) {
+    const Publisher publisher;
+    publisher.Publish("force_update.json", R"({"Platforms": [{"Platform": 11, "MinVersion": "99.0"}]})");
+    Driver driver({.profile = publisher.folder});
+    const StartedGame game(driver, {.state = "ForceUpdate", .rest = Opening::Rest::Settled});
+    driver.Do("until window FORCE_UPDATE_REQUIRED");
+    driver.Do("wait 2");
+    EXPECT_FALSE(Has(driver, "LoadingScreen/Frame/Content/Loading/Word"));
+    const Value nodes = driver.Do("nodes");
+    EXPECT_TRUE(std::ranges::any_of(nodes["nodes"].Items(), [](const Value& node) {
+        return TextOf(node, "path").ends_with("ForceUpdateRequiredWindow/Frame/Content/Action") &&
+               node["tappable"].AsBool();
+    }));
 }
 
 TEST(StartUpServer, AnAnswerThatIsNoDescriptionKeepsTheOneAtHand) {
@@ -334,47 +348,59 @@ TEST(StartUpServer, ABundleWhoseVersionIsNoHashIsNeverAskedFor) {
 }
 
 /// The confirmation windows, whose buttons the test presses.
-struct Confirmations : system::IConfirmationWindowServiceStub {
-    void OpenNoInternetConnectionWindowOverlay(Callback callback,
-                                               std::shared_ptr<system::IConfirmationRouter>) override {
-        opened.push_back("no internet");
-        button = std::move(callback);
-    }
-    void OpenFailedWindowOverlay(const std::string& textKey, const std::string&, Callback callback,
-                                 std::shared_ptr<system::IConfirmationRouter>) override {
-        opened.push_back(textKey);
-        button = std::move(callback);
-    }
-    std::vector<std::string> opened;
-    Callback button;
+/// A way that the bundle that the player needs fails to come, how the window says so, and how it comes right.
+struct BundleFault {
+    std::string_view name;
+    std::string_view fault;
+    std::string_view says;
 };
 
-TEST(StartUpServer, AFailedBundleCheckOpensOneWindowWhoseButtonTriesAgain) {
+void PrintTo(const BundleFault& fault, std::ostream* out) { *out << fault.name; }
+
+class StartUpBundleFault : public testing::TestWithParam<BundleFault> {};
+
+// The check runs while the loading screen covers the game, and stops the start with a window over it.
+TEST_P(StartUpBundleFault, StopsTheStartWithOneWindowOverTheLoadingScreenWhoseButtonTriesAgain) {
+    const BundleFault& param = GetParam();
     const Publisher publisher;
     // Reached while the pack cannot be fetched, so that the map does not fetch it on the way.
     publisher.Reach(381, "server fail 500");
     const std::string pack = test::PackOf({{"Episodes/Episode_11/Episode_11.template", R"({"name": "Eleven"})"}});
-    publisher.Publish("bundles/episodes_pack_1", pack);
     publisher.Publish("bundles/AssetBundlesManifest.json", BundlesManifest(Hash128::Of(pack).ToString()));
+    // A broken download: the pack that comes is not the one that the manifest names.
+    publisher.Publish("bundles/episodes_pack_1", param.fault.empty() ? "not a pack" : pack);
 
     Driver driver({.profile = publisher.folder});
-    driver.Do("server fail 500");
+    if (!param.fault.empty()) driver.Do(std::string(param.fault));
     const DrivenGame game(driver);
-    Confirmations confirmations;
-    game.FindContext()->Injector().Map<system::IConfirmationWindowService>().ToValue(confirmations);
-    driver.Do("until state Initialization");
+    driver.Do("until window CONFIRMATION_OVERLAY");
     driver.Do("wait 5");
-    ASSERT_THAT(confirmations.opened, testing::ElementsAre("BUNDLES_LOAD_FAILED_TXT"));
     EXPECT_EQ(driver.Do("state")["state"].AsString(), "Initialization");
+    EXPECT_THAT(OpenWindows(driver), testing::ElementsAre("CONFIRMATION_OVERLAY"));
+    EXPECT_TRUE(Has(driver, "LoadingScreen/Frame/Content/Loading/Word"));
+    EXPECT_TRUE(ShowsAnswerableOverlay(driver, param.says));
 
-    // Once the game sees the server again, the button's retry gets through.
+    // Once the pack can be had and the game sees the server again, the button's retry gets it and the start goes on to
+    // the map.
     driver.Do("server up");
+    publisher.Publish("bundles/episodes_pack_1", pack);
     driver.Do("wait 5");
-    confirmations.button();
-    driver.Do("wait 5");
-    EXPECT_THAT(confirmations.opened, testing::ElementsAre("BUNDLES_LOAD_FAILED_TXT"));
-    EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main");
+    driver.Do("tap " + std::string(OverlayConfirm));
+    UntilTheMap(driver);
+    EXPECT_EQ(driver.Do("state")["level"].AsInt(), 381);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUpServer, StartUpBundleFault,
+    testing::Values(BundleFault{"ServerFails", "server fail 500",
+                                "Part of the game could not be downloaded. Check your connection and try again."},
+                    BundleFault{"ServerSendsGarbage", "server garbage",
+                                "Part of the game could not be downloaded. Check your connection and try again."},
+                    BundleFault{"ServerDown", "server down",
+                                "Part of the game could not be downloaded. Check your connection and try again."},
+                    BundleFault{"BrokenBundle", "",
+                                "Part of the game could not be downloaded. Check your connection and try again."}),
+    [](const testing::TestParamInfo<BundleFault>& info) { return std::string(info.param.name); });
 
 TEST(StartUpServer, ABundleLoadEndsWithOneOutcome) {
     const Publisher publisher;

@@ -197,14 +197,11 @@ void RequireMapContentAction::Stop() {
         Console::Warning("The map cannot be loaded, and there is no window to say so");
         return;
     }
-    // The loading screen would cover the window.
-    if (_loadingManager) _loadingManager->Hide(false);
     _confirmationWindowService->OpenFailedWindowOverlay("MAP_LOAD_FAILED_TXT", "TITLE_FAILED",
                                                         {this, &RequireMapContentAction::TryAgain});
 }
 
 void RequireMapContentAction::TryAgain() {
-    if (_loadingManager) _loadingManager->Show(nullptr, false);
     AddNewQueue(std::make_shared<ReloadCDNAction>(Callback(this, &RequireMapContentAction::OnReloaded)));
 }
 

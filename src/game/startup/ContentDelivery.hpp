@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "contracts/game/ILoadingManager.hpp"
 #include "contracts/persistence/ICDNManager.hpp"
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/IPlayerPrefsManager.hpp"
@@ -117,7 +116,7 @@ private:
 };
 
 /// Holds the start while the map lacks a file that it cannot do without (`IMapMetaManager::MissingFiles`): a window
-/// in place of the loading screen says so and offers to try again, which downloads the content once more and reads the
+/// over the loading screen says so and offers to try again, which downloads the content once more and reads the
 /// map's files again.
 class RequireMapContentAction final : public ActionBase {
 private:
@@ -128,7 +127,6 @@ private:
 
     Inject<map::IMapMetaManager> _mapMetaManager{this};
     Inject<system::IConfirmationWindowService> _confirmationWindowService{this};
-    Inject<ILoadingManager> _loadingManager{this};
 };
 
 class CDNState final : public ActionBase {
