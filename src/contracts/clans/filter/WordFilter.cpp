@@ -348,6 +348,16 @@ WordFilter::Reading WordFilter::ReadingOf(std::string_view text) {
     return reading;
 }
 
+WordFilter::Probe WordFilter::NumberProbe(std::string_view digits) {
+    std::string reading;
+    reading.reserve(digits.size());
+    for (std::size_t offset = 0; offset < digits.size();) {
+        const char32_t digit = unicode::Next(digits, offset);
+        reading += static_cast<char>(digit >= U'\uFF10' ? digit - U'\uFF10' + U'0' : digit);
+    }
+    return {{reading, {reading}}, {}};
+}
+
 WordFilter::Probe WordFilter::ProbeOf(std::string_view text) {
     Probe probe{ReadingOf(text), {}};
     if (HasTurkishCapital(text)) probe.turkish = ReadingOf(WithTurkishCapitals(text));
@@ -433,10 +443,12 @@ std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text, std::st
         const std::string_view typed = text.substr(piece.begin, piece.end - piece.begin);
         broken = broken || piece.broken;
         if (piece.number) {
-            add(typed, ProbeOf(typed));
+            add(typed, NumberProbe(typed));
             continue;
         }
-        const std::string_view bare = WithoutEdgeMarks(typed);
+        // As `WithoutEdgeMarks`, noting a word of marks alone on the way.
+        const std::string_view letters = WithoutEdges(typed, IsMark);
+        const std::string_view bare = letters.empty() ? WithoutEdges(typed, IsPunctuationMark) : letters;
         Probe probe = ProbeOf(bare);
         const bool ordinary = IsOrdinary(own, probe.usual.plain);
         const std::vector<std::string_view> joined = JoinedWords(bare);
@@ -455,7 +467,7 @@ std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text, std::st
             }
         }
         if (joined.empty()) {
-            if (!IsMarksAlone(bare)) add(bare, std::move(probe));
+            if (!letters.empty()) add(bare, std::move(probe));
             continue;
         }
         for (const std::string_view word : PhraseWordsOf(bare, joined)) add(word, ProbeOf(word));

@@ -134,6 +134,8 @@ private:
     static std::optional<std::string> LinePhrase(std::string_view entry);
     static Reading ReadingOf(std::string_view text);
     static Probe ProbeOf(std::string_view text);
+    /// A run of digits as every set reads it: in ASCII digits.
+    static Probe NumberProbe(std::string_view digits);
     static void Join(Reading& phrase, const Reading& word);
     static bool Holds(const Probe& probe, const Entries& entries);
     /// The sender's language, or none when it has no ordinary words.
