@@ -17,12 +17,12 @@ using ::testing::IsEmpty;
 /// Beside them, English players write "w", "two" and "words" freely, and the phrase "up late" of their own list; its
 /// "words two" and "2 words 1 w" stay refused from them.
 WordFilter Filter() {
-    return WordFilter(
-        {{"w", "v", "two words", "w-x", "w*", "\u72d7", "w\u0131r", "wi", "x y", "1 w", "bic", "cok", "\U0001F595"},
-         {"\u0131rk", "iz"},
-         {"\u0441o\u0440"},
-         {"words two", "up late", "2 words 1 w"}},
-        /*turkishSet=*/1, /*cyrillicSet=*/2, {{"en", {"w", "two", "Words"}, {3}, {"Up Late"}}});
+    return WordFilter({{"w", "v", "two words", "w-x", "w*", "\u72d7", "w\u0131r", "wi", "x y", "1 w", "two 3 words",
+                        "bic", "cok", "\U0001F595"},
+                       {"\u0131rk", "iz"},
+                       {"\u0441o\u0440"},
+                       {"words two", "up late", "2 words 1 w"}},
+                      /*turkishSet=*/1, /*cyrillicSet=*/2, {{"en", {"w", "two", "Words"}, {3}, {"Up Late"}}});
 }
 
 TEST(WordFilter, PhraseListsForbiddenWordsOnceAsTyped) {
@@ -174,7 +174,9 @@ TEST(WordFilter, OrdinaryWordsOfTheSendersLanguagePassEveryList) {
     } cases[] = {
         {"en", "w v W!", {"v"}},
         {"EN-us", "w", {}},
-        {"en", "two words", {}},  // Another language's entry of ordinary words.
+        {"en", "two words", {}},    // Another language's entry of ordinary words.
+        {"en", "two 3 words", {}},  // A number counts as an ordinary word.
+        {"de", "two 3 words", {"two 3 words"}},
         {"en", "two words w-x", {"w-x"}},
         {"en", "Words two!", {"Words two"}},  // An entry of the sender's own list, refused whole.
         {"en", "words two words", {"words two"}},
