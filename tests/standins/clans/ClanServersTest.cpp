@@ -486,6 +486,13 @@ TEST_F(ClanServers, RefuseTheNamesAndLinesThatTheGameRefuses) {
     EXPECT_EQ(sayIn("Dis bonjour \u00e0 ta m\u00e8re", "fr"), 0);
     EXPECT_EQ(sayIn("Dis bonjour \u00e0 ta m\u00e8re", "en"), 1013);
     EXPECT_EQ(sayIn("ta m\u00e8re la pute", "fr"), 1013);
+    EXPECT_EQ(sayIn("porca,madonna", "it"), 1013);
+    EXPECT_EQ(sayIn("2 girls 1 cup", "en"), 1013);
+    EXPECT_EQ(sayIn("Vete a dormir, es tarde", "es"), 0);
+    EXPECT_EQ(
+        Status(Ask("v1/cns/player/edit", "ana",
+                   Value::Of({{"pl", Value::Of({{"n", CryptoHelper::ToBase64("2 girls 1 cup")}})}, {"lng", "en"}}))),
+        1011);
     Register("dan");
     const Value phrase = Value::Of({{"n", "Tied up"}, {"ct", 1}});
     EXPECT_EQ(Status(Ask("v1/cns/clan/create", "dan", Value::Of({{"cln", phrase}, {"lng", "en"}}))), 1001);

@@ -28,10 +28,19 @@ bool HasTurkishCapital(std::string_view text) {
 /// White space ends a word and lets a phrase go on.
 bool IsSpace(char32_t character) { return unicode::IsWhiteSpace(character); }
 
-/// The full stop and the digits, in their full-width forms too, end a word and a phrase.
-bool IsBreak(char32_t character) {
-    return character == U'.' || (character >= U'0' && character <= U'9') || character == U'\uFF0E' ||
-           (character >= U'\uFF10' && character <= U'\uFF19');
+/// The full stop, in its full-width form too, ends a word and a phrase.
+bool IsFullStop(char32_t character) { return character == U'.' || character == U'\uFF0E'; }
+
+/// A digit, in its full-width form too, ends a word; a run of them is a number, which a phrase may hold.
+bool IsDigit(char32_t character) {
+    return (character >= U'0' && character <= U'9') || (character >= U'\uFF10' && character <= U'\uFF19');
+}
+
+bool IsBreak(char32_t character) { return IsFullStop(character) || IsDigit(character); }
+
+/// A word of digits alone, as a reading form holds it.
+bool IsNumber(std::string_view word) {
+    return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool IsPunctuationMark(char32_t character) {
@@ -153,36 +162,67 @@ std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
     return words;
 }
 
-/// One word of a text, where it stands.
+/// One word or number of a text, where it stands.
 struct Piece {
     std::size_t begin = 0;
     std::size_t end = 0;
-    /// A full stop or a digit stands between this word and the one before.
+    /// A full stop stands between this piece and the one before.
     bool broken = false;
+    /// A run of digits: no word, but a phrase may hold it.
+    bool number = false;
 };
 
+/// The words of a text, cut at white space, full stops and digits, and the numbers between them.
 std::vector<Piece> PiecesOf(std::string_view text) {
     std::vector<Piece> pieces;
     std::size_t start = 0;
     bool broken = false;
+    bool number = false;
     auto close = [&](std::size_t end) {
         if (end > start) {
-            pieces.push_back({start, end, broken});
+            pieces.push_back({start, end, broken, number});
             broken = false;
         }
     };
     for (std::size_t offset = 0; offset < text.size();) {
         const std::size_t at = offset;
         const char32_t character = unicode::Next(text, offset);
-        const bool isBreak = IsBreak(character);
-        if (isBreak || IsSpace(character)) {
+        if (IsSpace(character) || IsFullStop(character)) {
             close(at);
             start = offset;
-            broken = broken || isBreak;
+            broken = broken || IsFullStop(character);
+            continue;
+        }
+        const bool digit = IsDigit(character);
+        if (at == start) {
+            number = digit;
+        } else if (digit != number) {
+            close(at);
+            start = at;
+            number = digit;
         }
     }
     close(text.size());
     return pieces;
+}
+
+/// True when the word holds nothing but punctuation and symbols (emoji among them): it stands in no phrase, as a
+/// mark between two words does not.
+bool IsMarksAlone(std::string_view word) { return WithoutEdges(word, IsMark).empty(); }
+
+/// The words that a phrase sees in a piece without the marks at its ends, given the words that marks join in it
+/// (`JoinedWords`): each of those without its own marks ("porca,madonna"), or the piece itself.
+std::vector<std::string_view> PhraseWordsOf(std::string_view bare, const std::vector<std::string_view>& joined) {
+    std::vector<std::string_view> words;
+    if (joined.empty()) {
+        if (!IsMarksAlone(bare)) words.push_back(bare);
+        return words;
+    }
+    for (const std::string_view word : joined) {
+        const std::string_view inner = WithoutEdgeMarks(word);
+        if (!IsMarksAlone(inner)) words.push_back(inner);
+    }
+    return words;
 }
 
 /// A word or phrase found, where it starts.
@@ -234,14 +274,19 @@ WordFilter::WordFilter(std::vector<ForbiddenWordSet> sets, std::optional<std::si
 std::optional<std::string> WordFilter::LinePhrase(std::string_view entry) {
     std::string phrase;
     bool spacedOut = true;
-    for (const std::string_view word : SplitAtSpaces(entry)) {
-        const std::string_view bare = WithoutEdgeMarks(word);
-        const std::u32string characters = unicode::Decode(bare);
-        // A word with a digit or a full stop never stands in a line's phrase.
-        if (bare.empty() || std::ranges::any_of(characters, IsBreak)) return std::nullopt;
-        spacedOut = spacedOut && characters.size() == 1;
-        if (!phrase.empty()) phrase += ' ';
-        phrase += bare;
+    for (const std::string_view written : SplitAtSpaces(entry)) {
+        const std::string_view bare = WithoutEdgeMarks(written);
+        // A word of marks alone, or one with a digit or a full stop among other characters, never stands in a line's
+        // phrase; a number does ("2 girls 1 cup").
+        if (IsMarksAlone(bare)) return std::nullopt;
+        const bool number = IsNumber(bare);
+        if (!number && std::ranges::any_of(unicode::Decode(bare), IsBreak)) return std::nullopt;
+        // The entry's words as a line's words are cut, at the marks that join two.
+        for (const std::string_view word : number ? std::vector{bare} : PhraseWordsOf(bare, JoinedWords(bare))) {
+            spacedOut = spacedOut && unicode::Decode(word).size() == 1;
+            if (!phrase.empty()) phrase += ' ';
+            phrase += word;
+        }
     }
     if (spacedOut) return std::nullopt;
     return phrase;
@@ -250,8 +295,8 @@ std::optional<std::string> WordFilter::LinePhrase(std::string_view entry) {
 std::optional<std::string> WordFilter::AddPhrase(std::string_view entry) {
     std::optional<std::string> phrase = LinePhrase(entry);
     if (!phrase) return phrase;
-    const std::vector<std::string_view> words = SplitAtSpaces(entry);
-    _phraseStarts.emplace(WithoutEdgeMarks(words.front()));
+    const std::vector<std::string_view> words = SplitAtSpaces(*phrase);
+    _phraseStarts.emplace(words.front());
     _longestPhrase = std::max(_longestPhrase, words.size());
     return phrase;
 }
@@ -303,6 +348,16 @@ WordFilter::Reading WordFilter::ReadingOf(std::string_view text) {
     return reading;
 }
 
+WordFilter::Probe WordFilter::NumberProbe(std::string_view digits) {
+    std::string reading;
+    reading.reserve(digits.size());
+    for (std::size_t offset = 0; offset < digits.size();) {
+        const char32_t digit = unicode::Next(digits, offset);
+        reading += static_cast<char>(digit >= U'\uFF10' ? digit - U'\uFF10' + U'0' : digit);
+    }
+    return {{reading, {reading}}, {}};
+}
+
 WordFilter::Probe WordFilter::ProbeOf(std::string_view text) {
     Probe probe{ReadingOf(text), {}};
     if (HasTurkishCapital(text)) probe.turkish = ReadingOf(WithTurkishCapitals(text));
@@ -324,9 +379,10 @@ bool WordFilter::PassesAsOrdinary(const OwnLanguage* own, const Probe& phrase) {
     if (!own) return false;
     const std::string& reading = phrase.usual.plain;
     if (own->ordinaryPhrases.contains(reading)) return true;
-    // Words each of which is ordinary, unless they are a phrase of the sender's own language.
-    return std::ranges::all_of(SplitAtSpaces(reading),
-                               [own](std::string_view word) { return IsOrdinary(own, WithoutEdgeMarks(word)); }) &&
+    // Words each of which is ordinary, or a number, unless they are a phrase of the sender's own language.
+    return std::ranges::all_of(
+               SplitAtSpaces(reading),
+               [own](std::string_view word) { return IsNumber(word) || IsOrdinary(own, WithoutEdgeMarks(word)); }) &&
            !Holds(phrase, own->phrases);
 }
 
@@ -369,37 +425,52 @@ bool WordFilter::IsGoodWord(std::string_view toCheck, std::string_view language)
 std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text, std::string_view language) const {
     const OwnLanguage* own = OwnLanguageOf(language);
     std::vector<Found> found;
-    // The words that a phrase may be made of: what is left of each piece without its punctuation.
+    // The words that a phrase may be made of, as the words are looked up: each piece without its punctuation, or the
+    // words that marks join in it, and the numbers between them.
     struct Word {
         Piece where;
         Probe probe;
     };
     std::vector<Word> words;
     bool broken = false;
+    auto add = [&](std::string_view word, Probe probe) {
+        if (probe.usual.plain.empty()) return;
+        const auto begin = static_cast<std::size_t>(word.data() - text.data());
+        words.push_back({{begin, begin + word.size(), broken}, std::move(probe)});
+        broken = false;
+    };
     for (const Piece& piece : PiecesOf(text)) {
         const std::string_view typed = text.substr(piece.begin, piece.end - piece.begin);
-        const std::string_view bare = WithoutEdgeMarks(typed);
         broken = broken || piece.broken;
+        if (piece.number) {
+            add(typed, NumberProbe(typed));
+            continue;
+        }
+        // As `WithoutEdgeMarks`, noting a word of marks alone on the way.
+        const std::string_view letters = WithoutEdges(typed, IsMark);
+        const std::string_view bare = letters.empty() ? WithoutEdges(typed, IsPunctuationMark) : letters;
         Probe probe = ProbeOf(bare);
         const bool ordinary = IsOrdinary(own, probe.usual.plain);
+        const std::vector<std::string_view> joined = JoinedWords(bare);
         if (bare.size() != typed.size() && Holds(ProbeOf(typed), _words)) {
             found.push_back({piece.begin, typed});
         } else if (!ordinary && Holds(probe, _words)) {
             found.push_back({static_cast<std::size_t>(bare.data() - text.data()), bare});
         } else if (!ordinary) {
             // Words written together with a mark between them are read one by one.
-            for (const std::string_view joined : JoinedWords(bare)) {
-                const std::string_view word = WithoutEdgeMarks(joined);
+            for (const std::string_view one : joined) {
+                const std::string_view word = WithoutEdgeMarks(one);
                 if (word.empty()) continue;
                 const Probe alone = ProbeOf(word);
                 if (!IsOrdinary(own, alone.usual.plain) && Holds(alone, _words))
                     found.push_back({static_cast<std::size_t>(word.data() - text.data()), word});
             }
         }
-        if (probe.usual.plain.empty()) continue;
-        const auto begin = static_cast<std::size_t>(bare.data() - text.data());
-        words.push_back({{begin, begin + bare.size(), broken}, std::move(probe)});
-        broken = false;
+        if (joined.empty()) {
+            if (!letters.empty()) add(bare, std::move(probe));
+            continue;
+        }
+        for (const std::string_view word : PhraseWordsOf(bare, joined)) add(word, ProbeOf(word));
     }
     for (std::size_t first = 0; first + 1 < words.size(); ++first) {
         const Probe& start = words[first].probe;

@@ -46,8 +46,10 @@ struct OrdinaryWords {
 /// at white space, full stops and digits; the punctuation and the symbols around a word do not count ("fuck!",
 /// "(fuck)", "fuck😀"), though an entry that holds such marks ("word*") is still matched with them, and a word of
 /// symbols alone is looked up as it stands ("🖕"). An entry of several words is matched wherever those words
-/// follow each other, apart from entries of single letters spaced out. A word is never searched for inside a longer
-/// one, so "class" and "assume" pass.
+/// follow each other, as the words are cut, across the marks and symbols between them, glued or standing alone
+/// ("porca,madonna", "porca 😀 madonna"), but not across a full stop, nor across a number unless the entry holds it
+/// ("2 girls 1 cup"); entries of single letters spaced out are left alone. A word is never searched for inside a
+/// longer one, so "class" and "assume" pass.
 class WordFilter {
 public:
     /// `turkishSet` is the index of the set that a text is also looked up in with the Turkish capitals, as Turkish
@@ -132,6 +134,8 @@ private:
     static std::optional<std::string> LinePhrase(std::string_view entry);
     static Reading ReadingOf(std::string_view text);
     static Probe ProbeOf(std::string_view text);
+    /// A run of digits as every set reads it: in ASCII digits.
+    static Probe NumberProbe(std::string_view digits);
     static void Join(Reading& phrase, const Reading& word);
     static bool Holds(const Probe& probe, const Entries& entries);
     /// The sender's language, or none when it has no ordinary words.

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "contracts/clans/filter/WordFilter.hpp"
 #include "contracts/clans/filter/WordTables.hpp"
@@ -99,8 +100,19 @@ TEST(OrdinaryWords, EveryWordOfTheWordListsPassesFromItsOwnLanguageOrIsKeptRefus
 constexpr const char* TableLanguages[] = {"de", "en", "es", "fr", "it", "ru"};
 constexpr const char* Senders[] = {"", "de", "en", "es", "fr", "it", "ru", "ja", "ko", "zh-CN", "pt", "tr"};
 
-/// True when a line's words can hold the entry: a digit or a full stop ends a phrase.
-bool ALineCanHold(const std::string& entry) { return entry.find_first_of(".0123456789") == std::string::npos; }
+/// True when a line's words can hold the entry: a full stop ends a phrase, and so does a digit, unless it is a number
+/// standing as a word of the entry ("2 girls 1 cup").
+bool ALineCanHold(const std::string& entry) {
+    if (entry.find('.') != std::string::npos) return false;
+    for (std::size_t start = 0; start < entry.size();) {
+        const std::size_t end = std::min(entry.find(' ', start), entry.size());
+        const std::string_view word = std::string_view(entry).substr(start, end - start);
+        const bool digits = word.find_first_of("0123456789") != std::string_view::npos;
+        if (digits && word.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 // Each entry of several words of a language's own lists, sent by a player of that language, passes as an ordinary
 // phrase or is kept refused, each with its reason; a player of no language still has it refused, and a team name
@@ -173,16 +185,34 @@ TEST(OrdinaryWords, OrdinaryPhrasesOfTheSendersOwnListsPassAndCrudeOnesStayRefus
         {"es", "hijo de puta", {"hijo de puta", "puta"}},
         {"it", "porca puttana", {"porca puttana", "puttana"}},
         {"ru", "\u0445\u0435\u0440 \u0441 \u043d\u0438\u043c", {"\u0445\u0435\u0440 \u0441 \u043d\u0438\u043c"}},
+        {"en", "2 girls 1 cup", {"2 girls 1 cup"}},  // The numbers are words of the phrase.
+        {"en", "2girls1cup", {"2girls1cup"}},
+        // ...glued together by a mark, as the words are cut, or with a symbol standing between them.
+        {"it", "porca,madonna", {"porca,madonna"}},
+        {"it", "porca!madonna", {"porca!madonna"}},
+        {"it", "porca?madonna", {"porca?madonna"}},
+        {"it", "porca\"madonna", {"porca\"madonna"}},
+        {"it", "porca/madonna", {"porca/madonna"}},
+        {"it", "porca;madonna", {"porca;madonna"}},
+        {"it", "porca \U0001F600 madonna", {"porca \U0001F600 madonna"}},
+        {"it", "porca \U0001F600madonna", {"porca \U0001F600madonna"}},
+        {"it", "porca * madonna", {"porca * madonna"}},
+        {"fr", "ta!gueule", {"ta!gueule"}},
+        {"en", "girl!on!top", {"girl!on!top"}},
+        {"ru",
+         "\u0432\u0441\u0442\u0430\u0442\u044c,\u0440\u0430\u043a\u043e\u043c",
+         {"\u0432\u0441\u0442\u0430\u0442\u044c,\u0440\u0430\u043a\u043e\u043c"}},
+        {"ru", "\u0445\u0435\u0440!\u0441!\u043d\u0438\u043c", {"\u0445\u0435\u0440!\u0441!\u043d\u0438\u043c"}},
+        {"es", "chinga,tu,madre", {"chinga,tu,madre"}},
+        {"it", "porca. madonna", {}},  // A full stop ends a phrase.
         // An ordinary phrase of one language is no ordinary phrase of another's players.
         {"fr", "How to kill the boss", {"How to kill"}},
         {"en", "salle des f\u00eates", {"salle des f\u00eates"}},
         {"", "tied up", {"tied up"}},
         // The words that the tables read again: refused in their own language...
         {"en", "you ho", {"ho"}},
-        {"en", "wuss", {"wuss"}},
         {"en", "dipstick", {"dipstick"}},
         {"fr", "morue", {"morue"}},
-        {"fr", "gousse", {"gousse"}},
         {"fr", "bitte", {"bitte"}},
         {"fr", "bite", {"bite"}},
         {"it", "cesso", {"cesso"}},
@@ -200,13 +230,22 @@ TEST(OrdinaryWords, OrdinaryPhrasesOfTheSendersOwnListsPassAndCrudeOnesStayRefus
          "\u043f\u0440\u0438\u0448\u0451\u043b",
          {}},
         {"de", "Bitte schick mir ein Leben", {}},
+        {"en", "Don't be a wuss, jump in", {}},
+        {"fr", "Une gousse d'ail", {}},
+        {"es", "Vete a dormir, es tarde", {}},
+        {"es", "vete a la mierda", {"vete a la mierda", "mierda"}},
+        {"en", "The owl has big round eyes", {}},
+        {"en", "Don't make me come over there", {}},
+        {"en", "A round of mau mau?", {}},
+        {"it", "Porca Eva, che livello!", {}},
+        {"fr", "Je vais porter le pet", {}},
     };
     for (const auto& [language, line, found] : cases) {
         EXPECT_EQ(filter.IsGoodPhrase(line, language), found) << language << ": " << line;
     }
     // A team name that is exactly a listed phrase is refused from every sender; one that holds it among others passes.
     for (const char* sender : Senders) {
-        for (const char* name : {"Tied up", "How to kill", "Salle des f\u00eates", "Porca miseria"}) {
+        for (const char* name : {"Tied up", "How to kill", "Salle des f\u00eates", "Porca miseria", "Round eyes"}) {
             EXPECT_FALSE(filter.IsGoodWord(name, sender)) << sender << ": " << name;
         }
     }

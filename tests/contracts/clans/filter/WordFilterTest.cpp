@@ -14,14 +14,15 @@ using ::testing::IsEmpty;
 
 /// Harmless stand-ins for forbidden words, in four sets: the second is probed with the Turkish capitals too, the
 /// third is a Cyrillic one, which sees look-alikes as they are, and the fourth is the English list.
-/// Beside them, English players write "w", "two" and "words" freely, and the phrase "up late" of their own list.
+/// Beside them, English players write "w", "two" and "words" freely, and the phrase "up late" of their own list; its
+/// "words two" and "2 words 1 w" stay refused from them.
 WordFilter Filter() {
-    return WordFilter(
-        {{"w", "v", "two words", "w-x", "w*", "\u72d7", "w\u0131r", "wi", "x y", "1 w", "bic", "cok", "\U0001F595"},
-         {"\u0131rk", "iz"},
-         {"\u0441o\u0440"},
-         {"words two", "up late"}},
-        /*turkishSet=*/1, /*cyrillicSet=*/2, {{"en", {"w", "two", "Words"}, {3}, {"Up Late"}}});
+    return WordFilter({{"w", "v", "two words", "w-x", "w*", "\u72d7", "w\u0131r", "wi", "x y", "1 w", "two 3 words",
+                        "bic", "cok", "\U0001F595"},
+                       {"\u0131rk", "iz"},
+                       {"\u0441o\u0440"},
+                       {"words two", "up late", "2 words 1 w"}},
+                      /*turkishSet=*/1, /*cyrillicSet=*/2, {{"en", {"w", "two", "Words"}, {3}, {"Up Late"}}});
 }
 
 TEST(WordFilter, PhraseListsForbiddenWordsOnceAsTyped) {
@@ -69,8 +70,17 @@ TEST(WordFilter, EntriesOfSeveralWordsAreFoundWhereTheirWordsFollowEachOther) {
         {"say two words", {"two words"}},
         {"Two,  WORDS!", {"Two,  WORDS"}},
         {"two words, w", {"two words", "w"}},
-        {"two 2 words", {}},  // A digit or a full stop ends a phrase.
+        // Marks glued between the words, as the words are cut, and a symbol standing between them, as punctuation.
+        {"two,words", {"two,words"}},
+        {"two!?words", {"two!?words"}},
+        {"two \U0001F600 words", {"two \U0001F600 words"}},
+        // A digit or a full stop ends a phrase, unless the entry holds the number.
+        {"two 2 words", {}},
         {"two. words", {}},
+        {"two.words", {}},
+        {"2 words 1 w", {"2 words 1 w", "w"}},
+        {"2words 1w", {"2words 1w", "w"}},
+        {"3 words 1 w", {"w"}},
         {"two wordsmiths", {}},
         {"x y", {}},  // Letters spaced out are left alone: ordinary lines hold them.
         {"1 w", {"w"}},
@@ -164,13 +174,20 @@ TEST(WordFilter, OrdinaryWordsOfTheSendersLanguagePassEveryList) {
     } cases[] = {
         {"en", "w v W!", {"v"}},
         {"EN-us", "w", {}},
-        {"en", "two words", {}},  // Another language's entry of ordinary words.
+        {"en", "two words", {}},    // Another language's entry of ordinary words.
+        {"en", "two 3 words", {}},  // A number counts as an ordinary word.
+        {"de", "two 3 words", {"two 3 words"}},
         {"en", "two words w-x", {"w-x"}},
         {"en", "Words two!", {"Words two"}},  // An entry of the sender's own list, refused whole.
         {"en", "words two words", {"words two"}},
+        {"en", "words,two", {"words,two"}},  // Glued as spaced.
+        {"en", "words \u2605 two", {"words \u2605 two"}},
+        {"en", "2 words 1 w", {"2 words 1 w"}},  // The number is a word of the phrase.
+        {"en", "3 words 1 w", {}},
         {"en", "words", {}},
         {"de", "words two", {"words two"}},
         {"en", "Up, late!", {}},  // An ordinary phrase of the sender's own list.
+        {"en", "Up!late", {}},
         {"en", "words up late v", {"v"}},
         {"de", "up late", {"up late"}},
         {"en", "up l\u0430te", {"up l\u0430te"}},  // A disguise is no ordinary phrase.
