@@ -228,5 +228,69 @@ INSTANTIATE_TEST_SUITE_P(Ways, DescriptionLost, testing::Values(Loss::CutDownloa
                              return std::string(info.param == Loss::CutDownload ? "CutDownload" : "GoneAfterTheStart");
                          });
 
+/// The city that holds each level passed, by the level's index.
+std::vector<std::string> Cities(const DrivenGame& game) {
+    std::vector<std::string> cities;
+    for (const map::MapEpisodeProgress& episode : game.Require<map::IMapProgressManager>().Episodes()) {
+        for (const map::MapPointProgress& point : episode.Points) {
+            if (point.State != map::MapPointStates::Passed) continue;
+            cities.resize(std::max<size_t>(cities.size(), point.LevelIndex + 1));
+            cities[point.LevelIndex] = episode.Id;
+        }
+    }
+    return cities;
+}
+
+/// A profile that cannot read the description of its first city signs in to an account that is further on. The
+/// account's levels are not placed by the level counts that are left, which would put Amsterdam's in Paris: the profile
+/// keeps its own, sends nothing whole meanwhile, and the account keeps its cities for the next profile.
+TEST(AccountSignIn, AnAccountThatIsAheadKeepsItsCitiesWhenTheProfileSigningInCannotReadTheFirst) {
+    const SharedServer server;
+    std::vector<int> scores;
+    {
+        Driver driver(server.Player("first"));
+        const StartedGame game(driver, {.reach = 24});
+        SignInByEmail(driver, "traveller@example.com");
+        scores = Scores(game);
+        ASSERT_EQ(scores.size(), 23u);
+    }
+    const std::vector<std::string> cities = [] {
+        std::vector<std::string> each(20, "Amsterdam");
+        each.resize(23, "Paris");
+        return each;
+    }();
+    {
+        Driver driver(server.Player("second"));
+        const StartedGame game(driver, {.reach = 21});
+        const std::string name = std::string(map::MapConsts::EpisodesMetaRelativePath) + "Episode_1";
+        const LaidOver unreadable(ResourceKind::Episode, name,
+                                  Resources::Read(ResourceKind::Episode, name).value().substr(0, 200));
+        game.Require<map::IMapMetaManager>().EarlyInit();
+        ASSERT_FALSE(game.Require<map::IMapMetaManager>().GetEpisodeById("Amsterdam"));
+        CallsEndingWith(driver, "");
+        SignInLater(driver, "traveller@example.com");
+        EXPECT_EQ(Cities(game), std::vector<std::string>(20, "Amsterdam"))
+            << "the profile's own levels, where they were";
+        Step(driver, "pause");
+        Step(driver, "resume");
+        Step(driver, "wait 5");
+        int pulls = 0;
+        int uploads = 0;
+        const Value calls = driver.Do("calls");
+        for (const Value& call : calls["calls"].Items()) {
+            pulls += TextOf(call, "name").ends_with("progress/all/get");
+            uploads += TextOf(call, "name").ends_with("progress/all/replace");
+        }
+        EXPECT_EQ(pulls, 1) << "the account's progress was brought in";
+        EXPECT_EQ(uploads, 0) << "and nothing whole was sent while the levels cannot be numbered";
+    }
+    Driver driver(server.Player("third"));
+    const StartedGame game(driver, {.reach = 2});
+    SignInLater(driver, "traveller@example.com");
+    EXPECT_EQ(HighestLevel(driver), 24);
+    EXPECT_EQ(Cities(game), cities) << "Amsterdam's levels in Amsterdam";
+    EXPECT_EQ(Scores(game), scores) << "with their own scores";
+}
+
 }  // namespace
 }  // namespace hv::drive

@@ -58,15 +58,17 @@ public:
     virtual void CheckEmbeddedEpisodes() = 0;
     virtual bool IsEpisodeOpen(const std::string& id) const = 0;
     virtual int GetEpisodeOpenIndex(const std::string& id) const = 0;
-    /// Replaces the progress. False, and nothing changed, when the loaded episodes cannot hold the levels.
+    /// Replaces the progress. False, and nothing changed, when the loaded episodes cannot hold the levels, or while an
+    /// episode up to the furthest that the levels name has no loaded description: a level's episode is known by the
+    /// level counts of every episode before it.
     virtual bool ConvertAndApplyServerProgress(const std::vector<persistence::CompletedLevelDTO>& completed) = 0;
     /// The same with the levels that the loaded episodes can hold: those past their last level are dropped, and those
     /// of an episode that they lack go to the episode that holds their number. False, and nothing changed, when even
-    /// those cannot be placed.
+    /// those cannot be placed, or while an episode that the placing counts on has no loaded description.
     virtual bool ConvertAndApplyKnownServerProgress(const std::vector<persistence::CompletedLevelDTO>& completed) = 0;
-    /// One entry for every passed level; nothing while a passed level lies in an episode whose description is not
-    /// loaded, since it cannot be numbered for the server then, and a whole progress without it would take it from
-    /// the account.
+    /// One entry for every passed level; nothing while an opened episode, or one before the furthest opened, has no
+    /// loaded description, since the levels cannot be numbered truly for the server then, and a whole progress that
+    /// leaves them out or numbers them wrongly would take them from the account.
     virtual std::optional<std::vector<persistence::CompletedLevelDTO>> GenerateServerProgress() const = 0;
     virtual void RaiseOnChanged() = 0;
     /// The state in lines, for the testers' panel.

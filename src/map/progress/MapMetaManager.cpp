@@ -29,12 +29,15 @@ std::vector<std::string> MapMetaManager::ReadManifest() {
         Warn(fmt::format("The episodes' manifest \"{}\" is missing or broken", path));
         _missingFiles.push_back(MapConsts::EpisodesManifest);
     }
+    _hasReadManifest = names.has_value();
     return names.value_or(std::vector<std::string>());
 }
 
 void MapMetaManager::EarlyInit() {
     _episodes.clear();
     _missingFiles.clear();
+    _namedEpisodes.clear();
+    _unreadEpisodes.clear();
     std::vector<std::string> names = ReadManifest();
     std::vector<std::string> opened;
     if (_mapProgressManager) {
@@ -49,18 +52,28 @@ void MapMetaManager::EarlyInit() {
             Warn(fmt::format("The episode name \"{}\" is refused", name));
             continue;
         }
+        _namedEpisodes.push_back(name);
         std::optional<MapEpisodeMeta> meta =
             _localDataManager->GetDataOverridenByCDN<MapEpisodeMeta>(MapConsts::EpisodesMetaRelativePath + name);
         if (!meta) {
             Warn(fmt::format("The episode \"{}\" is missing or broken and is left out", name));
             // The map cannot be drawn, nor the progress kept whole, without an episode that the player has opened.
             if (Contains(opened, name)) _missingFiles.push_back(name);
+            _unreadEpisodes.push_back(name);
             continue;
         }
         _episodes.push_back(std::move(*meta));
     }
     if (_mapProgressManager) _mapProgressManager->ValidateAssetNames();
     OnEarlyInitEvent.Invoke(*this);
+}
+
+bool MapMetaManager::HasReadEpisodesThrough(const std::string& assetName) const {
+    if (!_hasReadManifest) return false;
+    const auto through = std::ranges::find(_namedEpisodes, assetName);
+    return std::ranges::none_of(_unreadEpisodes, [&](const std::string& unread) {
+        return std::ranges::find(_namedEpisodes.begin(), through, unread) != through || unread == assetName;
+    });
 }
 
 int MapMetaManager::MaxLevelIndexInGame() const {

@@ -26,6 +26,8 @@ public:
     std::string GetEpisodeIdByInfoPointId(const std::string& infoPointId) const override;
     std::optional<MapInfoPointMeta> GetInfoPoint(const std::string& id) const override;
     std::vector<std::string> MissingFiles() const override { return _missingFiles; }
+    bool HasReadEpisodesThrough(const std::string& assetName) const override;
+    bool HasUnreadEpisodes() const override { return !_unreadEpisodes.empty(); }
 
     /// A bare file name: no separator, no "..", not empty.
     static bool IsSafeName(const std::string& name);
@@ -38,6 +40,10 @@ private:
 
     std::vector<MapEpisodeMeta> _episodes;
     std::vector<std::string> _missingFiles;
+    bool _hasReadManifest = false;
+    /// Every episode named, in the manifest's order and the opened ones that it does not list after them.
+    std::vector<std::string> _namedEpisodes;
+    std::vector<std::string> _unreadEpisodes;
 };
 
 }  // namespace hv::map

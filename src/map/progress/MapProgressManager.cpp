@@ -239,19 +239,51 @@ int MapProgressManager::GetEpisodeOpenIndex(const std::string& id) const {
     return episode ? episode->OpenIndex : 0;
 }
 
-std::optional<std::vector<CompletedLevelDTO>> MapProgressManager::GenerateServerProgress() const {
-    std::vector<CompletedLevelDTO> records;
+bool MapProgressManager::NumbersOpenedLevelsTruly() const {
+    const std::optional<MapEpisodeProgress> newest = MaxOpenedEpisode();
+    std::string furthest;
     for (const MapEpisodeProgress& episode : _episodes) {
-        const auto passed = std::ranges::find(episode.Points, MapPointStates::Passed, &MapPointProgress::State);
-        if (passed == episode.Points.end()) continue;
         const std::optional<MapEpisodeMeta> meta = _mapMetaManager->GetEpisodeById(episode.Id);
         if (!meta) {
-            DebugLogger::LogWarning(fmt::format("The levels passed in \"{}\" cannot be numbered for the server while "
-                                                "its description is not loaded",
-                                                episode.Id),
-                                    LogTags::Map);
-            return std::nullopt;
+            DebugLogger::LogWarning(
+                fmt::format("The description of the opened episode \"{}\" is not loaded", episode.Id), LogTags::Map);
+            return false;
         }
+        if (newest && newest->Id == episode.Id) furthest = meta->AssetName;
+    }
+    if (furthest.empty() || _mapMetaManager->HasReadEpisodesThrough(furthest)) return true;
+    DebugLogger::LogWarning(
+        fmt::format("An episode before \"{}\" has no loaded description, and the levels after it cannot be numbered",
+                    furthest),
+        LogTags::Map);
+    return false;
+}
+
+bool MapProgressManager::PlacesServerLevelsTruly(const std::vector<CompletedLevelDTO>& records) const {
+    const std::vector<MapEpisodeMeta> metas = _mapMetaManager->EpisodesMeta();
+    std::set<int> named;
+    for (const CompletedLevelDTO& record : records) named.insert(record.EpisodeID);
+    for (const int number : named) {
+        const auto meta = std::ranges::find(metas, number, &MapEpisodeMeta::OpenOrder);
+        // An episode that the content lacks is one that it never had, unless some description could not be read.
+        const bool isPlaced = meta == metas.end() ? !_mapMetaManager->HasUnreadEpisodes()
+                                                  : _mapMetaManager->HasReadEpisodesThrough(meta->AssetName);
+        if (isPlaced) continue;
+        DebugLogger::LogWarning(
+            fmt::format("The server's levels of episode {} are not placed while an episode up to it "
+                        "has no loaded description",
+                        number),
+            LogTags::Map);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<CompletedLevelDTO>> MapProgressManager::GenerateServerProgress() const {
+    if (!NumbersOpenedLevelsTruly()) return std::nullopt;
+    std::vector<CompletedLevelDTO> records;
+    for (const MapEpisodeProgress& episode : _episodes) {
+        const std::optional<MapEpisodeMeta> meta = _mapMetaManager->GetEpisodeById(episode.Id);
         for (const MapPointProgress& point : episode.Points) {
             if (point.State != MapPointStates::Passed) continue;
             records.push_back({.EpisodeID = meta->OpenOrder,
@@ -355,6 +387,7 @@ bool MapProgressManager::ConvertAndApply(const std::vector<CompletedLevelDTO>& c
         record.StarsCount = std::clamp(record.StarsCount, 0, MaxStarsCount);
         records.push_back(std::move(record));
     }
+    if (!PlacesServerLevelsTruly(records)) return false;
     const std::vector<MapEpisodeMeta> metas = _mapMetaManager->EpisodesMeta();
     if (dropsUnknown) {
         // Levels past the content's end cannot be shown; a level of an episode that the content lacks is placed by

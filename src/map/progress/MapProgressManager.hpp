@@ -73,6 +73,11 @@ private:
     /// Drops what the server cannot mean, and fills the levels that it lost. False when that is impossible.
     bool ConvertAndApply(const std::vector<persistence::CompletedLevelDTO>& completed, bool dropsUnknown);
     bool FillGaps(std::vector<persistence::CompletedLevelDTO>& records) const;
+    /// Whether every opened episode, and every episode before the furthest opened, has its description loaded.
+    bool NumbersOpenedLevelsTruly() const;
+    /// Whether the loaded descriptions place the server's levels truly: those of every episode up to the furthest that
+    /// the levels name.
+    bool PlacesServerLevelsTruly(const std::vector<persistence::CompletedLevelDTO>& records) const;
     void CompleteLastEpisode(MapEpisodeProgress& episode, const MapEpisodeMeta& meta) const;
 
     Inject<IMapMetaManager> _mapMetaManager{this};

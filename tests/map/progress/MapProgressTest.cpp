@@ -233,18 +233,27 @@ TEST(MapMeta, TheManifestAndTheOpenedEpisodesAreLoadedOnceEachAndUnsafeNamesAreR
 }
 
 TEST(MapMeta, AnOpenedEpisodeWithoutMetadataKeepsItsProgressAndHoldsBackTheServersUntilItReturns) {
-    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3)});
+    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3), Episode("Rome", 3, 3)});
     MapEpisodeProgress amsterdam{.Id = "Amsterdam", .AssetName = "Episode_Amsterdam", .OpenIndex = 1};
     amsterdam.Points.push_back({.State = MapPointStates::Passed, .LevelIndex = 0, .StarsCount = 3});
     MapEpisodeProgress paris{.Id = "Paris", .AssetName = "Episode_Paris", .OpenIndex = 2};
-    paris.Points.push_back({.State = MapPointStates::Opened, .LevelIndex = 1});
+    paris.Points.push_back({.State = MapPointStates::Opened, .LevelIndex = 3});
     world.progress.ApplySaveDTO(MapProgressSaveDTO{.Episodes = {amsterdam, paris}});
     ASSERT_EQ(world.progress.GenerateServerProgress().value().size(), 1u);
 
-    // Paris holds no level passed: without its description the levels can still be numbered.
-    world.data.files.erase(MapConsts::EpisodesMetaRelativePath + std::string("Episode_Paris"));
+    // An episode after the furthest opened numbers none of the levels passed.
+    const std::string romeFile = MapConsts::EpisodesMetaRelativePath + std::string("Episode_Rome");
+    world.data.files[romeFile] = "{";
     world.meta.EarlyInit();
     ASSERT_EQ(world.progress.GenerateServerProgress().value().size(), 1u);
+    EXPECT_THAT(world.meta.MissingFiles(), testing::IsEmpty());
+
+    const std::string parisFile = MapConsts::EpisodesMetaRelativePath + std::string("Episode_Paris");
+    const std::string parisText = world.data.files[parisFile];
+    world.data.files.erase(parisFile);
+    world.meta.EarlyInit();
+    EXPECT_FALSE(world.progress.GenerateServerProgress()) << "an opened episode that cannot be shown holds it back too";
+    world.data.files[parisFile] = parisText;
 
     world.data.files[MapConsts::EpisodesMetaRelativePath + std::string("Episode_Amsterdam")] = R"({"Id": "Amst)";
     world.meta.EarlyInit();
@@ -252,12 +261,46 @@ TEST(MapMeta, AnOpenedEpisodeWithoutMetadataKeepsItsProgressAndHoldsBackTheServe
     EXPECT_EQ(world.progress.TotalStars(), 3);
     EXPECT_FALSE(world.progress.GenerateServerProgress())
         << "a whole progress without the level passed in Amsterdam would take it from the account";
-    EXPECT_THAT(world.meta.MissingFiles(), testing::ElementsAre("Episode_Amsterdam", "Episode_Paris"));
+    EXPECT_THAT(world.meta.MissingFiles(), testing::ElementsAre("Episode_Amsterdam"));
+
+    // Levels that stand in Paris with Amsterdam not opened: their indexes count Amsterdam's levels, which are unknown.
+    world.progress.ApplySaveDTO(MapProgressSaveDTO{.Episodes = {paris}});
+    world.meta.EarlyInit();
+    EXPECT_FALSE(world.progress.GenerateServerProgress()) << "Paris's levels cannot be numbered without Amsterdam's";
 
     world.data.files.erase(std::string(MapConsts::EpisodesMetaRelativePath) + MapConsts::EpisodesManifest);
     world.progress.Reset();
     world.meta.EarlyInit();
     EXPECT_THAT(world.meta.MissingFiles(), testing::ElementsAre(MapConsts::EpisodesManifest));
+}
+
+/// The account's levels, Amsterdam's three and one of Paris, brought in while Amsterdam's description is not loaded:
+/// the level counts that place them are unknown, and they wait rather than land in Paris.
+TEST(MapMeta, TheServersLevelsAreNotPlacedWhileAnEpisodeUpToThemHasNoDescription) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3)});
+    world.progress.CheckEmbeddedEpisodes();
+    world.OpenFirstPointOfNewest();
+    world.Win();
+    std::vector<CompletedLevelDTO> records;
+    for (const int index : {0, 1, 2, 3})
+        records.push_back(
+            {.EpisodeID = index < 3 ? 1 : 2, .LevelNumber = index, .BestScore = 500 + index, .StarsCount = 2});
+
+    world.data.files[MapConsts::EpisodesMetaRelativePath + std::string("Episode_Amsterdam")] = R"({"Id": "Amst)";
+    world.meta.EarlyInit();
+    const std::string before = ToJson(*world.progress.GetSaveDTO().As<MapProgressSaveDTO>());
+    EXPECT_FALSE(world.progress.ConvertAndApplyServerProgress(records));
+    EXPECT_FALSE(world.progress.ConvertAndApplyKnownServerProgress(records));
+    std::vector<CompletedLevelDTO> parisOnly(records.begin() + 3, records.end());
+    EXPECT_FALSE(world.progress.ConvertAndApplyKnownServerProgress(parisOnly));
+    EXPECT_EQ(ToJson(*world.progress.GetSaveDTO().As<MapProgressSaveDTO>()), before) << "the player's own levels stay";
+
+    world.Write({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3)});
+    world.meta.EarlyInit();
+    ASSERT_TRUE(world.progress.ConvertAndApplyKnownServerProgress(records));
+    EXPECT_EQ(Indices(world.progress.GetEpisodeById("Amsterdam").value()), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(world.progress.GetPoint(3).value().Score, 503);
+    EXPECT_EQ(world.progress.GetEpisodeByLevelIndex(3)->Id, "Paris");
 }
 
 }  // namespace
