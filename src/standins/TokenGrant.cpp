@@ -80,7 +80,8 @@ void AddTokenEndpoint(Router& router, Database& database, std::string path, std:
             database.Run("INSERT INTO access_tokens VALUES (?, ?, ?)", {HashOf(token), prefix, now + TokenSeconds});
             return {.body = Value::Of({{"access_token", token}, {"expires_in", TokenSeconds}, {"token_type", "Bearer"}})
                                 .ToJson()};
-        });
+        },
+        LongestBody::Record, {}, Router::Answers::CarryCredentials);
 }
 
 bool HasGrantedToken(Database& database, const std::string& prefix, const ServerRequest& request) {

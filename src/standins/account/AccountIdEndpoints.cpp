@@ -603,43 +603,52 @@ std::string Icon(std::string_view name) {
 
 void AddAccountIdEndpoints(Router& router, ServerState& state) {
     auto server = std::make_shared<IdServer>(state);
-    const auto add = [&](const std::string& path, std::function<Value(const Value&)> handler) {
-        router.Add(HttpMethod::POST, Base + path,
-                   [server, handler = std::move(handler)](const ServerRequest& received) {
-                       // Icon addresses point back at the server as the device reached it.
-                       server->_address = "http://127.0.0.1";
-                       for (const auto& [name, value] : received.headers) {
-                           if (ToLowerAscii(name) == "host") server->_address = "http://" + value;
-                       }
-                       const Value request = BodyOf(received);
-                       try {
-                           if (!request.IsObject()) throw IdError{InvalidInput, "The request is no record"};
-                           server->ForgetEndedLinks();
-                           return ServerAnswer{.body = handler(request).ToJson()};
-                       } catch (const IdError& error) {
-                           Value body = Value::Object{};
-                           body.Members().push_back({"code", error.code});
-                           body.Members().push_back({"msg", error.msg});
-                           return ServerAnswer{.status = 400, .body = body.ToJson()};
-                       }
-                   });
+    // Every answer but those of the links, the resend and the unlink hands out a token, a code request's id or a link
+    // token, and is never kept under a request id.
+    const auto add = [&](const std::string& path, std::function<Value(const Value&)> handler,
+                         Router::Answers answers = Router::Answers::CarryCredentials) {
+        router.Add(
+            HttpMethod::POST, Base + path,
+            [server, handler = std::move(handler)](const ServerRequest& received) {
+                // Icon addresses point back at the server as the device reached it.
+                server->_address = "http://127.0.0.1";
+                for (const auto& [name, value] : received.headers) {
+                    if (ToLowerAscii(name) == "host") server->_address = "http://" + value;
+                }
+                const Value request = BodyOf(received);
+                try {
+                    if (!request.IsObject()) throw IdError{InvalidInput, "The request is no record"};
+                    server->ForgetEndedLinks();
+                    return ServerAnswer{.body = handler(request).ToJson()};
+                } catch (const IdError& error) {
+                    Value body = Value::Object{};
+                    body.Members().push_back({"code", error.code});
+                    body.Members().push_back({"msg", error.msg});
+                    return ServerAnswer{.status = 400, .body = body.ToJson()};
+                }
+            },
+            LongestBody::Record, {}, answers);
     };
     const auto bound = [server](Value (IdServer::*method)(const Value&)) {
         return [server, method](const Value& request) { return ((*server).*method)(request); };
     };
     add("v1/init", bound(&IdServer::Init));
     add("v1/auth", bound(&IdServer::Auth));
-    add("v1/resend", bound(&IdServer::Resend));
+    add("v1/resend", bound(&IdServer::Resend), Router::Answers::Kept);
     add("v1/code", bound(&IdServer::Code));
     add("v1/me", bound(&IdServer::Me));
-    add("v1/service-unlink", bound(&IdServer::Unlink));
+    add("v1/service-unlink", bound(&IdServer::Unlink), Router::Answers::Kept);
     add("v1/logout", bound(&IdServer::LogOut));
     add("v1/shared", bound(&IdServer::Shared));
-    add("v1/facebook-link", [server](const Value& r) { return server->Link(r, "facebook", TextOf(r, "fb")); });
+    add(
+        "v1/facebook-link", [server](const Value& r) { return server->Link(r, "facebook", TextOf(r, "fb")); },
+        Router::Answers::Kept);
     for (const char* type : {"apple", "google", "gamecenter", "googleplay"}) {
         const std::string service = std::string(type) == "apple" ? "appleid" : type;
-        add(fmt::format("v1/{}-link", type),
-            [server, service](const Value& r) { return server->Link(r, service, SecretOf(r, service)); });
+        add(
+            fmt::format("v1/{}-link", type),
+            [server, service](const Value& r) { return server->Link(r, service, SecretOf(r, service)); },
+            Router::Answers::Kept);
     }
     add("v1/facebook", [server](const Value& r) { return server->SocialAuth(r, "facebook", TextOf(r, "fb")); });
     for (const char* type : {"apple", "google", "gamecenter", "googleplay"}) {
@@ -647,8 +656,10 @@ void AddAccountIdEndpoints(Router& router, ServerState& state) {
         add(fmt::format("v1/{}", type),
             [server, service](const Value& r) { return server->SocialAuth(r, service, SecretOf(r, service)); });
     }
-    router.Add(HttpMethod::POST, "/standin/network/sign-in",
-               [&state](const ServerRequest& received) { return NetworkSignIn(state, received); });
+    router.Add(
+        HttpMethod::POST, "/standin/network/sign-in",
+        [&state](const ServerRequest& received) { return NetworkSignIn(state, received); }, LongestBody::Record, {},
+        Router::Answers::CarryCredentials);
     router.Add(HttpMethod::GET, Base + "icons/", [](const ServerRequest& request) -> ServerAnswer {
         const std::string name = request.path.substr(request.path.rfind('/') + 1);
         for (const Application& app : Applications) {

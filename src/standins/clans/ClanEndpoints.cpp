@@ -36,7 +36,8 @@ struct Routes {
 };
 
 /// A route whose record is read before its transaction, and whose answer, a reply or a refusal, is written after it.
-void Add(Routes& routes, persistence::Server server, std::string_view path, Handler handler) {
+void Add(Routes& routes, persistence::Server server, std::string_view path, Handler handler,
+         Router::Answers answers = Router::Answers::Kept) {
     routes.router.AddPrepared(
         HttpMethod::POST, persistence::Endpoint{server, path}.FullPath(),
         [keep = routes.store, handler = std::make_shared<const Handler>(std::move(handler))](
@@ -55,7 +56,8 @@ void Add(Routes& routes, persistence::Server server, std::string_view path, Hand
                     };
                 }
             };
-        });
+        },
+        LongestBody::Record, {}, answers);
 }
 
 int64_t Int(const Value& record, std::string_view name) {
@@ -202,16 +204,19 @@ void AddPlayerEndpoints(Routes& routes, ClanStore& store) {
         }
         return Value(Value::Object{});
     });
-    Add(routes, Server::Game, "v1/cns/system/token", [&](const Value& request) {
-        const ClanPlayer player = store.Caller(request);
-        if (player.cid == 0) throw ClanRefusal(NotInClan, "Only team members chat");
-        const std::string token =
-            fmt::format("{:016x}{:08x}", static_cast<uint64_t>(std::random_device()()) << 32 | std::random_device()(),
-                        static_cast<uint32_t>(player.pid));
-        // Kept as its hash: the chat looks it up by that, and nothing gives the token back.
-        db.Run("UPDATE cns_players SET token_hash = ? WHERE pid = ?", {HashOf(token), player.pid});
-        return Value::Of({{"r", Value::Of({{"rid", player.cid}, {"tkn", token}, {"tkt", ClanStore::NowMs()}})}});
-    });
+    Add(
+        routes, Server::Game, "v1/cns/system/token",
+        [&](const Value& request) {
+            const ClanPlayer player = store.Caller(request);
+            if (player.cid == 0) throw ClanRefusal(NotInClan, "Only team members chat");
+            const std::string token = fmt::format(
+                "{:016x}{:08x}", static_cast<uint64_t>(std::random_device()()) << 32 | std::random_device()(),
+                static_cast<uint32_t>(player.pid));
+            // Kept as its hash: the chat looks it up by that, and nothing gives the token back.
+            db.Run("UPDATE cns_players SET token_hash = ? WHERE pid = ?", {HashOf(token), player.pid});
+            return Value::Of({{"r", Value::Of({{"rid", player.cid}, {"tkn", token}, {"tkt", ClanStore::NowMs()}})}});
+        },
+        Router::Answers::CarryCredentials);
 }
 
 void AddClanListEndpoints(Routes& routes, ClanStore& store) {

@@ -40,6 +40,7 @@ Router AllEndpoints(ServerState& state) {
     Router router;
     state.database.InTransaction([&] {
         for (EndpointFamily* add : Families) add(router, state);
+        state.answers.ForgetCredentials(router);
     });
     return router;
 }
@@ -139,7 +140,7 @@ ServerAnswer StandInServers::Answer(const ServerRequest& request) {
 
 ServerAnswer StandInServers::Answered(const ServerRequest& request, Database::Mark& seen) {
     // A request sent again under its request id gets its first answer.
-    const Router::Action act = _state.answers.Remembering(request, _router.Prepare(request));
+    const Router::Action act = _state.answers.Remembering(request, _router);
     Router::Finish finish;
     if (IsReading(request)) {
         try {

@@ -75,7 +75,9 @@ RequestMemory::Named RequestMemory::NamedIn(const std::string& body) {
     return named;
 }
 
-Router::Action RequestMemory::Remembering(const ServerRequest& request, Router::Action act) {
+Router::Action RequestMemory::Remembering(const ServerRequest& request, const Router& router) {
+    Router::Action act = router.Prepare(request);
+    if (!router.KeepsAnswers(request)) return act;
     Named named = NamedIn(request.body);
     std::string caller = PlayerSecrets::KeyIn(request);
     // A caller that brings no secret cannot be told from another: each of its requests is a new one.
@@ -91,6 +93,11 @@ Router::Action RequestMemory::Remembering(const ServerRequest& request, Router::
         }
         return [answer = std::move(answer)] { return answer; };
     };
+}
+
+void RequestMemory::ForgetCredentials(const Router& router) {
+    for (const std::string& path : router.PathsCarryingCredentials())
+        _database.Run("DELETE FROM request_answers WHERE path = ?", {path});
 }
 
 std::optional<ServerAnswer> RequestMemory::Kept(const std::string& path, const Named& named,

@@ -22,6 +22,10 @@ namespace hv::standins {
 /// (an older game), or without a secret, is served as it always was; one whose id is longer than the memory keeps is
 /// refused as malformed. Answers are kept for `KeptDays`.
 ///
+/// The answers of a route that hands out a credential (Router::Answers::CarryCredentials: the chat's token, an
+/// account's token, a code request's id, a link token, an access token) are never kept, since the database holds no
+/// credential as it was sent: such a request is carried out each time, under any id, and hands out a new one.
+///
 /// An answer kept by an earlier server, which named no caller, goes to the first request under its id that its secret
 /// shows to be of the player and the device that it names, and is that caller's from then on: the game that sent it
 /// before the upgrade, sending it again.
@@ -33,10 +37,15 @@ public:
     /// Makes its table, or takes an earlier server's, and forgets the answers older than `KeptDays`.
     RequestMemory(Database& database, PlayerSecrets& secrets);
 
-    /// What the request does: for one with a request id, the first answer to that id, or else what `act` does and
-    /// answers, which is made inside the transaction and kept there when the server answered it (status 200), so that
-    /// it commits or rolls back with what the request did. A request without one is left as `act`.
-    Router::Action Remembering(const ServerRequest& request, Router::Action act);
+    /// What the request does on the router: for one with a request id, the first answer to that id, or else what its
+    /// route does and answers, which is made inside the transaction and kept there when the server answered it
+    /// (status 200), so that it commits or rolls back with what the request did. A request without one, or to a route
+    /// whose answers carry credentials, is left as the router prepares it.
+    Router::Action Remembering(const ServerRequest& request, const Router& router);
+
+    /// Forgets the answers that an earlier server kept of the router's routes whose answers carry credentials: at
+    /// the folder's opening, once its routes are added, in the transaction that makes the servers' tables.
+    void ForgetCredentials(const Router& router);
 
     /// The request id of a body: empty without one, or when the body is no record or its id no text, which the
     /// handler refuses in its own words. Throws DataError for an id too long to keep.

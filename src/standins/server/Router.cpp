@@ -5,7 +5,7 @@
 
 namespace hv::standins {
 
-void Router::Add(HttpMethod method, std::string path, Handler handler, size_t mostBody, Gate gate) {
+void Router::Add(HttpMethod method, std::string path, Handler handler, size_t mostBody, Gate gate, Answers answers) {
     AddPrepared(
         method, std::move(path),
         [handler = std::move(handler)](const ServerRequest& request) -> Action {
@@ -14,14 +14,15 @@ void Router::Add(HttpMethod method, std::string path, Handler handler, size_t mo
                 return [answer] { return std::move(*answer); };
             };
         },
-        mostBody, std::move(gate));
+        mostBody, std::move(gate), answers);
 }
 
-void Router::AddPrepared(HttpMethod method, std::string path, Preparer prepare, size_t mostBody, Gate gate) {
+void Router::AddPrepared(HttpMethod method, std::string path, Preparer prepare, size_t mostBody, Gate gate,
+                         Answers answers) {
     // Anyone may send a body of a record; a longer one only who the header shows may.
     if (mostBody > LongestBody::Record && !gate)
         throw std::logic_error(path + ": a route that takes more than a record needs a gate");
-    _routes.push_back({method, std::move(path), std::move(prepare), mostBody, std::move(gate)});
+    _routes.push_back({method, std::move(path), std::move(prepare), mostBody, std::move(gate), answers});
 }
 
 const Router::Route* Router::Find(std::string_view methodName, std::string_view path) const {
@@ -42,6 +43,14 @@ std::vector<std::string> Router::Paths(HttpMethod method) const {
     return paths;
 }
 
+std::vector<std::string> Router::PathsCarryingCredentials() const {
+    std::vector<std::string> paths;
+    for (const Route& route : _routes) {
+        if (route.answers == Answers::CarryCredentials) paths.push_back(route.path);
+    }
+    return paths;
+}
+
 Router::Action Router::Prepare(const ServerRequest& request) const {
     if (const Route* route = Find(request.method, request.path)) return route->prepare(request);
     return [] { return [] { return Failure(404, "Not found"); }; };
@@ -55,6 +64,11 @@ size_t Router::MostBody(std::string_view method, std::string_view path) const {
 std::optional<ServerAnswer> Router::Admit(const ServerRequest& header) const {
     const Route* route = Find(header.method, header.path);
     return route && route->gate ? route->gate(header) : std::nullopt;
+}
+
+bool Router::KeepsAnswers(const ServerRequest& request) const {
+    const Route* route = Find(request.method, request.path);
+    return route && route->answers == Answers::Kept;
 }
 
 ServerAnswer Router::Failure(int httpStatus, std::string message) {

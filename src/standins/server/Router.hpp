@@ -51,11 +51,19 @@ public:
     using Finish = std::function<ServerAnswer()>;
     /// What a request does inside its transaction.
     using Action = std::function<Finish()>;
+    /// What the replay memory (RequestMemory) may keep of a route's answers.
+    enum class Answers {
+        /// The first answer to a request id, given again to the caller that sends it again.
+        Kept,
+        /// Nothing: the answer hands out a credential (a token, a code request's id), which the servers keep only as
+        /// its hash. A request sent again under its id is carried out again and hands out a new one.
+        CarryCredentials,
+    };
 
     /// A path that ends in "/" also takes everything below it that has no longer route. GET answers HEAD too.
     /// A route that takes more than a record has a gate.
     void Add(HttpMethod method, std::string path, Handler handler, size_t mostBody = LongestBody::Record,
-             Gate gate = {});
+             Gate gate = {}, Answers answers = Answers::Kept);
 
     /// A record in, a record out:
     ///
@@ -66,7 +74,7 @@ public:
     /// The record is read before the transaction, and the answer written after it.
     template <class Request, class Function>
     void Post(const persistence::Endpoint& endpoint, Function handler, size_t mostBody = LongestBody::Record,
-              Gate gate = {}) {
+              Gate gate = {}, Answers answers = Answers::Kept) {
         AddPrepared(
             HttpMethod::POST, endpoint.FullPath(),
             [handler](const ServerRequest& received) -> Action {
@@ -80,7 +88,7 @@ public:
                     }
                 };
             },
-            mostBody, std::move(gate));
+            mostBody, std::move(gate), answers);
     }
 
     /// Reads the request, before its transaction, and gives what it does inside it.
@@ -88,7 +96,7 @@ public:
     /// A route that reads its request and writes its answer outside the transaction, as Post does.
     /// Throws std::logic_error for a route that takes more than a record and has no gate.
     void AddPrepared(HttpMethod method, std::string path, Preparer prepare, size_t mostBody = LongestBody::Record,
-                     Gate gate = {});
+                     Gate gate = {}, Answers answers = Answers::Kept);
 
     /// Reads the request, outside any transaction, and gives what it does; 404 when no route takes it.
     Action Prepare(const ServerRequest& request) const;
@@ -97,10 +105,14 @@ public:
     size_t MostBody(std::string_view method, std::string_view path) const;
     /// What the gate of the request's route says of its header: nullopt for a route without one.
     std::optional<ServerAnswer> Admit(const ServerRequest& header) const;
+    /// Whether the answers of the request's route may be kept (Answers::Kept); false when no route takes it.
+    bool KeepsAnswers(const ServerRequest& request) const;
     /// All of it at once, in whatever transaction the caller holds.
     ServerAnswer Answer(const ServerRequest& request) const { return Prepare(request)()(); }
     /// The paths of the routes that take the method, in the order in which they were added.
     std::vector<std::string> Paths(HttpMethod method) const;
+    /// The paths of the routes whose answers carry credentials (Answers::CarryCredentials).
+    std::vector<std::string> PathsCarryingCredentials() const;
     static ServerAnswer Failure(int httpStatus, std::string message);
     /// The most values that a record's body may hold, each container and each item or member one: a report of the
     /// most levels holds some 80,000. What a body can make the servers hold while it is read is bounded by it, some
@@ -118,6 +130,7 @@ private:
         Preparer prepare;
         size_t mostBody;
         Gate gate;
+        Answers answers;
     };
 
     /// The route that takes a request, or null.

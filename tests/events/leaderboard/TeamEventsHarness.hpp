@@ -85,7 +85,7 @@ struct RoutedNetwork : persistence::INetworkManager {
                     request.method, request.path, {{ServerSecret::Header, Secret}}, request.body};
                 secrets.Begin(sent);
                 // A request sent again under its request id gets its first answer, as from the servers' program.
-                const standins::ServerAnswer answer = answers.Remembering(sent, router.Prepare(sent))()();
+                const standins::ServerAnswer answer = answers.Remembering(sent, router)()();
                 data.StatusCode = answer.status;
                 data.Json = answer.body;
             }

@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/wire/EventRecords.hpp"
+#include "contracts/persistence/wire/ProgressRecords.hpp"
+#include "contracts/persistence/wire/TopScoresRecords.hpp"
+#include "contracts/persistence/wire/UserRecords.hpp"
 #include "contracts/persistence/wire/WireBase.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/net/ServerSecret.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/storage/Crypto.hpp"
+#include "platform/storage/Folders.hpp"
+#include "standins/composition/StandInServers.hpp"
 #include "standins/server/RequestMemory.hpp"
 #include "tests/standins/EarlierServer.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -84,6 +91,54 @@ TEST(RequestMemory, GivesAnAnswerKeptByAnEarlierServerOnlyToARequestOfThePlayerA
     EXPECT_NE(strangers.body, kept);
     EXPECT_EQ(Value::ParseJson(strangers.body)["s"].AsInt(), 0) << strangers.body;
     EXPECT_EQ(server.Servers().Data().One("SELECT count(*) FROM request_answers").AsInt(), 2);
+}
+
+// The spends and grants that the game sends with a request id are carried out once, and answered from the memory when
+// they come again, beside the routes whose answers it never keeps.
+TEST(RequestMemory, AnswersTheGamesSpendsAndGrantsSentAgainFromWhatItKept) {
+    using namespace persistence;
+    using namespace persistence::ServerConstants;
+    const TestRun run;
+    ScratchFolder folder;
+    standins::StandInServers servers({folder.Path()});
+    const std::string secret(32, 'a');
+    const auto send = [&](const Endpoint& endpoint, const std::string& body) {
+        return servers.Answer({.method = "POST",
+                               .path = endpoint.FullPath(),
+                               .headers = {{"Content-Type", "application/json"}, {ServerSecret::Header, secret}},
+                               .body = body});
+    };
+    const auto created = FromJson<CreateUserResponseDTO>(send(USER_CREATE_V2, ToJson(RequestDTOBase{"ann"})).body);
+    const RequestDTOBase ids{"ann", created.DeviceId};
+
+    OpenStarChestRequest chest{{ids, InventoryDTO{.Coins = 10}}};
+    TopScoresReportRewardsStatusRequestDTO prize{ids};
+    prize.DispatchedRewards = {{1, true}};
+    PersonalRewardClaimDTO reward{ids};
+    reward.RewardID = "welcome";
+    const std::string id = "0123456789abcdef0123456789abcdef";
+    chest.RequestId = prize.RequestId = reward.RequestId = id;
+    const struct {
+        const Endpoint& endpoint;
+        std::string body;
+    } grants[] = {
+        {OPEN_STAR_CHEST, ToJson(chest)}, {TOP_SCORES_SET_REWARDS, ToJson(prize)}, {CLAIM_REWARD, ToJson(reward)}};
+    for (const auto& [endpoint, body] : grants) {
+        SCOPED_TRACE(endpoint.FullPath());
+        const standins::ServerAnswer first = send(endpoint, body);
+        ASSERT_EQ(first.status, 200) << first.body;
+        EXPECT_EQ(send(endpoint, body).body, first.body);
+        EXPECT_EQ(servers.Data()
+                      .One("SELECT COUNT(*) FROM request_answers WHERE path = ? AND rid = ? AND body = ?",
+                           {endpoint.FullPath(), id, first.body})
+                      .AsInt(),
+                  1);
+    }
+    // Opened once, though asked twice.
+    const auto progress =
+        FromJson<GetAllProgressResponseDTO>(send(GET_ALL_PROGRESS, ToJson(GetAllProgressRequestDTO{ids})).body);
+    ASSERT_TRUE(progress.ServerGeneralGroup) << ToJson(progress);
+    EXPECT_EQ(progress.ServerGeneralGroup->OpenStarChests, 1);
 }
 
 }  // namespace

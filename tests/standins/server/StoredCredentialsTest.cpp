@@ -1,11 +1,14 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <vector>
 
 #include "contracts/persistence/network/ServerConstants.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/Endpoints.hpp"
 #include "standins/composition/StandInServers.hpp"
@@ -122,6 +125,176 @@ TEST(StoredCredentials, ACopyOfTheDatabaseOpensNothingWhileTheCredentialsThemsel
     EXPECT_EQ(links.AsInt(), 1);
     for (const auto& row : servers.Data().Run("SELECT ifnull(link_hash, '') FROM cid_requests"))
         EXPECT_NE(row[0].AsString(), linkToken);
+}
+
+/// An id such as the game sends with its spends and grants, which any caller may send with any request.
+const std::string SentId = "0123456789abcdef0123456789abcdef";
+
+/// Everything that the servers' database files hold: the database, and what waits in its log.
+std::string DatabaseBytes(const std::filesystem::path& folder) {
+    std::string bytes;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("server.db")) bytes += files::Read(entry.path());
+    }
+    return bytes;
+}
+
+/// A route that hands out a credential: what it is asked, and the credentials that its answer holds.
+struct HandsOut {
+    std::string path;
+    std::function<std::string(StandInServers&)> body;
+    std::function<std::vector<std::string>(const Value&)> credentials;
+    /// Whether one of them still opens what it is for; null where its answer shows it well enough.
+    std::function<bool(StandInServers&, const std::string&)> opens;
+};
+
+std::string WithTheId(Value record) {
+    record.Set("RequestId", SentId);
+    return record.ToJson();
+}
+std::vector<std::string> Member(const Value& answer, const char* name) {
+    return {answer[name].IsString() ? answer[name].AsString() : std::string()};
+}
+bool AccountTokenOpens(StandInServers& servers, const std::string& token) {
+    return Ask(servers, "/corvella/v1/me", Value::Of({{"tk", token}}))["tk"].IsString();
+}
+
+// A request that carries a request id, as any caller may send one, to a route that hands out a credential: the
+// answer is never kept, so that the database holds the credential in no form that opens anything, and the route
+// works as it does without an id. Sent again under the same id, it is carried out again.
+TEST(StoredCredentials, ARequestIdLeavesNoCredentialThatARouteHandsOutInTheDatabase) {
+    const TestRun run;
+    Settings::Set("files.refresh-token", "files refresh");
+    Settings::Set("sheets.refresh-token", "sheets refresh");
+    Settings::Set("social.test-identity", "on");
+    ScratchFolder folder;
+    StandInServers servers({folder.Path()});
+    ASSERT_EQ(
+        Ask(servers, Team("v1/cns/player/create"), Value::Of({{"id", "ann"}, {"pl", Value::Of({{"n", "QW5u"}})}}))["s"]
+            .AsInt(),
+        0);
+    const Value team = Value::Of({{"n", "Harbour"}, {"dsc", "d"}, {"ct", 1}, {"lt", 1}, {"it", 2}, {"rl", 0}});
+    ASSERT_EQ(Ask(servers, Team("v1/cns/clan/create"), Value::Of({{"id", "ann"}, {"cln", team}}))["s"].AsInt(), 0);
+    // An account's token, signed in without an id, for the routes that take one.
+    const auto signedIn = [](StandInServers& s) {
+        const std::string req = Ask(s, "/corvella/v1/auth", Value::Of({{"email", "bo@example.com"}}))["req"].AsString();
+        const int64_t code = s.Data().One("SELECT code FROM cid_requests ORDER BY rowid DESC LIMIT 1").AsInt64();
+        return SignIn(s, req, code);
+    };
+    // A form that reads as a record too, so that its id is read.
+    const auto grant = [](const char* refresh) {
+        return [refresh](StandInServers&) {
+            return fmt::format(R"({{"RequestId": "{}", "f": "&grant_type=refresh_token&refresh_token={}&z="}})", SentId,
+                               refresh);
+        };
+    };
+    const auto accessToken = [](const Value& answer) { return Member(answer, "access_token"); };
+    const auto accountToken = [](const Value& answer) { return Member(answer, "tk"); };
+    const auto linkToken = [](const Value& answer) { return Member(answer, "ltk"); };
+
+    const HandsOut routes[] = {
+        {Team("v1/cns/system/token"), [](StandInServers&) { return WithTheId(Value::Of({{"id", "ann"}})); },
+         [](const Value& answer) { return std::vector{answer["r"]["tkn"].AsString()}; }, ChatOpens},
+        {"/oauth2/v4/token", grant("files+refresh"), accessToken, FilesOpen},
+        {"/sheets/oauth2/v4/token", grant("sheets+refresh"), accessToken, {}},
+        {"/corvella/v1/init", [](StandInServers&) { return WithTheId(Value::Object{}); }, accountToken,
+         AccountTokenOpens},
+        {"/corvella/v1/auth", [](StandInServers&) { return WithTheId(Value::Of({{"email", "cy@example.com"}})); },
+         [](const Value& answer) { return Member(answer, "req"); },
+         [](StandInServers& s, const std::string& req) {
+             const int64_t code = s.Data().One("SELECT code FROM cid_requests ORDER BY rowid DESC LIMIT 1").AsInt64();
+             return !SignIn(s, req, code).empty();
+         }},
+        {"/corvella/v1/code",
+         [](StandInServers& s) {
+             const std::string req =
+                 Ask(s, "/corvella/v1/auth", Value::Of({{"email", "di@example.com"}}))["req"].AsString();
+             const int64_t code = s.Data().One("SELECT code FROM cid_requests ORDER BY rowid DESC LIMIT 1").AsInt64();
+             return WithTheId(Value::Of({{"req", req}, {"code", code}}));
+         },
+         accountToken, AccountTokenOpens},
+        {"/corvella/v1/me", [&](StandInServers& s) { return WithTheId(Value::Of({{"tk", signedIn(s)}})); },
+         accountToken, AccountTokenOpens},
+        {"/corvella/v1/shared", [&](StandInServers& s) { return WithTheId(Value::Of({{"tk", signedIn(s)}})); },
+         accountToken, AccountTokenOpens},
+        {"/corvella/v1/logout", [&](StandInServers& s) { return WithTheId(Value::Of({{"tk", signedIn(s)}})); },
+         [](const Value& answer) { return std::vector{answer["tk"].AsString(), answer["rtk"].AsString()}; },
+         AccountTokenOpens},
+        {"/corvella/v1/facebook", [](StandInServers&) { return WithTheId(Value::Of({{"fb", "test:42:Ann"}})); },
+         linkToken, LinkTokenIsKnown},
+        {"/corvella/v1/google", [](StandInServers&) { return WithTheId(Value::Of({{"code", "test:43:Bo"}})); },
+         linkToken, LinkTokenIsKnown},
+        {"/corvella/v1/apple", [](StandInServers&) { return WithTheId(Value::Of({{"code", "test:44:Cy"}})); },
+         linkToken, LinkTokenIsKnown},
+        {"/corvella/v1/googleplay", [](StandInServers&) { return WithTheId(Value::Of({{"code", "test:45:Di"}})); },
+         linkToken, LinkTokenIsKnown},
+        {"/corvella/v1/gamecenter",
+         [](StandInServers&) { return WithTheId(Value::Of({{"tid", Value::Of({{"id", "46"}})}, {"name", "Ed"}})); },
+         linkToken, LinkTokenIsKnown},
+        {"/standin/network/sign-in",
+         [](StandInServers&) { return WithTheId(Value::Of({{"network", "facebook"}})); },
+         [](const Value& answer) { return Member(answer, "token"); },
+         {}},
+    };
+    std::vector<std::string> handedOut;
+    for (const HandsOut& route : routes) {
+        SCOPED_TRACE(route.path);
+        const ServerAnswer answer =
+            Send(servers, "POST", route.path, {{"Content-Type", "application/json"}}, route.body(servers));
+        ASSERT_EQ(answer.status, 200) << answer.body;
+        for (const std::string& credential : route.credentials(Value::ParseJson(answer.body))) {
+            ASSERT_FALSE(credential.empty()) << answer.body;
+            handedOut.push_back(credential);
+        }
+        EXPECT_EQ(servers.Data().One("SELECT COUNT(*) FROM request_answers WHERE path = ?", {route.path}).AsInt(), 0);
+        if (route.opens) EXPECT_TRUE(route.opens(servers, handedOut.back()));
+    }
+    // Sent again under its id, the chat's token is made anew, and the one before opens nothing.
+    const auto again = [&] {
+        return Ask(servers, Team("v1/cns/system/token"), Value::Of({{"id", "ann"}, {"RequestId", SentId}}))["r"]["tkn"]
+            .AsString();
+    };
+    const std::string newer = again();
+    EXPECT_NE(newer, handedOut.front());
+    EXPECT_FALSE(ChatOpens(servers, handedOut.front()));
+    EXPECT_TRUE(ChatOpens(servers, newer));
+
+    const std::string bytes = DatabaseBytes(folder.Path());
+    for (const std::string& credential : handedOut) {
+        EXPECT_EQ(bytes.find(credential), std::string::npos) << credential << " lies in the database's files";
+        EXPECT_EQ(servers.Data().One("SELECT COUNT(*) FROM request_answers WHERE instr(body, ?)", {credential}).AsInt(),
+                  0)
+            << credential;
+    }
+}
+
+// An earlier server kept the answers of those routes, credentials and all: they are forgotten at the folder's next
+// opening, whether its memory named the caller or not, while the answers to the game's own spends stay.
+TEST(StoredCredentials, TheAnswersAnEarlierServerKeptWithACredentialAreForgottenAtTheNextOpening) {
+    const TestRun run;
+    const std::string chest = persistence::ServerConstants::OPEN_STAR_CHEST.FullPath();
+    const std::string credentialPaths[] = {Team("v1/cns/system/token"), "/corvella/v1/code", "/oauth2/v4/token",
+                                           "/standin/network/sign-in"};
+    for (const bool namesTheCaller : {false, true}) {
+        SCOPED_TRACE(namesTheCaller ? "kept by caller" : "kept by path and id alone");
+        EarlierServer server([&](standins::Database& db) {
+            using Sql = standins::Database::Sql;
+            db.Run(namesTheCaller ? Sql("CREATE TABLE request_answers (path TEXT, rid TEXT, caller TEXT, status "
+                                        "INTEGER, body TEXT, tm INTEGER, PRIMARY KEY (path, rid, caller))")
+                                  : Sql("CREATE TABLE request_answers (path TEXT, rid TEXT, status INTEGER, body TEXT, "
+                                        "tm INTEGER, PRIMARY KEY (path, rid))"));
+            const auto keep = [&](const std::string& path, const std::string& body) {
+                db.Run(namesTheCaller ? Sql("INSERT INTO request_answers VALUES (?, ?, 'caller', 200, ?, ?)")
+                                      : Sql("INSERT INTO request_answers VALUES (?, ?, 200, ?, ?)"),
+                       {path, SentId, body, standins::ServerState::Now()});
+            };
+            for (const std::string& path : credentialPaths) keep(path, R"({"tk":"0011223344556677"})");
+            keep(chest, R"({"s":0})");
+        });
+        standins::Database& db = server.Servers().Data();
+        EXPECT_EQ(db.One("SELECT COUNT(*) FROM request_answers WHERE instr(body, '0011223344556677')").AsInt(), 0);
+        EXPECT_EQ(db.One("SELECT group_concat(path) FROM request_answers").AsString(), chest);
+    }
 }
 
 /// Credentials as an earlier server kept them, as they were sent: the chat's token of the folder's old player, an
