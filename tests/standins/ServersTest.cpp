@@ -21,6 +21,8 @@
 #include "standins/StorePurchases.hpp"
 #include "standins/composition/StandInServers.hpp"
 #include "standins/server/OperatorCredential.hpp"
+#include "standins/server/Router.hpp"
+#include "standins/sheets/SheetBook.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
@@ -778,6 +780,18 @@ TEST_F(Servers, ATokenOpensOnlyTheServiceThatGaveIt) {
     EXPECT_EQ(status(fileList, sheetToken), 401) << "a token of the sheets opens no file";
     EXPECT_NE(status(sheetRange, sheetToken), 401);
     EXPECT_EQ(status(sheetRange, fileToken), 401) << "a token of the file store opens no sheet";
+
+    // A batch of a sheet's length holds no more values than a record may, whoever's token it carries.
+    std::string cells = "[0";
+    for (size_t i = 0; i < standins::Router::MostValues; ++i) cells += ",0";
+    const std::string batch = R"({"valueInputOption": "RAW", "data": [{"range": "A1", "values": [)" + cells + "]]}]}";
+    const HttpResponse refused =
+        Fetch({url + "/sheets/v4/spreadsheets/" + std::string(standins::SheetBook::EditorSheet) + "/values:batchUpdate",
+               HttpMethod::POST,
+               {{"Authorization", "Bearer " + sheetToken}},
+               batch});
+    EXPECT_EQ(refused.status, 400) << refused.body;
+    EXPECT_THAT(refused.body, testing::HasSubstr("values")) << "it says what the batch holds too much of";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/core/Console.hpp"
 #include "platform/core/Settings.hpp"
+#include "platform/records/BoundedJson.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
@@ -57,7 +58,8 @@ ServerAnswer Read(SheetBook& book, const std::string& sheet, const std::string& 
 }
 
 ServerAnswer BatchUpdate(SheetBook& book, const std::string& sheet, const std::string& body) {
-    const Value request = Value::ParseJson(body);
+    // A batch is as long as a file, so it is read with a record's bound on its values, not its length.
+    const Value request = ParseJsonOfAtMost(body, Router::MostValues);
     const Value* option = request.Find("valueInputOption");
     if (!option || (!option->IsInteger() && !option->IsString())) return ErrorAnswer(400, "Invalid valueInputOption");
     const Value* data = request.Find("data");
