@@ -23,13 +23,16 @@ bool MapMetaManager::IsSafeName(const std::string& name) {
 
 std::vector<std::string> MapMetaManager::ReadManifest() {
     const std::string path = std::string(MapConsts::EpisodesMetaRelativePath) + MapConsts::EpisodesManifest;
-    std::optional<std::vector<std::string>> names =
-        _localDataManager->GetDataOverridenByCDN<std::vector<std::string>>(path);
-    if (!names) {
+    const std::optional<std::vector<Value>> entries =
+        _localDataManager->GetDataOverridenByCDN<std::vector<Value>>(path, CheckEpisodesManifest);
+    if (!entries) {
         Warn(fmt::format("The episodes' manifest \"{}\" is missing or broken", path));
         _missingFiles.push_back(MapConsts::EpisodesManifest);
+        return {};
     }
-    return names.value_or(std::vector<std::string>());
+    std::vector<std::string> names;
+    for (const Value& entry : *entries) names.push_back(entry.AsString());
+    return names;
 }
 
 void MapMetaManager::EarlyInit() {
@@ -49,8 +52,9 @@ void MapMetaManager::EarlyInit() {
             Warn(fmt::format("The episode name \"{}\" is refused", name));
             continue;
         }
-        std::optional<MapEpisodeMeta> meta =
-            _localDataManager->GetDataOverridenByCDN<MapEpisodeMeta>(MapConsts::EpisodesMetaRelativePath + name);
+        std::optional<MapEpisodeMeta> meta = _localDataManager->GetDataOverridenByCDN<MapEpisodeMeta>(
+            MapConsts::EpisodesMetaRelativePath + name,
+            [&](const MapEpisodeMeta& read) { CheckEpisodeFile(read, name); });
         if (!meta) {
             Warn(fmt::format("The episode \"{}\" is missing or broken and is left out", name));
             // The map cannot be drawn, nor the progress kept whole, without an episode that the player has opened.
