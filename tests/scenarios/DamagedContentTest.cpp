@@ -71,15 +71,15 @@ void WinTheOpenLevel(Driver& driver) {
     EXPECT_EQ(driver.Do("state")["level"].AsInt(), level + 1);
 }
 
-TEST(DamagedContent, CutOffDescriptionsOfTheOpenedEpisodesAreSetAsideAndTheMapPlaysOnFromTheBuiltInOnes) {
+TEST(DamagedContent, UnusableDescriptionsOfTheOpenedEpisodesAreSetAsideAndTheMapPlaysOnFromTheBuiltInOnes) {
     const Profile profile;
     {
         Driver driver({.profile = profile.folder});
         const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 21});
     }
     // Amsterdam's twenty levels are won and Paris is open: both descriptions are needed, and the manifest that lists
-    // them is empty.
-    files::Write(profile.Downloaded("Episode_1"), CutOff(BuiltIn("Episode_1")));
+    // them is empty. Amsterdam's decodes, but every member of it would be a default: a city without levels.
+    files::Write(profile.Downloaded("Episode_1"), "{}");
     files::Write(profile.Downloaded("Episode_2"), CutOff(BuiltIn("Episode_2")));
     files::Write(profile.Downloaded("EpisodesManifest"), "");
 
@@ -99,6 +99,11 @@ TEST(DamagedContent, CutOffDescriptionsOfTheOpenedEpisodesAreSetAsideAndTheMapPl
             << name;
     }
     WinTheOpenLevel(driver);
+
+    // Below Paris the map goes on with Amsterdam's points.
+    for (int drag = 0; drag < 3; ++drag) driver.Do("drag 270 700 270 100");
+    driver.Do("wait 1");
+    for (const char* number : {"1", "7"}) EXPECT_TRUE(FindPoint(driver, number)) << number;
 }
 
 /// A served description that is not the one of the manifest's hash, each as a download meets it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/records/Fields.hpp"
@@ -49,7 +50,26 @@ struct MapEpisodeMeta {
     std::vector<MapPointMeta> Points;
     std::vector<MapInfoPointMeta> InfoPoints;
     MapBoundsMeta Bounds;
+
+    /// A description is not one without its id, the name of its file and its level points.
+    static void Describe(Fields<MapEpisodeMeta>& f) {
+        f("Id", &MapEpisodeMeta::Id).Required();
+        f("AssetName", &MapEpisodeMeta::AssetName).Required();
+        f("NameLocale", &MapEpisodeMeta::NameLocale);
+        f("OpenOrder", &MapEpisodeMeta::OpenOrder);
+        f("CactusPostfix", &MapEpisodeMeta::CactusPostfix);
+        f("Points", &MapEpisodeMeta::Points).Required();
+        f("InfoPoints", &MapEpisodeMeta::InfoPoints);
+        f("Bounds", &MapEpisodeMeta::Bounds);
+    }
 };
-HV_RECORD(MapEpisodeMeta, (), (Id, AssetName, NameLocale, OpenOrder, CactusPostfix, Points, InfoPoints, Bounds))
+
+/// Throws DataError unless `meta`, read from the file that the episodes' manifest names `assetName`, describes that
+/// episode: it carries that name, and a city that has levels. A copy of another episode's file, or one whose members
+/// all fell back to their defaults, would otherwise take the episode's place on the map.
+void CheckEpisodeFile(const MapEpisodeMeta& meta, std::string_view assetName);
+
+/// Throws DataError unless every entry of the episodes' manifest is a text: the name of an episode's file.
+void CheckEpisodesManifest(const std::vector<Value>& names);
 
 }  // namespace hv::map

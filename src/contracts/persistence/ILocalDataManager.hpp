@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "contracts/persistence/save/ISaveManager.hpp"
 #include "contracts/persistence/save/SaveRecord.hpp"
@@ -38,8 +39,17 @@ public:
     /// that the next content download fetches it again. Nothing when no copy decodes.
     template <class T>
     std::optional<T> GetDataOverridenByCDN(const std::string& nameFile) {
+        return GetDataOverridenByCDN<T>(nameFile, [](const T&) {});
+    }
+    /// As above, where a copy that decodes counts only once `check`, which throws DataError to refuse it, lets it pass.
+    template <class T, class Check>
+    std::optional<T> GetDataOverridenByCDN(const std::string& nameFile, Check check) {
         std::optional<T> record;
-        ReadData(nameFile, ReaderInto(record));
+        ReadData(nameFile, [&](const Value& value) {
+            T decoded = FromValue<T>(value);
+            check(std::as_const(decoded));
+            record = std::move(decoded);
+        });
         return record;
     }
     template <class T>

@@ -23,14 +23,18 @@ bool MapMetaManager::IsSafeName(const std::string& name) {
 
 std::vector<std::string> MapMetaManager::ReadManifest() {
     const std::string path = std::string(MapConsts::EpisodesMetaRelativePath) + MapConsts::EpisodesManifest;
-    std::optional<std::vector<std::string>> names =
-        _localDataManager->GetDataOverridenByCDN<std::vector<std::string>>(path);
-    if (!names) {
+    const std::optional<std::vector<Value>> entries =
+        _localDataManager->GetDataOverridenByCDN<std::vector<Value>>(path, CheckEpisodesManifest);
+    if (!entries) {
         Warn(fmt::format("The episodes' manifest \"{}\" is missing or broken", path));
         _missingFiles.push_back(MapConsts::EpisodesManifest);
+        _hasReadManifest = false;
+        return {};
     }
-    _hasReadManifest = names.has_value();
-    return names.value_or(std::vector<std::string>());
+    _hasReadManifest = true;
+    std::vector<std::string> names;
+    for (const Value& entry : *entries) names.push_back(entry.AsString());
+    return names;
 }
 
 void MapMetaManager::EarlyInit() {
@@ -53,8 +57,9 @@ void MapMetaManager::EarlyInit() {
             continue;
         }
         _namedEpisodes.push_back(name);
-        std::optional<MapEpisodeMeta> meta =
-            _localDataManager->GetDataOverridenByCDN<MapEpisodeMeta>(MapConsts::EpisodesMetaRelativePath + name);
+        std::optional<MapEpisodeMeta> meta = _localDataManager->GetDataOverridenByCDN<MapEpisodeMeta>(
+            MapConsts::EpisodesMetaRelativePath + name,
+            [&](const MapEpisodeMeta& read) { CheckEpisodeFile(read, name); });
         if (!meta) {
             Warn(fmt::format("The episode \"{}\" is missing or broken and is left out", name));
             // The map cannot be drawn, nor the progress kept whole, without an episode that the player has opened.

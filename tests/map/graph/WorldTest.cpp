@@ -37,6 +37,8 @@ const std::vector<City>& World() {
             const auto text = Resources::Read(ResourceKind::Episode, folder + asset);
             if (!text) ADD_FAILURE() << asset << " is in the manifest but has no file";
             const auto meta = text ? FromJson<MapEpisodeMeta>(*text) : MapEpisodeMeta{};
+            // A downloaded copy of it would be used as the game uses its own.
+            if (text) EXPECT_NO_THROW(CheckEpisodeFile(meta, asset));
             cities.push_back({asset, meta, meta.Bounds});
         }
         return cities;

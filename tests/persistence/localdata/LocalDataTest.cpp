@@ -1,3 +1,4 @@
+#include "contracts/map/MapMetaRecords.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "persistence/localdata/CDNManager.hpp"
 #include "persistence/save/SaveFormat.hpp"
@@ -32,17 +33,57 @@ TEST(LocalData, ADownloadedConfigOverridesTheBuiltInOneUnlessItIsBroken) {
     EXPECT_EQ(Install::Logged("Cannot load embedded config for Absent | Missing file"), 1);
 }
 
+/// A data file with the copy that the game carries, how it is read (what it gives, as JSON), and copies of it that a
+/// download can leave and that cannot be used.
+struct DataFile {
+    const char* name;
+    const char* builtIn;
+    std::function<std::optional<std::string>(LocalDataManager&)> read;
+    std::vector<const char*> unusable;
+};
+
+template <class T, class... Check>
+std::function<std::optional<std::string>(LocalDataManager&)> Reads(const char* name, Check... check) {
+    return [=](LocalDataManager& data) -> std::optional<std::string> {
+        if (const std::optional<T> record = data.GetDataOverridenByCDN<T>(name, check...)) return ToJson(*record);
+        return std::nullopt;
+    };
+}
+
 TEST(LocalData, ADownloadedDataFileThatIsEmptyOrDamagedIsSetAsideForTheBuiltInOne) {
     Install game;
     using Names = std::vector<std::string>;
-    Resources::Put(ResourceKind::Config, "Tests/Names", R"(["built-in"])");
-    const std::string file = Downloaded("Tests/Names.json");
-    for (const char* damaged : {"", R"(["cut off)", R"({"Names": ["an object"]})", "null"}) {
-        files::Write(file, damaged);
-        EXPECT_EQ(game.localData.GetDataOverridenByCDN<Names>("Tests/Names"), Names{"built-in"}) << damaged;
-        game.run.Step();
-        EXPECT_FALSE(files::Exists(file)) << damaged;
+    const auto episode = [](const map::MapEpisodeMeta& meta) { map::CheckEpisodeFile(meta, "Episode_9"); };
+    const DataFile cases[] = {
+        {"Tests/Names",
+         R"(["built-in"])",
+         Reads<Names>("Tests/Names"),
+         {"", R"(["cut off)", R"({"Names": ["an object"]})", "null"}},
+        {"Tests/Episode_9",
+         R"({"Id": "Amsterdam", "AssetName": "Episode_9", "Points": [{"LevelNumber": 1}]})",
+         Reads<map::MapEpisodeMeta>("Tests/Episode_9", episode),
+         {"{}", R"({"Id": "Amsterdam", "AssetName": "Episode_9"})",
+          R"({"Id": "Amsterdam", "AssetName": "Episode_9", "Points": []})",
+          R"({"AssetName": "Episode_9", "Points": [{"LevelNumber": 1}]})",
+          R"({"Id": "Paris", "AssetName": "Episode_2", "Points": [{"LevelNumber": 1}]})"}},
+        {"Tests/EpisodesManifest",
+         R"(["Episode_1", "Episode_2"])",
+         Reads<std::vector<Value>>("Tests/EpisodesManifest", map::CheckEpisodesManifest),
+         {"[1, 2]", R"(["Episode_1", null])", R"({"Names": ["Episode_1"]})"}},
+    };
+    for (const DataFile& data : cases) {
+        Resources::Put(ResourceKind::Config, data.name, data.builtIn);
+        const std::optional<std::string> builtIn = data.read(game.localData);
+        ASSERT_TRUE(builtIn) << data.name;
+        const std::string file = Downloaded(std::string(data.name) + ".json");
+        for (const char* damaged : data.unusable) {
+            files::Write(file, damaged);
+            EXPECT_EQ(data.read(game.localData), builtIn) << damaged;
+            game.run.Step();
+            EXPECT_FALSE(files::Exists(file)) << damaged;
+        }
     }
+    const std::string file = Downloaded("Tests/Names.json");
     files::Write(file, R"(["downloaded"])");
     EXPECT_EQ(game.localData.GetDataOverridenByCDN<Names>("Tests/Names"), Names{"downloaded"});
     EXPECT_TRUE(files::Exists(file));

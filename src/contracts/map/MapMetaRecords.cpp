@@ -1,0 +1,20 @@
+#include "contracts/map/MapMetaRecords.hpp"
+
+#include <fmt/format.h>
+
+namespace hv::map {
+
+void CheckEpisodeFile(const MapEpisodeMeta& meta, std::string_view assetName) {
+    if (meta.AssetName != assetName)
+        throw DataError(fmt::format("the file of \"{}\" describes the episode \"{}\"", assetName, meta.AssetName));
+    if (meta.Points.empty()) throw DataError(fmt::format("the episode \"{}\" has no level points", assetName));
+}
+
+void CheckEpisodesManifest(const std::vector<Value>& names) {
+    for (size_t index = 0; index < names.size(); ++index) {
+        if (!names[index].IsString())
+            throw DataError(fmt::format("entry {} of the episodes' manifest is not a file's name", index));
+    }
+}
+
+}  // namespace hv::map
