@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "platform/core/Console.hpp"
@@ -26,8 +27,6 @@ namespace hv {
 namespace {
 
 constexpr long ConnectSeconds = 20;
-/// A transfer that moves nothing for this long has timed out.
-constexpr long StallSeconds = 20;
 constexpr long KeepAliveSeconds = 20;
 /// A kept connection is given up after this long and made anew.
 constexpr long LongestConnectionSeconds = 180L * 60;
@@ -222,12 +221,18 @@ public:
         SetOption(CURLOPT_SSH_KEYDATA, this);
         SetOption(CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
         SetOption(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        SetOption(CURLOPT_LOW_SPEED_TIME, StallSeconds);
+        SetOption(CURLOPT_LOW_SPEED_TIME, std::max(_endpoint.stallSeconds, 1L));
         SetOption(CURLOPT_TCP_KEEPALIVE, 1L);
         SetOption(CURLOPT_TCP_KEEPIDLE, KeepAliveSeconds);
         SetOption(CURLOPT_TCP_KEEPINTVL, KeepAliveSeconds);
         SetOption(CURLOPT_MAXAGE_CONN, LongestConnectionSeconds);
         if (IsLoopbackHost(_endpoint.host)) SetOption(CURLOPT_PROXY, "");
+        // libcurl's own measure of a stall counts bytes alone, over several seconds, and does not reach the commands
+        // after a transfer: the progress callback watches every phase.
+        _lastMoved = std::chrono::steady_clock::now();
+        SetOption(CURLOPT_NOPROGRESS, 0L);
+        SetOption(CURLOPT_XFERINFODATA, this);
+        SetOption(CURLOPT_XFERINFOFUNCTION, &SftpTransfer::Progress);
         if (isApart) SetOption(CURLOPT_FRESH_CONNECT, 1L);
         if (isApart) SetOption(CURLOPT_FORBID_REUSE, 1L);
 
@@ -238,9 +243,6 @@ public:
                 SetOption(CURLOPT_WRITEFUNCTION, &SftpTransfer::Receive);
                 // The server tells the file's size before its bytes: one that is too large is refused on that.
                 SetOption(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_largest));
-                SetOption(CURLOPT_NOPROGRESS, 0L);
-                SetOption(CURLOPT_XFERINFODATA, this);
-                SetOption(CURLOPT_XFERINFOFUNCTION, &SftpTransfer::Progress);
                 break;
             case Kind::List:
                 SetOption(CURLOPT_URL, (_path == "/" ? Url(_path) : Url(_path) + "/").c_str());
@@ -333,6 +335,14 @@ public:
 
     void Report() const { _onDone(_result); }
 
+    /// Whether the transfer failed in a way that may leave its connection in the middle of a request: a stall, a
+    /// cut, anything but the server's own answer. libcurl keeps a connection whose commands after the transfer
+    /// timed out, and the next transfer on it would take the late answer for its own.
+    bool LeavesConnectionUnsure() const {
+        return _code && *_code != CURLE_OK && *_code != CURLE_QUOTE_ERROR && *_code != CURLE_REMOTE_FILE_NOT_FOUND &&
+               *_code != CURLE_REMOTE_ACCESS_DENIED;
+    }
+
     /// Whether a failed upload or create may have left files on the server.
     bool MayHaveLeftFiles() const {
         if (_result.IsDone() || !_code || (_kind != Kind::Create && _kind != Kind::Upload)) return false;
@@ -385,6 +395,9 @@ private:
     }
 
     std::string ErrorText(CURLcode code) const {
+        if (_isStalled)
+            return fmt::format("The store did not answer for {} seconds (sftp {})",
+                               std::max(_endpoint.stallSeconds, 1L), static_cast<int>(code));
         if (_hostKey == CURLKHMATCH_MISSING) return "The server's key is not in the known-hosts file";
         if (_hostKey == CURLKHMATCH_MISMATCH) return "The server's key differs from the one in the known-hosts file";
         const std::string reason = _reason[0] ? _reason.data() : curl_easy_strerror(code);
@@ -396,10 +409,19 @@ private:
             curl_off_t sent = 0;
             curl_easy_getinfo(_easy, CURLINFO_SIZE_UPLOAD_T, &sent);
             _hasSent = sent > 0 || _sentCount > 0;
+            if (LeavesConnectionUnsure()) DropConnection();
             curl_multi_remove_handle(_multi, _easy);
             curl_easy_cleanup(std::exchange(_easy, nullptr));
         }
         curl_slist_free_all(std::exchange(_commands, nullptr));
+    }
+
+    /// Shuts the socket of the connection that libcurl kept for this transfer, if it kept one: it is then found
+    /// dead and never used again, and taking it down waits for nothing from the server.
+    void DropConnection() {
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        if (curl_easy_getinfo(_easy, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD)
+            ::shutdown(socket, SHUT_RDWR);
     }
 
     static int CheckHostKey(CURL* /*easy*/, const curl_khkey* /*known*/, const curl_khkey* /*found*/,
@@ -418,10 +440,21 @@ private:
         return size;
     }
 
-    static int Progress(void* transfer, curl_off_t total, curl_off_t /*now*/, curl_off_t, curl_off_t) {
+    /// Ends a download that the server says is too large, and any transfer that has moved nothing, in whatever
+    /// phase, for the endpoint's stall limit.
+    static int Progress(void* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t sent) {
         auto& self = *static_cast<SftpTransfer*>(transfer);
-        if (total <= 0 || static_cast<uint64_t>(total) <= self._largest) return 0;
-        self._isTooLarge = true;
+        if (self._kind == Kind::Download && total > 0 && static_cast<uint64_t>(total) > self._largest) {
+            self._isTooLarge = true;
+            return 1;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (received + sent != self._moved) {
+            self._moved = received + sent;
+            self._lastMoved = now;
+        }
+        if (now - self._lastMoved < std::chrono::seconds(std::max(self._endpoint.stallSeconds, 1L))) return 0;
+        self._isStalled = true;
         return 1;
     }
 
@@ -456,6 +489,9 @@ private:
     std::string _owner;
     size_t _largest = Sftp::LargestDownload;
     bool _isTooLarge = false;
+    bool _isStalled = false;
+    curl_off_t _moved = 0;
+    std::chrono::steady_clock::time_point _lastMoved;
     size_t _sentCount = 0;
     std::string _received;
     std::optional<CURLcode> _code;
@@ -483,7 +519,7 @@ public:
         if (isOtherServer && transfers.empty() && _multi) curl_multi_cleanup(std::exchange(_multi, nullptr));
         if (!_multi) _endpoint = transfer->Endpoint();
         if (!_multi) _multi = curl_multi_init();
-        transfer->Start(_multi, _endpoint && !SameEndpoint(*_endpoint, transfer->Endpoint()));
+        transfer->Start(_multi, _isUnsure || (_endpoint && !SameEndpoint(*_endpoint, transfer->Endpoint())));
         transfers.push_back(std::move(transfer));
         Work();
     }
@@ -497,6 +533,10 @@ public:
         std::vector<std::shared_ptr<SftpTransfer>> ended;
         std::ranges::copy_if(transfers, std::back_inserter(ended), &SftpTransfer::IsDone);
         std::erase_if(transfers, [](const auto& transfer) { return transfer->IsDone(); });
+        // A connection left in the middle of a request is never used again: until every transfer on the kept
+        // connections has ended, new ones connect apart, and then the kept connections are all let go.
+        if (std::ranges::any_of(ended, &SftpTransfer::LeavesConnectionUnsure)) _isUnsure = true;
+        if (_isUnsure && transfers.empty()) Renew();
         for (const auto& transfer : ended) {
             if (transfer->MayHaveLeftFiles()) TidyAfter(*transfer);
             Console::Guard([&] { transfer->Report(); });
@@ -542,10 +582,17 @@ private:
                a.knownHostsFile == b.knownHostsFile;
     }
 
+    void Renew() {
+        _isUnsure = false;
+        if (_multi) curl_multi_cleanup(std::exchange(_multi, nullptr));
+    }
+
     CURLM* _multi = nullptr;
     /// What the kept connections were made with.
     std::optional<SftpEndpoint> _endpoint;
     bool _isDisconnecting = false;
+    /// A transfer failed in a way that may have left its connection in the middle of a request.
+    bool _isUnsure = false;
 };
 
 PerRun<Client> client;

@@ -19,6 +19,8 @@ struct SftpEndpoint {
     std::string privateKeyFile;
     /// The known-hosts file that must hold the server's key. Without one, no server is trusted.
     std::string knownHostsFile;
+    /// A transfer that moves nothing for this long fails, and the connection it stalled on is not used again.
+    long stallSeconds = 20;
 };
 
 enum class SftpOutcome {

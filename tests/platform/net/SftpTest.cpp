@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "platform/net/Sftp.hpp"
 #include "tests/support/platform/SftpServer.hpp"
@@ -238,6 +239,38 @@ TEST_F(SftpTest, AFileThatAnUploadKeptAsideIsReadUntilItIsReplacedOrRemoved) {
     std::ofstream(server.Root() / kept) << "old";
     EXPECT_TRUE(Delete(At("level.json")).IsDone()) << "the file as a read finds it";
     EXPECT_THAT(Names(), testing::IsEmpty());
+}
+
+// A store that stops answering in the middle of a replace, longer than the client waits: the upload fails, and
+// the connection it stalled on, whose late answer would be taken for another request's, is not used again.
+TEST_F(SftpTest, AnUploadStalledInItsReplaceFailsAndLaterUploadsAreWhole) {
+    server.PassTransfersThrough();
+    SftpEndpoint endpoint = server.Endpoint();
+    endpoint.stallSeconds = 1;
+    const auto upload = [&](const std::string& path, std::string data) {
+        std::optional<SftpResult> answer;
+        Sftp::Upload(endpoint, path, std::move(data), [&](const SftpResult& result) { answer = result; });
+        return Wait(answer);
+    };
+    ASSERT_TRUE(upload(At("level.json"), "first").IsDone());
+
+    constexpr std::chrono::seconds Hold{4};
+    const auto held = std::chrono::steady_clock::now();
+    server.HoldNextReplace(Hold);
+    const SftpResult stalled = upload(At("level.json"), "second");
+    EXPECT_EQ(stalled.outcome, SftpOutcome::Failed) << stalled.error;
+    EXPECT_THAT(stalled.error, HasSubstr("did not answer for 1 "));
+
+    for (const auto& [path, data] : {std::pair{"other.json", "other"}, std::pair{"level.json", "third"}}) {
+        const SftpResult later = upload(At(path), data);
+        EXPECT_TRUE(later.IsDone()) << path << ": " << later.error;
+    }
+    // The held rename reaches the server at last, and changes nothing.
+    std::this_thread::sleep_until(held + Hold + std::chrono::milliseconds(300));
+    EXPECT_EQ(Download(At("other.json"), endpoint).data, "other");
+    EXPECT_EQ(Download(At("level.json"), endpoint).data, "third");
+    // What the stalled upload kept aside stays beside the file until a later run takes it.
+    EXPECT_THAT(Names(), testing::Each(testing::AnyOf("level.json", "other.json", HasSubstr("level.json.previous-"))));
 }
 
 TEST_F(SftpTest, AnAnswerWhoseOwnerDiedIsDropped) {

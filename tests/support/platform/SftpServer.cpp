@@ -25,6 +25,11 @@ namespace {
 constexpr const char* ServerProgram = "/usr/sbin/sshd";
 constexpr const char* KeyProgram = "/usr/bin/ssh-keygen";
 constexpr int PortAttempts = 5;
+constexpr const char* TransferProgram = "/usr/lib/openssh/sftp-server";
+
+std::string PassThroughCommand(const fs::path& holdFile) {
+    return std::string(HALVANE_SFTP_PASS_THROUGH) + " " + TransferProgram + " " + holdFile.string();
+}
 
 pid_t Spawn(std::vector<std::string> arguments, const fs::path& log) {
     std::vector<char*> argv;
@@ -157,7 +162,21 @@ void SftpServer::UsePort(int port, const fs::path& hostKey) {
                            << "KbdInteractiveAuthentication no\n"
                            << "UsePAM no\n"
                            << "StrictModes no\n"
-                           << "Subsystem sftp internal-sftp" << (_isReadOnly ? " -R" : "") << "\n";
+                           << "Subsystem sftp "
+                           << (_isPassingThrough ? PassThroughCommand(folder / "hold") : std::string("internal-sftp"))
+                           << (_isReadOnly ? " -R" : "") << "\n";
+}
+
+void SftpServer::PassTransfersThrough() {
+    const bool wasRunning = IsRunning();
+    Stop();
+    _isPassingThrough = true;
+    UsePort(_port, _folder.Path() / "host_key");
+    if (wasRunning) Start();
+}
+
+void SftpServer::HoldNextReplace(std::chrono::milliseconds hold) {
+    std::ofstream(_folder.Path() / "hold") << hold.count() << "\n";
 }
 
 void SftpServer::SetReadOnly(bool isReadOnly) {

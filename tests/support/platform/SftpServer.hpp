@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -38,6 +39,12 @@ public:
     /// user is (a folder's mode does not hold back a server that runs as root); it starts again if it was running.
     void SetReadOnly(bool isReadOnly);
     bool IsRunning() const { return _pid > 0; }
+    /// Passes the file transfers from now on through a program that can hold one request (`HoldNextReplace`); it
+    /// starts again if it was running.
+    void PassTransfersThrough();
+    /// Holds the next rename that puts an upload's new bytes in place for `hold`, then lets it through: a store that
+    /// stops answering in the middle of a replace. The server must pass its transfers through.
+    void HoldNextReplace(std::chrono::milliseconds hold);
 
 private:
     /// Writes the server's settings and the known-hosts line for this port.
@@ -55,6 +62,7 @@ private:
     int _port = 0;
     pid_t _pid = 0;
     bool _isReadOnly = false;
+    bool _isPassingThrough = false;
 };
 
 }  // namespace hv::test

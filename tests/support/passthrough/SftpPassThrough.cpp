@@ -1,0 +1,108 @@
+// Stands between the SSH server and its file-transfer program, passing every request and answer as it is, and holds
+// the rename that puts an upload's new bytes in place for as long as the hold file says, once: a store that stops
+// answering in the middle of a replace.
+//
+// sftp_pass_through PROGRAM HOLD-FILE, where HOLD-FILE holds the milliseconds of the next hold.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace {
+
+constexpr unsigned char RenameRequest = 18;
+constexpr std::string_view IncomingMark = ".incoming-";
+
+bool ReadAll(int file, char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t count = ::read(file, data, size);
+        if (count <= 0) return false;
+        data += count;
+        size -= static_cast<size_t>(count);
+    }
+    return true;
+}
+
+bool WriteAll(int file, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t count = ::write(file, data, size);
+        if (count <= 0) return false;
+        data += count;
+        size -= static_cast<size_t>(count);
+    }
+    return true;
+}
+
+uint32_t NumberAt(const std::string& bytes, size_t at) {
+    uint32_t number = 0;
+    for (size_t i = 0; i < 4; ++i) number = (number << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return number;
+}
+
+/// Whether the request renames an upload's new bytes, whose name is after its type and its id.
+bool IsReplace(const std::string& request) {
+    if (request.size() < 13 || static_cast<unsigned char>(request[0]) != RenameRequest) return false;
+    const uint32_t length = NumberAt(request, 5);
+    return request.size() >= 9 + length &&
+           std::string_view(request).substr(9, length).find(IncomingMark) != std::string_view::npos;
+}
+
+void HoldIfAsked(const char* holdFile) {
+    std::ifstream file(holdFile);
+    long milliseconds = 0;
+    if (!(file >> milliseconds)) return;
+    file.close();
+    ::unlink(holdFile);
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return 2;
+    int requests[2];
+    int answers[2];
+    if (::pipe(requests) != 0 || ::pipe(answers) != 0) return 1;
+    const pid_t server = ::fork();
+    if (server == 0) {
+        ::dup2(requests[0], STDIN_FILENO);
+        ::dup2(answers[1], STDOUT_FILENO);
+        for (const int file : {requests[0], requests[1], answers[0], answers[1]}) ::close(file);
+        ::execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(requests[0]);
+    ::close(answers[1]);
+    const pid_t relay = ::fork();
+    if (relay == 0) {
+        ::close(requests[1]);
+        char buffer[65536];
+        for (ssize_t count; (count = ::read(answers[0], buffer, sizeof buffer)) > 0;)
+            if (!WriteAll(STDOUT_FILENO, buffer, static_cast<size_t>(count))) break;
+        ::_exit(0);
+    }
+    ::close(answers[0]);
+
+    for (;;) {
+        std::string header(4, '\0');
+        if (!ReadAll(STDIN_FILENO, header.data(), header.size())) break;
+        std::string request(NumberAt(header, 0), '\0');
+        if (!ReadAll(STDIN_FILENO, request.data(), request.size())) break;
+        if (IsReplace(request)) HoldIfAsked(argv[2]);
+        if (!WriteAll(requests[1], header.data(), header.size()) ||
+            !WriteAll(requests[1], request.data(), request.size()))
+            break;
+    }
+    ::close(requests[1]);
+    int status = 0;
+    ::waitpid(server, &status, 0);
+    ::waitpid(relay, &status, 0);
+    return 0;
+}
