@@ -456,6 +456,8 @@ void HudBoosterItemMediator::LockedClick() {
     tutorials::HintData hint;
     hint.type = tutorials::HintType::Bubble;
     hint.messageKey = SlotOf(_item).lockedHint;
+    // The hints take no new one while one shows: this button's replaces another's.
+    _hintManager->HideNotification();
     _hintManager->Notify(std::move(hint));
 }
 

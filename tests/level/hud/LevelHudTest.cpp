@@ -88,9 +88,15 @@ struct Player final : services::IPlayerManagerStub {
     int level = 0;
 };
 struct Hints final : tutorials::IHintManagerStub {
-    void Notify(tutorials::HintData hint) override { shown.push_back(hint.messageKey); }
-    void HideNotification() override {}
+    // As the hints do: none is taken while one shows.
+    void Notify(tutorials::HintData hint) override {
+        if (std::exchange(showing, true)) return;
+        shown.push_back(hint.messageKey);
+    }
+    void HideNotification() override { showing = false; }
+    bool IsBusy() const override { return showing; }
     std::vector<std::string> shown;
+    bool showing = false;
 };
 struct Stock final : economy::IInventoryManagerStub {
     int Count(economy::GeneralItemId item) const override {
@@ -507,6 +513,16 @@ TEST_F(LevelHud, EachBoosterShowsWhetherItIsLockedLentCountedOrToBuy) {
     windows.CLOSE.Invoke(WindowId::BUY_BOOSTER);
     hud->Boosters()[0]->Target()->ClickButton().Click();
     EXPECT_TRUE(test::TestBoard::Events().IsAbilitySelect());
+}
+
+TEST_F(LevelHud, EachLockedButtonTappedInTurnTellsItsOwnWay) {
+    inventory.open = {economy::GeneralItemId::Eraser};
+    Open();
+    hud->Boosters()[3]->Target()->ClickButton().Click();
+    board.run.RunFor(0.5);
+    hud->Boosters()[1]->Target()->ClickButton().Click();
+    EXPECT_EQ(hints.shown, (std::vector<std::string>{"TXT_BEAT_LEVEL_ROCKET_MAKER", "TXT_BEAT_LEVEL_COLOR_MAGNET"}))
+        << "the second replaces the first";
 }
 
 TEST_F(LevelHud, AnArmedBoosterDimsAllElseAndHoldsTheOthersUntilTappedAgain) {

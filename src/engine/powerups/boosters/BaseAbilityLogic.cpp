@@ -15,12 +15,23 @@
 #include "engine/views/SoundService.hpp"
 #include "engine/views/ViewNames.hpp"
 #include "engine/views/ViewPools.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/widgets/canvas/Canvas.hpp"
 
 namespace hv::engine {
 namespace {
 
 /// Three quarters of the way along, the icon's flight sags by this much.
 constexpr float FlightSag = 0.7f;
+
+/// Where the icon must stand to be seen over the board's point. The icon lives on the canvas of the HUD that lent it,
+/// whose camera is neither the board's nor the board's own UI camera: the point goes through the screen to that
+/// canvas. An icon on no canvas stands in the board's UI space.
+Vec3 OverBoardPoint(const SceneObject& icon, Vec3 boardPoint) {
+    const Camera* board = CameraHelper::WorldCamera();
+    if (!board || !Canvas::RootOf(icon)) return CameraHelper::ConvertLocationObjectPosition(boardPoint);
+    return Vec3(Canvas::ScreenToWorld(icon, board->WorldToScreenPoint(Vec2(boardPoint))), icon.Position().z);
+}
 
 }  // namespace
 
@@ -106,7 +117,7 @@ auto BaseAbilityLogic::SplitIntoWaves(const Entities& items) -> std::array<Entit
 
 void BaseAbilityLogic::StartFlyAnimation(Vec3 target) {
     SceneObject& icon = _selectAbility->Object();
-    const Vec3 end = CameraHelper::ConvertLocationObjectPosition(target);
+    const Vec3 end = OverBoardPoint(icon, target);
     const Vec3 via = glm::mix(icon.Position(), end, 0.75f) - Vec3(0, FlightSag, 0);
     PlayIcon(AbilityAnimationConstants::Fly);
     tween.Path(icon, {via, end}, AbilityFlyTime());
