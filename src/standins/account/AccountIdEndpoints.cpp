@@ -99,28 +99,36 @@ public:
             "CREATE TABLE IF NOT EXISTS cid_requests (hash TEXT PRIMARY KEY, email TEXT, code INTEGER, "
             "link_hash TEXT, sent INTEGER, created INTEGER)");
         // A link, and a link token, made on a network token's word name that token and its end, and last as long;
-        // one made on a proof that lasts names none.
+        // one made on a proof that lasts names none. A link made in a session begun through a network's token names
+        // that session as well (`session`), and ends with it, at that token's end (`voucher_ends`) at the latest.
         _db.Run(
             "CREATE TABLE IF NOT EXISTS cid_links (lid TEXT PRIMARY KEY, id INTEGER, type TEXT, iid TEXT, "
-            "name TEXT, voucher TEXT, voucher_ends INTEGER, UNIQUE (type, iid))");
+            "name TEXT, voucher TEXT, voucher_ends INTEGER, session TEXT, UNIQUE (type, iid))");
         _db.Run(
             "CREATE TABLE IF NOT EXISTS cid_link_tokens (hash TEXT PRIMARY KEY, type TEXT, iid TEXT, name TEXT, "
             "voucher TEXT, voucher_ends INTEGER)");
         HashEarlierCredentials();
         SettleEarlierLinks();
+        // The links of an earlier server were made in no session that they end with.
+        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_links') WHERE name = 'session'").AsInt() == 0)
+            _db.Run("ALTER TABLE cid_links ADD COLUMN session TEXT");
         _db.Run("CREATE INDEX IF NOT EXISTS cid_links_by_end ON cid_links (voucher_ends)");
+        _db.Run("CREATE INDEX IF NOT EXISTS cid_links_by_session ON cid_links (session)");
         _db.Run("CREATE INDEX IF NOT EXISTS cid_link_tokens_by_end ON cid_link_tokens (voucher_ends)");
     }
 
-    /// A link made on a network token's word, and a link token, grant nothing once that token has ended: they are
-    /// forgotten, and the sessions begun through such a link end with it, so that a live proof of another caller,
-    /// the identity's owner signing in or linking, takes its place.
+    /// A link made on a network token's word, and a link token, grant nothing once that token has ended, nor does a
+    /// link once the session that it was made in has: they are forgotten, and the sessions begun through such a link
+    /// end with it, so that a live proof of another caller, the identity's owner signing in or linking, takes its
+    /// place.
     void ForgetEndedLinks() {
         const int64_t now = ServerState::Now();
-        const auto ended = _db.Run("SELECT id, type, iid FROM cid_links WHERE voucher_ends <= ?", {now});
-        for (const auto& row : ended)
-            _tokens.EndThrough(row[0].AsInt64(), Through(row[1].AsString(), row[2].AsString()));
-        if (!ended.empty()) _db.Run("DELETE FROM cid_links WHERE voucher_ends <= ?", {now});
+        const auto ended = _db.Run(
+            "SELECT lid, id, type, iid FROM cid_links WHERE voucher_ends <= ?1 UNION SELECT lid, id, type, iid FROM "
+            "cid_links WHERE session IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cid_sessions WHERE "
+            "cid_sessions.session = cid_links.session AND expires > ?1)",
+            {now});
+        for (const auto& row : ended) ForgetLink(row);
         _db.Run("DELETE FROM cid_link_tokens WHERE voucher_ends <= ?", {now});
     }
 
@@ -195,17 +203,22 @@ public:
     }
 
     /// A link made on a network token's word lasts as long as the token; one of the identity's own profile, for good.
+    /// One made in a session begun through a network's token lasts no longer than that session.
     Value Link(const Value& request, const std::string& type, const std::string& secret) {
-        const int64_t id = RequireAccount(TextOf(request, "tk"));
+        const std::optional<AccountTokens::Held> held = Signed(TextOf(request, "tk"));
+        if (!held) throw IdError{InvalidToken, "The token is invalid or has expired"};
+        const int64_t id = held->account;
         if (!IsRegistered(id)) throw IdError{InvalidInput, "Only a registered account can be linked"};
         const Proof proof = Identity(type, secret);
         const std::string& iid = proof.identity.id;
+        GiveWayToOwner(type, proof, id);
         const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
         if (!holder.IsNull() && holder.AsInt64() != id)
             throw IdError{LinkedToAnotherUser, "This account belongs to another user"};
         if (holder.IsNull() && !_db.One("SELECT lid FROM cid_links WHERE id = ? AND type = ?", {id, type}).IsNull())
             throw IdError{AnotherServiceAccountLinked, "Another account of this service is linked"};
-        Bind(id, type, proof.identity, proof.voucher);
+        Bind(id, type, proof.identity, proof.voucher,
+             held->network.empty() ? Session{} : Session{held->session, held->networkEnds});
         return LinkRecord(
             _db.Run("SELECT lid, type, name, iid FROM cid_links WHERE type = ? AND iid = ?", {type, iid}).front());
     }
@@ -228,6 +241,7 @@ public:
     Value SocialAuth(const Value& request, const std::string& type, const std::string& secret) {
         const Proof proof = Identity(type, secret);
         const auto& [iid, name, expires] = proof.identity;
+        GiveWayToOwner(type, proof, std::nullopt);
         const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
         if (!holder.IsNull()) {
             const std::string token = _tokens.MakeThrough(holder.AsInt64(), Through(type, iid), expires);
@@ -246,16 +260,22 @@ public:
         return answer;
     }
 
+    /// Whether the word on which a caller holds an account is a session begun through a network's token.
+    bool IsThroughNetwork(const std::string& word) const { return _tokens.IsThroughNetwork(word); }
+
     /// Ends the caller's session, or with `"all": true` every session of the account.
     Value LogOut(const Value& request) {
         const std::string token = TextOf(request, "tk");
-        const int64_t id = RequireAccount(token);
+        const std::optional<AccountTokens::Held> held = Signed(token);
+        if (!held) throw IdError{InvalidToken, "The token is invalid or has expired"};
+        const int64_t id = held->account;
         if (request["all"].IsBool() && request["all"].AsBool())
             _tokens.EndAll(id);
         else
             _tokens.End(token);
-        // It opens the account again for whoever shows it, and grants nothing until then.
-        const std::string recovery = _tokens.Make(id);
+        // It opens the account again for whoever shows it, and grants nothing until then; it lasts no longer than the
+        // session that it stands for would have.
+        const std::string recovery = _tokens.MakeInPlaceOf(*held);
         Value guest = Guest(NewAccount(std::nullopt));
         guest.Members().push_back({"rtk", recovery});
         return guest;
@@ -354,6 +374,8 @@ private:
     struct Proof {
         NetworkTokens::Identity identity;
         std::string voucher;
+        /// Whether the caller is the identity's own profile on the network.
+        bool own = false;
     };
 
     /// The identity that a network's token names, once it checks; the caller holds that identity while the token
@@ -376,22 +398,51 @@ private:
         _secrets.Vouch(voucher, identity->expires);
         const std::string subject = PlayerSecrets::Network(type, identity->id);
         _secrets.GrantWhile(subject, voucher);
-        const bool lasts = isFixed || _secrets.Owns(subject);
-        return {*identity, lasts ? std::string() : voucher};
+        const bool own = _secrets.Owns(subject);
+        return {*identity, isFixed || own ? std::string() : voucher, own};
     }
 
-    /// Links the identity to the account while `voucher`, a network's token, lasts, or for good without one; linked to
-    /// the account already, it lasts the longer of the two. A link of another account stays as it is.
-    void Bind(int64_t id, const std::string& type, const NetworkTokens::Identity& identity,
-              const std::string& voucher) {
-        const bool lasts = voucher.empty();
+    /// A link, or a link token, that stands on another caller's copy of the identity's token gives way to the
+    /// identity's own profile, which then finds the identity as one not yet linked: it is forgotten as an ended one
+    /// is. A link to `keep`, the account that the owner links it to itself, stays, and lasts from now on.
+    void GiveWayToOwner(const std::string& type, const Proof& proof, std::optional<int64_t> keep) {
+        if (!proof.own) return;
+        for (const auto& row :
+             _db.Run("SELECT lid, id, type, iid FROM cid_links WHERE type = ? AND iid = ? AND voucher IS NOT NULL",
+                     {type, proof.identity.id})) {
+            if (!keep || row[1].AsInt64() != *keep) ForgetLink(row);
+        }
+        _db.Run("DELETE FROM cid_link_tokens WHERE type = ? AND iid = ? AND voucher IS NOT NULL",
+                {type, proof.identity.id});
+    }
+
+    /// Forgets a link of `cid_links` (lid, id, type, iid): the sessions begun through it end with it.
+    void ForgetLink(const Database::Row& link) {
+        _db.Run("DELETE FROM cid_links WHERE lid = ?", {link[0]});
+        _tokens.EndThrough(link[1].AsInt64(), Through(link[2].AsString(), link[3].AsString()));
+    }
+
+    /// A session that a link is made in, when it was begun through a network's token, and that token's end.
+    struct Session {
+        std::string name;
+        int64_t ends = 0;
+    };
+
+    /// Links the identity to the account while `voucher`, a network's token, and `session` last, or for good without
+    /// either; linked to the account already, it lasts the longer of the two. A link of another account stays as it
+    /// is.
+    void Bind(int64_t id, const std::string& type, const NetworkTokens::Identity& identity, const std::string& voucher,
+              const Session& session) {
+        std::optional<int64_t> ends;
+        if (!voucher.empty()) ends = identity.expires;
+        if (!session.name.empty()) ends = std::min(ends.value_or(session.ends), session.ends);
         _db.Run(
-            "INSERT INTO cid_links (lid, id, type, iid, name, voucher, voucher_ends) VALUES (?, ?, ?, ?, ?, ?, ?) ON "
-            "CONFLICT (type, iid) DO UPDATE SET voucher = excluded.voucher, voucher_ends = excluded.voucher_ends WHERE "
-            "id = excluded.id AND voucher IS NOT NULL AND (excluded.voucher IS NULL OR voucher_ends < "
-            "excluded.voucher_ends)",
-            {NewSecret(), id, type, identity.id, identity.name, lasts ? Value() : Value(voucher),
-             lasts ? Value() : Value(identity.expires)});
+            "INSERT INTO cid_links (lid, id, type, iid, name, voucher, voucher_ends, session) VALUES (?, ?, ?, ?, ?, "
+            "?, ?, ?) ON CONFLICT (type, iid) DO UPDATE SET voucher = excluded.voucher, voucher_ends = "
+            "excluded.voucher_ends, session = excluded.session WHERE id = excluded.id AND voucher_ends IS NOT NULL AND "
+            "(excluded.voucher_ends IS NULL OR voucher_ends < excluded.voucher_ends)",
+            {NewSecret(), id, type, identity.id, identity.name, voucher.empty() ? Value() : Value(voucher),
+             ends ? Value(*ends) : Value(), session.name.empty() ? Value() : Value(session.name)});
     }
 
     static std::optional<NetworkTokens::Identity> TestIdentity(const std::string& secret) {
@@ -409,7 +460,7 @@ private:
             {hash});
         if (rows.empty()) return;
         Bind(id, rows[0][0].AsString(), {rows[0][1].AsString(), rows[0][2].AsString(), rows[0][4].AsInt64()},
-             rows[0][3].AsString());
+             rows[0][3].AsString(), Session{});
         _db.Run("DELETE FROM cid_link_tokens WHERE hash = ?", {hash});
     }
 
@@ -603,6 +654,7 @@ std::string Icon(std::string_view name) {
 
 void AddAccountIdEndpoints(Router& router, ServerState& state) {
     auto server = std::make_shared<IdServer>(state);
+    state.isThroughNetwork = [server](const std::string& word) { return server->IsThroughNetwork(word); };
     // Every answer but those of the links, the resend and the unlink hands out a token, a code request's id or a link
     // token, and is never kept under a request id.
     const auto add = [&](const std::string& path, std::function<Value(const Value&)> handler,

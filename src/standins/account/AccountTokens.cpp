@@ -63,6 +63,15 @@ bool AccountTokens::IsThrough(const std::string& voucher, const std::string& net
                                                .IsNull();
 }
 
+bool AccountTokens::IsThroughNetwork(const std::string& voucher) const {
+    const std::string_view prefix = SessionVoucher;
+    return voucher.starts_with(prefix) &&
+           !_database
+                .One("SELECT 1 FROM cid_sessions WHERE session = ? AND network IS NOT NULL",
+                     {voucher.substr(prefix.size())})
+                .IsNull();
+}
+
 std::string AccountTokens::Insert(const Held& held) {
     const std::string token = crypto::ToHex(crypto::SecureRandomBytes(16));
     const std::string hash = HashOf(token);
@@ -97,6 +106,20 @@ std::string AccountTokens::MakeFrom(const Held& from) {
                    .made = now,
                    .expires = std::min(now + Lifetime, from.expires),
                    .parent = from.session});
+}
+
+std::string AccountTokens::MakeInPlaceOf(const Held& held) {
+    const int64_t now = ServerState::Now();
+    if (!held.parent.empty() &&
+        _database.One("SELECT 1 FROM cid_sessions WHERE session = ? AND expires > ?", {held.parent, now}).IsNull())
+        return crypto::ToHex(crypto::SecureRandomBytes(16));
+    Held replacement = held;
+    replacement.session.clear();
+    replacement.made = now;
+    // A session below another is not renewed, so its end is its own; any other lasts a life from now, one begun
+    // through a network's token no longer than that token.
+    if (held.parent.empty()) replacement.expires = now + Lifetime;
+    return Insert(replacement);
 }
 
 std::optional<AccountTokens::Held> AccountTokens::Find(const std::string& token) {

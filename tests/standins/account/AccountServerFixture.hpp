@@ -109,6 +109,19 @@ protected:
             .AsInt();
     }
 
+    /// Runs `check` on each case under its name, which a failure names even when a helper throws.
+    template <typename Case>
+    static void EachCase(const std::vector<Case>& cases, const std::function<void(const Case&)>& check) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.name);
+            try {
+                check(each);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << each.name << ": " << error.what();
+            }
+        }
+    }
+
     const TestRun run;
 
 private:
