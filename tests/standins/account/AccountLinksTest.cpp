@@ -71,8 +71,8 @@ TEST_F(AccountLinks, ALinkMadeOnACopiedNetworkTokenGivesWayToTheOwnersOwnSignInA
         const Value unlinked = signIn(network["token"]);
         EXPECT_FALSE(unlinked["tk"].IsString()) << unlinked.ToJson();
         EXPECT_TRUE(unlinked["ltk"].IsString()) << "linked to no account";
-        EXPECT_EQ(Me(stranger, through["tk"].AsString())["code"].AsInt(), EndedToken) << "begun through the link";
-        EXPECT_EQ(Ask(stranger, "auth", Value::Of({{"email", strangerAddress}, {"ltk", pending}}))["code"], Value(1))
+        EXPECT_EQ(CodeOf(Me(stranger, through["tk"].AsString())), EndedToken) << "begun through the link";
+        EXPECT_EQ(CodeOf(Ask(stranger, "auth", Value::Of({{"email", strangerAddress}, {"ltk", pending}}))), 1)
             << "the stranger's link token of the identity is forgotten too";
         EXPECT_EQ(links(stranger, strangerAddress), 0U) << "the stranger's account answers for the identity no more";
         const std::string ownerMail = SignInAs(owner, ownerAddress);

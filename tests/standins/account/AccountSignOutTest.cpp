@@ -73,8 +73,9 @@ TEST_F(AccountSignOut, ARecoveryTokenEndsWithWhatTheSessionThatItReplacesStoodOn
 
         const std::string recovery = LogOut(signer, token);
         ASSERT_FALSE(recovery.empty()) << "the sign-out answers a recovery token";
-        EXPECT_EQ(Me(signer, token)["code"].AsInt(), EndedToken) << "signed out";
-        ASSERT_EQ(Me(signer, recovery)["id"], account) << "the recovery token takes the account up again";
+        EXPECT_EQ(CodeOf(Me(signer, token)), EndedToken) << "signed out";
+        ASSERT_EQ(Me(signer, recovery)["id"].ToJson(), account.ToJson())
+            << "the recovery token takes the account up again";
         Clock::Skip(std::chrono::days(16));
         const std::string renewed = Me(signer, recovery)["tk"].AsString();
         owner.mail = Me(owner.secret, owner.mail)["tk"].AsString();
@@ -82,9 +83,9 @@ TEST_F(AccountSignOut, ARecoveryTokenEndsWithWhatTheSessionThatItReplacesStoodOn
         each.end(owner);
         if (each.ends) {
             for (const std::string& ended : {recovery, renewed})
-                EXPECT_EQ(Me(signer, ended)["code"].AsInt(), EndedToken) << (ended == recovery ? "itself" : "renewed");
+                EXPECT_EQ(CodeOf(Me(signer, ended)), EndedToken) << (ended == recovery ? "itself" : "renewed");
         } else {
-            EXPECT_EQ(Me(signer, renewed)["id"], account) << "a mail session's lasts its own life";
+            EXPECT_EQ(Me(signer, renewed)["id"].ToJson(), account.ToJson()) << "a mail session's lasts its own life";
         }
     });
 
@@ -93,8 +94,8 @@ TEST_F(AccountSignOut, ARecoveryTokenEndsWithWhatTheSessionThatItReplacesStoodOn
     const std::string token = Ask(victim, "shared", Value::Of({{"tk", owners}}))["tk"].AsString();
     const std::string recovery = LogOut(second, token, true);
     EXPECT_FALSE(recovery.empty());
-    EXPECT_EQ(Me(second, recovery)["code"].AsInt(), EndedToken);
-    EXPECT_EQ(Me(victim, owners)["code"].AsInt(), EndedToken);
+    EXPECT_EQ(CodeOf(Me(second, recovery)), EndedToken);
+    EXPECT_EQ(CodeOf(Me(victim, owners)), EndedToken);
 }
 
 }  // namespace
