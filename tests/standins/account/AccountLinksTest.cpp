@@ -117,6 +117,8 @@ TEST_F(AccountLinks, WhatIsLinkedInASessionBegunThroughACopiedNetworkTokenEndsWi
     EachCase<Case>(cases, [&](const Case& each) {
         ++round;
         const std::string owner = fmt::format("{:032x}", round);
+        // A stranger of each round, so that a round that fails leaves the next one's Google identity unlinked.
+        const std::string stranger = fmt::format("e{:031x}", round);
         const std::string address = fmt::format("owner{}@example.com", round);
         const Value copied = NetworkSignIn(owner);
         const std::string mail = SignInAs(owner, address);
