@@ -110,8 +110,7 @@ public:
         HashEarlierCredentials();
         SettleEarlierLinks();
         // The links of an earlier server were made in no session that they end with.
-        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_links') WHERE name = 'session'").AsInt() == 0)
-            _db.Run("ALTER TABLE cid_links ADD COLUMN session TEXT");
+        if (!_db.HasColumn("cid_links", "session")) _db.Run("ALTER TABLE cid_links ADD COLUMN session TEXT");
         _db.Run("CREATE INDEX IF NOT EXISTS cid_links_by_end ON cid_links (voucher_ends)");
         _db.Run("CREATE INDEX IF NOT EXISTS cid_links_by_session ON cid_links (session)");
         _db.Run("CREATE INDEX IF NOT EXISTS cid_link_tokens_by_end ON cid_link_tokens (voucher_ends)");
@@ -472,7 +471,7 @@ private:
     /// one at its next sign-in through the network.
     void SettleEarlierLinks() {
         const std::string ended = "ended";
-        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_links') WHERE name = 'voucher'").AsInt() == 0) {
+        if (!_db.HasColumn("cid_links", "voucher")) {
             _db.Run("ALTER TABLE cid_links ADD COLUMN voucher TEXT");
             _db.Run("ALTER TABLE cid_links ADD COLUMN voucher_ends INTEGER");
             for (const auto& row : _db.Run("SELECT lid, id, type, iid FROM cid_links")) {
@@ -484,7 +483,7 @@ private:
                     _db.Run("UPDATE cid_links SET voucher = ?, voucher_ends = 0 WHERE lid = ?", {ended, row[0]});
             }
         }
-        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_link_tokens') WHERE name = 'voucher'").AsInt() == 0) {
+        if (!_db.HasColumn("cid_link_tokens", "voucher")) {
             _db.Run("ALTER TABLE cid_link_tokens ADD COLUMN voucher TEXT");
             _db.Run("ALTER TABLE cid_link_tokens ADD COLUMN voucher_ends INTEGER");
             for (const auto& row : _db.Run("SELECT hash, type, iid FROM cid_link_tokens")) {
@@ -499,7 +498,7 @@ private:
     /// servers' tables, so that a folder is hashed whole or not at all. The wrong codes counted for a request follow
     /// its id.
     void HashEarlierCredentials() {
-        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_requests') WHERE name = 'req'").AsInt() > 0) {
+        if (_db.HasColumn("cid_requests", "req")) {
             _db.Run("ALTER TABLE cid_requests RENAME COLUMN req TO hash");
             _db.Run("ALTER TABLE cid_requests RENAME COLUMN ltk TO link_hash");
             for (const auto& row : _db.Run("SELECT hash, link_hash FROM cid_requests")) {
@@ -510,7 +509,7 @@ private:
             for (const auto& row : _db.Run("SELECT req FROM cid_wrong_codes"))
                 _db.Run("UPDATE cid_wrong_codes SET req = ? WHERE req = ?", {HashOf(row[0].AsString()), row[0]});
         }
-        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_link_tokens') WHERE name = 'ltk'").AsInt() > 0) {
+        if (_db.HasColumn("cid_link_tokens", "ltk")) {
             _db.Run("ALTER TABLE cid_link_tokens RENAME COLUMN ltk TO hash");
             for (const auto& row : _db.Run("SELECT hash FROM cid_link_tokens"))
                 _db.Run("UPDATE cid_link_tokens SET hash = ? WHERE hash = ?", {HashOf(row[0].AsString()), row[0]});

@@ -19,14 +19,14 @@ AccountTokens::AccountTokens(Database& database, PlayerSecrets& secrets) : _data
         "session TEXT, parent TEXT, network TEXT, network_ends INTEGER)");
     database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_end ON cid_sessions (expires)");
     bool isEarlier = false;
-    if (database.One("SELECT COUNT(*) FROM pragma_table_info('cid_sessions') WHERE name = 'session'").AsInt() == 0) {
+    if (!database.HasColumn("cid_sessions", "session")) {
         // Each token of an earlier server was a session of its own.
         database.Run("ALTER TABLE cid_sessions ADD COLUMN session TEXT");
         database.Run("ALTER TABLE cid_sessions ADD COLUMN parent TEXT");
         database.Run("UPDATE cid_sessions SET session = hash");
         isEarlier = true;
     }
-    if (database.One("SELECT COUNT(*) FROM pragma_table_info('cid_sessions') WHERE name = 'network'").AsInt() == 0) {
+    if (!database.HasColumn("cid_sessions", "network")) {
         // Every session of an earlier server was begun as a mail sign-in's: it keeps the account's whole life.
         database.Run("ALTER TABLE cid_sessions ADD COLUMN network TEXT");
         database.Run("ALTER TABLE cid_sessions ADD COLUMN network_ends INTEGER");
