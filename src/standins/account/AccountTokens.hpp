@@ -41,6 +41,8 @@ public:
         int64_t networkEnds = 0;
     };
 
+    /// How the sessions begun through a network identity's token name it ("facebook:<id>").
+    static std::string Through(const std::string& type, const std::string& iid) { return type + ":" + iid; }
     /// What a token vouches for the one who showed it: its session, while it lasts.
     static std::string Voucher(const Held& held);
     /// Whether `voucher` names a session, still kept, that was begun through the network identity ("facebook:<id>").
