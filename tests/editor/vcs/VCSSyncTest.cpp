@@ -214,6 +214,12 @@ TEST_F(VCSSyncTest, APushTakesTheStoresCopyOfALevelTheDeviceNeverReceivedAndDele
                                "Publishing / Level 3 (Episode_1) is not listed: this device has no working copy of "
                                "it, since the last sync did not take the store's copy (it is larger than the")));
 
+    // Pushed from her device while the store's copy is still refused, the level stays on the store as it is.
+    const std::string bloated = files::Read(third);
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    EXPECT_TRUE(files::ReadIfExists(third) == bloated);
+    EXPECT_NE(LevelSyncRecordDTO::Load(ann.Get<ILocalStorageService>()).FindRefused(levels[2]), nullptr);
+
     const std::string good = PlayableLevel(33);
     ben.SaveWorkingCopy(levels[2], good);
     ASSERT_TRUE(Sync(ben, VCSChangesStatus::Local));
