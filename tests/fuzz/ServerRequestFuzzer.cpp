@@ -12,11 +12,15 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -45,15 +49,35 @@ constexpr int AnswerSeconds = 20;
 
 enum class SecretKind { Right, Absent, Others, OfTheInput, Unknown, Count };
 
-/// Sends the bytes, ends the request, and reads the answer until the server closes the connection.
-std::string Exchange(int port, std::string_view request) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (socket < 0) std::abort();
+/// A connection to the servers. The servers close each connection once they have answered, and each closed one
+/// keeps its pair of ports for a minute: a long round makes tens of thousands of them, more than the machine has local
+/// ports. A connect that finds none free is tried again until one is (the oldest free themselves within that minute),
+/// so that only a server that is gone, or that refuses, stops the round.
+int Connect(int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) std::abort();
+    constexpr auto Patience = std::chrono::seconds(90);
+    const auto start = std::chrono::steady_clock::now();
+    while (true) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (socket < 0) std::abort();
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
+        const int error = errno;
+        ::close(socket);
+        const bool isOutOfPorts = error == EADDRNOTAVAIL || error == EADDRINUSE || error == EAGAIN || error == EINTR;
+        if (!isOutOfPorts || std::chrono::steady_clock::now() - start > Patience) {
+            std::fprintf(stderr, "cannot connect to the servers: %s\n", std::strerror(error));
+            std::abort();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+/// Sends the bytes, ends the request, and reads the answer until the server closes the connection.
+std::string Exchange(int port, std::string_view request) {
+    const int socket = Connect(port);
     const timeval timeout{.tv_sec = AnswerSeconds, .tv_usec = 0};
     ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     for (std::size_t sent = 0; sent < request.size();) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "editor/base/Confirmation.hpp"
+#include "editor/base/ILocalStorageService.hpp"
 #include "editor/base/LifeCycleSignals.hpp"
 #include "editor/common/Optionals.hpp"
 #include "editor/document/ActiveLevelModel.hpp"
@@ -14,6 +15,7 @@
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryEditing.hpp"
 #include "editor/library/LibraryFiles.hpp"
+#include "editor/library/SyncRecord.hpp"
 #include "editor/remote/LockSignals.hpp"
 #include "framework/util/Ordering.hpp"
 
@@ -195,6 +197,11 @@ void UILevelMediator::Refresh() {
         }
     }
     View().UpdateStatus(_levels->IsCDNLevel(level->LevelGUID));
+    // No copy at all, as after a sync that refused the store's copy; a copy that cannot be read is another matter.
+    std::string missing;
+    if (!document && !_repository->WorkingCopyLevels().contains(effective))
+        missing = LevelSyncRecordDTO::Load(*_storage).FindRefused(effective) ? "Copy refused" : "No copy";
+    View().UpdateMissing(missing);
     View().SetSelected(effective == _active->LevelGUID);
 }
 

@@ -12,6 +12,7 @@ class CDNModel;
 class CreateBlockModel;
 class IElementsMetaService;
 class ILevelsRepository;
+class ILocalStorageService;
 class ImportLevelsModel;
 class LevelsModel;
 
@@ -69,6 +70,7 @@ private:
     Inject<ActiveLevelModel> _active{this};
     Inject<IElementsMetaService> _catalogue{this};
     Inject<ILevelsRepository> _repository{this};
+    Inject<ILocalStorageService> _storage{this};
     bool _awaitingAnswer = false;
 };
 

@@ -83,6 +83,8 @@ void UILevelView::Describe(Fields<UILevelView>& f) {
     f("goalsRoot", &UILevelView::_goalsRoot).Required();
     f("statusObject", &UILevelView::_statusObject).Required();
     f("statusText", &UILevelView::_statusText);
+    f("missingObject", &UILevelView::_missingObject);
+    f("missingText", &UILevelView::_missingText);
     f("removeButton", &UILevelView::_removeButton).Required();
 }
 
@@ -135,6 +137,15 @@ void UILevelView::AddGoal(const ElementMetaPtr& meta, ElementColor color, int32_
 void UILevelView::UpdateStatus(bool cdn) {
     SetShown(_statusObject, cdn);
     if (_statusText) _statusText->SetText(cdn ? "CDN" : "");
+}
+
+void UILevelView::UpdateMissing(const std::string& mark) {
+    SetShown(_missingObject, !mark.empty());
+    if (_missingText) _missingText->SetText(mark);
+}
+
+std::string UILevelView::MissingText() const {
+    return _missingObject && _missingObject->ActiveSelf() && _missingText ? _missingText->GetText() : std::string();
 }
 
 void UILevelView::SetRemoveVisible(bool visible) { SetShown(_removeButton, visible); }

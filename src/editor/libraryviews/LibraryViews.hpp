@@ -63,6 +63,10 @@ public:
     void ClearGoals();
     void AddGoal(const ElementMetaPtr& meta, ElementColor color, int32_t count, int32_t variant);
     void UpdateStatus(bool cdn);
+    /// The mark of a level that has no working copy here ("No copy", "Copy refused"); empty hides it.
+    void UpdateMissing(const std::string& mark);
+    /// The mark shown; empty when none is.
+    std::string MissingText() const;
     void SetRemoveVisible(bool visible);
     bool IsRemoveVisible() const;
     const std::string& IndexText() const;
@@ -80,6 +84,8 @@ private:
     Handle<SceneObject> _goalsRoot;
     Handle<SceneObject> _statusObject;
     Handle<Text> _statusText;
+    Handle<SceneObject> _missingObject;
+    Handle<Text> _missingText;
     Handle<Button> _removeButton;
     ViewPoolFactory* _goalPool = nullptr;
     std::vector<UIBlockLevelGoalView*> _goals;

@@ -13,6 +13,7 @@
 #include "editor/library/LevelCommands.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
+#include "editor/library/SyncRecord.hpp"
 #include "editor/publishing/PublishingModel.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "platform/core/Console.hpp"
@@ -81,8 +82,35 @@ int PrepareLevelsToPublishCommand::OrderKey(int blockOrder, int levelOrder) {
     return levelOrder + LevelsInEpisode * blockOrder - LevelsInFirstEpisode;
 }
 
+void PrepareLevelsToPublishCommand::ReportLevelsWithoutCopy() {
+    const StoredLevels copies = _repository->WorkingCopyLevels();
+    std::vector<std::string> lines;
+    std::optional<LevelSyncRecordDTO> record;
+    for (const LevelPtr& level : _levels->Levels()) {
+        if (copies.contains(level->LevelGUID) || !_levels->IsEpisodeBlock(level->BlockGUID)) continue;
+        if (!record) record = LevelSyncRecordDTO::Load(*_local);
+        const BlockPtr block = _levels->FindBlock(level->BlockGUID);
+        std::string line = fmt::format("Level {} ({}_{}) is not listed: this device has no working copy of it",
+                                       _levels->CalculateLevelIndex(level->LevelGUID, false) + 1,
+                                       block->GameMode.value_or(""), _levels->CalculateBlockIndex(block->GUID, false));
+        if (const RefusedLevelDTO* refused = record->FindRefused(level->LevelGUID)) {
+            line += ", since the last sync did not take the store's copy (" + refused->Reason +
+                    "). Sync again once the store holds a good copy.";
+        } else {
+            line += ".";
+        }
+        lines.push_back(std::move(line));
+    }
+    if (lines.empty()) return;
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "Publishing", text));
+}
+
 void PrepareLevelsToPublishCommand::Execute() {
     _publishing->ClearAllLevels();
+    // A level with nothing here to publish is named, not left out without a word.
+    ReportLevelsWithoutCopy();
     StoredLevels dirty = _repository->GetDirtyLevels();
     // A working copy that could not be read has nothing to publish, and must not replace a good copy.
     for (const auto& [guid, document] : StoredLevels(dirty)) {

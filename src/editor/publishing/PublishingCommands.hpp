@@ -40,9 +40,14 @@ public:
     static int OrderKey(int blockOrder, int levelOrder);
 
 private:
+    /// Reports the episode levels of the library that have no working copy on this device, and so cannot be listed,
+    /// with the reason the last sync gave when it refused the store's copy.
+    void ReportLevelsWithoutCopy();
+
     Inject<PublishingModel> _publishing{this};
     Inject<LevelsModel> _levels{this};
     Inject<ILevelsRepository> _repository{this};
+    Inject<ILocalStorageService> _local{this};
 };
 
 class SelectPublishingLevelCommand final : public Command<Guid, bool> {

@@ -51,6 +51,15 @@ public:
     /// and the manifests are then not written.
     virtual void ResolveChangedFiles(const std::string& directory, const FileChanges& changes, const Check& check,
                                      Done complete) = 0;
+
+    /// The line of a resolve's error that tells a file of the store was refused, and whether the device keeps a
+    /// copy of its own. `path` is the folder joined with the entry's path.
+    static std::string RefusalText(const std::string& path, bool isKeptHere, const std::string& reason);
+    /// Why the resolve whose error this is refused the file, or nothing when it did not.
+    static std::optional<std::string> RefusalIn(const std::string& error, const std::string& path);
+
+private:
+    static std::string RefusalLead(const std::string& path);
 };
 
 }  // namespace hv::editor

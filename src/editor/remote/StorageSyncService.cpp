@@ -89,6 +89,25 @@ private:
 
 }  // namespace
 
+std::string IStorageSyncService::RefusalLead(const std::string& path) {
+    return "\"" + path + "\" on the store was not taken";
+}
+
+std::string IStorageSyncService::RefusalText(const std::string& path, bool isKeptHere, const std::string& reason) {
+    return RefusalLead(path) +
+           (isKeptHere ? ", and the device keeps its own: " : ", and this device has no copy of it: ") + reason;
+}
+
+std::optional<std::string> IStorageSyncService::RefusalIn(const std::string& error, const std::string& path) {
+    const std::string lead = RefusalLead(path);
+    for (const std::string& line : Split(error, '\n')) {
+        if (!line.starts_with(lead)) continue;
+        const size_t colon = line.find(": ", lead.size());
+        return colon == std::string::npos ? std::string() : line.substr(colon + 2);
+    }
+    return std::nullopt;
+}
+
 bool StorageSyncService::IsSafeEntryPath(std::string_view path) {
     if (path.empty() || path.starts_with('/') || path.find('\\') != std::string_view::npos) return false;
     if (!FileSystemUtils::CombineInside("", std::string(path))) return false;
@@ -254,12 +273,11 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
                                 refusal = check(text);
                             }
                             if (refusal) {
+                                const FileDTO* kept = FindByPath(*before, file.Path);
                                 resolve->refused.push_back(
-                                    fmt::format("\"{}\" on the store was not taken, and the device keeps its own: {}",
-                                                CombinePath(resolve->directory, file.Path), *refusal));
+                                    RefusalText(CombinePath(resolve->directory, file.Path), kept != nullptr, *refusal));
                                 ErasePath(resolve->local, file.Path);
-                                if (const FileDTO* kept = FindByPath(*before, file.Path))
-                                    FilesOf(resolve->local).push_back(*kept);
+                                if (kept) FilesOf(resolve->local).push_back(*kept);
                                 return done(true, "");
                             }
                             _local->Save(fileOf(file), text, done);

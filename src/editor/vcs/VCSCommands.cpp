@@ -12,6 +12,8 @@
 #include "editor/document/LevelSignals.hpp"
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsModel.hpp"
+#include "editor/library/LevelsRepository.hpp"
+#include "editor/library/SyncRecord.hpp"
 #include "editor/remote/IRemoteStorageService.hpp"
 #include "editor/remote/IStorageSyncService.hpp"
 #include "editor/remote/RemoteLocksService.hpp"
@@ -84,6 +86,53 @@ void ChooseLevel(VCSModel& model, const LevelChanges& level, VCSChangesStatus st
     model.SetFileChangesStatus(level->GUID(), status);
 }
 
+bool Lists(const LevelsConfigDTO& library, const Guid& level) {
+    return std::ranges::find(library.Levels, level, &BlockLevelConfigDTO::GUID) != library.Levels.end();
+}
+
+/// A file is deleted on one side only for a level that the libraries no longer list once applied. The file of a
+/// level that stays, missing on the side chosen (a copy that the device never received, whose store copy was
+/// refused), is taken from the side that holds it instead.
+void KeepTheFilesOfListedLevels(VCSModel& model, FileChanges& files, const LevelsConfigDTO& applied) {
+    for (auto& [file, status] : files) {
+        if (!Lists(applied, file->GUID)) continue;
+        const bool deletesOnStore = status == VCSChangesStatus::Local && !file->localFile && file->remoteFile;
+        const bool deletesHere = status == VCSChangesStatus::Remote && !file->remoteFile && file->localFile;
+        if (!deletesOnStore && !deletesHere) continue;
+        status = deletesOnStore ? VCSChangesStatus::Remote : VCSChangesStatus::Local;
+        model.SetFileChangesStatus(file->GUID, status);
+    }
+}
+
+/// Keeps what this sync left: the levels of the device's library, and those of them that have no working copy here
+/// because the store's copy was refused (`error` is the file resolve's, which names each refusal).
+void RecordTheSync(ILocalStorageService& local, const ILevelEditorConfigsService& configs,
+                   const LevelsConfigDTO& library, const FileChanges& files, const std::string& error) {
+    const LevelSyncRecordDTO before = LevelSyncRecordDTO::Load(local);
+    LevelSyncRecordDTO record;
+    record.Levels.emplace();
+    for (const BlockLevelConfigDTO& level : library.Levels) {
+        record.Levels->push_back(level.GUID);
+        const std::optional<std::string> copy = LevelsRepository::WorkingCopyPath(configs, level.GUID);
+        if (!copy || local.IsLocalFileExists(*copy)) continue;
+        const auto taken = std::ranges::find_if(files, [&](const auto& entry) {
+            return entry.first->GUID == level.GUID && entry.second == VCSChangesStatus::Remote &&
+                   entry.first->remoteFile && !entry.first->localFile;
+        });
+        std::optional<std::string> refusal;
+        if (taken != files.end()) {
+            refusal = IStorageSyncService::RefusalIn(
+                error, FileSystemUtils::CombinePath(WorkingCopyPath(configs), taken->first->remoteFile->Path));
+        }
+        // A sync that did not reach the file leaves the refusal that an earlier one found.
+        if (!refusal) {
+            if (const RefusedLevelDTO* earlier = before.FindRefused(level.GUID)) refusal = earlier->Reason;
+        }
+        if (refusal) record.Refused.push_back({level.GUID, *refusal});
+    }
+    LevelSyncRecordDTO::Save(local, record);
+}
+
 }  // namespace
 
 void VCSRequestChangesCommand::Execute() {
@@ -114,6 +163,7 @@ void VCSRequestChangesCommand::Gather() {
                     if (!life.IsAlive()) return;
                     if (!found) return Abandon(why);
                     _model->AddChangedFiles(files);
+                    _model->SetSyncRecord(LevelSyncRecordDTO::Load(*_local));
                     _local->Load(FileSystemUtils::CombinePath(folder, FileSystemUtils::LocalChangesManifestName),
                                  [this](bool read, const std::string&, const std::string& text) {
                                      if (!read) return;
@@ -238,20 +288,25 @@ void VCSResolveChangesCommand::Execute() {
     if (!local || !remote) return Finish(false, "No changes were gathered");
     VCSChangesSnapshotDTO snapshot{local->GenerateConfigDTO(), remote->GenerateConfigDTO(), _model->GetChangedBlocks(),
                                    _model->GetChangedLevels(), _model->GetChangedFiles()};
+    LevelsConfigDTO applied = snapshot.LocalLevelsConfigDTO;
+    LevelsConfigDTO appliedOnStore = snapshot.RemoteLevelsConfigDTO;
+    LevelBlocksChanges::Apply(snapshot, applied, appliedOnStore);
+    KeepTheFilesOfListedLevels(*_model, snapshot.Files, applied);
     LevelBlocksChanges(*_levelBlocks, *_local, *_configs)
-        .ResolveChanges(
-            snapshot, [this, files = snapshot.Files, life = Life()](bool success, const std::string& error) {
-                if (!life.IsAlive()) return;
-                // The files follow the library; with the library unwritten they wait for the next sync.
-                if (!success) return Finish(false, error);
-                Raise<ContiniousOperationProgressChangedSignal>(std::string("Resolving Levels Changes"), 60.0F);
-                _sync->ResolveChangedFiles(WorkingCopyPath(*_configs), files, IncomingFiles::RefusalAsLevel,
-                                           [this, life](bool resolved, const std::string& why) {
-                                               if (!life.IsAlive()) return;
-                                               Raise<VCSChangesResolvedSignal>();
-                                               Finish(resolved, why);
-                                           });
-            });
+        .ResolveChanges(snapshot, [this, files = snapshot.Files, applied = std::move(applied), life = Life()](
+                                      bool success, const std::string& error) {
+            if (!life.IsAlive()) return;
+            // The files follow the library; with the library unwritten they wait for the next sync.
+            if (!success) return Finish(false, error);
+            Raise<ContiniousOperationProgressChangedSignal>(std::string("Resolving Levels Changes"), 60.0F);
+            _sync->ResolveChangedFiles(WorkingCopyPath(*_configs), files, IncomingFiles::RefusalAsLevel,
+                                       [this, files, applied, life](bool resolved, const std::string& why) {
+                                           if (!life.IsAlive()) return;
+                                           RecordTheSync(*_local, *_configs, applied, files, why);
+                                           Raise<VCSChangesResolvedSignal>();
+                                           Finish(resolved, why);
+                                       });
+        });
 }
 
 void VCSResolveChangesCommand::Finish(bool success, const std::string& error) {

@@ -16,6 +16,7 @@ void VCSModel::ClearChanges() {
     _levels.clear();
     _files.clear();
     _store.reset();
+    _syncRecord = {};
 }
 
 int32_t CurrentOrder(const BlockConfigDTO& block) { return block.Changes.empty() ? 0 : block.Changes.front().Order; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/library/SyncRecord.hpp"
 #include "editor/vcs/VCSChanges.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/core/Console.hpp"
@@ -61,7 +62,17 @@ public:
     /// None before the changes are gathered and after they are cleared.
     const std::optional<VCSStoreSnapshot>& StoreSnapshot() const { return _store; }
 
-    /// Forgets the libraries, every change and what the store held; the files changed on the device stay.
+    /// The editor's own record of its last sync, as it was when the changes were gathered.
+    void SetSyncRecord(LevelSyncRecordDTO record) { _syncRecord = std::move(record); }
+    const LevelSyncRecordDTO& SyncRecord() const { return _syncRecord; }
+    /// A level that only the store holds and that this device's library held at its last sync: deleted here, where
+    /// a level that the last sync never saw is one that another designer added.
+    bool IsDeletedHere(const VCSLevelChangesDTO& level) const {
+        return !level.Local && level.Remote && _syncRecord.WasSynced(level.Remote->GUID);
+    }
+
+    /// Forgets the libraries, every change, what the store held and the record of the last sync; the files changed
+    /// on the device stay.
     void ClearChanges();
 
 private:
@@ -81,6 +92,7 @@ private:
     std::shared_ptr<LevelsModel> _localLevelBlocksModel;
     std::shared_ptr<LevelsModel> _remoteLevelBlocksModel;
     std::optional<VCSStoreSnapshot> _store;
+    LevelSyncRecordDTO _syncRecord;
 };
 
 // The change sets hold few entries: a search from the front is enough.

@@ -333,7 +333,21 @@ VCSLocalLosses FindLocalLosses(const VCSModel& model) {
         }
         return UIVCSLevelView::FormatLevelTitle(level, block);
     };
+    const std::shared_ptr<LevelsModel> store = model.GetRemoteLevelsModel();
+    const auto storeTitle = [&](const BlockLevelConfigDTO& level) {
+        const Guid guid = CurrentBlock(level);
+        std::optional<BlockConfigDTO> block;
+        const auto changed =
+            std::ranges::find_if(blocks, [&](const auto& entry) { return entry.first->GUID() == guid; });
+        if (changed != blocks.end()) block = changed->first->Remote;
+        if (!block && store) {
+            if (const BlockPtr kept = store->FindBlock(guid)) block = kept->GenerateConfigDTO();
+        }
+        return UIVCSLevelView::FormatLevelTitle(level, block);
+    };
     for (const auto& [level, status] : levels) {
+        if (status == VCSChangesStatus::Remote && model.IsDeletedHere(*level))
+            losses.BroughtBack.push_back(storeTitle(*level->Remote));
         const BlockLevelConfigDTO* here = IfPresent(level->Local);
         if (status != VCSChangesStatus::Remote || !here) continue;
         if (!level->Remote) {
@@ -407,7 +421,19 @@ void UIVCSPopUpMediator::ShowSummary() {
         kept = " " + Listed(losses.KeptBlocks) +
                (one ? " stays with the level kept in it." : " stay with the levels kept in them.");
     }
-    if (losses.IsEmpty()) return View().SetSummary("Apply keeps every level and block saved on this device." + kept);
+    // A level deleted here comes back from the store unless its row is turned to this device.
+    std::string back;
+    if (!losses.BroughtBack.empty()) {
+        const bool one = losses.BroughtBack.size() == 1;
+        back = (losses.IsEmpty() ? ", and brings back from the store " : " Apply also brings back from the store ") +
+               Plural(losses.BroughtBack.size(), "level", "levels") + " deleted on this device (" +
+               Listed(losses.BroughtBack) + "): choose \"On this device\" to leave " + (one ? "it" : "them") +
+               " deleted.";
+    }
+    if (losses.IsEmpty()) {
+        if (back.empty()) return View().SetSummary("Apply keeps every level and block saved on this device." + kept);
+        return View().SetSummary("Apply keeps every level and block saved on this device" + back + kept);
+    }
     std::vector<std::string> parts;
     if (!losses.Replaced.empty())
         parts.push_back("takes the store's copy of " + Plural(losses.Replaced.size(), "level", "levels") +
@@ -425,7 +451,8 @@ void UIVCSPopUpMediator::ShowSummary() {
     }
     std::string text = Listed(parts);
     text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
-    View().SetSummary(text + ": choose \"On this device\" to keep " + (losses.Count() == 1 ? "it." : "them.") + kept);
+    View().SetSummary(text + ": choose \"On this device\" to keep " + (losses.Count() == 1 ? "it." : "them.") + back +
+                      kept);
 }
 
 void UIVCSPopUpMediator::Confirm() {

@@ -196,6 +196,8 @@ struct VCSLocalLosses {
     std::vector<std::string> ReplacedBlocks;
     std::vector<std::string> RemovedBlocks;
     std::vector<std::string> KeptBlocks;
+    /// Levels deleted on this device that Apply takes back from the store: no loss, but said.
+    std::vector<std::string> BroughtBack;
     bool IsEmpty() const { return Count() == 0; }
     size_t Count() const { return Replaced.size() + Removed.size() + ReplacedBlocks.size() + RemovedBlocks.size(); }
 };

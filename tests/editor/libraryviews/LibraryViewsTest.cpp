@@ -4,6 +4,7 @@
 #include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/LibraryEditing.hpp"
+#include "editor/library/SyncRecord.hpp"
 #include "editor/libraryviews/LibraryMediators.hpp"
 #include "editor/remote/LockSignals.hpp"
 #include "editor/tuning/TuningSignals.hpp"
@@ -112,6 +113,28 @@ TEST_F(LibraryViewsTest, ATappedRowOpensItsLevelAndALinkStandsForTheLevelItLinks
     // Released, the set leaves the panel.
     Context().Raise<ReleaseCDNSignal>();
     EXPECT_THAT(BlockIds(), ElementsAre("Sandbox", "Episode_1"));
+}
+
+// A level that the library lists with no working copy here is marked, and one whose store copy the last sync
+// refused says so.
+TEST_F(LibraryViewsTest, ALevelWithoutAWorkingCopyHereIsMarkedAndARefusedOneSaysSo) {
+    Reload();
+    const BlockPtr episode = AddBlock("Episode", 3);
+    const std::vector<LevelPtr> levels = Library().FindBlockLevels(episode->GUID);
+    ILevelsRepository& repository = Context().Get<ILevelsRepository>();
+    repository.DeleteLevel(levels[1]->LevelGUID);
+    repository.DeleteLevel(levels[2]->LevelGUID);
+    LevelSyncRecordDTO record;
+    record.Refused.push_back({levels[2]->LevelGUID, "it is no level the game can read"});
+    ASSERT_TRUE(LevelSyncRecordDTO::Save(Context().Get<ILocalStorageService>(), record));
+    Context().Raise<LevelBlocksChangedSignal>();
+
+    UIBlockView& block = Row("Episode_1");
+    block.SetOpen(true, Library().FindBlockLevels(episode->GUID));
+    ASSERT_EQ(block.LevelRows().size(), 3U);
+    EXPECT_EQ(block.LevelRows()[0]->MissingText(), "");
+    EXPECT_EQ(block.LevelRows()[1]->MissingText(), "No copy");
+    EXPECT_EQ(block.LevelRows()[2]->MissingText(), "Copy refused");
 }
 
 TEST_F(LibraryViewsTest, OnlyTheRowThatAskedActsOnTheAnswerToItsRemovalQuestion) {

@@ -10,8 +10,11 @@
 #include "editor/library/LevelBlocksService.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/library/LevelsRepository.hpp"
+#include "editor/library/SyncRecord.hpp"
+#include "editor/publishing/PublishingCommands.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
+#include "platform/core/Settings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/records/Codecs.hpp"
 #include "platform/storage/Files.hpp"
@@ -159,6 +162,106 @@ TEST_F(VCSSyncTest, TheOpenLevelIsLoadedAgainWhenTheSyncTookItsFile) {
     ASSERT_TRUE(Sync(ben));
     EXPECT_THAT(loaded, ElementsAre(level));
     EXPECT_EQ(ben.WorkingCopy(level), changed);
+}
+
+// Ann took everything from the store while its copy of level 3 was larger than its manifest entry, and had none of
+// her own. Ben then put a good level 3 on the store; Ann removed her level 2 and pushed everything from her device.
+TEST_F(VCSSyncTest, APushTakesTheStoresCopyOfALevelTheDeviceNeverReceivedAndDeletesOnlyWhatItRemoved) {
+    const ScratchFolder data;
+    Settings::Set("editor.data-folder", data.Path().string());
+    StoreContext ann(server, "Ann");
+    StoreContext ben(server, "Ben");
+    const std::vector<Guid> levels = {NewGuid(), NewGuid(), NewGuid()};
+    {
+        LevelsModel& library = ben.Get<LevelsModel>();
+        const std::string sandbox = NewGuid();
+        const std::string episode = NewGuid();
+        library.AddBlock(std::make_shared<BlockModel>(episode, "Episode", 1));
+        library.FindBlock(episode)->GameMode = std::string(BlockModel::EpisodeGameMode);
+        library.AddBlock(std::make_shared<BlockModel>(sandbox, BlockModel::SandboxBlock, 2));
+        for (size_t i = 0; i < levels.size(); ++i) {
+            library.AddLevel(std::make_shared<LevelModel>(levels[i], episode, static_cast<int32_t>(i + 1)));
+            ben.SaveWorkingCopy(levels[i], PlayableLevel(20 + static_cast<int>(i)));
+        }
+        library.Commit();
+        ben.Get<ILevelBlocksService>().SaveLocalConfig(library.GenerateConfigDTO(), [](bool, const std::string&) {});
+    }
+    ASSERT_TRUE(Sync(ben, VCSChangesStatus::Local));
+    const std::filesystem::path third = server.Root() / "WorkingCopy" / (levels[2] + ".json");
+    files::WriteNow(third, files::Read(third) + std::string(64, ' '));
+
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Remote));
+    EXPECT_THAT(
+        ann.Failures(),
+        ElementsAre(testing::StartsWith("VCS Resolve / \"WorkingCopy/" + levels[2] +
+                                        ".json\" on the store was not taken, and this device has no copy of it: it is "
+                                        "larger than the")));
+    EXPECT_EQ(ann.WorkingCopy(levels[2]), "<none>");
+    EXPECT_THAT(LevelsOf(ann), testing::Contains(levels[2]));
+    const LevelSyncRecordDTO record = LevelSyncRecordDTO::Load(ann.Get<ILocalStorageService>());
+    ASSERT_NE(record.FindRefused(levels[2]), nullptr);
+    EXPECT_THAT(record.FindRefused(levels[2])->Reason, testing::StartsWith("it is larger than the"));
+
+    // Her publish names the level it cannot list.
+    const size_t reportsBefore = ann.Reports().size();
+    ann.Raise<PrepareLevelsToPublishSignal>();
+    ASSERT_TRUE(Pump(run, {&ann}, [&] { return !ann.IsBusy(); }, 1000));
+    const std::vector<OperationReport> reports = ann.Reports();
+    std::vector<std::string> published;
+    for (size_t i = reportsBefore; i < reports.size(); ++i)
+        published.push_back(reports[i].Description + " / " + reports[i].Result);
+    EXPECT_THAT(published, Contains(testing::StartsWith(
+                               "Publishing / Level 3 (Episode_1) is not listed: this device has no working copy of "
+                               "it, since the last sync did not take the store's copy (it is larger than the")));
+
+    // Pushed from her device while the store's copy is still refused, the level stays on the store as it is.
+    const std::string bloated = files::Read(third);
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    EXPECT_TRUE(files::ReadIfExists(third) == bloated);
+    EXPECT_NE(LevelSyncRecordDTO::Load(ann.Get<ILocalStorageService>()).FindRefused(levels[2]), nullptr);
+
+    const std::string good = PlayableLevel(33);
+    ben.SaveWorkingCopy(levels[2], good);
+    ASSERT_TRUE(Sync(ben, VCSChangesStatus::Local));
+    ASSERT_TRUE(files::Read(third) == good);
+
+    ann.Raise<RemoveLevelSignal>(levels[1]);
+    ASSERT_TRUE(Pump(run, {&ann}, [&] { return !ann.IsBusy(); }));
+    ASSERT_THAT(LevelsOf(ann), testing::Not(Contains(levels[1])));
+    ASSERT_TRUE(Request(ann));
+    const auto changed = ann.Get<VCSModel>().GetChangedLevels();
+    const auto removed = std::ranges::find(changed, levels[1], [](const auto& entry) { return entry.first->GUID(); });
+    ASSERT_NE(removed, changed.end());
+    EXPECT_TRUE(ann.Get<VCSModel>().IsDeletedHere(*removed->first)) << "her own last sync held it";
+    ann.Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Local);
+    ann.Raise<VCSResolveChangesSignal>();
+    ASSERT_TRUE(Pump(run, {&ann}, [&] { return !ann.IsBusy(); }));
+
+    EXPECT_TRUE(files::ReadIfExists(third) == good) << "Ben's level 3 stays on the store";
+    EXPECT_FALSE(std::filesystem::exists(server.Root() / "WorkingCopy" / (levels[1] + ".json")));
+    EXPECT_TRUE(ann.WorkingCopy(levels[2]) == good);
+    EXPECT_THAT(LevelsOf(ann), ElementsAre(levels[0], levels[2]));
+    EXPECT_EQ(LevelSyncRecordDTO::Load(ann.Get<ILocalStorageService>()).FindRefused(levels[2]), nullptr);
+    ASSERT_TRUE(Sync(ben));
+    EXPECT_THAT(LevelsOf(ben), ElementsAre(levels[0], levels[2]));
+    EXPECT_TRUE(ben.WorkingCopy(levels[2]) == good);
+}
+
+// The store's library lists the level while its file and manifest entry are gone: taking everything from the store
+// keeps the device's copy, the level's only one, and puts it back on the store.
+TEST_F(VCSSyncTest, AllFromTheStoreKeepsTheOnlyCopyOfALevelBothLibrariesList) {
+    StoreContext ann(server, "Ann");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    std::filesystem::remove(server.Root() / "WorkingCopy" / (level + ".json"));
+    files::WriteNow(server.Root() / "WorkingCopy" / "Manifest.json", ToJson(ManifestDTO{1, std::vector<FileDTO>{}}));
+
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Remote));
+    EXPECT_THAT(ann.Failures(), IsEmpty());
+    EXPECT_THAT(LevelsOf(ann), ElementsAre(level));
+    EXPECT_EQ(ann.WorkingCopy(level), mine);
+    EXPECT_EQ(files::ReadIfExists(server.Root() / "WorkingCopy" / (level + ".json")), mine);
 }
 
 TEST_F(VCSSyncTest, WhileOneEditorChoosesTheOtherIsRefusedWithItsName) {

@@ -205,6 +205,34 @@ TEST_F(VCSViewsTest, ABlockOnlyOnThisDeviceIsNamedAndStaysWhileALevelInItIsKept)
     EXPECT_EQ(asked.size(), 1U);
 }
 
+// A level only on the store was deleted here when this device's own last sync held it, and added by another designer
+// when it did not. Its store side stays chosen first, and the line says that Apply brings the deleted one back.
+TEST_F(VCSViewsTest, TheLineSaysApplyBringsBackALevelDeletedHereAndNotOneAnotherDesignerAdded) {
+    const std::string back =
+        "brings back from the store 1 level deleted on this device (Level 1 (Sandbox)): choose \"On this device\" to "
+        "leave it deleted.";
+    for (const int row : {0, 1}) {
+        UIVCSStateView& device = popUp->LevelRows()[row]->LocalSide();
+        device.SelectSignal.Invoke(device);
+    }
+    EXPECT_EQ(popUp->Summary(), "Apply keeps every level and block saved on this device.") << "added by another";
+
+    model().SetSyncRecord(LevelSyncRecordDTO{std::vector<Guid>{"both", "store-only"}, {}});
+    editor.Raise<VCSChangesRequestedSignal>();
+    EXPECT_EQ(Marks(), "LLRL");
+    EXPECT_EQ(popUp->Summary(), "Apply keeps every level and block saved on this device, and " + back);
+    editor.Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Remote);
+    EXPECT_EQ(
+        popUp->Summary(),
+        "Removes 1 level and 1 block only on this device: choose \"On this device\" to keep them. Apply also " + back);
+
+    // Turned to this device's side, it stays deleted, and the store loses it.
+    UIVCSStateView& device = popUp->LevelRows()[2]->LocalSide();
+    device.SelectSignal.Invoke(device);
+    EXPECT_EQ(popUp->Summary(),
+              "Removes 1 level and 1 block only on this device: choose \"On this device\" to keep them.");
+}
+
 TEST_F(VCSViewsTest, WithNothingToSyncThePopUpSaysSoAndOffersOnlyClose) {
     model().ClearChanges();
     editor.Raise<VCSChangesRequestedSignal>();
