@@ -65,8 +65,7 @@ Accounts::Accounts(Database& database, PlayerSecrets& secrets) : _database(datab
     database.Run(
         "CREATE TABLE IF NOT EXISTS socials (network TEXT, id TEXT, did INTEGER, voucher TEXT, PRIMARY KEY (network, "
         "id))");
-    if (database.One("SELECT COUNT(*) FROM pragma_table_info('socials') WHERE name = 'voucher'").AsInt() == 0)
-        database.Run("ALTER TABLE socials ADD COLUMN voucher TEXT");
+    if (!database.HasColumn("socials", "voucher")) database.Run("ALTER TABLE socials ADD COLUMN voucher TEXT");
     database.Run("CREATE TABLE IF NOT EXISTS documents (did INTEGER, name TEXT, json TEXT, PRIMARY KEY (did, name))");
     database.Run("CREATE TABLE IF NOT EXISTS levels (did INTEGER, level INTEGER, json TEXT, PRIMARY KEY (did, level))");
     // A device's players, a device's social accounts, and a friend's levels by the friend's id in the social network

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ struct ServerState {
     /// The ids by which the rows of the events and teams show other players.
     ShownIds shown{folder};
     ReportLimit reports;
+    /// Whether the word on which the caller holds an account of the account server (PlayerSecrets::WordOf) is a session
+    /// begun through a network's token, which lends what is linked in it no longer than it lasts. The account server's
+    /// endpoints answer it; without them no word is.
+    std::function<bool(const std::string& word)> isThroughNetwork = [](const std::string&) { return false; };
 
     /// Counts a report of what the caller won in an event, or refuses it past the limit: by the caller's secret, so
     /// that a second device of the same player shares its limit.

@@ -57,7 +57,7 @@ void AddTokenEndpoint(Router& router, Database& database, std::string path, std:
     // The counted tokens of older servers could be guessed and never ran out: they count no more.
     database.Run("DROP TABLE IF EXISTS granted_tokens");
     database.Run("CREATE TABLE IF NOT EXISTS access_tokens (hash TEXT PRIMARY KEY, prefix TEXT, expires INTEGER)");
-    if (database.One("SELECT COUNT(*) FROM pragma_table_info('access_tokens') WHERE name = 'token'").AsInt() > 0) {
+    if (database.HasColumn("access_tokens", "token")) {
         // An earlier server kept its tokens as they are. In the transaction that makes the servers' tables, so that
         // a folder is hashed whole or not at all, and once: what it holds from then on is named a hash.
         database.Run("ALTER TABLE access_tokens RENAME COLUMN token TO hash");

@@ -9,6 +9,10 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/flows/IdentityTasks.hpp"
 #include "platform/net/CallLog.hpp"
+#include "platform/net/Http.hpp"
+#include "platform/net/ServerSecret.hpp"
+#include "platform/storage/Files.hpp"
+#include "standins/account/AccountMail.hpp"
 #include "stubs/IConfirmationWindowService.hpp"
 #include "stubs/ICorvellaIDManager.hpp"
 #include "stubs/ISocialManager.hpp"
@@ -154,5 +158,64 @@ TEST(SocialConnection, AFacebookSignInThroughTheOverlayAttachesTheIdRewardsOnceA
     }
 }
 
+/// An account server's answer to a request that another device, the profile of `secret`, makes to it.
+Value AskAccountServer(Driver& driver, const SharedServer& server, const std::string& secret, const std::string& path,
+                       const Value& body) {
+    std::optional<HttpResponse> answer;
+    Http::Send({.url = server.Url() + "/corvella/v1/" + path,
+                .method = HttpMethod::POST,
+                .headers = {{std::string(ServerSecret::Header), secret}},
+                .body = body.ToJson()},
+               [&answer](const HttpResponse& response) { answer = response; });
+    for (int wait = 0; wait < 20 && !answer; ++wait) driver.Do("wait 0.1");
+    if (!answer) throw std::runtime_error(path + " was not answered");
+    return Value::ParseJson(answer->body);
+}
+
+// A stranger that had a copy of the player's network token, before the player linked the network anywhere, signed in
+// through it and attached the identity to a mail account of its own. The player's own sign-in through the network in
+// the overlay finds the identity linked to no account and asks for an address, and never shows the stranger's.
+TEST(SocialConnection, ANetworkSignInOfAnIdentityThatAStrangerLinkedWithACopyOfItsTokenShowsNoStrangersAccount) {
+    const SharedServer server;
+    const DriverOptions options = server.Player("owner");
+    const auto openTheOverlay = [](Driver& driver) {
+        Step(driver, "open SETTINGS");
+        Step(driver, "wait 1");
+        Step(driver, "tap SettingsWindow/Frame/Content/Account");
+        Step(driver, "wait 2");
+        Step(driver, "tap Auth facebook");
+        Step(driver, "wait 3");
+    };
+    {
+        Driver driver(options);
+        const StartedGame game(driver);
+        openTheOverlay(driver);
+        ASSERT_TRUE(Has(driver, "EmailField")) << "the identity is linked to no account yet";
+    }
+    const std::optional<std::string> remembered = files::ReadIfExists(*options.profile / "social-login");
+    ASSERT_TRUE(remembered) << "the network's login is remembered in the profile";
+    const Value copied = Value::ParseJson(*remembered)["token"];
+    ASSERT_TRUE(copied.IsString()) << *remembered;
+
+    Driver driver(options);
+    const StartedGame game(driver);
+    const std::string stranger(32, 'e');
+    const Value ltk = AskAccountServer(driver, server, stranger, "facebook", Value::Of({{"fb", copied}}))["ltk"];
+    ASSERT_TRUE(ltk.IsString());
+    const Value auth = AskAccountServer(driver, server, stranger, "auth",
+                                        Value::Of({{"email", "stranger@example.com"}, {"ltk", ltk}}));
+    std::vector<std::string> seen;
+    const std::string outbox = options.settings[1].substr(std::string("server.outbox=").size());
+    const auto mails = standins::TakeNewMail(outbox, seen);
+    ASSERT_FALSE(mails.empty());
+    ASSERT_TRUE(AskAccountServer(driver, server, stranger, "code",
+                                 Value::Of({{"req", auth["req"]}, {"code", mails.back().code}}))["tk"]
+                    .IsString());
+
+    openTheOverlay(driver);
+    EXPECT_TRUE(Has(driver, "EmailField")) << "the overlay asks for an address to attach the identity to";
+    for (const Value& node : driver.Do("nodes")["nodes"].Items())
+        EXPECT_EQ(TextOf(node).find("stranger@example.com"), std::string::npos) << TextOf(node, "path");
+}
 }  // namespace
 }  // namespace hv::drive

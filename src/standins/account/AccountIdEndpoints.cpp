@@ -8,23 +8,16 @@
 #include "platform/storage/Crypto.hpp"
 #include "platform/storage/Files.hpp"
 #include "standins/Endpoints.hpp"
+#include "standins/account/AccountIdTables.hpp"
 #include "standins/account/AccountMail.hpp"
 #include "standins/account/AccountTokens.hpp"
 #include "standins/account/CodeGuessLimit.hpp"
 #include "standins/account/MailLimit.hpp"
+#include "standins/account/ServiceRequests.hpp"
 #include "standins/server/StoredHash.hpp"
 
 namespace hv::standins {
 namespace {
-
-/// A request's body as JSON, or null where it is none; each endpoint answers null as a request of the wrong shape.
-Value BodyOf(const ServerRequest& received) {
-    try {
-        return Value::ParseJson(received.body);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 /// The account server's answers to what it cannot grant: HTTP 400 with the protocol's code and message.
 struct IdError {
@@ -46,7 +39,6 @@ constexpr int TooManyWrongCodes = 31;
 constexpr int TooManyCodes = 32;
 
 constexpr int64_t ResendSeconds = 60;
-const std::string Base = "/corvella/";
 
 /// The maker's applications that every account lists, this game first.
 struct Application {
@@ -72,11 +64,6 @@ int NewCode() {
     return 100'000 + static_cast<int>(value % 900'000);
 }
 
-std::string TextOf(const Value& record, std::string_view name) {
-    const Value* member = record.Find(name);
-    return member && member->IsString() ? member->AsString() : std::string();
-}
-
 bool IsEmailAddress(const std::string& email) {
     const size_t at = email.find('@');
     return at != email.npos && at > 0 && email.find('@', at + 1) == email.npos &&
@@ -94,33 +81,21 @@ public:
           _guesses(state.database, [this](const std::string& address) { return HoldsAccountOf(address); }),
           _mails(state.database, [this](const std::string& address) { return HoldsAccountOf(address); }),
           _outbox(state.folder / "outbox") {
-        _db.Run("CREATE TABLE IF NOT EXISTS cid_accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT UNIQUE)");
-        _db.Run(
-            "CREATE TABLE IF NOT EXISTS cid_requests (hash TEXT PRIMARY KEY, email TEXT, code INTEGER, "
-            "link_hash TEXT, sent INTEGER, created INTEGER)");
-        // A link, and a link token, made on a network token's word name that token and its end, and last as long;
-        // one made on a proof that lasts names none.
-        _db.Run(
-            "CREATE TABLE IF NOT EXISTS cid_links (lid TEXT PRIMARY KEY, id INTEGER, type TEXT, iid TEXT, "
-            "name TEXT, voucher TEXT, voucher_ends INTEGER, UNIQUE (type, iid))");
-        _db.Run(
-            "CREATE TABLE IF NOT EXISTS cid_link_tokens (hash TEXT PRIMARY KEY, type TEXT, iid TEXT, name TEXT, "
-            "voucher TEXT, voucher_ends INTEGER)");
-        HashEarlierCredentials();
-        SettleEarlierLinks();
-        _db.Run("CREATE INDEX IF NOT EXISTS cid_links_by_end ON cid_links (voucher_ends)");
-        _db.Run("CREATE INDEX IF NOT EXISTS cid_link_tokens_by_end ON cid_link_tokens (voucher_ends)");
+        MakeAccountIdTables(_db, _secrets, _tokens, _guesses);
     }
 
-    /// A link made on a network token's word, and a link token, grant nothing once that token has ended: they are
-    /// forgotten, and the sessions begun through such a link end with it, so that a live proof of another caller,
-    /// the identity's owner signing in or linking, takes its place.
+    /// A link made on a network token's word, and a link token, grant nothing once that token has ended, nor does a
+    /// link once the session that it was made in has: they are forgotten, and the sessions begun through such a link
+    /// end with it, so that a live proof of another caller, the identity's owner signing in or linking, takes its
+    /// place.
     void ForgetEndedLinks() {
         const int64_t now = ServerState::Now();
-        const auto ended = _db.Run("SELECT id, type, iid FROM cid_links WHERE voucher_ends <= ?", {now});
-        for (const auto& row : ended)
-            _tokens.EndThrough(row[0].AsInt64(), Through(row[1].AsString(), row[2].AsString()));
-        if (!ended.empty()) _db.Run("DELETE FROM cid_links WHERE voucher_ends <= ?", {now});
+        const auto ended = _db.Run(
+            "SELECT lid, id, type, iid FROM cid_links WHERE voucher_ends <= ?1 UNION SELECT lid, id, type, iid FROM "
+            "cid_links WHERE session IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cid_sessions WHERE "
+            "cid_sessions.session = cid_links.session AND expires > ?1)",
+            {now});
+        for (const auto& row : ended) ForgetLink(row);
         _db.Run("DELETE FROM cid_link_tokens WHERE voucher_ends <= ?", {now});
     }
 
@@ -195,17 +170,22 @@ public:
     }
 
     /// A link made on a network token's word lasts as long as the token; one of the identity's own profile, for good.
+    /// One made in a session begun through a network's token lasts no longer than that session.
     Value Link(const Value& request, const std::string& type, const std::string& secret) {
-        const int64_t id = RequireAccount(TextOf(request, "tk"));
+        const std::optional<AccountTokens::Held> held = Signed(TextOf(request, "tk"));
+        if (!held) throw IdError{InvalidToken, "The token is invalid or has expired"};
+        const int64_t id = held->account;
         if (!IsRegistered(id)) throw IdError{InvalidInput, "Only a registered account can be linked"};
         const Proof proof = Identity(type, secret);
         const std::string& iid = proof.identity.id;
+        GiveWayToOwner(type, proof, id);
         const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
         if (!holder.IsNull() && holder.AsInt64() != id)
             throw IdError{LinkedToAnotherUser, "This account belongs to another user"};
         if (holder.IsNull() && !_db.One("SELECT lid FROM cid_links WHERE id = ? AND type = ?", {id, type}).IsNull())
             throw IdError{AnotherServiceAccountLinked, "Another account of this service is linked"};
-        Bind(id, type, proof.identity, proof.voucher);
+        Bind(id, type, proof.identity, proof.voucher,
+             held->network.empty() ? Session{} : Session{held->session, held->networkEnds});
         return LinkRecord(
             _db.Run("SELECT lid, type, name, iid FROM cid_links WHERE type = ? AND iid = ?", {type, iid}).front());
     }
@@ -217,7 +197,7 @@ public:
         for (const auto& row : _db.Run("SELECT iid FROM cid_links WHERE id = ? AND lid = ? AND type = ?",
                                        {id, TextOf(request, "id"), type})) {
             _db.Run("DELETE FROM cid_links WHERE type = ? AND iid = ?", {type, row[0]});
-            _tokens.EndThrough(id, Through(type, row[0].AsString()));
+            _tokens.EndThrough(id, AccountTokens::Through(type, row[0].AsString()));
         }
         return Value::Object{};
     }
@@ -228,9 +208,10 @@ public:
     Value SocialAuth(const Value& request, const std::string& type, const std::string& secret) {
         const Proof proof = Identity(type, secret);
         const auto& [iid, name, expires] = proof.identity;
+        GiveWayToOwner(type, proof, std::nullopt);
         const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
         if (!holder.IsNull()) {
-            const std::string token = _tokens.MakeThrough(holder.AsInt64(), Through(type, iid), expires);
+            const std::string token = _tokens.MakeThrough(holder.AsInt64(), AccountTokens::Through(type, iid), expires);
             Signed(token);
             return Full(holder.AsInt64(), token);
         }
@@ -246,16 +227,22 @@ public:
         return answer;
     }
 
+    /// Whether the word on which a caller holds an account is a session begun through a network's token.
+    bool IsThroughNetwork(const std::string& word) const { return _tokens.IsThroughNetwork(word); }
+
     /// Ends the caller's session, or with `"all": true` every session of the account.
     Value LogOut(const Value& request) {
         const std::string token = TextOf(request, "tk");
-        const int64_t id = RequireAccount(token);
+        const std::optional<AccountTokens::Held> held = Signed(token);
+        if (!held) throw IdError{InvalidToken, "The token is invalid or has expired"};
+        const int64_t id = held->account;
         if (request["all"].IsBool() && request["all"].AsBool())
             _tokens.EndAll(id);
         else
             _tokens.End(token);
-        // It opens the account again for whoever shows it, and grants nothing until then.
-        const std::string recovery = _tokens.Make(id);
+        // It opens the account again for whoever shows it, and grants nothing until then; it lasts no longer than the
+        // session that it stands for would have.
+        const std::string recovery = _tokens.MakeInPlaceOf(*held);
         Value guest = Guest(NewAccount(std::nullopt));
         guest.Members().push_back({"rtk", recovery});
         return guest;
@@ -271,9 +258,6 @@ public:
     }
 
 private:
-    /// How the sessions begun through a network identity's token name it.
-    static std::string Through(const std::string& type, const std::string& iid) { return type + ":" + iid; }
-
     /// What a token opens while it lasts. Its holder is signed in to the account, and the account server vouches for
     /// the caller's secret while the token's session lasts.
     std::optional<AccountTokens::Held> Signed(const std::string& token) { return Vouched(_tokens.Find(token)); }
@@ -354,6 +338,8 @@ private:
     struct Proof {
         NetworkTokens::Identity identity;
         std::string voucher;
+        /// Whether the caller is the identity's own profile on the network.
+        bool own = false;
     };
 
     /// The identity that a network's token names, once it checks; the caller holds that identity while the token
@@ -376,22 +362,51 @@ private:
         _secrets.Vouch(voucher, identity->expires);
         const std::string subject = PlayerSecrets::Network(type, identity->id);
         _secrets.GrantWhile(subject, voucher);
-        const bool lasts = isFixed || _secrets.Owns(subject);
-        return {*identity, lasts ? std::string() : voucher};
+        const bool own = _secrets.Owns(subject);
+        return {*identity, isFixed || own ? std::string() : voucher, own};
     }
 
-    /// Links the identity to the account while `voucher`, a network's token, lasts, or for good without one; linked to
-    /// the account already, it lasts the longer of the two. A link of another account stays as it is.
-    void Bind(int64_t id, const std::string& type, const NetworkTokens::Identity& identity,
-              const std::string& voucher) {
-        const bool lasts = voucher.empty();
+    /// A link, or a link token, that stands on another caller's copy of the identity's token gives way to the
+    /// identity's own profile, which then finds the identity as one not yet linked: it is forgotten as an ended one
+    /// is. A link to `keep`, the account that the owner links it to itself, stays, and lasts from now on.
+    void GiveWayToOwner(const std::string& type, const Proof& proof, std::optional<int64_t> keep) {
+        if (!proof.own) return;
+        for (const auto& row :
+             _db.Run("SELECT lid, id, type, iid FROM cid_links WHERE type = ? AND iid = ? AND voucher IS NOT NULL",
+                     {type, proof.identity.id})) {
+            if (!keep || row[1].AsInt64() != *keep) ForgetLink(row);
+        }
+        _db.Run("DELETE FROM cid_link_tokens WHERE type = ? AND iid = ? AND voucher IS NOT NULL",
+                {type, proof.identity.id});
+    }
+
+    /// Forgets a link of `cid_links` (lid, id, type, iid): the sessions begun through it end with it.
+    void ForgetLink(const Database::Row& link) {
+        _db.Run("DELETE FROM cid_links WHERE lid = ?", {link[0]});
+        _tokens.EndThrough(link[1].AsInt64(), AccountTokens::Through(link[2].AsString(), link[3].AsString()));
+    }
+
+    /// A session that a link is made in, when it was begun through a network's token, and that token's end.
+    struct Session {
+        std::string name;
+        int64_t ends = 0;
+    };
+
+    /// Links the identity to the account while `voucher`, a network's token, and `session` last, or for good without
+    /// either; linked to the account already, it lasts the longer of the two. A link of another account stays as it
+    /// is.
+    void Bind(int64_t id, const std::string& type, const NetworkTokens::Identity& identity, const std::string& voucher,
+              const Session& session) {
+        std::optional<int64_t> ends;
+        if (!voucher.empty()) ends = identity.expires;
+        if (!session.name.empty()) ends = std::min(ends.value_or(session.ends), session.ends);
         _db.Run(
-            "INSERT INTO cid_links (lid, id, type, iid, name, voucher, voucher_ends) VALUES (?, ?, ?, ?, ?, ?, ?) ON "
-            "CONFLICT (type, iid) DO UPDATE SET voucher = excluded.voucher, voucher_ends = excluded.voucher_ends WHERE "
-            "id = excluded.id AND voucher IS NOT NULL AND (excluded.voucher IS NULL OR voucher_ends < "
-            "excluded.voucher_ends)",
-            {NewSecret(), id, type, identity.id, identity.name, lasts ? Value() : Value(voucher),
-             lasts ? Value() : Value(identity.expires)});
+            "INSERT INTO cid_links (lid, id, type, iid, name, voucher, voucher_ends, session) VALUES (?, ?, ?, ?, ?, "
+            "?, ?, ?) ON CONFLICT (type, iid) DO UPDATE SET voucher = excluded.voucher, voucher_ends = "
+            "excluded.voucher_ends, session = excluded.session WHERE id = excluded.id AND voucher_ends IS NOT NULL AND "
+            "(excluded.voucher_ends IS NULL OR voucher_ends < excluded.voucher_ends)",
+            {NewSecret(), id, type, identity.id, identity.name, voucher.empty() ? Value() : Value(voucher),
+             ends ? Value(*ends) : Value(), session.name.empty() ? Value() : Value(session.name)});
     }
 
     static std::optional<NetworkTokens::Identity> TestIdentity(const std::string& secret) {
@@ -409,61 +424,8 @@ private:
             {hash});
         if (rows.empty()) return;
         Bind(id, rows[0][0].AsString(), {rows[0][1].AsString(), rows[0][2].AsString(), rows[0][4].AsInt64()},
-             rows[0][3].AsString());
+             rows[0][3].AsString(), Session{});
         _db.Run("DELETE FROM cid_link_tokens WHERE hash = ?", {hash});
-    }
-
-    /// An earlier server named nothing that a link or a link token stood on. Each is settled once, at the folder's
-    /// first opening since: a link stands for good, unless the identity has a profile of its own that was never
-    /// signed in to the account that it is linked to, but through that link (a session begun through the network's
-    /// token, while it is kept), which only a copy of that profile's token could have linked;
-    /// such a link has ended. So has a link token of an identity that has a profile of its own, which asks for a new
-    /// one at its next sign-in through the network.
-    void SettleEarlierLinks() {
-        const std::string ended = "ended";
-        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_links') WHERE name = 'voucher'").AsInt() == 0) {
-            _db.Run("ALTER TABLE cid_links ADD COLUMN voucher TEXT");
-            _db.Run("ALTER TABLE cid_links ADD COLUMN voucher_ends INTEGER");
-            for (const auto& row : _db.Run("SELECT lid, id, type, iid FROM cid_links")) {
-                const std::string through = Through(row[2].AsString(), row[3].AsString());
-                if (_secrets.IsOwnedApartFrom(
-                        PlayerSecrets::Network(row[2].AsString(), row[3].AsString()),
-                        PlayerSecrets::Account(row[1].AsInt64()),
-                        [&](const std::string& voucher) { return _tokens.IsThrough(voucher, through); }))
-                    _db.Run("UPDATE cid_links SET voucher = ?, voucher_ends = 0 WHERE lid = ?", {ended, row[0]});
-            }
-        }
-        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_link_tokens') WHERE name = 'voucher'").AsInt() == 0) {
-            _db.Run("ALTER TABLE cid_link_tokens ADD COLUMN voucher TEXT");
-            _db.Run("ALTER TABLE cid_link_tokens ADD COLUMN voucher_ends INTEGER");
-            for (const auto& row : _db.Run("SELECT hash, type, iid FROM cid_link_tokens")) {
-                if (_secrets.IsOwnedApartFrom(PlayerSecrets::Network(row[1].AsString(), row[2].AsString()), {}))
-                    _db.Run("UPDATE cid_link_tokens SET voucher = ?, voucher_ends = 0 WHERE hash = ?", {ended, row[0]});
-            }
-        }
-    }
-
-    /// An earlier server kept the ids of the code requests and the link tokens as they are, and so named their
-    /// columns: they are hashed once, at the folder's first opening since, in the transaction that makes the
-    /// servers' tables, so that a folder is hashed whole or not at all. The wrong codes counted for a request follow
-    /// its id.
-    void HashEarlierCredentials() {
-        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_requests') WHERE name = 'req'").AsInt() > 0) {
-            _db.Run("ALTER TABLE cid_requests RENAME COLUMN req TO hash");
-            _db.Run("ALTER TABLE cid_requests RENAME COLUMN ltk TO link_hash");
-            for (const auto& row : _db.Run("SELECT hash, link_hash FROM cid_requests")) {
-                _db.Run(
-                    "UPDATE cid_requests SET hash = ?, link_hash = ? WHERE hash = ?",
-                    {HashOf(row[0].AsString()), row[1].IsNull() ? Value() : Value(HashOf(row[1].AsString())), row[0]});
-            }
-            for (const auto& row : _db.Run("SELECT req FROM cid_wrong_codes"))
-                _db.Run("UPDATE cid_wrong_codes SET req = ? WHERE req = ?", {HashOf(row[0].AsString()), row[0]});
-        }
-        if (_db.One("SELECT COUNT(*) FROM pragma_table_info('cid_link_tokens') WHERE name = 'ltk'").AsInt() > 0) {
-            _db.Run("ALTER TABLE cid_link_tokens RENAME COLUMN ltk TO hash");
-            for (const auto& row : _db.Run("SELECT hash FROM cid_link_tokens"))
-                _db.Run("UPDATE cid_link_tokens SET hash = ? WHERE hash = ?", {HashOf(row[0].AsString()), row[0]});
-        }
     }
 
     static Value LinkRecord(const Database::Row& row) {
@@ -507,7 +469,7 @@ private:
             entry.Members().push_back({"title", app.title});
             entry.Members().push_back({"platformID", app.platformId});
             entry.Members().push_back({"on", app.id == 1 && !email.IsNull()});
-            entry.Members().push_back({"ico", fmt::format("{}{}icons/{}.png", _address, Base, app.icon)});
+            entry.Members().push_back({"ico", fmt::format("{}{}icons/{}.png", _address, ServicesPath, app.icon)});
             apps.Items().push_back(std::move(entry));
         }
         record.Members().push_back({"apps", std::move(apps)});
@@ -546,43 +508,6 @@ std::string SecretOf(const Value& request, const std::string& service) {
     return "test:" + TextOf(request["tid"], "id") + ":" + TextOf(request, "name");
 }
 
-/// The networks that the device's sign-ins offer, by the account server's names.
-constexpr std::string_view Networks[] = {"facebook", "appleid", "google", "gamecenter", "googleplay"};
-constexpr std::size_t LongestNetworkName = 64;
-
-/// The device's stand-in networks ask here for the identity of the profile whose secret comes with the request, and
-/// for a token that names it: each secret has an identity of its own on each network, made when it first asks here.
-/// An identity that the secret holds only for having shown its token is not its own, and is never answered here.
-ServerAnswer NetworkSignIn(ServerState& state, const ServerRequest& received) {
-    const Value request = BodyOf(received);
-    const std::string network = request.IsObject() ? TextOf(request, "network") : std::string();
-    if (std::ranges::find(Networks, network) == std::end(Networks)) return Router::Failure(400, "No such network");
-    PlayerSecrets& secrets = state.secrets;
-    if (!secrets.IsPresented()) return Router::Failure(401, "The request brings no player's secret");
-    const std::string sentName = TextOf(request, "name");
-    std::string name(Trim(sentName));
-    if (name.empty() || name.size() > LongestNetworkName || name.find_first_of("\r\n\t") != name.npos)
-        name = "Test Traveller";
-
-    const std::string prefix = PlayerSecrets::Network(network, "");
-    const std::vector<std::string> held = secrets.OwnWith(prefix);
-    std::string id = held.empty() ? std::string() : held.front().substr(prefix.size());
-    while (id.empty() || (held.empty() && secrets.IsHeldByAnyone(PlayerSecrets::Network(network, id)))) {
-        // Fifteen digits, as a network's user ids have, far from the seeded friends' ids.
-        uint64_t value = 0;
-        for (const char byte : crypto::SecureRandomBytes(8)) value = (value << 8) | static_cast<uint8_t>(byte);
-        id = std::to_string(100'000'000'000'000 + value % 900'000'000'000'000);
-    }
-    if (held.empty()) secrets.Grant(PlayerSecrets::Network(network, id));
-    const int64_t expires = ServerState::Now() + NetworkTokens::Lifetime;
-    Value answer = Value::Object{};
-    answer.Members().push_back({"id", id});
-    answer.Members().push_back({"name", name});
-    answer.Members().push_back({"token", state.networks.Mint(network, {id, name}, expires)});
-    answer.Members().push_back({"expires", expires});
-    return {.body = answer.ToJson()};
-}
-
 /// A square icon in the colours of the application.
 std::string Icon(std::string_view name) {
     constexpr int Side = 128;
@@ -603,12 +528,13 @@ std::string Icon(std::string_view name) {
 
 void AddAccountIdEndpoints(Router& router, ServerState& state) {
     auto server = std::make_shared<IdServer>(state);
+    state.isThroughNetwork = [server](const std::string& word) { return server->IsThroughNetwork(word); };
     // Every answer but those of the links, the resend and the unlink hands out a token, a code request's id or a link
     // token, and is never kept under a request id.
     const auto add = [&](const std::string& path, std::function<Value(const Value&)> handler,
                          Router::Answers answers = Router::Answers::CarryCredentials) {
         router.Add(
-            HttpMethod::POST, Base + path,
+            HttpMethod::POST, ServicesPath + path,
             [server, handler = std::move(handler)](const ServerRequest& received) {
                 // Icon addresses point back at the server as the device reached it.
                 server->_address = "http://127.0.0.1";
@@ -656,80 +582,13 @@ void AddAccountIdEndpoints(Router& router, ServerState& state) {
         add(fmt::format("v1/{}", type),
             [server, service](const Value& r) { return server->SocialAuth(r, service, SecretOf(r, service)); });
     }
-    router.Add(
-        HttpMethod::POST, "/standin/network/sign-in",
-        [&state](const ServerRequest& received) { return NetworkSignIn(state, received); }, LongestBody::Record, {},
-        Router::Answers::CarryCredentials);
-    router.Add(HttpMethod::GET, Base + "icons/", [](const ServerRequest& request) -> ServerAnswer {
+    AddNetworkSignInEndpoint(router, state);
+    router.Add(HttpMethod::GET, ServicesPath + "icons/", [](const ServerRequest& request) -> ServerAnswer {
         const std::string name = request.path.substr(request.path.rfind('/') + 1);
         for (const Application& app : Applications) {
             if (name == std::string(app.icon) + ".png") return {200, Icon(app.icon), "image/png"};
         }
         return Router::Failure(404, "Not found");
-    });
-}
-
-}  // namespace hv::standins
-
-namespace hv::standins {
-namespace {
-
-struct PromoCode {
-    const char* code;
-    const char* rewards;
-    bool expired;
-};
-constexpr PromoCode PromoCodes[] = {
-    {"HALVANE100", R"({"coins":100})", false},
-    {"BONVOYAGE", R"({"coins":250,"lives":3})", false},
-    {"LASTSUMMER", R"({"coins":50})", true},
-};
-
-ServerAnswer PromoError(int code, std::string msg) {
-    Value body = Value::Object{};
-    body.Members().push_back({"code", code});
-    body.Members().push_back({"msg", std::move(msg)});
-    return {.status = 400, .body = body.ToJson()};
-}
-
-}  // namespace
-
-/// The promo-code and remote-configuration services of the same maker.
-void AddCorvellaServiceEndpoints(Router& router, ServerState& state) {
-    Database& db = state.database;
-    auto tokens = std::make_shared<AccountTokens>(db, state.secrets);
-    db.Run("CREATE TABLE IF NOT EXISTS cid_promo_uses (id INTEGER, code TEXT, used INTEGER, PRIMARY KEY (id, code))");
-    router.Add(HttpMethod::POST, Base + "promo/code", [&db, tokens](const ServerRequest& received) -> ServerAnswer {
-        std::string token;
-        for (const auto& [name, value] : received.headers) {
-            if (ToLowerAscii(name) == "authorization" && value.starts_with("Token ")) token = value.substr(6);
-        }
-        const std::optional<AccountTokens::Held> held = tokens->Find(token);
-        if (!held) return PromoError(1002, "Unauthorized");
-        const int64_t id = held->account;
-        const Value request = BodyOf(received);
-        if (!request.IsObject() || !request["code"].IsString()) return PromoError(400, "Invalid input");
-        const std::string code = ToUpperAscii(request["code"].AsString());
-        const auto found = std::ranges::find_if(PromoCodes, [&](const PromoCode& promo) { return promo.code == code; });
-        if (found == std::end(PromoCodes)) return PromoError(1000, "Invalid code");
-        if (found->expired) return PromoError(1003, "The code has expired");
-        const Value used = db.One("SELECT used FROM cid_promo_uses WHERE id = ? AND code = ?", {id, code});
-        if (used.IsNull() && request["use"].IsBool() && request["use"].AsBool())
-            db.Run("INSERT INTO cid_promo_uses VALUES (?, ?, ?)", {id, code, ServerState::Now()});
-        Value answer = Value::Object{};
-        answer.Members().push_back({"reward", Value::ParseJson(found->rewards)});
-        if (!used.IsNull()) answer.Members().push_back({"used", used});
-        return {.body = answer.ToJson()};
-    });
-    router.Add(HttpMethod::POST, Base + "configs", [](const ServerRequest& received) -> ServerAnswer {
-        const Value request = BodyOf(received);
-        if (!request.IsObject()) return PromoError(1, "The request is no record");
-        const bool assigned = request.Find("ab") != nullptr;
-        const Value answer = Value::ParseJson(
-            assigned ? R"({"$":1,"f":1,"c":1})"
-                     : R"({"$":1,"f":0,"ab":{"id":7,"key":"map_tips","gid":2,"g":"B","u":0,"v":{"$":true}},"c":1,)"
-                       R"("configs":{"welcome":"Bon voyage"}})");
-        return {.body = answer.ToJson()};
     });
 }
 

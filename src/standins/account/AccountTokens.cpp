@@ -19,14 +19,14 @@ AccountTokens::AccountTokens(Database& database, PlayerSecrets& secrets) : _data
         "session TEXT, parent TEXT, network TEXT, network_ends INTEGER)");
     database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_end ON cid_sessions (expires)");
     bool isEarlier = false;
-    if (database.One("SELECT COUNT(*) FROM pragma_table_info('cid_sessions') WHERE name = 'session'").AsInt() == 0) {
+    if (!database.HasColumn("cid_sessions", "session")) {
         // Each token of an earlier server was a session of its own.
         database.Run("ALTER TABLE cid_sessions ADD COLUMN session TEXT");
         database.Run("ALTER TABLE cid_sessions ADD COLUMN parent TEXT");
         database.Run("UPDATE cid_sessions SET session = hash");
         isEarlier = true;
     }
-    if (database.One("SELECT COUNT(*) FROM pragma_table_info('cid_sessions') WHERE name = 'network'").AsInt() == 0) {
+    if (!database.HasColumn("cid_sessions", "network")) {
         // Every session of an earlier server was begun as a mail sign-in's: it keeps the account's whole life.
         database.Run("ALTER TABLE cid_sessions ADD COLUMN network TEXT");
         database.Run("ALTER TABLE cid_sessions ADD COLUMN network_ends INTEGER");
@@ -63,6 +63,15 @@ bool AccountTokens::IsThrough(const std::string& voucher, const std::string& net
                                                .IsNull();
 }
 
+bool AccountTokens::IsThroughNetwork(const std::string& voucher) const {
+    const std::string_view prefix = SessionVoucher;
+    return voucher.starts_with(prefix) &&
+           !_database
+                .One("SELECT 1 FROM cid_sessions WHERE session = ? AND network IS NOT NULL",
+                     {voucher.substr(prefix.size())})
+                .IsNull();
+}
+
 std::string AccountTokens::Insert(const Held& held) {
     const std::string token = crypto::ToHex(crypto::SecureRandomBytes(16));
     const std::string hash = HashOf(token);
@@ -97,6 +106,20 @@ std::string AccountTokens::MakeFrom(const Held& from) {
                    .made = now,
                    .expires = std::min(now + Lifetime, from.expires),
                    .parent = from.session});
+}
+
+std::string AccountTokens::MakeInPlaceOf(const Held& held) {
+    const int64_t now = ServerState::Now();
+    if (!held.parent.empty() &&
+        _database.One("SELECT 1 FROM cid_sessions WHERE session = ? AND expires > ?", {held.parent, now}).IsNull())
+        return crypto::ToHex(crypto::SecureRandomBytes(16));
+    Held replacement = held;
+    replacement.session.clear();
+    replacement.made = now;
+    // A session below another is not renewed, so its end is its own; any other lasts a life from now, one begun
+    // through a network's token no longer than that token.
+    if (held.parent.empty()) replacement.expires = now + Lifetime;
+    return Insert(replacement);
 }
 
 std::optional<AccountTokens::Held> AccountTokens::Find(const std::string& token) {

@@ -18,7 +18,8 @@ namespace hv::standins {
 /// for `v1/shared`) starts a session below that one's, which lasts no longer than the token that it was made from.
 /// A session begun through a network's token (`MakeThrough`) ends no later than that token, renewals included, and ends
 /// when that network is unlinked from the account. Signing out ends the caller's session: every token of it, and every
-/// session below it; or every session of the account.
+/// session below it; or every session of the account. The session that a sign-out hands out in its place
+/// (`MakeInPlaceOf`) keeps its limits: the same network and end, or the same session above it.
 ///
 /// Each session vouches (PlayerSecrets) for what its tokens granted, until its last token ends.
 class AccountTokens {
@@ -40,10 +41,14 @@ public:
         int64_t networkEnds = 0;
     };
 
+    /// How the sessions begun through a network identity's token name it ("facebook:<id>").
+    static std::string Through(const std::string& type, const std::string& iid) { return type + ":" + iid; }
     /// What a token vouches for the one who showed it: its session, while it lasts.
     static std::string Voucher(const Held& held);
     /// Whether `voucher` names a session, still kept, that was begun through the network identity ("facebook:<id>").
     bool IsThrough(const std::string& voucher, const std::string& network) const;
+    /// Whether `voucher` names a session, still kept, that was begun through any network's token.
+    bool IsThroughNetwork(const std::string& voucher) const;
 
     /// A token of a new session.
     std::string Make(int64_t account);
@@ -53,6 +58,10 @@ public:
     /// A token of a new session below the one of `from`, which ends with it; the one made from that session before
     /// ends, so that asking again leaves one.
     std::string MakeFrom(const Held& from);
+    /// A token of a new session with the limits of `held`'s, which it takes the place of: one begun through a network's
+    /// token keeps that network and its end, and one below another stays below it, to the same end. One whose session
+    /// above has ended opens nothing.
+    std::string MakeInPlaceOf(const Held& held);
     /// The account that a token opens while it lasts.
     std::optional<Held> Find(const std::string& token);
     /// The token again, or its replacement once it is past half its life. A session below another is not renewed.

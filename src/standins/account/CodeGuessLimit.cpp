@@ -4,6 +4,7 @@
 
 #include "standins/Endpoints.hpp"
 #include "standins/account/AccountMail.hpp"
+#include "standins/server/StoredHash.hpp"
 
 namespace hv::standins {
 
@@ -27,6 +28,11 @@ bool CodeGuessLimit::CountWrong(const std::string& req, const std::string& addre
 }
 
 void CodeGuessLimit::Forget(const std::string& req) { _db.Run("DELETE FROM cid_wrong_codes WHERE req = ?", {req}); }
+
+void CodeGuessLimit::HashEarlierRequests() {
+    for (const auto& row : _db.Run("SELECT req FROM cid_wrong_codes"))
+        _db.Run("UPDATE cid_wrong_codes SET req = ? WHERE req = ?", {HashOf(row[0].AsString()), row[0]});
+}
 
 bool CodeGuessLimit::CountForAddress(const std::string& address) {
     const int64_t now = ServerState::Now();

@@ -36,6 +36,9 @@ public:
     bool CountWrong(const std::string& req, const std::string& address);
     /// The request is answered or gone: its wrong codes are forgotten.
     void Forget(const std::string& req);
+    /// An earlier server kept the ids of the code requests as they are: once the account server has hashed them, the
+    /// wrong codes counted for each follow its id.
+    void HashEarlierRequests();
 
 private:
     /// Counts a wrong code of the address; true when it is one too many, and the address's codes are void from now on.

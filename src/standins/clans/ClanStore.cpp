@@ -140,7 +140,7 @@ ClanStore::ClanStore(ServerState& serverState) : state(serverState) {
     db.Run(
         "CREATE TABLE IF NOT EXISTS cns_players (pid INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT UNIQUE, did INTEGER, "
         "name TEXT, cid INTEGER, level INTEGER, stars INTEGER, fbid INTEGER, help INTEGER, token_hash TEXT)");
-    if (db.One("SELECT COUNT(*) FROM pragma_table_info('cns_players') WHERE name = 'token'").AsInt() > 0) {
+    if (db.HasColumn("cns_players", "token")) {
         // An earlier server kept the chat's tokens as they are: they are hashed here, whole or not at all with the
         // servers' other tables, and once, since the column's name says what it holds from then on.
         db.Run("ALTER TABLE cns_players RENAME COLUMN token TO token_hash");
@@ -175,7 +175,7 @@ ClanStore::ClanStore(ServerState& serverState) : state(serverState) {
     db.Run("CREATE INDEX IF NOT EXISTS chat_messages_by_team ON chat_messages (cid, t)");
     // A team's size and the sum of its members' stars, which the lists of teams rank and filter by, are kept beside
     // it as its members come, go and win, so that those lists read no player. A database from before gets them here.
-    if (db.One("SELECT COUNT(*) FROM pragma_table_info('cns_clans') WHERE name = 'stars'").AsInt() == 0) {
+    if (!db.HasColumn("cns_clans", "stars")) {
         // In the one transaction that makes the servers' tables, with the backfill.
         db.Run("ALTER TABLE cns_clans ADD COLUMN size INTEGER NOT NULL DEFAULT 0");
         db.Run("ALTER TABLE cns_clans ADD COLUMN stars INTEGER NOT NULL DEFAULT 0");

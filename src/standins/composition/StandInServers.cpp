@@ -24,11 +24,11 @@ namespace hv::standins {
 namespace {
 
 constexpr EndpointFamily* Families[] = {
-    AddUserEndpoints,         AddProgressEndpoints, AddEventEndpoints,     AddPersonalRewardEndpoints,
-    AddFileEndpoints,         AddPictureEndpoints,  AddAccountIdEndpoints, AddCorvellaServiceEndpoints,
-    AddClanEndpoints,         AddChatEndpoints,     AddTopTeamEndpoints,   AddRoyalRushEndpoints,
-    AddGoldenTicketEndpoints, AddLogStoreEndpoints, AddFileStoreEndpoints, AddSheetEndpoints,
-    AddStoreEndpoints,
+    AddUserEndpoints,         AddProgressEndpoints,     AddEventEndpoints,     AddPersonalRewardEndpoints,
+    AddFileEndpoints,         AddPictureEndpoints,      AddAccountIdEndpoints, AddPromoCodeEndpoints,
+    AddRemoteConfigEndpoints, AddClanEndpoints,         AddChatEndpoints,      AddTopTeamEndpoints,
+    AddRoyalRushEndpoints,    AddGoldenTicketEndpoints, AddLogStoreEndpoints,  AddFileStoreEndpoints,
+    AddSheetEndpoints,        AddStoreEndpoints,
 };
 
 PerRun<std::optional<StandInServers>> embedded;

@@ -17,7 +17,7 @@ namespace {
 void MakePurchaseTable(Database& database) {
     const bool isEarlier =
         !database.One("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'store_purchases'").IsNull() &&
-        database.One("SELECT 1 FROM pragma_table_info('store_purchases') WHERE name = 'caller'").IsNull();
+        !database.HasColumn("store_purchases", "caller");
     if (isEarlier) database.Run("ALTER TABLE store_purchases RENAME TO earlier_store_purchases");
     database.Run(
         "CREATE TABLE IF NOT EXISTS store_purchases (caller TEXT NOT NULL, rid TEXT NOT NULL, product TEXT, "

@@ -57,14 +57,18 @@ std::optional<Account> OtherHolder(const Accounts& accounts, const SocialRequest
     return std::nullopt;
 }
 
-/// Each link names the token that the caller's identity on its network stands on, and lasts as long; an account of the
-/// account server, or an identity of the caller's own, is linked for good.
+/// Each link names the token that the caller's identity on its network stands on, and lasts as long; an identity of the
+/// caller's own is linked for good, and so is an account of the account server, unless the caller is signed in to it in
+/// a session begun through a network's token: such a link names that session, and ends with it.
 void LinkSocials(ServerState& state, const SocialRequestBase& request, const Account& account) {
     for (const auto& [network, id] : request.Socials) {
-        const std::optional<std::string> word =
-            network == services::CorvellaIdServerName
-                ? std::nullopt
-                : state.secrets.WordOf(PlayerSecrets::Network(NetworkOf(network), id));
+        std::optional<std::string> word;
+        if (network != services::CorvellaIdServerName) {
+            word = state.secrets.WordOf(PlayerSecrets::Network(NetworkOf(network), id));
+        } else if (const std::optional<int64_t> accountId = AccountIdOf(id)) {
+            word = state.secrets.WordOf(PlayerSecrets::Account(*accountId));
+            if (word && !state.isThroughNetwork(*word)) word.reset();
+        }
         state.accounts.LinkSocial(network, id, account, word.value_or(std::string()));
     }
 }

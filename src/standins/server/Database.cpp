@@ -281,6 +281,11 @@ Value Database::One(Sql statement, const Row& values) {
     return rows.empty() ? Value() : rows.front().front();
 }
 
+bool Database::HasColumn(std::string_view table, std::string_view column) {
+    return !One("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {std::string(table), std::string(column)})
+                .IsNull();
+}
+
 Database::Mark Database::Commit(const std::function<void()>& work) {
     Run("BEGIN IMMEDIATE");
     try {

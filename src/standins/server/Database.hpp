@@ -76,6 +76,9 @@ public:
     std::vector<Row> Run(Sql statement, const Row& values = {});
     /// The first column of the first row, or null.
     Value One(Sql statement, const Row& values = {});
+    /// Whether the table has a column of that name: false when there is no such table. For a folder of an earlier
+    /// server, whose tables lack what later ones added.
+    bool HasColumn(std::string_view table, std::string_view column);
 
     /// What `work` changes is kept only if it returns, and it returns once that is on the disk.
     void InTransaction(const std::function<void()>& work);

@@ -21,11 +21,6 @@ constexpr std::string_view SubjectHold = "subject";
 /// still counts as held, so nobody claims the subject as new. The voucher is the kind's name.
 constexpr std::string_view EndedHold = "ended";
 
-bool HasColumn(Database& database, std::string_view column) {
-    return database.One("SELECT COUNT(*) FROM pragma_table_info('player_secrets') WHERE name = ?", {column}).AsInt() >
-           0;
-}
-
 /// What a game makes: 32 hex digits or more. Anything shorter is taken for no secret, so that nobody claims a
 /// player with a guessable one.
 bool IsUsable(std::string_view secret) {
@@ -57,7 +52,7 @@ PlayerSecrets::PlayerSecrets(Database& database, std::function<int64_t()> now)
     database.Run("CREATE INDEX IF NOT EXISTS secret_vouchers_by_end ON secret_vouchers (ends)");
     // A profile's own identities on the networks are looked up by its secret alone.
     database.Run("CREATE INDEX IF NOT EXISTS player_secrets_by_hash ON player_secrets (hash)");
-    if (!HasColumn(database, "voucher")) {
+    if (!database.HasColumn("player_secrets", "voucher")) {
         // An earlier server's holds, which named no voucher: left null until SettleEarlierHolds, and meanwhile held
         // by nobody. Whoever held a subject first made or claimed it; an account was only ever lent by its tokens.
         database.Run("ALTER TABLE player_secrets ADD COLUMN voucher TEXT");
@@ -65,7 +60,7 @@ PlayerSecrets::PlayerSecrets(Database& database, std::function<int64_t()> now)
             "UPDATE player_secrets SET voucher = '' WHERE substr(subject, 1, 8) != 'account:' AND rowid IN "
             "(SELECT min(rowid) FROM player_secrets GROUP BY subject)");
     }
-    if (!HasColumn(database, "kind")) {
+    if (!database.HasColumn("player_secrets", "kind")) {
         // A server that named vouchers but not their kinds: a subject is told by its name, as every subject begins
         // with its kind and no token's name does.
         database.Run("ALTER TABLE player_secrets ADD COLUMN kind TEXT");

@@ -39,7 +39,7 @@ RequestMemory::RequestMemory(Database& database, PlayerSecrets& secrets) : _data
     _database.InTransaction([&] {
         const bool isEarlier =
             !_database.One("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'request_answers'").IsNull() &&
-            _database.One("SELECT 1 FROM pragma_table_info('request_answers') WHERE name = 'caller'").IsNull();
+            !_database.HasColumn("request_answers", "caller");
         if (isEarlier) _database.Run("ALTER TABLE request_answers RENAME TO earlier_request_answers");
         // The caller is the key of the first request's secret; '' for an answer that an earlier server kept.
         _database.Run(

@@ -14,60 +14,73 @@ namespace {
 using AccountLinks = AccountServer;
 
 // A stranger that had the owner's network token for a while, as it lies in a copy of the owner's profile, links the
-// owner's identity to a mail account of its own, by either door. Once that token has ended, the owner's own sign-in
-// through the network no longer lands in the stranger's account, and the owner's link takes the identity, for good.
-TEST_F(AccountLinks, ALinkMadeOnACopiedNetworkTokenEndsWithItAndTheOwnersOwnSignInAndLinkTakeItsPlace) {
+// owner's identity to a mail account of its own, by either door. The link gives way to the owner's own sign-in through
+// the network, while the copied token lasts or once it has ended: the owner finds the identity linked to no account,
+// the sessions that the stranger began through the link end, and the owner's link takes the identity, for good.
+TEST_F(AccountLinks, ALinkMadeOnACopiedNetworkTokenGivesWayToTheOwnersOwnSignInAndLinkAndEndsWithTheCopy) {
     struct Case {
         const char* name;
         std::function<void(const std::string& mail, const std::string& address, const Value& token)> link;
+        bool copyEndsFirst;
     };
-    const Case cases[] = {
-        {"v1/facebook-link",
-         [this](const std::string& mail, const std::string&, const Value& token) {
-             ASSERT_EQ(Ask(stranger, "facebook-link", Value::Of({{"tk", mail}, {"fb", token}}))["type"].AsString(),
-                       "facebook");
-         }},
-        {"a link token attached to a mail sign-in",
-         [this](const std::string&, const std::string& address, const Value& token) {
-             const Value ltk = Ask(stranger, "facebook", Value::Of({{"fb", token}}))["ltk"];
-             ASSERT_TRUE(ltk.IsString());
-             const Value auth = Ask(stranger, "auth", Value::Of({{"email", address}, {"ltk", ltk}}));
-             ASSERT_TRUE(
-                 Ask(stranger, "code", Value::Of({{"req", auth["req"]}, {"code", MailedCode()}}))["tk"].IsString());
-         }},
+    const auto viaLink = [this](const std::string& mail, const std::string&, const Value& token) {
+        ASSERT_EQ(Ask(stranger, "facebook-link", Value::Of({{"tk", mail}, {"fb", token}}))["type"].AsString(),
+                  "facebook");
+    };
+    const auto viaLinkToken = [this](const std::string&, const std::string& address, const Value& token) {
+        const Value ltk = Ask(stranger, "facebook", Value::Of({{"fb", token}}))["ltk"];
+        ASSERT_TRUE(ltk.IsString());
+        const Value auth = Ask(stranger, "auth", Value::Of({{"email", address}, {"ltk", ltk}}));
+        ASSERT_TRUE(Ask(stranger, "code", Value::Of({{"req", auth["req"]}, {"code", MailedCode()}}))["tk"].IsString());
+    };
+    const std::vector<Case> cases = {
+        {"v1/facebook-link, the owner comes while the copy lasts", viaLink, false},
+        {"a link token attached to a mail sign-in, the owner comes while the copy lasts", viaLinkToken, false},
+        {"v1/facebook-link, the copy ends first", viaLink, true},
+        {"a link token attached to a mail sign-in, the copy ends first", viaLinkToken, true},
     };
     int round = 0;
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        const std::string owner = fmt::format("{:032x}", ++round);
+    EachCase<Case>(cases, [&](const Case& each) {
+        ++round;
+        const std::string owner = fmt::format("{:032x}", round);
         const std::string ownerAddress = fmt::format("owner{}@example.com", round);
         const std::string strangerAddress = fmt::format("stranger{}@example.com", round);
         const Value copied = NetworkSignIn(owner);
         const int64_t owners = Me(owner, SignInAs(owner, ownerAddress))["id"].AsInt64();
         const std::string strangerMail = SignInAs(stranger, strangerAddress);
         const int64_t strangers = Me(stranger, strangerMail)["id"].AsInt64();
+        const Value pending = Ask(stranger, "facebook", Value::Of({{"fb", copied["token"]}}))["ltk"];
+        ASSERT_TRUE(pending.IsString());
         each.link(strangerMail, strangerAddress, copied["token"]);
-        const auto signIn = [&](const Value& token) { return Ask(owner, "facebook", Value::Of({{"fb", token}})); };
-        ASSERT_EQ(signIn(copied["token"])["id"], Value(strangers)) << "while the copied token lasts";
+        const Value through = Ask(stranger, "facebook", Value::Of({{"fb", copied["token"]}}));
+        ASSERT_EQ(through["id"], Value(strangers)) << "the stranger signs in through the link while the copy lasts";
+        const auto links = [&](const std::string& secret, const std::string& address) {
+            return Ask(secret, "me", Value::Of({{"tk", SignInAs(secret, address)}, {"f", true}}))["links"]
+                .Items()
+                .size();
+        };
 
-        Clock::Skip(std::chrono::days(31));
-        const Value network = NetworkSignIn(owner);
-        ASSERT_EQ(network["id"], copied["id"]);
+        Value network = copied;
+        if (each.copyEndsFirst) {
+            Clock::Skip(std::chrono::days(31));
+            EXPECT_EQ(links(stranger, strangerAddress), 0U) << "the link has ended with the copy";
+            network = NetworkSignIn(owner);
+            ASSERT_EQ(network["id"], copied["id"]);
+        }
+        const auto signIn = [&](const Value& token) { return Ask(owner, "facebook", Value::Of({{"fb", token}})); };
         const Value unlinked = signIn(network["token"]);
         EXPECT_FALSE(unlinked["tk"].IsString()) << unlinked.ToJson();
         EXPECT_TRUE(unlinked["ltk"].IsString()) << "linked to no account";
+        EXPECT_EQ(CodeOf(Me(stranger, through["tk"].AsString())), EndedToken) << "begun through the link";
+        EXPECT_EQ(CodeOf(Ask(stranger, "auth", Value::Of({{"email", strangerAddress}, {"ltk", pending}}))), 1)
+            << "the stranger's link token of the identity is forgotten too";
+        EXPECT_EQ(links(stranger, strangerAddress), 0U) << "the stranger's account answers for the identity no more";
         const std::string ownerMail = SignInAs(owner, ownerAddress);
         const Value link = Ask(owner, "facebook-link", Value::Of({{"tk", ownerMail}, {"fb", network["token"]}}));
         EXPECT_EQ(link["iid"], copied["id"]) << link.ToJson();
         const Value signedIn = signIn(network["token"]);
         EXPECT_EQ(signedIn["id"], Value(owners));
         EXPECT_TRUE(signedIn["tk"].IsString());
-        const auto links = [&](const std::string& secret, const std::string& address) {
-            return Ask(secret, "me", Value::Of({{"tk", SignInAs(secret, address)}, {"f", true}}))["links"]
-                .Items()
-                .size();
-        };
-        EXPECT_EQ(links(stranger, strangerAddress), 0U) << "the stranger's account answers for the identity no more";
 
         // The owner's own link outlives its token: a later copy of the owner's token signs the stranger in to the
         // owner's account while it lasts, and links nothing to the stranger's.
@@ -78,7 +91,67 @@ TEST_F(AccountLinks, ALinkMadeOnACopiedNetworkTokenEndsWithItAndTheOwnersOwnSign
         EXPECT_EQ(Ask(stranger, "facebook-link", Value::Of({{"tk", strangerAgain}, {"fb", later["token"]}}))["code"],
                   Value(9));
         EXPECT_EQ(links(owner, ownerAddress), 1U);
-    }
+    });
+}
+
+// A stranger signs in to the owner's account through a copy of the owner's network token, and in that session links
+// the account's id to a device of its own on the game server, and its own Google identity to the owner's account. Both
+// links end with that session, whatever ends it: the Google identity then finds no account, and the owner's device
+// takes the account's id.
+TEST_F(AccountLinks, WhatIsLinkedInASessionBegunThroughACopiedNetworkTokenEndsWithThatSession) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& owner, const std::string& mail, const Value& link)> end;
+    };
+    const std::vector<Case> cases = {
+        {"the owner unlinks the network",
+         [this](const std::string& owner, const std::string& mail, const Value& link) {
+             Ask(owner, "service-unlink", Value::Of({{"tk", mail}, {"id", link["id"]}, {"type", "facebook"}}));
+         }},
+        {"the owner signs out of all",
+         [this](const std::string& owner, const std::string& mail, const Value&) { LogOut(owner, mail, true); }},
+        {"the copied token runs out",
+         [](const std::string&, const std::string&, const Value&) { Clock::Skip(std::chrono::days(31)); }},
+    };
+    int round = 0;
+    EachCase<Case>(cases, [&](const Case& each) {
+        ++round;
+        const std::string owner = fmt::format("{:032x}", round);
+        // A stranger of each round, so that a round that fails leaves the next one's Google identity unlinked.
+        const std::string stranger = fmt::format("e{:031x}", round);
+        const std::string address = fmt::format("owner{}@example.com", round);
+        const Value copied = NetworkSignIn(owner);
+        const std::string mail = SignInAs(owner, address);
+        const std::string account = std::to_string(Me(owner, mail)["id"].AsInt64());
+        const Value link = Ask(owner, "facebook-link", Value::Of({{"tk", mail}, {"fb", copied["token"]}}));
+        ASSERT_EQ(link["type"].AsString(), "facebook") << link.ToJson();
+
+        const std::string through = Ask(stranger, "facebook", Value::Of({{"fb", copied["token"]}}))["tk"].AsString();
+        const std::string strangerPlayer = fmt::format("stranger{}", round);
+        const int64_t strangers = NewPlayer(stranger, strangerPlayer);
+        ASSERT_EQ(Link(stranger, strangerPlayer, strangers, "cid", account).first, Attached);
+        const auto google = [&] {
+            return Ask(stranger, "google", Value::Of({{"code", NetworkSignIn(stranger, "google")["token"]}}));
+        };
+        const Value linked = Ask(stranger, "google-link",
+                                 Value::Of({{"tk", through}, {"code", NetworkSignIn(stranger, "google")["token"]}}));
+        ASSERT_EQ(linked["type"], Value("google")) << linked.ToJson();
+        ASSERT_EQ(google()["id"].AsInt64(), std::stoll(account)) << "while the session lasts";
+
+        each.end(owner, mail, link);
+        const Value after = google();
+        EXPECT_FALSE(after["tk"].IsString()) << after.ToJson();
+        EXPECT_TRUE(after["ltk"].IsString()) << "the Google identity is linked to no account";
+        const std::string again = SignInAs(owner, address);
+        const Value shown = Ask(owner, "me", Value::Of({{"tk", again}, {"f", true}}));
+        ASSERT_TRUE(shown["links"].IsArray()) << shown.ToJson();
+        for (const Value& listed : shown["links"].Items())
+            EXPECT_NE(listed["type"].AsString(), "google") << "the owner's account lists the stranger's Google no more";
+        const std::string ownerPlayer = fmt::format("owner{}", round);
+        EXPECT_EQ(Link(owner, ownerPlayer, NewPlayer(owner, ownerPlayer), "cid", account).first, Attached)
+            << "the account's id is no longer the stranger's device's";
+        EXPECT_EQ(Progress(stranger, strangerPlayer, strangers), Success) << "the stranger keeps its own device";
+    });
 }
 
 // A folder of a server whose links named nothing that they stood on: opened now, the link of the identity's own
@@ -97,19 +170,30 @@ TEST_F(AccountLinks, AnEarlierFoldersLinkStandsUnlessTheIdentitysOwnProfileWasNe
     ASSERT_EQ(
         Ask(stranger, "facebook-link", Value::Of({{"tk", strangerMail}, {"fb", copied["token"]}}))["type"].AsString(),
         "facebook");
-    ASSERT_EQ(Ask(second, "facebook", Value::Of({{"fb", copied["token"]}}))["id"], Me(stranger, strangerMail)["id"])
-        << "the second profile's own sign-in lands in the stranger's account";
+    const int64_t strangers = Me(stranger, strangerMail)["id"].AsInt64();
     const Value pending = Ask(stranger, "facebook", Value::Of({{"fb", NetworkSignIn(own)["token"]}}))["ltk"];
     ASSERT_TRUE(pending.IsString());
 
-    Reopen([](standins::Database& db) {
+    Reopen([&](standins::Database& db) {
         using Sql = standins::Database::Sql;
         for (const Sql statement :
              {Sql("DROP INDEX cid_links_by_end"), Sql("ALTER TABLE cid_links DROP COLUMN voucher"),
-              Sql("ALTER TABLE cid_links DROP COLUMN voucher_ends"), Sql("DROP INDEX cid_link_tokens_by_end"),
+              Sql("ALTER TABLE cid_links DROP COLUMN voucher_ends"), Sql("DROP INDEX cid_links_by_session"),
+              Sql("ALTER TABLE cid_links DROP COLUMN session"), Sql("DROP INDEX cid_link_tokens_by_end"),
               Sql("ALTER TABLE cid_link_tokens DROP COLUMN voucher"),
               Sql("ALTER TABLE cid_link_tokens DROP COLUMN voucher_ends")})
             db.Run(statement);
+        // The earlier server let the second profile's own sign-in through the network land in the stranger's
+        // account: a session begun through that link, which lent the account to the second profile's secret.
+        const std::string network = "facebook:" + copied["id"].AsString();
+        db.Run(
+            "INSERT INTO cid_sessions (hash, id, made, expires, session, network, network_ends) VALUES ('earlier', ?1, "
+            "0, ?2, 'earlier', ?3, ?2)",
+            {strangers, int64_t{1} << 40, network});
+        db.Run(
+            "INSERT INTO player_secrets SELECT ?1, hash, 'account-session:earlier', 'token' FROM player_secrets "
+            "WHERE subject = ?2 AND kind = 'own'",
+            {fmt::format("account:{}", strangers), "network:" + network});
     });
     EXPECT_EQ(Ask(victim, "facebook", Value::Of({{"fb", owners["token"]}}))["id"], Value(account)) << "its own";
     const Value seconds = Ask(second, "facebook", Value::Of({{"fb", copied["token"]}}));

@@ -109,6 +109,22 @@ protected:
             .AsInt();
     }
 
+    /// The error code of an account server's answer, or 0 for one that granted what was asked.
+    static int CodeOf(const Value& answer) { return answer["code"].IsInteger() ? answer["code"].AsInt() : 0; }
+
+    /// Runs `check` on each case under its name, which a failure names even when something in it throws.
+    template <typename Case>
+    static void EachCase(const std::vector<Case>& cases, const std::function<void(const Case&)>& check) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.name);
+            try {
+                check(each);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << each.name << ": " << error.what();
+            }
+        }
+    }
+
     const TestRun run;
 
 private:

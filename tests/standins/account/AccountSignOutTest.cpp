@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "platform/core/Time.hpp"
+#include "tests/standins/account/AccountServerFixture.hpp"
+
+// The recovery token of a sign-out takes the place of the session that was signed out, and keeps its limits.
+namespace hv::test {
+namespace {
+
+using AccountSignOut = AccountServer;
+
+struct Owner {
+    std::string secret;
+    std::string address;
+    std::string mail;
+    Value network;
+    Value link;
+};
+
+// The owner has linked its own network identity to its mail account. A profile signs in to that account, signs out,
+// and keeps the recovery token; then something ends what its session stood on, or does not.
+TEST_F(AccountSignOut, ARecoveryTokenEndsWithWhatTheSessionThatItReplacesStoodOn) {
+    struct Case {
+        const char* name;
+        std::string signer;
+        std::function<std::string(const Owner&)> signIn;
+        std::function<void(const Owner&)> end;
+        bool ends;
+    };
+    const auto unlink = [this](const Owner& owner) {
+        Ask(owner.secret, "service-unlink",
+            Value::Of({{"tk", owner.mail}, {"id", owner.link["id"]}, {"type", "facebook"}}));
+    };
+    const auto throughCopy = [this](const Owner& owner) {
+        return Ask(stranger, "facebook", Value::Of({{"fb", owner.network["token"]}}))["tk"].AsString();
+    };
+    const auto shared = [this](const Owner& owner) {
+        const std::string token = Ask(owner.secret, "shared", Value::Of({{"tk", owner.mail}}))["tk"].AsString();
+        Me(second, token);
+        return token;
+    };
+    const std::vector<Case> cases = {
+        {"through a copied network token, which the owner unlinks", stranger, throughCopy, unlink, true},
+        {"through a copied network token, which runs out", stranger, throughCopy,
+         [](const Owner&) { Clock::Skip(std::chrono::days(15)); }, true},
+        {"with a shared token, whose session signs out", second, shared,
+         [this](const Owner& owner) { LogOut(owner.secret, owner.mail); }, true},
+        {"with a mail sign-in of its own", "",
+         [this](const Owner& owner) { return SignInAs(owner.secret, owner.address); },
+         [&](const Owner& owner) {
+             unlink(owner);
+             LogOut(owner.secret, owner.mail);
+             Clock::Skip(std::chrono::days(15));
+         },
+         false},
+    };
+    int round = 0;
+    EachCase<Case>(cases, [&](const Case& each) {
+        ++round;
+        Owner owner{.secret = fmt::format("{:032x}", round), .address = fmt::format("owner{}@example.com", round)};
+        owner.network = NetworkSignIn(owner.secret);
+        owner.mail = SignInAs(owner.secret, owner.address);
+        owner.link =
+            Ask(owner.secret, "facebook-link", Value::Of({{"tk", owner.mail}, {"fb", owner.network["token"]}}));
+        ASSERT_EQ(owner.link["type"].AsString(), "facebook") << owner.link.ToJson();
+        const Value account = Me(owner.secret, owner.mail)["id"];
+        const std::string signer = each.signer.empty() ? owner.secret : each.signer;
+        // The mail sign-in of the last case is a second session of the owner's: its first stays as it was.
+        const std::string token = each.signIn(owner);
+
+        const std::string recovery = LogOut(signer, token);
+        ASSERT_FALSE(recovery.empty()) << "the sign-out answers a recovery token";
+        EXPECT_EQ(CodeOf(Me(signer, token)), EndedToken) << "signed out";
+        ASSERT_EQ(Me(signer, recovery)["id"].ToJson(), account.ToJson())
+            << "the recovery token takes the account up again";
+        Clock::Skip(std::chrono::days(16));
+        const std::string renewed = Me(signer, recovery)["tk"].AsString();
+        owner.mail = Me(owner.secret, owner.mail)["tk"].AsString();
+
+        each.end(owner);
+        if (each.ends) {
+            for (const std::string& ended : {recovery, renewed})
+                EXPECT_EQ(CodeOf(Me(signer, ended)), EndedToken) << (ended == recovery ? "itself" : "renewed");
+        } else {
+            EXPECT_EQ(Me(signer, renewed)["id"].ToJson(), account.ToJson()) << "a mail session's lasts its own life";
+        }
+    });
+
+    // A shared token signed out of every session: what it stood below has ended, so its recovery token opens nothing.
+    const std::string owners = SignInAs(victim);
+    const std::string token = Ask(victim, "shared", Value::Of({{"tk", owners}}))["tk"].AsString();
+    const std::string recovery = LogOut(second, token, true);
+    EXPECT_FALSE(recovery.empty());
+    EXPECT_EQ(CodeOf(Me(second, recovery)), EndedToken);
+    EXPECT_EQ(CodeOf(Me(victim, owners)), EndedToken);
+}
+
+}  // namespace
+}  // namespace hv::test
