@@ -40,7 +40,6 @@ void DropBoxManager::SendLogsToServer() {
     if (!_canSend) return;
     if (Settings::Get("logs.token").empty()) {
         Console::Error("The logs cannot be sent: the setting logs.token is not set");
-        SetStatus("Not sent: the setting logs.token is not set");
         return;
     }
     // Before the game's early start the version is not known, and the name leaves it empty.
@@ -53,7 +52,6 @@ void DropBoxManager::SendLogsToServer() {
         UploadFile(files::Read(_filePath));
     } catch (const std::exception& error) {
         Console::Error("The logs cannot be sent: {}", error.what());
-        SetStatus(fmt::format("Not sent: {}", error.what()));
     }
 }
 
@@ -71,25 +69,12 @@ void DropBoxManager::UploadFile(const std::string& content) {
     request.body = content;
     _canSend = false;
     _upload = Http::Send(std::move(request), {this, &DropBoxManager::OnUploadDataCompleted});
-    SetStatus(fmt::format("Sending {}...", _fileName));
 }
 
-void DropBoxManager::OnUploadDataCompleted(const HttpResponse& response) {
+void DropBoxManager::OnUploadDataCompleted(const HttpResponse&) {
+    // Whatever the outcome: the tester sends again, and the file stays in the persistent folder.
     _upload.reset();
     _canSend = true;
-    if (response.IsSuccess()) {
-        SetStatus(fmt::format("Sent as {}", _fileName));
-    } else {
-        const std::string why =
-            response.IsHttpError() ? fmt::format("the log store answered {}", response.status) : response.error;
-        Console::Error("The logs were not sent: {}", why);
-        SetStatus(fmt::format("Not sent: {}", why));
-    }
-}
-
-void DropBoxManager::SetStatus(std::string status) {
-    _status = std::move(status);
-    STATUS_CHANGED.Invoke();
 }
 
 }  // namespace hv::devtools

@@ -30,7 +30,6 @@ public:
     ~DropBoxManager() override;
 
     void SendLogsToServer() override;
-    const std::string& Status() const override { return _status; }
 
     /// The name of the file for this bundle version (empty when unknown) and local time.
     static std::string FileName(const std::string& bundleVersion, const DateTime& localTime);
@@ -42,12 +41,10 @@ public:
 private:
     void UploadFile(const std::string& content);
     void OnUploadDataCompleted(const HttpResponse& response);
-    void SetStatus(std::string status);
 
     Inject<game::IGameManager> _gameManager{this};
     std::string _fileName;
     std::string _filePath;
-    std::string _status;
     bool _canSend = true;
     std::shared_ptr<HttpCall> _upload;
 };

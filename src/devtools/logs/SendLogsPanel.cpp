@@ -5,7 +5,6 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/widgets/controls/Button.hpp"
-#include "platform/widgets/graphics/Text.hpp"
 #include "shell/mediation/MediatorClass.hpp"
 
 namespace hv::devtools {
@@ -23,15 +22,10 @@ void SendLogsView::OnDisable() {
     if (_sendButton) _sendButton->onClick.RemoveAll(this);
 }
 
-void SendLogsView::SetStatus(const std::string& text) {
-    if (_status) _status->SetText(text);
-}
-
 void SendLogsView::Describe(Fields<SendLogsView>& f) {
     f.Base<CheatPanelView>();
     f("button", &SendLogsView::_button);
     f("sendButton", &SendLogsView::_sendButton);
-    f("status", &SendLogsView::_status);
 }
 
 void SendLogsMediator::Mediate() {
@@ -40,8 +34,6 @@ void SendLogsMediator::Mediate() {
     Target()->OnSendButtonClicked.Add(this, &SendLogsMediator::OnSend);
     Target()->OnCloseRequested.Add(this, &SendLogsMediator::OnChangeActivity);
     Target()->CloseForWindows(*_windowsManager);
-    _dropBoxManager->STATUS_CHANGED.Add(this, &SendLogsMediator::OnStatusChanged);
-    OnStatusChanged();
 }
 
 void SendLogsMediator::UnMediate() {
@@ -51,7 +43,6 @@ void SendLogsMediator::UnMediate() {
         view->OnCloseRequested.RemoveAll(this);
         view->StopClosingForWindows(*_windowsManager);
     }
-    _dropBoxManager->STATUS_CHANGED.RemoveAll(this);
     // Left open, the panel would leave the map busy with nothing on it.
     if (_isActive) _mapCheatsManager->IsCheating = false;
     _isActive = false;
@@ -65,7 +56,5 @@ void SendLogsMediator::OnChangeActivity() {
 }
 
 void SendLogsMediator::OnSend() { _dropBoxManager->SendLogsToServer(); }
-
-void SendLogsMediator::OnStatusChanged() { Target()->SetStatus(_dropBoxManager->Status()); }
 
 }  // namespace hv::devtools

@@ -6,8 +6,7 @@
 
 namespace hv {
 class Button;
-class Text;
-}  // namespace hv
+}
 namespace hv::map {
 class IMapCheatsManager;
 }
@@ -16,7 +15,8 @@ namespace hv::devtools {
 
 class IDropBoxManager;
 
-/// The testers' button that sends the developer log, on a panel that slides in from the left edge.
+/// The testers' button that sends the developer log, on a panel that slides in from the left edge. It shows nothing of
+/// the upload: the file lands in the store, or the tester sends again.
 class SendLogsView final : public CheatPanelView {
 public:
     OneListener<> OnActivityButtonClicked;
@@ -24,14 +24,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    /// What became of the last send, under its button.
-    void SetStatus(const std::string& text);
     static void Describe(Fields<SendLogsView>& f);
 
 private:
     Handle<Button> _button;
     Handle<Button> _sendButton;
-    Handle<Text> _status;
 };
 
 class SendLogsMediator final : public ui::HudMediator<SendLogsView> {
@@ -42,7 +39,6 @@ public:
 private:
     void OnChangeActivity();
     void OnSend();
-    void OnStatusChanged();
 
     Inject<map::IMapCheatsManager> _mapCheatsManager{this};
     Inject<IDropBoxManager> _dropBoxManager{this};

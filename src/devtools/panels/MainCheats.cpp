@@ -165,17 +165,15 @@ void MainCheatsMediator::Mediate() {
     view.OnResetServerProgressClickedEvent.Add(this, &MainCheatsMediator::ResetServerProgress);
     view.OnResetBothProgressClickedEvent.Add(this, &MainCheatsMediator::ResetAllProgress);
     view.OnBuildInfoClickEvent.Add(this, &MainCheatsMediator::OnBuildInfo);
-    view.OnTimeCheatClickedEvent.Add(this, &MainCheatsMediator::OnTimeCheatClicked);
     view.OnCloseRequested.Add(this, &MainCheatsMediator::OnChangeActivity);
     view.CloseForWindows(*_windowsManager);
     // What the player holds changes under the open panel too: a reward flies in, a life comes back.
     _inventoryManager->OnChange.Add(this, &MainCheatsMediator::ShowCurrencyAmount);
     _livesManager->OnChange.Add(this, &MainCheatsMediator::ShowCurrencyAmount);
     _starChestManager->OnChange.Add(this, &MainCheatsMediator::ShowCurrencyAmount);
+    // The time switch's button raises its event to no one: the time cheat is set in the build configuration, and the
+    // server line keeps its template's words.
     UpdateCurrency();
-    ShowTimeCheat();
-    if (const Handle<Text> server = view.ServerName())
-        server->SetText("Game server: " + persistence::ServerConstants::HostName());
 }
 
 void MainCheatsMediator::UnMediate() {
@@ -185,7 +183,7 @@ void MainCheatsMediator::UnMediate() {
               &view->OnCurrencyAddEvent, &view->OnCurrencySubClickedEvent, &view->OnSkipTutorialClickedEvent,
               &view->OnMapCheatsClickedEvent, &view->OnResetClientProgressClickedEvent,
               &view->OnResetServerProgressClickedEvent, &view->OnResetBothProgressClickedEvent,
-              &view->OnBuildInfoClickEvent, &view->OnTimeCheatClickedEvent, &view->OnCloseRequested}) {
+              &view->OnBuildInfoClickEvent, &view->OnCloseRequested}) {
             event->RemoveAll(this);
         }
         view->StopClosingForWindows(*_windowsManager);
@@ -396,14 +394,5 @@ void MainCheatsMediator::OnBuildInfo() {
 }
 
 void MainCheatsMediator::OnTimeCheat(bool value) { TimeHelper::SetIsTimeCheat(value); }
-
-void MainCheatsMediator::OnTimeCheatClicked() {
-    OnTimeCheat(!TimeHelper::IsTimeCheat());
-    ShowTimeCheat();
-}
-
-void MainCheatsMediator::ShowTimeCheat() {
-    Target()->SetTimeCheatText(TimeHelper::IsTimeCheat() ? "Time cheat: on" : "Time cheat: off");
-}
 
 }  // namespace hv::devtools

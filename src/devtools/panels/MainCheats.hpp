@@ -124,9 +124,8 @@ public:
     void ResetServerProgress();
     void ResetAllProgress();
     void OnBuildInfo();
+    /// Nothing calls it: the panel's time button is heard by no one.
     void OnTimeCheat(bool value);
-    /// Turns the testers' time switch over and says on its button which way it now stands.
-    void OnTimeCheatClicked();
 
     bool IsActive() const { return _isActive; }
 
@@ -134,7 +133,6 @@ private:
     void UpdateCurrency();
     /// How much of the item shown the player holds, so that a press shows what it did.
     void ShowCurrencyAmount();
-    void ShowTimeCheat();
     void ChangeCurrency(int amount);
     void LockEngine(TaskAction then);
 

@@ -1,7 +1,5 @@
 #include "devtools/panels/ManagerSubPanels.hpp"
 
-#include <fmt/format.h>
-
 #include "contracts/clans/IClanManager.hpp"
 #include "contracts/economy/IKestruneBankManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
@@ -125,8 +123,8 @@ void TextDebugMediator<View, Manager>::Show() {
     ui::DebugSubPanelMediator<View>::Show();
     View& view = *this->Target();
     for (const Button& button : _page.buttons) button.clicked(view).Add(this, [this, &button] { Press(button); });
+    // The text keeps what it showed before until the next refresh.
     RefreshEvent().Add(this, &TextDebugMediator::Write);
-    if (_page.writtenOnShow) Write();
 }
 
 template <class View, class Manager>
@@ -211,7 +209,6 @@ ClanSystemDebugMediator::ClanSystemDebugMediator()
 // Request activity, expiry to now, install time an hour earlier.
 MultiOfferDebugMediator::MultiOfferDebugMediator()
     : TextDebugMediator({.text = &economy::IKestruneMultiOfferManager::ToString,
-                         .writtenOnShow = true,
                          .buttons = {{&MultiOfferDebugView::OnRequestActivityEvent,
                                       &economy::IKestruneMultiOfferManager::CheatRequestActivity},
                                      {&MultiOfferDebugView::OnResetTimerEvent,
@@ -223,14 +220,12 @@ MultiOfferDebugMediator::MultiOfferDebugMediator()
 DailyTaskDebugMediator::DailyTaskDebugMediator()
     : TextDebugMediator(
           {.text = &events::IDailyTaskManager::TextSummary,
-           .writtenOnShow = true,
            .buttons = {{&DailyTaskDebugView::COMPLETE, &events::IDailyTaskManager::OnCheatComplete, true},
                        {&DailyTaskDebugView::RESET, &events::IDailyTaskManager::OnCheatResetProgress, true}}}) {}
 
 DailyBonusDebugMediator::DailyBonusDebugMediator()
     : TextDebugMediator(
           {.text = &rewards::IDailyBonusManager::ToString,
-           .writtenOnShow = true,
            .buttons = {{&DailyBonusDebugView::RESET, &rewards::IDailyBonusManager::OnCheatResetProgress, true}}}) {}
 
 // ---- Top scores ----
@@ -296,10 +291,6 @@ int RoyalRushDebugView::GetNewLevelValue() const {
     return typed > 1 ? typed - 1 : 0;
 }
 
-void RoyalRushDebugView::SetNextLevel(int levelIndex) {
-    if (_nextLevel) _nextLevel->SetText(fmt::format("Next level: {}", levelIndex + 1));
-}
-
 void RoyalRushDebugView::OnEnable() {
     if (_applyButton) _applyButton->onClick.Add(this, &RoyalRushDebugView::OnApply);
 }
@@ -311,13 +302,11 @@ void RoyalRushDebugView::OnDisable() {
 void RoyalRushDebugView::Describe(Fields<RoyalRushDebugView>& f) {
     f("text", &RoyalRushDebugView::_text);
     f("applyButton", &RoyalRushDebugView::_applyButton);
-    f("nextLevel", &RoyalRushDebugView::_nextLevel);
 }
 
 void RoyalRushDebugMediator::Show() {
     DebugSubPanelMediator::Show();
     Target()->OnApllyClicked.Add(this, &RoyalRushDebugMediator::OnApplyClick);
-    ShowNextLevel();
 }
 
 void RoyalRushDebugMediator::Hide() {
@@ -325,11 +314,6 @@ void RoyalRushDebugMediator::Hide() {
     if (const Handle<RoyalRushDebugView> view = Target()) view->OnApllyClicked.RemoveAll(this);
 }
 
-void RoyalRushDebugMediator::OnApplyClick() {
-    _royalRushManager->SetLevelIndex(Target()->GetNewLevelValue());
-    ShowNextLevel();
-}
-
-void RoyalRushDebugMediator::ShowNextLevel() { Target()->SetNextLevel(_royalRushManager->LevelIndex()); }
+void RoyalRushDebugMediator::OnApplyClick() { _royalRushManager->SetLevelIndex(Target()->GetNewLevelValue()); }
 
 }  // namespace hv::devtools

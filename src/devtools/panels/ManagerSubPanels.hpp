@@ -179,8 +179,6 @@ struct TextDebugPage {
     /// The manager's text summary.
     std::function<std::string(Manager&)> text;
     TextRefresh refresh = TextRefresh::EverySecond;
-    /// Whether the text is written as soon as the page shows, or first at its next refresh.
-    bool writtenOnShow = false;
     std::vector<Button> buttons;
 };
 
@@ -278,8 +276,6 @@ public:
     void OnApply() { OnApllyClicked.Invoke(); }
     /// The typed position less one; 0 for anything else.
     int GetNewLevelValue() const;
-    /// Shows the level that the next royal rush level will be, from 1.
-    void SetNextLevel(int levelIndex);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -288,7 +284,6 @@ public:
 private:
     Handle<InputField> _text;
     Handle<Button> _applyButton;
-    Handle<Text> _nextLevel;
 };
 
 class RoyalRushDebugMediator final : public ui::DebugSubPanelMediator<RoyalRushDebugView> {
@@ -298,7 +293,6 @@ public:
 
 private:
     void OnApplyClick();
-    void ShowNextLevel();
 
     Inject<events::IRoyalRushManager> _royalRushManager{this};
 };

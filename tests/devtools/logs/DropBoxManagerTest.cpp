@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "devtools/logs/DropBoxManager.hpp"
 #include "framework/injection/Injector.hpp"
@@ -16,6 +18,8 @@
 
 namespace hv::devtools {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Game : game::IGameManagerStub {
     const persistence::AppDataDTO* AppData() const override { return appData ? &*appData : nullptr; }
@@ -47,9 +51,7 @@ TEST_F(Logs, TheLogGoesIntoAFileNamedByVersionAndTimeAndUpOnceWhileTheFirstIsUnd
     manager.SendLogsToServer();
     manager.SendLogsToServer();
     EXPECT_FALSE(manager.CanSend());
-    EXPECT_EQ(manager.Status(), "Sending HV_57_03-07-24_14-05-09.txt...");
     run.RunUntil([&] { return manager.CanSend(); }, 10);
-    EXPECT_EQ(manager.Status(), "Sent as HV_57_03-07-24_14-05-09.txt");
     EXPECT_TRUE(manager.FilePath().ends_with("HV_57_03-07-24_14-05-09.txt"));
     EXPECT_EQ(files::Read(manager.FilePath()), content);
     const std::vector<standins::ServerRequest> requests = servers.Listener().TakeRequests();
@@ -75,7 +77,6 @@ TEST_F(Logs, BeforeTheGameKnowsItsVersionTheNameLeavesItEmptyAndVersionZeroIsAVe
     for (const auto& [appData, name] : cases) {
         game.appData = appData;
         manager.SendLogsToServer();
-        EXPECT_EQ(manager.Status(), fmt::format("Sending {}...", name));
         run.RunUntil([&] { return manager.CanSend(); }, 10);
         EXPECT_EQ(files::Read(Folders::Persistent() / "Server" / "logs" / name), files::Read(manager.FilePath()));
         const std::vector<standins::ServerRequest> requests = servers.Listener().TakeRequests();
@@ -92,33 +93,28 @@ TEST_F(Logs, WithoutATokenNothingIsSentAndTheManagerStaysReady) {
         manager.SendLogsToServer();
     }
     EXPECT_TRUE(manager.CanSend());
-    EXPECT_EQ(manager.Status(), "Not sent: the setting logs.token is not set");
     run.RunFor(0.5);
     EXPECT_TRUE(servers.Listener().TakeRequests().empty());
 }
 
-TEST_F(Logs, ARefusedOrLostUploadSaysWhyAndLetsTheTesterTryAgain) {
-    const struct {
-        standins::Fault fault;
-        const char* status;
-    } cases[] = {{{.kind = standins::FaultKind::Fail, .status = 401}, "Not sent: the log store answered 401"},
-                 {{.kind = standins::FaultKind::Down}, "Not sent: "}};
-    struct Listener : Tracked {};
-    Listener panel;
-    for (const auto& [fault, status] : cases) {
+TEST_F(Logs, AfterARefusedOrLostUploadTheNextPressSendsANewFile) {
+    const standins::Fault faults[] = {{.kind = standins::FaultKind::Fail, .status = 401},
+                                      {.kind = standins::FaultKind::Down}};
+    int second = 9;
+    for (const standins::Fault& fault : faults) {
         servers.SetFault(fault);
-        int changes = 0;
-        manager.STATUS_CHANGED.Add(&panel, [&changes] { ++changes; });
-        {
-            const test::ExpectLoggedError failed("The logs were not sent");
-            manager.SendLogsToServer();
-            run.RunUntil([&] { return manager.CanSend(); }, 30);
-        }
-        EXPECT_THAT(manager.Status(), testing::StartsWith(status));
-        EXPECT_GT(manager.Status().size(), std::string_view("Not sent: ").size()) << "it says why";
-        EXPECT_EQ(changes, 2) << "sending, then the outcome";
-        EXPECT_TRUE(manager.CanSend());
-        manager.STATUS_CHANGED.RemoveAll(&panel);
+        manager.SendLogsToServer();
+        run.RunUntil([&] { return manager.CanSend(); }, 30);
+        ASSERT_TRUE(manager.CanSend()) << "the completion makes it ready whatever it brought";
+        servers.SetFault({});
+        servers.Listener().TakeRequests();
+        Clock::SetUtcNow(DateTime::Of({2024, 7, 3, 14, 5, ++second}));
+        manager.SendLogsToServer();
+        run.RunUntil([&] { return manager.CanSend(); }, 10);
+        const std::string name = fmt::format("HV_57_03-07-24_14-05-{:02}.txt", second);
+        EXPECT_TRUE(manager.FilePath().ends_with(name));
+        EXPECT_EQ(servers.Listener().TakeRequests().size(), 1u);
+        EXPECT_TRUE(fs::exists(Folders::Persistent() / "Server" / "logs" / name));
     }
 }
 

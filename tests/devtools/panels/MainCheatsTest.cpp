@@ -7,7 +7,6 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/map/IMapCheatsManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
-#include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
 #include "devtools/panels/MainCheats.hpp"
 #include "framework/time/TimeHelper.hpp"
@@ -81,16 +80,12 @@ TEST_F(MainCheats, TheHeldAmountFollowsWhatThePlayerHoldsWhileThePanelIsOpen) {
     EXPECT_EQ(held(), "held: " + std::to_string(lives.LivesCount()));
 }
 
-TEST_F(MainCheats, TheTimeSwitchTurnsOverAndSaysWhichWayItStandsBesideTheServersName) {
+TEST_F(MainCheats, TheTimeButtonIsHeardByNoOneAndTheServerLineKeepsItsTemplatesWords) {
     const bool before = TimeHelper::IsTimeCheat();
-    const auto label = [&] { return drive::TextOf(driver, "TimeCheat/Label").value_or("none"); };
-    EXPECT_EQ(label(), before ? "Time cheat: on" : "Time cheat: off");
     Step(driver, "tap TimeCheat");
-    EXPECT_EQ(TimeHelper::IsTimeCheat(), !before);
-    EXPECT_EQ(label(), before ? "Time cheat: off" : "Time cheat: on");
-    Step(driver, "tap TimeCheat");
-    EXPECT_EQ(TimeHelper::IsTimeCheat(), before);
-    EXPECT_EQ(drive::TextOf(driver, "Panel/ServerName"), "Game server: " + persistence::ServerConstants::HostName());
+    EXPECT_EQ(TimeHelper::IsTimeCheat(), before) << "the time cheat is the build configuration's";
+    EXPECT_EQ(drive::TextOf(driver, "TimeCheat/Label"), "Time cheat");
+    EXPECT_EQ(drive::TextOf(driver, "Panel/ServerName"), "Game server: in the build info");
 }
 
 TEST_F(MainCheats, TheBuildInformationGoesToTheDevelopersAddressWithItsSpacesEscaped) {

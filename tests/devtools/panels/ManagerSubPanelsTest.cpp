@@ -89,12 +89,10 @@ TEST_F(Pages, TheRoyalRushTakesTheTypedPositionLessOne) {
         std::string text;
         int levelIndex;
     } cases[] = {{"5", 4}, {" 12 ", 11}, {"1", 0}, {"0", 0}, {"-7", 0}, {"abc", 0}, {"", 0}, {"99999999999", 0}};
-    const Text& next = panel.FindDescendant("RoyalRush")->FindDescendant("Next")->RequireComponent<Text>();
     for (const auto& [text, levelIndex] : cases) {
         field.SetText(text);
         apply.Click();
         EXPECT_EQ(royalRush.levelIndex, levelIndex) << '"' << text << '"';
-        EXPECT_EQ(next.GetText(), "Next level: " + std::to_string(levelIndex + 1)) << "the page says what it set";
     }
     mediator->Hide();
     royalRush.levelIndex = -1;
@@ -102,14 +100,16 @@ TEST_F(Pages, TheRoyalRushTakesTheTypedPositionLessOne) {
     EXPECT_EQ(royalRush.levelIndex, -1) << "a hidden page does nothing";
 }
 
-TEST_F(Pages, TheMapProgressShowsItsSummaryAtTheNextWholeSecondAndTheDailyTaskAtOnce) {
-    const auto mediator = Mediate<MapProgressDebugMediator, MapProgressDebugView>();
+TEST_F(Pages, TheMapProgressAndTheDailyTaskShowTheirSummariesFirstAtTheNextWholeSecond) {
+    const auto progressPage = Mediate<MapProgressDebugMediator, MapProgressDebugView>();
+    const auto taskPage = Mediate<DailyTaskDebugMediator, DailyTaskDebugView>();
     const auto& progress = *panel.GetComponentInChildren<MapProgressDebugView>(Inactive::Include);
+    const auto& task = *panel.GetComponentInChildren<DailyTaskDebugView>(Inactive::Include);
     EXPECT_NE(progress.GetText(), "episode Amsterdam");
+    EXPECT_NE(task.GetText(), "Status: Active") << "the template's text until the first whole second";
     timer.ONE_SECOND_TICK.Invoke();
     EXPECT_EQ(progress.GetText(), "episode Amsterdam");
-    Mediate<DailyTaskDebugMediator, DailyTaskDebugView>();
-    EXPECT_EQ(panel.GetComponentInChildren<DailyTaskDebugView>(Inactive::Include)->GetText(), "Status: Active");
+    EXPECT_EQ(task.GetText(), "Status: Active");
 }
 
 TEST_F(Pages, TheDailyTaskShowsItsStateAtOnceAfterItsButtons) {
@@ -290,14 +290,12 @@ TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnl
         std::shared_ptr<ui::DebugSubPanelMediator<>> (TextPages::*mediate)(SceneObject&);
         std::function<std::string()> text;
         Timer timer;
-        bool writtenOnShow;
         std::vector<Press> buttons;
     } rows[] = {
         {"PromoPack",
          &TextPages::Mediate<PromoPackDebugMediator, PromoPackDebugView>,
          [&] { return calls.Summary("promo pack"); },
          Timer::Second,
-         false,
          {{"BuyPromo", {"buy current from Map to confirm"}},
           {"Buy", {"buy first from Map to confirm"}},
           {"TimeLeft", {"TestTimeLeft"}},
@@ -306,25 +304,21 @@ TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnl
          &TextPages::Mediate<MapProgressDebugMediator, MapProgressDebugView>,
          [&] { return calls.Summary("map progress"); },
          Timer::Second,
-         false,
          {}},
         {"InputService",
          &TextPages::Mediate<InputServiceDebugMediator, InputServiceDebugView>,
          [&] { return input.ToString(); },
          Timer::Frame,
-         false,
          {}},
         {"ClanSystem",
          &TextPages::Mediate<ClanSystemDebugMediator, ClanSystemDebugView>,
          [&] { return calls.Summary("clans"); },
          Timer::Frame,
-         false,
          {{"ClearLog", {"ClearLog"}}}},
         {"MultiOffer",
          &TextPages::Mediate<MultiOfferDebugMediator, MultiOfferDebugView>,
          [&] { return calls.Summary("multi-offer"); },
          Timer::Second,
-         true,
          {{"RequestActivity", {"CheatRequestActivity"}},
           {"ResetTimer", {"CheatSetTimerToNow"}},
           {"AddDayInstall", {"CheatAddDayInstall"}}}},
@@ -332,13 +326,11 @@ TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnl
          &TextPages::Mediate<DailyTaskDebugMediator, DailyTaskDebugView>,
          [&] { return calls.Summary("daily task"); },
          Timer::Second,
-         true,
          {{"Complete", {"task OnCheatComplete"}, true}, {"Reset", {"task OnCheatResetProgress"}, true}}},
         {"DailyBonus",
          &TextPages::Mediate<DailyBonusDebugMediator, DailyBonusDebugView>,
          [&] { return calls.Summary("daily bonus"); },
          Timer::Second,
-         true,
          {{"Reset", {"bonus OnCheatResetProgress"}, true}}},
     };
     const std::string stale = "stale";
@@ -353,7 +345,7 @@ TEST_F(TextPages, EachPageWritesItsManagersTextOnItsOwnTimerAndEachButtonAsksOnl
 
         view.SetText(stale);
         mediator->Show();
-        EXPECT_EQ(view.GetText(), row.writtenOnShow ? row.text() : stale) << "as the page shows";
+        EXPECT_EQ(view.GetText(), stale) << "as the page shows: its last text until the next refresh";
         view.SetText(stale);
         other.Invoke();
         EXPECT_EQ(view.GetText(), stale) << "at the other timer";
