@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,13 +14,14 @@
 #include <vector>
 
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include "platform/core/Console.hpp"
 #include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
+#include "platform/core/Processes.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/net/SftpNames.hpp"
 
 namespace hv {
 namespace {
@@ -45,118 +45,19 @@ std::string QuotedPath(std::string_view path) {
     return quoted + "\"";
 }
 
-/// The new bytes of an upload, before they take the file's place.
-constexpr std::string_view TemporaryMark = ".incoming-";
-/// The file that an upload replaces, kept beside it until the new one stands in its place.
-constexpr std::string_view KeptMark = ".previous-";
-/// The temporary name of an upload of an earlier build, which wrote over the file after removing it.
-constexpr std::string_view EarlierMark = ".upload-";
-constexpr size_t TemporaryChanceDigits = 16;
-/// A leftover of a run on another machine, which cannot be asked whether it still runs, is taken at this age.
-constexpr std::chrono::hours OtherMachineLeftoverAge{24};
+/// This machine's name as a run's mark holds it.
+std::string MachineMark() { return SftpNames::MachineMark(Processes::HostName()); }
 
-bool IsNameChar(const char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-}
-
-bool IsOwnerName(std::string_view owner) { return !owner.empty() && std::ranges::all_of(owner, IsNameChar); }
-
-bool IsDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](const char c) { return c >= '0' && c <= '9'; });
-}
-
-bool IsChance(std::string_view text) {
-    return text.size() == TemporaryChanceDigits &&
-           std::ranges::all_of(text, [](const char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-/// This machine's name as a run's mark holds it: letters, digits and hyphens.
-std::string MachineMark() {
-    std::array<char, 256> name{};
-    if (::gethostname(name.data(), name.size() - 1) != 0) name[0] = 0;
-    std::string mark;
-    for (const char c : std::string_view(name.data())) mark += IsNameChar(c) ? c : '-';
-    return mark.empty() ? std::string("machine") : mark.substr(0, 63);
-}
-
-/// When the process began, in the system's ticks since boot, as its entry under /proc tells; empty when it is not
-/// running.
-std::optional<std::string> ProcessStart(long pid) {
-    std::ifstream file(fmt::format("/proc/{}/stat", pid));
-    std::string line;
-    if (!std::getline(file, line)) return std::nullopt;
-    // The command's name, in parentheses, may hold spaces: the fields are counted from its end, the state first.
-    const size_t end = line.rfind(')');
-    if (end == std::string::npos) return std::nullopt;
-    std::vector<std::string> fields;
-    for (std::string& field : Split(line.substr(end + 1), ' '))
-        if (!field.empty()) fields.push_back(std::move(field));
-    constexpr size_t StartField = 19;
-    if (fields.size() <= StartField || !IsDigits(fields[StartField])) return std::nullopt;
-    return fields[StartField];
-}
-
-/// The mark of this run that its uploads' names carry: "MACHINE.PID.START", the process and when it began, so
-/// that a later run tells whether the one that left a file still runs.
+/// The mark of this run that its uploads' names carry.
 std::string ThisRun() {
     static long pid = 0;
     static std::string mark;
     // A process made by forking is a run of its own.
-    if (pid != ::getpid()) {
-        pid = ::getpid();
-        mark = fmt::format("{}.{}.{}", MachineMark(), pid, ProcessStart(pid).value_or("0"));
+    if (pid != Processes::ThisId()) {
+        pid = Processes::ThisId();
+        mark = SftpNames::RunMark(MachineMark(), pid, Processes::StartOf(pid).value_or("0"));
     }
     return mark;
-}
-
-enum class RunState { Running, Ended, Unknown };
-
-/// Whether the run of a mark is still going: known for a run on this machine alone.
-RunState StateOf(std::string_view run) {
-    const std::vector<std::string> parts = Split(std::string(run), '.');
-    if (parts.size() != 3 || !IsDigits(parts[1]) || !IsDigits(parts[2])) return RunState::Unknown;
-    if (parts[0] != MachineMark()) return RunState::Unknown;
-    const std::optional<std::string> start = ProcessStart(std::stol(parts[1]));
-    return start && *start == parts[2] ? RunState::Running : RunState::Ended;
-}
-
-/// A file that an upload writes or keeps beside the one it replaces, as its name tells.
-struct Leftover {
-    enum class Role { Incoming, Kept, Earlier };
-    Role role = Role::Incoming;
-    /// The name of the file it belongs to.
-    std::string base;
-    /// The mark of the run that wrote it; none for an earlier build's.
-    std::string run;
-};
-
-/// The leftover that `name` is, when it is one of `owner`'s.
-std::optional<Leftover> LeftoverOf(std::string_view name, const std::string& owner) {
-    if (!IsOwnerName(owner)) return std::nullopt;
-    for (const auto& [mark, role] :
-         {std::pair{TemporaryMark, Leftover::Role::Incoming}, std::pair{KeptMark, Leftover::Role::Kept}}) {
-        const std::string key = fmt::format("{}{}-", mark, owner);
-        const size_t at = name.rfind(key);
-        if (at == std::string_view::npos || at == 0) continue;
-        const std::string_view rest = name.substr(at + key.size());
-        if (rest.size() < TemporaryChanceDigits + 2 || rest[rest.size() - TemporaryChanceDigits - 1] != '-') continue;
-        if (!IsChance(rest.substr(rest.size() - TemporaryChanceDigits))) continue;
-        const std::string_view run = rest.substr(0, rest.size() - TemporaryChanceDigits - 1);
-        if (Split(std::string(run), '.').size() != 3) continue;
-        return Leftover{role, std::string(name.substr(0, at)), std::string(run)};
-    }
-    const std::string key = fmt::format("{}{}-", EarlierMark, owner);
-    const size_t at = name.rfind(key);
-    if (at == std::string_view::npos || at == 0 || !IsChance(name.substr(at + key.size()))) return std::nullopt;
-    return Leftover{Leftover::Role::Earlier, std::string(name.substr(0, at)), {}};
-}
-
-/// Whether `name` is a kept copy of the file `base`, of any writer.
-bool IsKeptCopyOf(std::string_view name, std::string_view base) {
-    const std::string prefix = fmt::format("{}{}", base, KeptMark);
-    return name.starts_with(prefix) && name.size() > prefix.size() + TemporaryChanceDigits + 1 &&
-           name[name.size() - TemporaryChanceDigits - 1] == '-' &&
-           IsChance(name.substr(name.size() - TemporaryChanceDigits));
 }
 
 std::string FolderOf(const std::string& path) {
@@ -164,7 +65,7 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string NameOf(const std::string& path) { return SftpNames::NameOf(path); }
 
 std::string PathIn(const std::string& folder, const std::string& name) {
     return folder.ends_with('/') ? folder + name : folder + "/" + name;
@@ -263,8 +164,7 @@ public:
                 // read finds (see `Sftp::Download`). A missing old file is no fault, nor is a kept one that cannot
                 // be removed at the end. None runs unless every byte arrived.
                 if (_kind == Kind::Upload) {
-                    _kept = std::string(_path) + std::string(KeptMark) +
-                            _temporary.substr(_path.size() + TemporaryMark.size());
+                    _kept = SftpNames::KeptName(_path, _temporary);
                     AddCommand("*rename " + QuotedPath(_path) + " " + QuotedPath(_kept));
                 }
                 AddCommand("rename " + QuotedPath(_temporary) + " " + QuotedPath(_path));
@@ -642,7 +542,7 @@ void RemoveKeptCopies(const SftpEndpoint& endpoint, const std::string& path, Sft
         if (!listed.IsDone()) return done(listed);
         std::vector<std::string> kept;
         for (const std::string& name : listed.names)
-            if (IsKeptCopyOf(name, NameOf(path))) kept.push_back(PathIn(folder, name));
+            if (SftpNames::IsKeptCopyOf(name, NameOf(path))) kept.push_back(PathIn(folder, name));
         RemoveEach(endpoint, std::move(kept), Done(), done);
     });
 }
@@ -678,13 +578,8 @@ void Client::TidyAfter(const SftpTransfer& transfer) {
                [endpoint, folder, path = transfer.Path(), temporary = transfer.Temporary(),
                 kept = transfer.Kept()](const SftpResult& listed) {
                    if (!listed.IsDone()) return;
-                   const auto has = [&](const std::string& file) {
-                       return std::ranges::find(listed.names, NameOf(file)) != listed.names.end();
-                   };
-                   std::vector<std::string> removed;
-                   if (has(temporary) && (has(path) || has(kept))) removed.push_back(temporary);
-                   if (has(kept) && has(path)) removed.push_back(kept);
-                   RemoveEach(endpoint, std::move(removed), Done(), [](const SftpResult&) {});
+                   RemoveEach(endpoint, SftpNames::TidyAfter(listed.names, path, temporary, kept), Done(),
+                              [](const SftpResult&) {});
                });
 }
 
@@ -698,7 +593,7 @@ void Sftp::Download(const SftpEndpoint& endpoint, const std::string& path, Handl
             ListFolder(endpoint, folder, [endpoint, path, folder, largest, read, onDone](const SftpResult& listed) {
                 std::vector<std::string> kept;
                 for (const std::string& name : listed.names)
-                    if (IsKeptCopyOf(name, NameOf(path))) kept.push_back(name);
+                    if (SftpNames::IsKeptCopyOf(name, NameOf(path))) kept.push_back(name);
                 if (kept.empty()) return onDone(read);
                 std::ranges::sort(kept);
                 auto again = std::make_shared<SftpTransfer>(
@@ -750,9 +645,8 @@ void KeepOld(const SftpEndpoint& endpoint, std::vector<std::string> unsure, std:
     Begin(Kind::Look, endpoint, path,
           [endpoint, path, unsure = std::move(unsure), old = std::move(old),
            done = std::move(done)](const SftpResult& looked) mutable {
-              const auto now = std::chrono::system_clock::now();
-              const auto changed = std::chrono::system_clock::time_point(std::chrono::seconds(looked.time));
-              if (looked.IsDone() && looked.time >= 0 && now - changed >= OtherMachineLeftoverAge) old.push_back(path);
+              if (looked.IsDone() && SftpNames::IsOld(looked.time, std::chrono::system_clock::now()))
+                  old.push_back(path);
               KeepOld(endpoint, std::move(unsure), std::move(old), std::move(done));
           });
 }
@@ -763,24 +657,11 @@ void Sftp::RemoveLeftovers(const SftpEndpoint& endpoint, const std::string& fold
                            Handler onDone) {
     List(endpoint, folder, [endpoint, folder, owner, onDone = std::move(onDone)](const SftpResult& listed) {
         if (!listed.IsDone()) return onDone(listed);
-        const auto has = [&](const std::string& name) {
-            return std::ranges::find(listed.names, name) != listed.names.end();
-        };
+        const SftpNames::Sweep sweep = SftpNames::SweepOf(listed.names, owner, MachineMark(), &Processes::StartOf);
         std::vector<std::string> ended;
         std::vector<std::string> unsure;
-        for (const std::string& name : listed.names) {
-            const std::optional<Leftover> leftover = LeftoverOf(name, owner);
-            if (!leftover) continue;
-            // The one whole copy of a file is never taken: a kept old file while the file is not there, the new
-            // bytes while there is neither.
-            const bool hasFile = has(leftover->base);
-            const bool hasKept = std::ranges::any_of(
-                listed.names, [&](const std::string& other) { return IsKeptCopyOf(other, leftover->base); });
-            if (leftover->role == Leftover::Role::Kept ? !hasFile : !hasFile && !hasKept) continue;
-            const RunState state = leftover->run.empty() ? RunState::Unknown : StateOf(leftover->run);
-            if (state == RunState::Ended) ended.push_back(PathIn(folder, name));
-            if (state == RunState::Unknown) unsure.push_back(PathIn(folder, name));
-        }
+        for (const std::string& name : sweep.ended) ended.push_back(PathIn(folder, name));
+        for (const std::string& name : sweep.unsure) unsure.push_back(PathIn(folder, name));
         KeepOld(endpoint, std::move(unsure), std::move(ended), [endpoint, onDone](std::vector<std::string> paths) {
             RemoveEach(endpoint, std::move(paths), Done(), onDone);
         });
@@ -789,12 +670,7 @@ void Sftp::RemoveLeftovers(const SftpEndpoint& endpoint, const std::string& fold
 
 std::string Sftp::TemporaryName(const std::string& path, const std::string& owner) {
     static std::mt19937_64 random{std::random_device{}()};
-    if (!IsOwnerName(owner)) return fmt::format("{}{}{}-{:016x}", path, TemporaryMark, ThisRun(), random());
-    return fmt::format("{}{}{}-{}-{:016x}", path, TemporaryMark, owner, ThisRun(), random());
-}
-
-bool Sftp::IsTemporaryOf(std::string_view name, const std::string& owner) {
-    return LeftoverOf(name, owner).has_value();
+    return SftpNames::TemporaryName(path, owner, ThisRun(), random());
 }
 
 size_t Sftp::PendingCount() { return client.IfCreated() ? client->transfers.size() : 0; }

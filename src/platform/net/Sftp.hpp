@@ -111,8 +111,6 @@ public:
     /// "PATH.previous-OWNER-RUN-RANDOM". An earlier build wrote "PATH.upload-OWNER-RANDOM", which its own removal
     /// of leftovers takes: no name given now is one of those.
     static std::string TemporaryName(const std::string& path, const std::string& owner);
-    /// Whether a file name is one that uploads of `owner` write or keep, of this build or an earlier one.
-    static bool IsTemporaryOf(std::string_view name, const std::string& owner);
 
     /// Transfers whose end has not been reported yet.
     static size_t PendingCount();

@@ -12,6 +12,7 @@
 #include "editor/remote/EditorIdentity.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"
 #include "framework/injection/Injector.hpp"
+#include "platform/net/SftpNames.hpp"
 #include "platform/records/Fields.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
@@ -209,7 +210,7 @@ TEST_F(RemoteStorageTest, AWriteTheStoreRefusesNamesTheFileAndItsFolder) {
 std::vector<std::string> LeftoversIn(const std::filesystem::path& folder, const std::string& owner) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (Sftp::IsTemporaryOf(entry.path().filename().string(), owner)) names.push_back(entry.path().filename());
+        if (SftpNames::IsTemporaryOf(entry.path().filename().string(), owner)) names.push_back(entry.path().filename());
     return names;
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/net/Sftp.hpp"
+#include "platform/net/SftpNames.hpp"
 #include "tests/support/platform/SftpServer.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -185,16 +186,16 @@ TEST_F(SftpTest, LeftoversOfAnOwnersEndedRunsAreRemovedAndNoOneElses) {
     };
     std::ofstream(server.Root() / "a.json") << "";
     for (const Case& c : cases) {
-        EXPECT_TRUE(Sftp::IsTemporaryOf(c.name, c.name.find(other) == std::string::npos ? mine : other)) << c.name;
+        EXPECT_TRUE(SftpNames::IsTemporaryOf(c.name, c.name.find(other) == std::string::npos ? mine : other)) << c.name;
         std::ofstream(server.Root() / c.name) << "";
         if (c.isOld) {
             std::filesystem::last_write_time(server.Root() / c.name,
                                              std::filesystem::file_time_type::clock::now() - std::chrono::hours(25));
         }
     }
-    EXPECT_FALSE(Sftp::IsTemporaryOf("a.json", mine));
-    EXPECT_FALSE(Sftp::IsTemporaryOf(cases[0].name + "x", mine));
-    EXPECT_FALSE(Sftp::IsTemporaryOf(Sftp::TemporaryName("level_0.json", ""), ""));
+    EXPECT_FALSE(SftpNames::IsTemporaryOf("a.json", mine));
+    EXPECT_FALSE(SftpNames::IsTemporaryOf(cases[0].name + "x", mine));
+    EXPECT_FALSE(SftpNames::IsTemporaryOf(Sftp::TemporaryName("level_0.json", ""), ""));
     EXPECT_EQ(Sftp::TemporaryName("level_0.json", mine).find(".upload-"), std::string::npos)
         << "an earlier build's removal of leftovers would take it";
 
