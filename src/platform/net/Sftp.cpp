@@ -5,12 +5,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <sys/socket.h>
@@ -32,7 +37,6 @@ constexpr long KeepAliveSeconds = 20;
 constexpr long LongestConnectionSeconds = 180L * 60;
 /// Real time after which a silent loopback server counts as stalled on a virtual clock.
 constexpr std::chrono::seconds LongestWait{30};
-constexpr int WaitStepMilliseconds = 50;
 
 bool IsLoopbackHost(std::string_view host) { return host == "127.0.0.1" || host == "localhost" || host == "::1"; }
 
@@ -95,11 +99,26 @@ public:
     const std::string& Path() const { return _path; }
     Kind What() const { return _kind; }
 
-    bool IsDone() const { return _isDone; }
-    bool IsAwaited() const { return !_isDone && IsLoopbackHost(_endpoint.host) && Clock::IsVirtual(); }
+    /// Set by the worker that ran it, before it hands the transfer back.
+    bool IsFinished() const { return _isFinished.load(); }
+    void MarkFinished() { _isFinished = true; }
+    /// Whether a poll on a virtual clock waits for its answer.
+    bool IsAwaited() const { return !IsFinished() && IsLoopbackHost(_endpoint.host) && Clock::IsVirtual(); }
 
-    /// `isApart`: a connection of its own, neither reused nor kept.
-    void Start(CURLM* multi, bool isApart) {
+    /// Runs the whole transfer on the calling worker's thread, over the connections kept in `share`. `isApart`: a
+    /// connection of its own, neither reused nor kept.
+    void Perform(CURLSH* share, bool isApart) {
+        Setup(share, isApart);
+        if (!_isDone && _easy) _code = curl_easy_perform(_easy);
+        Settle();
+    }
+
+    /// Ends the transfer at its next step, from any thread; one that has not begun fails at once.
+    void Abort() { _isAborting = true; }
+
+private:
+    void Setup(CURLSH* share, bool isApart) {
+        if (_isAborting) return Refuse("The client was shut down");
         if (_endpoint.host.empty()) return Refuse("No server is set for the file store");
         if (_endpoint.knownHostsFile.empty()) return Refuse("No known-hosts file is set, so no server is trusted");
         for (const std::string* path : {&_path, &_target}) {
@@ -108,8 +127,9 @@ public:
             if (path->find_first_of("\r\n") != std::string::npos) return Refuse("A path holds a line break");
         }
 
-        _multi = multi;
         _easy = curl_easy_init();
+        SetOption(CURLOPT_SHARE, share);
+        SetOption(CURLOPT_MAXCONNECTS, static_cast<long>(Sftp::MostConnections));
         SetOption(CURLOPT_PROTOCOLS_STR, "sftp");
         SetOption(CURLOPT_NOSIGNAL, 1L);
         SetOption(CURLOPT_ERRORBUFFER, _reason.data());
@@ -189,18 +209,11 @@ public:
                 SetOption(CURLOPT_QUOTE, _commands);
                 break;
         }
-        curl_multi_add_handle(multi, _easy);
     }
 
-    static void Note(const CURLMsg& message) {
-        void* transfer = nullptr;
-        curl_easy_getinfo(message.easy_handle, CURLINFO_PRIVATE, &transfer);
-        static_cast<SftpTransfer*>(transfer)->_code = message.data.result;
-    }
-
-    /// Ends the transfer if libcurl is done with it.
+    /// Ends the transfer once libcurl is done with it.
     void Settle() {
-        if (_isDone || !_code) return;
+        if (_isDone || !_code) return Release();
         _isDone = true;
         if (*_code == CURLE_OK) {
             _result.outcome = SftpOutcome::Done;
@@ -213,6 +226,8 @@ public:
                 curl_easy_getinfo(_easy, CURLINFO_FILETIME_T, &time);
                 _result.time = static_cast<int64_t>(time);
             }
+        } else if (_isAborting) {
+            _result = {SftpOutcome::Failed, "The client was shut down", {}};
         } else if (_isTooLarge || *_code == CURLE_FILESIZE_EXCEEDED) {
             _result.outcome = SftpOutcome::TooLarge;
             _result.error = fmt::format("The file is larger than the {} bytes it may be, and was not read", _largest);
@@ -226,13 +241,7 @@ public:
         Release();
     }
 
-    void Abort(const std::string& error) {
-        if (_isDone) return;
-        _isDone = true;
-        _result = {SftpOutcome::Failed, error, {}};
-        Release();
-    }
-
+public:
     void Report() const { _onDone(_result); }
 
     /// Whether the transfer failed in a way that may leave its connection in the middle of a request: a stall, a
@@ -310,7 +319,6 @@ private:
             curl_easy_getinfo(_easy, CURLINFO_SIZE_UPLOAD_T, &sent);
             _hasSent = sent > 0 || _sentCount > 0;
             if (LeavesConnectionUnsure()) DropConnection();
-            curl_multi_remove_handle(_multi, _easy);
             curl_easy_cleanup(std::exchange(_easy, nullptr));
         }
         curl_slist_free_all(std::exchange(_commands, nullptr));
@@ -353,8 +361,18 @@ private:
             self._moved = received + sent;
             self._lastMoved = now;
         }
+        if (self._isAborting) return self.Cut();
         if (now - self._lastMoved < std::chrono::seconds(std::max(self._endpoint.stallSeconds, 1L))) return 0;
         self._isStalled = true;
+        return self.Cut();
+    }
+
+    /// Ends the transfer from its progress callback, shutting its connection first: libcurl then closes it at once,
+    /// where a close over a server that stopped answering would wait for the server.
+    int Cut() {
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        if (curl_easy_getinfo(_easy, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD)
+            ::shutdown(socket, SHUT_RDWR);
         return 1;
     }
 
@@ -397,84 +415,161 @@ private:
     std::optional<CURLcode> _code;
     curl_khmatch _hostKey = CURLKHMATCH_OK;
     bool _isDone = false;
+    std::atomic<bool> _isFinished = false;
+    std::atomic<bool> _isAborting = false;
     bool _hasSent = false;
     SftpResult _result;
     std::array<char, CURL_ERROR_SIZE> _reason{};
-    CURLM* _multi = nullptr;
     CURL* _easy = nullptr;
     curl_slist* _commands = nullptr;
 };
 
+/// The connections to the store that the workers share, kept until the pool is let go.
+class Pool {
+public:
+    Pool() : _share(curl_share_init()) {
+        curl_share_setopt(_share, CURLSHOPT_LOCKFUNC, &Pool::Lock);
+        curl_share_setopt(_share, CURLSHOPT_UNLOCKFUNC, &Pool::Unlock);
+        curl_share_setopt(_share, CURLSHOPT_USERDATA, this);
+        curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    }
+    /// Closes every kept connection.
+    ~Pool() { curl_share_cleanup(_share); }
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+
+    CURLSH* Share() const { return _share; }
+
+private:
+    static std::mutex& LockOf(void* pool, curl_lock_data data) {
+        auto& locks = static_cast<Pool*>(pool)->_locks;
+        return locks[std::min(static_cast<size_t>(data), locks.size() - 1)];
+    }
+    static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* pool) { LockOf(pool, data).lock(); }
+    static void Unlock(CURL*, curl_lock_data data, void* pool) { LockOf(pool, data).unlock(); }
+
+    CURLSH* _share;
+    std::array<std::mutex, CURL_LOCK_DATA_LAST + 1> _locks;
+};
+
+/// Runs the transfers on workers of their own, never on the frame's thread, over at most `Sftp::MostConnections`
+/// connections kept for one server; what is called beyond them waits for a worker. Every answer is handed back in
+/// the frame's HTTP phase.
 class Client : public Tracked {
 public:
-    Client() { Frame::Subscribe(FramePhase::Http, {this, &Client::Poll}); }
-    ~Client() {
-        for (const auto& transfer : transfers) transfer->Abort("The client was shut down");
-        if (_multi) curl_multi_cleanup(_multi);
+    Client() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        _pool = std::make_shared<Pool>();
+        Frame::Subscribe(FramePhase::Http, {this, &Client::Poll});
+        for (size_t i = 0; i < Sftp::MostConnections; ++i) _workers.emplace_back([this] { Serve(); });
     }
+    ~Client() {
+        {
+            const std::lock_guard lock(_mutex);
+            _isStopping = true;
+            for (const auto& transfer : transfers) transfer->Abort();
+        }
+        _wake.notify_all();
+        for (std::thread& worker : _workers) worker.join();
+        _pool.reset();
+        curl_global_cleanup();
+    }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
 
     void Start(std::shared_ptr<SftpTransfer> transfer) {
-        // Kept connections were checked against the settings they were made with, so other settings make new ones.
-        const bool isOtherServer = _endpoint && !SameEndpoint(*_endpoint, transfer->Endpoint());
-        if (isOtherServer && transfers.empty() && _multi) curl_multi_cleanup(std::exchange(_multi, nullptr));
-        if (!_multi) _endpoint = transfer->Endpoint();
-        if (!_multi) _multi = curl_multi_init();
-        transfer->Start(_multi, _isUnsure || (_endpoint && !SameEndpoint(*_endpoint, transfer->Endpoint())));
-        transfers.push_back(std::move(transfer));
-        Work();
+        transfers.push_back(transfer);
+        {
+            const std::lock_guard lock(_mutex);
+            _queue.push_back(std::move(transfer));
+        }
+        _wake.notify_one();
     }
 
     void Poll() {
         if (transfers.empty()) return;
-        Work();
         WaitForLoopback();
-        for (const auto& transfer : transfers) transfer->Settle();
-
         std::vector<std::shared_ptr<SftpTransfer>> ended;
-        std::ranges::copy_if(transfers, std::back_inserter(ended), &SftpTransfer::IsDone);
-        std::erase_if(transfers, [](const auto& transfer) { return transfer->IsDone(); });
-        // A connection left in the middle of a request is never used again: until every transfer on the kept
-        // connections has ended, new ones connect apart, and then the kept connections are all let go.
-        if (std::ranges::any_of(ended, &SftpTransfer::LeavesConnectionUnsure)) _isUnsure = true;
-        if (_isUnsure && transfers.empty()) Renew();
+        {
+            const std::lock_guard lock(_mutex);
+            ended.swap(_finished);
+        }
+        std::erase_if(transfers, [](const auto& transfer) { return transfer->IsFinished(); });
         for (const auto& transfer : ended) {
             if (transfer->MayHaveLeftFiles()) TidyAfter(*transfer);
             Console::Guard([&] { transfer->Report(); });
         }
-        if (_isDisconnecting && transfers.empty()) Disconnect();
     }
 
     void Disconnect() {
-        _isDisconnecting = !transfers.empty();
-        if (transfers.empty() && _multi) curl_multi_cleanup(std::exchange(_multi, nullptr));
-        if (transfers.empty()) _endpoint.reset();
+        {
+            const std::lock_guard lock(_mutex);
+            _isRenewDue = true;
+        }
+        _wake.notify_all();
     }
 
+    /// Started and not yet reported, on the main thread.
     std::vector<std::shared_ptr<SftpTransfer>> transfers;
 
 private:
     /// Removes what a failed transfer left, unless it is the only copy of the file.
     static void TidyAfter(const SftpTransfer& transfer);
 
-    void Work() {
-        if (!_multi) return;
-        int count = 0;
-        curl_multi_perform(_multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
-            if (message->msg == CURLMSG_DONE) SftpTransfer::Note(*message);
+    void Serve() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [this] { return _isStopping || !_queue.empty() || (_isRenewDue && _active == 0); });
+            if (_isStopping) return;
+            std::shared_ptr<Pool> old;
+            if (_active == 0 && (_isUnsure || _isRenewDue)) old = Renew();
+            if (_queue.empty()) {
+                lock.unlock();
+                old.reset();
+                lock.lock();
+                continue;
+            }
+            std::shared_ptr<SftpTransfer> transfer = std::move(_queue.front());
+            _queue.pop_front();
+            // Kept connections were checked against the settings they were made with, so other settings make new
+            // ones: once no transfer runs on the kept ones, they go.
+            const bool isOtherServer = _endpoint && !SameEndpoint(*_endpoint, transfer->Endpoint());
+            if (isOtherServer && _active == 0 && !old) old = Renew();
+            if (!_endpoint) _endpoint = transfer->Endpoint();
+            const bool isApart = _isUnsure || !SameEndpoint(*_endpoint, transfer->Endpoint());
+            std::shared_ptr<Pool> pool = _pool;
+            ++_active;
+            lock.unlock();
+            old.reset();
+            transfer->Perform(pool->Share(), isApart);
+            pool.reset();
+            lock.lock();
+            --_active;
+            // A connection left in the middle of a request is never used again: until every transfer on the kept
+            // connections has ended, new ones connect apart, and then the kept connections are all let go.
+            if (transfer->LeavesConnectionUnsure()) _isUnsure = true;
+            transfer->MarkFinished();
+            _finished.push_back(std::move(transfer));
+            _answered.notify_all();
+            if (_active == 0 && (_isUnsure || _isRenewDue)) _wake.notify_one();
         }
     }
 
+    /// Lets the kept connections go, under the lock; the caller closes them by dropping what this returns, outside.
+    std::shared_ptr<Pool> Renew() {
+        _isUnsure = false;
+        _isRenewDue = false;
+        _endpoint.reset();
+        return std::exchange(_pool, std::make_shared<Pool>());
+    }
+
     void WaitForLoopback() {
-        const auto deadline = std::chrono::steady_clock::now() + LongestWait;
         const auto isAwaited = [this] {
             return std::ranges::any_of(transfers, [](const auto& transfer) { return transfer->IsAwaited(); });
         };
-        while (isAwaited() && std::chrono::steady_clock::now() < deadline) {
-            if (_multi) curl_multi_poll(_multi, nullptr, 0, WaitStepMilliseconds, nullptr);
-            Work();
-            for (const auto& transfer : transfers) transfer->Settle();
-        }
+        if (!isAwaited()) return;
+        std::unique_lock lock(_mutex);
+        _answered.wait_until(lock, std::chrono::steady_clock::now() + LongestWait, [&] { return !isAwaited(); });
     }
 
     static bool SameEndpoint(const SftpEndpoint& a, const SftpEndpoint& b) {
@@ -482,17 +577,23 @@ private:
                a.knownHostsFile == b.knownHostsFile;
     }
 
-    void Renew() {
-        _isUnsure = false;
-        if (_multi) curl_multi_cleanup(std::exchange(_multi, nullptr));
-    }
-
-    CURLM* _multi = nullptr;
+    std::mutex _mutex;
+    /// A transfer waits, the run ends, or the kept connections are to go.
+    std::condition_variable _wake;
+    /// A transfer finished.
+    std::condition_variable _answered;
+    std::deque<std::shared_ptr<SftpTransfer>> _queue;
+    std::vector<std::shared_ptr<SftpTransfer>> _finished;
+    std::shared_ptr<Pool> _pool;
     /// What the kept connections were made with.
     std::optional<SftpEndpoint> _endpoint;
-    bool _isDisconnecting = false;
+    size_t _active = 0;
+    bool _isStopping = false;
+    /// The kept connections are to go once no transfer runs.
+    bool _isRenewDue = false;
     /// A transfer failed in a way that may have left its connection in the middle of a request.
     bool _isUnsure = false;
+    std::vector<std::thread> _workers;
 };
 
 PerRun<Client> client;
@@ -669,6 +770,9 @@ void Sftp::RemoveLeftovers(const SftpEndpoint& endpoint, const std::string& fold
 }
 
 std::string Sftp::TemporaryName(const std::string& path, const std::string& owner) {
+    // The workers name their uploads at once.
+    static std::mutex naming;
+    const std::lock_guard lock(naming);
     static std::mt19937_64 random{std::random_device{}()};
     return SftpNames::TemporaryName(path, owner, ThisRun(), random());
 }

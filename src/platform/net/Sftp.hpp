@@ -55,8 +55,9 @@ struct SftpResult {
     bool IsTooLarge() const { return outcome == SftpOutcome::TooLarge; }
 };
 
-/// The SSH file-transfer client. Transfers run on a multi handle polled in the frame's HTTP phase, so every
-/// answer comes back on the main thread; connections to one server are kept and reused. Paths are absolute paths
+/// The SSH file-transfer client. Transfers run on workers of their own, never on the frame's thread, and every
+/// answer comes back on the main thread, in the frame's HTTP phase. Connections to one server are kept and reused,
+/// at most `MostConnections` of them: what is called beyond them waits for one to be free. Paths are absolute paths
 /// on the server; one that begins with "/~/" lies below the user's home.
 ///
 /// On a virtual clock a poll waits for the answers of a loopback server, so that each comes in the frame after
@@ -65,6 +66,9 @@ class Sftp {
 public:
     using Handler = Delegate<void(const SftpResult&)>;
 
+    /// The connections kept to the server, and so the transfers that run at once; a server refuses a client that
+    /// opens many in a moment.
+    static constexpr size_t MostConnections = 4;
     /// The most that a download reads unless it is given less.
     static constexpr size_t LargestDownload = 256 << 20;
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/core/Time.hpp"
 #include "platform/net/Sftp.hpp"
 #include "platform/net/SftpNames.hpp"
 #include "tests/support/platform/SftpServer.hpp"
@@ -272,6 +273,44 @@ TEST_F(SftpTest, AnUploadStalledInItsReplaceFailsAndLaterUploadsAreWhole) {
     EXPECT_EQ(Download(At("level.json"), endpoint).data, "third");
     // What the stalled upload kept aside stays beside the file until a later run takes it.
     EXPECT_THAT(Names(), testing::Each(testing::AnyOf("level.json", "other.json", HasSubstr("level.json.previous-"))));
+}
+
+// On the machine's clock no transfer holds the frame: while the store holds an upload's replace, and while many
+// reads wait for the few connections, frames keep coming, and the held upload fails at the stall limit.
+TEST_F(SftpTest, OnARealClockFramesGoOnWhileTheStoreHoldsAReplace) {
+    server.PassTransfersThrough();
+    Clock::UseRealTime();
+    run.KeepPace(true);
+    double longest = 0;
+    run.OnStepped([&](const Runtime::StepTimes& step) { longest = std::max(longest, step.seconds); });
+    SftpEndpoint endpoint = server.Endpoint();
+    endpoint.stallSeconds = 2;
+    const auto stepUntil = [&](const auto& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < end) run.Step();
+        return done();
+    };
+    std::optional<SftpResult> first;
+    Sftp::Upload(endpoint, At("level.json"), "first", [&](const SftpResult& result) { first = result; });
+    ASSERT_TRUE(stepUntil([&] { return first.has_value(); }));
+
+    server.HoldNextReplace(std::chrono::seconds(4));
+    const auto began = std::chrono::steady_clock::now();
+    std::optional<SftpResult> held;
+    std::optional<std::chrono::steady_clock::duration> heldAt;
+    Sftp::Upload(endpoint, At("level.json"), "second", [&](const SftpResult& result) {
+        held = result;
+        heldAt = std::chrono::steady_clock::now() - began;
+    });
+    int reads = 0;
+    for (int i = 0; i < 3 * static_cast<int>(Sftp::MostConnections); ++i)
+        Sftp::Download(endpoint, At("none.json"), [&](const SftpResult&) { ++reads; });
+    ASSERT_TRUE(stepUntil([&] { return held && reads == 3 * static_cast<int>(Sftp::MostConnections); }));
+    EXPECT_THAT(held->error, HasSubstr("did not answer for 2 "));
+    EXPECT_GE(*heldAt, std::chrono::seconds(2));
+    EXPECT_LT(*heldAt, std::chrono::milliseconds(3500));
+    EXPECT_LT(longest, 0.25) << "a frame waited for the store";
+    run.OnStepped({});
 }
 
 TEST_F(SftpTest, AnAnswerWhoseOwnerDiedIsDropped) {
