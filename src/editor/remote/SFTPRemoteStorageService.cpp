@@ -12,6 +12,7 @@
 #include "editor/remote/EditorIdentity.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
+#include "platform/net/SftpNames.hpp"
 #include "platform/render/Texture.hpp"
 
 namespace hv::editor {
@@ -161,23 +162,56 @@ void SFTPRemoteStorageService::Upload(const std::string& remotePath, const std::
                  Identity());
 }
 
+void SFTPRemoteStorageService::ReadPicture(const SftpEndpoint& endpoint, const std::string& path,
+                                           std::function<void(const SftpResult&)> done) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    std::shared_ptr<FolderListing>& shared = _pictureFolders[folder];
+    const bool isFirst = !shared;
+    if (isFirst) shared = std::make_shared<FolderListing>();
+    const std::shared_ptr<FolderListing> listing = shared;
+    ++listing->reads;
+    const auto finish = [this, folder, listing, done = std::move(done)](const SftpResult& result) {
+        if (--listing->reads == 0 && _pictureFolders[folder] == listing) _pictureFolders.erase(folder);
+        done(result);
+    };
+    const auto read = [this, endpoint, path, folder, listing, finish] {
+        const SftpResult& listed = *listing->listed;
+        const std::string name = std::filesystem::path(path).filename().string();
+        const bool isListed = std::ranges::find(listed.names, name) != listed.names.end() ||
+                              std::ranges::any_of(listed.names, [&](const std::string& other) {
+                                  return SftpNames::IsKeptCopyOf(other, name);
+                              });
+        if (listed.IsNotFound() || (listed.IsDone() && !isListed)) {
+            return finish(SftpResult{
+                SftpOutcome::NotFound, fmt::format("No such file in the store's listing of {}", folder), {}, {}});
+        }
+        // A listing that failed tells nothing: the file is asked for.
+        Sftp::Download(endpoint, path, {this, finish});
+    };
+    if (listing->listed) return read();
+    listing->waiting.push_back(read);
+    if (!isFirst) return;
+    Sftp::List(endpoint, folder, {this, [listing](const SftpResult& listed) {
+                                      listing->listed = listed;
+                                      for (const auto& waiting : std::exchange(listing->waiting, {})) waiting();
+                                  }});
+}
+
 void SFTPRemoteStorageService::LoadTexture(const std::string& remotePath, TextureLoaded callback) {
     std::string error;
     const SftpEndpoint* endpoint = Connect(error);
     if (endpoint == nullptr) return callback(false, error, nullptr);
     const std::string path = ServerPath(_serverRoot, remotePath);
-    Sftp::Download(*endpoint, path,
-                   {this, [this, path, remotePath, callback = std::move(callback)](const SftpResult& result) {
-                        if (!result.IsDone())
-                            return callback(false, ErrorOf(result, Operation::Read, remotePath), nullptr);
-                        std::shared_ptr<Texture> texture;
-                        try {
-                            texture = Texture::Decode(result.data, path);
-                        } catch (const std::exception& failure) {
-                            return callback(false, failure.what(), nullptr);
-                        }
-                        callback(true, "", texture);
-                    }});
+    ReadPicture(*endpoint, path, [this, path, remotePath, callback = std::move(callback)](const SftpResult& result) {
+        if (!result.IsDone()) return callback(false, ErrorOf(result, Operation::Read, remotePath), nullptr);
+        std::shared_ptr<Texture> texture;
+        try {
+            texture = Texture::Decode(result.data, path);
+        } catch (const std::exception& failure) {
+            return callback(false, failure.what(), nullptr);
+        }
+        callback(true, "", texture);
+    });
 }
 
 void SFTPRemoteStorageService::Delete(const std::string& remotePath, Done callback) {

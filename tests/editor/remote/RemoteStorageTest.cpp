@@ -14,6 +14,8 @@
 #include "framework/injection/Injector.hpp"
 #include "platform/net/SftpNames.hpp"
 #include "platform/records/Fields.hpp"
+#include "platform/render/Bitmap.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
@@ -322,6 +324,53 @@ TEST_F(RemoteStorageTest, AnUploadCutBetweenItsRenamesLeavesTheLevelReadable) {
     EXPECT_TRUE(StepUntil(this->run, [&] { return removed && Sftp::PendingCount() == 0; }));
     EXPECT_THAT(LeftoversIn(folder, mine), testing::IsEmpty());
     EXPECT_EQ(files::ReadIfExists(folder / "level.json"), "newer");
+}
+
+// The editor's start asks for every element's picture at once. They go over the few kept connections, and a load
+// lists their folder once: a picture that the listing shows missing is answered so without a read. A later load
+// lists again and finds what came since.
+TEST_F(RemoteStorageTest, ALoadOfManyPicturesListsTheirFolderOnceOverTheKeptConnections) {
+    constexpr int Open = 3;
+    constexpr int Listing = 11;
+    server.PassTransfersThrough();
+    const int sessions = server.SessionCount();
+    const auto loadAll = [&](const std::vector<std::string>& paths) {
+        std::vector<std::optional<Outcome>> outcomes(paths.size());
+        for (size_t i = 0; i < paths.size(); ++i) {
+            store->LoadTexture(paths[i], [&outcomes, i](bool success, const std::string& error,
+                                                        const std::shared_ptr<Texture>& texture) {
+                outcomes[i] = Outcome{success && texture != nullptr, error};
+            });
+        }
+        EXPECT_TRUE(StepUntil(run, [&] {
+            return std::ranges::all_of(outcomes, [](const auto& outcome) { return outcome.has_value(); });
+        }));
+        std::vector<Outcome> done;
+        for (const auto& outcome : outcomes) done.push_back(outcome.value_or(Outcome{false, "no answer"}));
+        return done;
+    };
+    std::vector<std::string> missing;
+    for (int i = 0; i < 120; ++i) missing.push_back(fmt::format("ElementsTextures/Element{}_None_1.png", i));
+    for (const Outcome& outcome : loadAll(missing)) {
+        EXPECT_FALSE(outcome.success);
+        EXPECT_TRUE(IRemoteStorageService::IsNotFound(outcome.error)) << outcome.error;
+    }
+    EXPECT_TRUE(StepUntil(run, [&] { return Sftp::PendingCount() == 0; }));
+    EXPECT_LE(server.SessionCount() - sessions, static_cast<int>(Sftp::MostConnections));
+    EXPECT_EQ(server.RequestCount(Open), 0) << "a picture the listing shows missing is not asked for";
+    const int listings = server.RequestCount(Listing);
+    EXPECT_EQ(listings, 2) << "the sweep's of the store's root, and the load's";
+
+    const std::filesystem::path folder = server.Root() / "ElementsTextures";
+    std::filesystem::create_directories(folder);
+    files::WriteNow(folder / "Element0_None_1.png", Bitmap(4, 4, Pixel{255, 0, 0, 255}).EncodePng());
+    const std::vector<Outcome> second = loadAll({missing[0], missing[1]});
+    EXPECT_TRUE(second[0].success) << second[0].error;
+    EXPECT_TRUE(IRemoteStorageService::IsNotFound(second[1].error)) << second[1].error;
+    EXPECT_EQ(server.RequestCount(Open), 1);
+    EXPECT_EQ(server.RequestCount(Listing), listings + 1) << "one listing for the load";
+    files::WriteNow(folder / "Element1_None_1.png", "not a picture");
+    EXPECT_FALSE(IRemoteStorageService::IsNotFound(loadAll({missing[1]})[0].error)) << "read, and refused";
 }
 
 TEST_F(RemoteStorageTest, FaultsAreToldAndNotTakenForAMissingFile) {

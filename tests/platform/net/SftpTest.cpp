@@ -275,6 +275,26 @@ TEST_F(SftpTest, AnUploadStalledInItsReplaceFailsAndLaterUploadsAreWhole) {
     EXPECT_THAT(Names(), testing::Each(testing::AnyOf("level.json", "other.json", HasSubstr("level.json.previous-"))));
 }
 
+// However many transfers are called at once, they share the few kept connections: a server that drops a client's
+// connections beyond its first few in a moment drops none of these.
+TEST_F(SftpTest, ABurstOfTransfersOpensNoMoreThanTheKeptConnections) {
+    ASSERT_TRUE(Upload(At("level.json"), "text").IsDone());
+    const int sessions = server.SessionCount();
+    int done = 0;
+    int read = 0;
+    constexpr int Burst = 60;
+    for (int i = 0; i < Burst; ++i) {
+        Sftp::Download(server.Endpoint(), At(i % 2 == 0 ? "level.json" : "none.json"), [&](const SftpResult& result) {
+            ++done;
+            read += result.data == "text" ? 1 : 0;
+        });
+    }
+    for (int frame = 0; frame < 200 && done < Burst; ++frame) run.Step();
+    EXPECT_EQ(done, Burst);
+    EXPECT_EQ(read, Burst / 2);
+    EXPECT_LE(server.SessionCount() - sessions, static_cast<int>(Sftp::MostConnections));
+}
+
 // On the machine's clock no transfer holds the frame: while the store holds an upload's replace, and while many
 // reads wait for the few connections, frames keep coming, and the held upload fails at the stall limit.
 TEST_F(SftpTest, OnARealClockFramesGoOnWhileTheStoreHoldsAReplace) {

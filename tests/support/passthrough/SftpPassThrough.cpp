@@ -3,7 +3,7 @@
 // as long as the hold file says, once: a store that stops answering in the middle of a replace.
 //
 // sftp_pass_through PROGRAM HOLD-FILE, where HOLD-FILE holds the milliseconds of the next hold and, after them, the
-// mark.
+// mark. The type of every request is added, one a line, to HOLD-FILE.requests.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -93,12 +93,18 @@ int main(int argc, char** argv) {
     }
     ::close(answers[0]);
 
+    const std::string requestsFile = std::string(argv[2]) + ".requests";
     for (;;) {
         std::string header(4, '\0');
         if (!ReadAll(STDIN_FILENO, header.data(), header.size())) break;
         std::string request(NumberAt(header, 0), '\0');
         if (!ReadAll(STDIN_FILENO, request.data(), request.size())) break;
-        if (!request.empty()) HoldIfAsked(request, argv[2]);
+        if (!request.empty()) {
+            const std::string line = std::to_string(static_cast<unsigned char>(request[0])) + "\n";
+            const int requests = ::open(requestsFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+            if (requests >= 0 && WriteAll(requests, line.data(), line.size())) ::close(requests);
+            HoldIfAsked(request, argv[2]);
+        }
         if (!WriteAll(requests[1], header.data(), header.size()) ||
             !WriteAll(requests[1], request.data(), request.size()))
             break;

@@ -229,6 +229,13 @@ bool SftpServer::TryStart() {
     return true;
 }
 
+int SftpServer::RequestCount(int type) const {
+    std::istringstream lines(ReadAll(_folder.Path() / "hold.requests"));
+    int count = 0;
+    for (int request = 0; lines >> request;) count += request == type ? 1 : 0;
+    return count;
+}
+
 int SftpServer::SessionCount() const {
     const std::string log = Log();
     int count = 0;

@@ -47,6 +47,8 @@ public:
     /// Holds the next rename that puts an upload's new bytes in place for `hold`, then lets it through: a store that
     /// stops answering in the middle of a replace. The server must pass its transfers through.
     void HoldNextReplace(std::chrono::milliseconds hold);
+    /// The requests of one type that the transfers passed through have made: 3 opens a file, 11 a folder's listing.
+    int RequestCount(int type) const;
     /// Holds the next rename to or from a name that holds `mark` so.
     void HoldNextRename(const std::string& mark, std::chrono::milliseconds hold);
 
