@@ -77,10 +77,20 @@ const std::string& SFTPRemoteStorageService::Identity() {
     return _identity;
 }
 
+std::string SFTPRemoteStorageService::SweepKey(const SftpEndpoint& endpoint) {
+    return fmt::format("{}@{}:{} {} {}", endpoint.user, endpoint.host, endpoint.port, _serverRoot, Identity());
+}
+
+void SFTPRemoteStorageService::Answered(const SftpResult& result) {
+    // Any answer but a fault of the store or of the way to it tells that the store is there again.
+    if (!_isSweepDue || !_endpoint || result.outcome == SftpOutcome::Failed) return;
+    _isSweepDue = false;
+    swept->erase(SweepKey(*_endpoint));
+    RemoveLeftovers(*_endpoint);
+}
+
 void SFTPRemoteStorageService::RemoveLeftovers(const SftpEndpoint& endpoint) {
-    const std::string store =
-        fmt::format("{}@{}:{} {} {}", endpoint.user, endpoint.host, endpoint.port, _serverRoot, Identity());
-    if (!swept->insert(store).second) return;
+    if (!swept->insert(SweepKey(endpoint)).second) return;
     std::vector<std::string> folders;
     for (const std::string& folder : UploadFolders(_configs->GetLevelEditorConfig()))
         folders.push_back(ServerPath(_serverRoot, folder));
@@ -97,10 +107,13 @@ void SFTPRemoteStorageService::RemoveLeftoversIn(const SftpEndpoint& endpoint, s
                           {this, [this, endpoint, folder, folders = std::move(folders)](const SftpResult& result) {
                                for (const std::string& name : result.names)
                                    Console::Info("Removed {}/{}, left on the store by an upload cut off", folder, name);
-                               // A folder that the store does not have holds nothing to remove.
-                               if (!result.IsDone() && !result.IsNotFound())
+                               // A folder that the store does not have holds nothing to remove. One that could not
+                               // be swept is swept again once the store answers.
+                               if (!result.IsDone() && !result.IsNotFound()) {
                                    Console::Warning("What uploads cut off left in {} on the store stays: {}", folder,
                                                     result.error);
+                                   _isSweepDue = true;
+                               }
                                RemoveLeftoversIn(endpoint, folders);
                            }});
 }
@@ -144,6 +157,7 @@ void SFTPRemoteStorageService::LoadAtMost(const std::string& remotePath, size_t 
     Sftp::Download(*endpoint, ServerPath(_serverRoot, remotePath),
                    {this,
                     [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                        Answered(result);
                         callback(result.IsDone(), ErrorOf(result, Operation::Read, remotePath), result.data);
                     }},
                    largest);
@@ -157,6 +171,7 @@ void SFTPRemoteStorageService::Upload(const std::string& remotePath, const std::
     Sftp::Upload(*endpoint, path, data,
                  {this,
                   [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                      Answered(result);
                       callback(result.IsDone(), ErrorOf(result, Operation::Write, remotePath));
                   }},
                  Identity());
@@ -220,6 +235,7 @@ void SFTPRemoteStorageService::Delete(const std::string& remotePath, Done callba
     if (endpoint == nullptr) return callback(false, error);
     Sftp::Delete(*endpoint, ServerPath(_serverRoot, remotePath),
                  {this, [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                      Answered(result);
                       callback(result.IsDone(), ErrorOf(result, Operation::Delete, remotePath));
                   }});
 }
@@ -232,6 +248,7 @@ void SFTPRemoteStorageService::Create(const std::string& remotePath, const std::
     Sftp::Create(*endpoint, path, data,
                  {this,
                   [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                      Answered(result);
                       callback(result.IsDone(), ErrorOf(result, Operation::Write, remotePath));
                   }},
                  Identity());
@@ -243,8 +260,13 @@ void SFTPRemoteStorageService::Rename(const std::string& remotePath, const std::
     if (endpoint == nullptr) return callback(false, error);
     Sftp::Rename(*endpoint, ServerPath(_serverRoot, remotePath), ServerPath(_serverRoot, newPath),
                  {this, [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                      Answered(result);
                       callback(result.IsDone(), ErrorOf(result, Operation::Rename, remotePath));
                   }});
+}
+
+std::string SFTPRemoteStorageService::AsideName(const std::string& remotePath) {
+    return Sftp::AsideName(remotePath, Identity());
 }
 
 void SFTPRemoteStorageService::Dispose() {

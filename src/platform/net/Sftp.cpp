@@ -769,12 +769,26 @@ void Sftp::RemoveLeftovers(const SftpEndpoint& endpoint, const std::string& fold
     });
 }
 
-std::string Sftp::TemporaryName(const std::string& path, const std::string& owner) {
-    // The workers name their uploads at once.
-    static std::mutex naming;
-    const std::lock_guard lock(naming);
+namespace {
+
+/// The workers name their uploads at once, and the main thread its files moved aside.
+std::mutex naming;
+
+uint64_t Chance() {
     static std::mt19937_64 random{std::random_device{}()};
-    return SftpNames::TemporaryName(path, owner, ThisRun(), random());
+    return random();
+}
+
+}  // namespace
+
+std::string Sftp::TemporaryName(const std::string& path, const std::string& owner) {
+    const std::lock_guard lock(naming);
+    return SftpNames::TemporaryName(path, owner, ThisRun(), Chance());
+}
+
+std::string Sftp::AsideName(const std::string& path, const std::string& owner) {
+    const std::lock_guard lock(naming);
+    return SftpNames::AsideName(path, owner, ThisRun(), Chance());
 }
 
 size_t Sftp::PendingCount() { return client.IfCreated() ? client->transfers.size() : 0; }

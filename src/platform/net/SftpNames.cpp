@@ -19,6 +19,18 @@ bool IsDigits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](const char c) { return c >= '0' && c <= '9'; });
 }
 
+/// A GUID as the editor writes it: 8-4-4-4-12 hexadecimal digits.
+bool IsGuid(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool isHyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        const bool isHex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (isHyphen ? c != '-' : !isHex) return false;
+    }
+    return true;
+}
+
 bool IsChance(std::string_view text) {
     return text.size() == SftpNames::ChanceDigits &&
            std::ranges::all_of(text, [](const char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
@@ -42,14 +54,25 @@ std::string SftpNames::TemporaryName(const std::string& path, const std::string&
     return fmt::format("{}{}{}-{}-{:016x}", path, TemporaryMark, owner, run, chance);
 }
 
+std::string SftpNames::AsideName(const std::string& path, const std::string& owner, const std::string& run,
+                                 uint64_t chance) {
+    if (!IsOwnerName(owner)) return fmt::format("{}{}{}-{:016x}", path, AsideMark, run, chance);
+    return fmt::format("{}{}{}-{}-{:016x}", path, AsideMark, owner, run, chance);
+}
+
 std::string SftpNames::KeptName(const std::string& path, const std::string& temporary) {
     return path + std::string(KeptMark) + temporary.substr(path.size() + TemporaryMark.size());
 }
 
 std::optional<SftpNames::Leftover> SftpNames::LeftoverOf(std::string_view name, const std::string& owner) {
     if (!IsOwnerName(owner)) return std::nullopt;
+    if (const size_t at = name.rfind(AsideMark);
+        at != std::string_view::npos && at > 0 && IsGuid(name.substr(at + AsideMark.size()))) {
+        return Leftover{Leftover::Role::Aside, std::string(name.substr(0, at)), {}};
+    }
     for (const auto& [mark, role] :
-         {std::pair{TemporaryMark, Leftover::Role::Incoming}, std::pair{KeptMark, Leftover::Role::Kept}}) {
+         {std::pair{TemporaryMark, Leftover::Role::Incoming}, std::pair{KeptMark, Leftover::Role::Kept},
+          std::pair{AsideMark, Leftover::Role::Aside}}) {
         const std::string key = fmt::format("{}{}-", mark, owner);
         const size_t at = name.rfind(key);
         if (at == std::string_view::npos || at == 0) continue;
@@ -90,7 +113,10 @@ SftpNames::Sweep SftpNames::SweepOf(const std::vector<std::string>& names, const
         const bool hasFile = has(leftover->base);
         const bool hasKept =
             std::ranges::any_of(names, [&](const std::string& other) { return IsKeptCopyOf(other, leftover->base); });
-        if (leftover->role == Leftover::Role::Kept ? !hasFile : !hasFile && !hasKept) continue;
+        const bool isOneCopy = leftover->role == Leftover::Role::Kept    ? !hasFile
+                               : leftover->role == Leftover::Role::Aside ? false
+                                                                         : !hasFile && !hasKept;
+        if (isOneCopy) continue;
         const RunState state = leftover->run.empty() ? RunState::Unknown : StateOf(leftover->run, machine, startOf);
         if (state == RunState::Ended) sweep.ended.push_back(name);
         if (state == RunState::Unknown) sweep.unsure.push_back(name);

@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view TemporaryMark = ".incoming-";
     /// The file that an upload replaces, kept beside it until the new one stands in its place.
     static constexpr std::string_view KeptMark = ".previous-";
+    /// A file moved aside for a moment, as a lock record is when it is released or found run out.
+    static constexpr std::string_view AsideMark = ".aside-";
     /// The temporary name of an upload of an earlier build, which wrote over the file after removing it.
     static constexpr std::string_view EarlierMark = ".upload-";
     static constexpr size_t ChanceDigits = 16;
@@ -37,19 +39,23 @@ public:
     /// letters, digits and hyphens, "PATH.incoming-RUN-CHANCE".
     static std::string TemporaryName(const std::string& path, const std::string& owner, const std::string& run,
                                      uint64_t chance);
+    /// "PATH.aside-OWNER-RUN-CHANCE": a name beside the file to move it to for a moment, as a temporary name is made.
+    static std::string AsideName(const std::string& path, const std::string& owner, const std::string& run,
+                                 uint64_t chance);
     /// The name under which an upload whose new bytes go to `temporary` keeps the file at `path` it replaces.
     static std::string KeptName(const std::string& path, const std::string& temporary);
 
     /// A file that an upload writes or keeps beside the one it replaces, as its name tells.
     struct Leftover {
-        enum class Role { Incoming, Kept, Earlier };
+        /// `Aside` without a run is an earlier build's, "PATH.aside-GUID", which names no owner either.
+        enum class Role { Incoming, Kept, Aside, Earlier };
         Role role = Role::Incoming;
         /// The name of the file it belongs to.
         std::string base;
         /// The mark of the run that wrote it; none for an earlier build's.
         std::string run;
     };
-    /// The leftover that `name` is, when it is one of `owner`'s.
+    /// The leftover that `name` is, when it is one of `owner`'s; an earlier build's aside file is everyone's.
     static std::optional<Leftover> LeftoverOf(std::string_view name, const std::string& owner);
     /// Whether a file name is one that uploads of `owner` write or keep, of this build or an earlier one.
     static bool IsTemporaryOf(std::string_view name, const std::string& owner) {
@@ -64,7 +70,8 @@ public:
 
     /// What a sweep of a folder whose listing is `names` does with the leftovers of `owner`: those of ended runs
     /// go, and those whose run cannot be known go once they are old (`IsOld`). The one whole copy of a file is
-    /// never taken: a kept old file while the file is not there, the new bytes while there is neither.
+    /// never taken: a kept old file while the file is not there, the new bytes while there is neither. A file moved
+    /// aside is no copy of its file: it goes with its run.
     struct Sweep {
         std::vector<std::string> ended;
         std::vector<std::string> unsure;

@@ -38,6 +38,11 @@ TEST(SftpNames, ANameTellsWhoseLeftoverItIsAndOfWhichFileAndRun) {
         // A machine's name with dots is no mark; a base with the marks in it keeps them.
         {Named("a.incoming-x.json", "incoming", Mine, "h-1.7.8"), Mine, Role::Incoming, "a.incoming-x.json", "h-1.7.8"},
         {"a.json.upload-" + Mine + "-" + Chance, Mine, Role::Earlier, "a.json", ""},
+        {Named("VCSSyncLock.dat", "aside", Mine, "here.100.555"), Mine, Role::Aside, "VCSSyncLock.dat", "here.100.555"},
+        {Named("VCSSyncLock.dat", "aside", Other, "here.100.555"), Mine, std::nullopt, "", ""},
+        // An earlier build's aside file names no owner or run.
+        {"VCSSyncLock.dat.aside-" + Other, Mine, Role::Aside, "VCSSyncLock.dat", ""},
+        {"VCSSyncLock.dat.aside-" + Other.substr(1), Mine, std::nullopt, "", ""},
         {Named("a.json", "incoming", Other, "here.100.555"), Mine, std::nullopt, "", ""},
         {Named("a.json", "incoming", Mine, "here.100"), Mine, std::nullopt, "", ""},
         {Named("a.json", "incoming", Mine, "here.100.555") + "x", Mine, std::nullopt, "", ""},
@@ -64,6 +69,8 @@ TEST(SftpNames, ANameTellsWhoseLeftoverItIsAndOfWhichFileAndRun) {
               "/r/a.json.previous-" + Mine + "-here.100.555-000000000000beef");
     EXPECT_TRUE(SftpNames::IsKeptCopyOf(SftpNames::NameOf(SftpNames::KeptName("/r/a.json", temporary)), "a.json"));
     EXPECT_FALSE(SftpNames::IsKeptCopyOf(SftpNames::NameOf(temporary), "a.json"));
+    EXPECT_EQ(SftpNames::AsideName("VCSSyncLock.dat", Mine, "here.100.555", 1),
+              "VCSSyncLock.dat.aside-" + Mine + "-here.100.555-0000000000000001");
     EXPECT_EQ(SftpNames::MachineMark("build.host_1"), "build-host-1");
     EXPECT_EQ(SftpNames::MachineMark(""), "machine");
 }
@@ -103,10 +110,14 @@ TEST(SftpNames, ASweepTakesEndedRunsLeftoversButNeverTheOneWholeCopy) {
         Named("b.json", "incoming", Mine, ended),
         // A first upload cut after its bytes: they are the only copy.
         Named("c.json", "incoming", Mine, ended),
+        // A release cut after moving the lock aside: no copy of a file, whatever stands under the lock's name.
+        Named("VCSSyncLock.dat", "aside", Mine, ended),
+        Named("VCSSyncLock.dat", "aside", Mine, running),
+        "VCSSyncLock.dat.aside-" + Other,
     };
     const SftpNames::Sweep sweep = SftpNames::SweepOf(listing, Mine, "here", &StartHere);
-    EXPECT_THAT(sweep.ended, UnorderedElementsAreArray({listing[1], listing[2], listing[8]}));
-    EXPECT_THAT(sweep.unsure, UnorderedElementsAreArray({listing[5], earlier}));
+    EXPECT_THAT(sweep.ended, UnorderedElementsAreArray({listing[1], listing[2], listing[8], listing[10]}));
+    EXPECT_THAT(sweep.unsure, UnorderedElementsAreArray({listing[5], earlier, listing[12]}));
 }
 
 TEST(SftpNames, AFailedUploadTakesAwayOnlyWhatIsNotTheOneCopy) {
