@@ -6,6 +6,7 @@
 
 #include "editor/base/OperationReport.hpp"
 #include "editor/composition/LevelEditorContextRoot.hpp"
+#include "platform/net/Sftp.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
@@ -122,6 +123,37 @@ TEST(LevelEditorPublish, AReportIsReadAboveTheOverlayOfAPublishWithAStore) {
     }
     EXPECT_GT(framesTogether, 0) << "no report came while the overlay showed";
     EXPECT_FALSE(seenUnderway.empty());
+    Step(driver, "editor leave");
+}
+
+// A designer enters the editor with a store that holds no pictures of the elements: the start lists their folder
+// once and asks for none of the two hundred, over no more connections than the store keeps.
+TEST(LevelEditorPublish, AnEditorStartOverAStoreWithoutPicturesOpensNoMoreThanTheKeptConnections) {
+    hv::test::SftpServer server;
+    server.PassTransfersThrough();
+    for (const char* folder : {"WorkingCopy", "Published", "Linear/Json", "Blocks"})
+        std::filesystem::create_directories(server.Root() / "LevelEditor" / folder);
+    const ScratchFolder profile;
+    const ScratchFolder data;
+    std::string settings = files::ReadIfExists(Folders::Data() / "editor" / "LevelEditorConfig.json").value_or("");
+    const std::string store = fmt::format(
+        R"("SMTP": {{ "PrivateKey": "{}", "UserName": "{}", "HostName": "127.0.0.1", "ServerRoot": "{}", "Port": {}, "KnownHosts": "{}" }})",
+        server.PrivateKeyFile().string(), server.UserName(), server.Root().string(), server.Port(),
+        server.KnownHostsFile().string());
+    settings = std::regex_replace(settings, std::regex(R"("SMTP": \{[^}]*\})"), store);
+    files::WriteNow(profile.Path() / "LevelEditorConfig.json", settings);
+
+    Driver driver(
+        {.profile = profile.Path(), .size = {1280, 720}, .settings = {"editor.data-folder=" + data.Path().string()}});
+    const StartedGame game(driver);
+    Step(driver, "editor");
+    for (const std::string& line : EditorSignInAsRoot()) Step(driver, line);
+    Step(driver, "until idle");
+    EXPECT_GT(server.SessionCount(), 0) << "the start reached the store";
+    EXPECT_LE(server.SessionCount(), static_cast<int>(Sftp::MostConnections));
+    constexpr int Open = 3;
+    EXPECT_LT(server.RequestCount(Open), 10) << "a picture that the store's listing shows missing is not asked for";
+    EXPECT_FALSE(std::filesystem::exists(server.Root() / "ElementsTextures"));
     Step(driver, "editor leave");
 }
 
