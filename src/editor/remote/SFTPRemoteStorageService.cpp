@@ -186,7 +186,10 @@ void SFTPRemoteStorageService::ReadPicture(const SftpEndpoint& endpoint, const s
     const std::shared_ptr<FolderListing> listing = shared;
     ++listing->reads;
     const auto finish = [this, folder, listing, done = std::move(done)](const SftpResult& result) {
-        if (--listing->reads == 0 && _pictureFolders[folder] == listing) _pictureFolders.erase(folder);
+        if (--listing->reads > 0) return done(result);
+        if (const auto shared = _pictureFolders.find(folder);
+            shared != _pictureFolders.end() && shared->second == listing)
+            _pictureFolders.erase(shared);
         done(result);
     };
     const auto read = [this, endpoint, path, folder, listing, finish] {

@@ -494,7 +494,9 @@ public:
             const std::lock_guard lock(_mutex);
             ended.swap(_finished);
         }
-        std::erase_if(transfers, [](const auto& transfer) { return transfer->IsFinished(); });
+        // One that finished after the hand-over is reported at the next poll.
+        std::erase_if(transfers,
+                      [&](const auto& transfer) { return std::ranges::find(ended, transfer) != ended.end(); });
         for (const auto& transfer : ended) {
             if (transfer->MayHaveLeftFiles()) TidyAfter(*transfer);
             Console::Guard([&] { transfer->Report(); });
