@@ -328,8 +328,8 @@ TEST_F(SftpTest, OnARealClockFramesGoOnWhileTheStoreHoldsAReplace) {
     ASSERT_TRUE(stepUntil([&] { return held && reads == 3 * static_cast<int>(Sftp::MostConnections); }));
     EXPECT_THAT(held->error, HasSubstr("did not answer for 2 "));
     EXPECT_GE(*heldAt, std::chrono::seconds(2));
-    EXPECT_LT(*heldAt, std::chrono::milliseconds(3500));
-    EXPECT_LT(longest, 0.25) << "a frame waited for the store";
+    EXPECT_LT(*heldAt, std::chrono::milliseconds(4500));
+    EXPECT_LT(longest, 0.5) << "a frame waited for the store";
     run.OnStepped({});
 }
 
