@@ -6,6 +6,7 @@
 
 #include "editor/base/OperationReport.hpp"
 #include "editor/composition/LevelEditorContextRoot.hpp"
+#include "platform/net/Sftp.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
@@ -122,6 +123,91 @@ TEST(LevelEditorPublish, AReportIsReadAboveTheOverlayOfAPublishWithAStore) {
     }
     EXPECT_GT(framesTogether, 0) << "no report came while the overlay showed";
     EXPECT_FALSE(seenUnderway.empty());
+    Step(driver, "editor leave");
+}
+
+// A designer enters the editor with a store that holds no pictures of the elements: the start lists their folder
+// once and asks for none of the two hundred, over no more connections than the store keeps.
+TEST(LevelEditorPublish, AnEditorStartOverAStoreWithoutPicturesOpensNoMoreThanTheKeptConnections) {
+    hv::test::SftpServer server;
+    server.PassTransfersThrough();
+    for (const char* folder : {"WorkingCopy", "Published", "Linear/Json", "Blocks"})
+        std::filesystem::create_directories(server.Root() / "LevelEditor" / folder);
+    const ScratchFolder profile;
+    const ScratchFolder data;
+    std::string settings = files::ReadIfExists(Folders::Data() / "editor" / "LevelEditorConfig.json").value_or("");
+    const std::string store = fmt::format(
+        R"("SMTP": {{ "PrivateKey": "{}", "UserName": "{}", "HostName": "127.0.0.1", "ServerRoot": "{}", "Port": {}, "KnownHosts": "{}" }})",
+        server.PrivateKeyFile().string(), server.UserName(), server.Root().string(), server.Port(),
+        server.KnownHostsFile().string());
+    settings = std::regex_replace(settings, std::regex(R"("SMTP": \{[^}]*\})"), store);
+    files::WriteNow(profile.Path() / "LevelEditorConfig.json", settings);
+
+    Driver driver(
+        {.profile = profile.Path(), .size = {1280, 720}, .settings = {"editor.data-folder=" + data.Path().string()}});
+    const StartedGame game(driver);
+    Step(driver, "editor");
+    for (const std::string& line : EditorSignInAsRoot()) Step(driver, line);
+    Step(driver, "until idle");
+    EXPECT_GT(server.SessionCount(), 0) << "the start reached the store";
+    EXPECT_LE(server.SessionCount(), static_cast<int>(Sftp::MostConnections));
+    constexpr int Open = 3;
+    EXPECT_LT(server.RequestCount(Open), 10) << "a picture that the store's listing shows missing is not asked for";
+    EXPECT_FALSE(std::filesystem::exists(server.Root() / "ElementsTextures"));
+    Step(driver, "editor leave");
+}
+
+// On the machine's clock, a publish whose upload the store holds in its replace keeps the editor drawing: no frame
+// waits for the store, and the publish reports the stall when its limit is up.
+TEST(LevelEditorPublish, AStoreThatHoldsAReplaceLeavesTheEditorDrawingUntilTheStallIsReported) {
+    hv::test::SftpServer server;
+    server.PassTransfersThrough();
+    for (const char* folder : {"WorkingCopy", "Published", "Linear/Json", "Blocks"})
+        std::filesystem::create_directories(server.Root() / "LevelEditor" / folder);
+    const ScratchFolder profile;
+    const ScratchFolder data;
+    std::string settings = files::ReadIfExists(Folders::Data() / "editor" / "LevelEditorConfig.json").value_or("");
+    const std::string store = fmt::format(
+        R"("SMTP": {{ "PrivateKey": "{}", "UserName": "{}", "HostName": "127.0.0.1", "ServerRoot": "{}", "Port": {}, "KnownHosts": "{}" }})",
+        server.PrivateKeyFile().string(), server.UserName(), server.Root().string(), server.Port(),
+        server.KnownHostsFile().string());
+    settings = std::regex_replace(settings, std::regex(R"("SMTP": \{[^}]*\})"), store);
+    files::WriteNow(profile.Path() / "LevelEditorConfig.json", settings);
+
+    Driver driver({.profile = profile.Path(),
+                   .size = {1280, 720},
+                   .settings = {"editor.data-folder=" + data.Path().string()},
+                   .isOnMachineClock = true});
+    const StartedGame game(driver);
+    Step(driver, "editor");
+    for (const std::string& line : EditorSignInAsRoot()) Step(driver, line);
+    for (const char* line : {"editor new level", "wait 1", "editor episode", "tap TopBar/Settings", "until idle",
+                             "tap OpenPublishingTools", "until idle", "tap PublishSettings/Publish", "wait 2",
+                             "until idle", "tap PublishingPopUp/Box/Body/Buttons/SelectAll",
+                             "tap PublishingPopUp/Box/Body/Buttons/Publish", "until idle"})
+        Step(driver, line);
+    server.HoldNextReplace(std::chrono::seconds(30));
+    Step(driver, "tap ConfirmationPopUp/Box/Confirm");
+
+    auto* root = Scene::FindComponent<editor::LevelEditorContextRoot>();
+    ASSERT_TRUE(root && root->Context());
+    auto& reports = root->Context()->InjectionBinder().Require<editor::OperationReportsModel>();
+    const auto stalled = [&] {
+        return std::ranges::any_of(reports.Reports(), [](const editor::OperationReport& report) {
+            return report.Result.find("did not answer for 20 seconds") != std::string::npos;
+        });
+    };
+    const auto began = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration longest{};
+    while (!stalled() && std::chrono::steady_clock::now() - began < std::chrono::seconds(40)) {
+        const auto stepped = std::chrono::steady_clock::now();
+        Step(driver, "wait 0.1");
+        longest = std::max(longest, std::chrono::steady_clock::now() - stepped);
+    }
+    const auto reported = std::chrono::steady_clock::now() - began;
+    EXPECT_TRUE(stalled()) << "the held replace is reported";
+    EXPECT_LT(reported, std::chrono::seconds(30));
+    EXPECT_LT(longest, std::chrono::seconds(1)) << "a frame waited for the store";
     Step(driver, "editor leave");
 }
 

@@ -8,6 +8,7 @@
 
 #include "editor/remote/BinaryRecord.hpp"
 #include "framework/injection/Inject.hpp"
+#include "platform/storage/Guid.hpp"
 
 namespace hv {
 class Texture;
@@ -59,6 +60,9 @@ public:
     virtual void Rename(const std::string& remotePath, const std::string& newPath, Done callback) = 0;
     /// Disconnects, if connected.
     virtual void Dispose() = 0;
+    /// A new name beside the file to move it to for a moment. A store that sweeps what its runs left names it after
+    /// this editor and its run, so that a file left there by a run cut off is taken away with its other leftovers.
+    virtual std::string AsideName(const std::string& remotePath) { return remotePath + ".aside-" + NewGuid(); }
 
     /// Reads one record in the editor's binary form.
     template <class T>

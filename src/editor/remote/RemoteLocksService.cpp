@@ -6,7 +6,6 @@
 #include "editor/remote/EditorIdentity.hpp"
 #include "editor/remote/IRemoteStorageService.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/storage/Guid.hpp"
 
 namespace hv::editor {
 namespace {
@@ -98,7 +97,7 @@ void RemoteLocksService::TryLock(const std::shared_ptr<Taking>& taking) {
 }
 
 void RemoteLocksService::MoveAside(const std::string& file, const std::string& seen, Done done) {
-    const std::string aside = file + ".aside-" + NewGuid();
+    const std::string aside = _remote->AsideName(file);
     _remote->Rename(
         file, aside,
         [this, file, seen, aside, done = std::move(done), life = Life()](bool moved, const std::string& why) {

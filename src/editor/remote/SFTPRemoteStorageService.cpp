@@ -12,6 +12,7 @@
 #include "editor/remote/EditorIdentity.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/PerRun.hpp"
+#include "platform/net/SftpNames.hpp"
 #include "platform/render/Texture.hpp"
 
 namespace hv::editor {
@@ -76,10 +77,20 @@ const std::string& SFTPRemoteStorageService::Identity() {
     return _identity;
 }
 
+std::string SFTPRemoteStorageService::SweepKey(const SftpEndpoint& endpoint) {
+    return fmt::format("{}@{}:{} {} {}", endpoint.user, endpoint.host, endpoint.port, _serverRoot, Identity());
+}
+
+void SFTPRemoteStorageService::Answered(const SftpResult& result) {
+    // Any answer but a fault of the store or of the way to it tells that the store is there again.
+    if (!_isSweepDue || !_endpoint || result.outcome == SftpOutcome::Failed) return;
+    _isSweepDue = false;
+    swept->erase(SweepKey(*_endpoint));
+    RemoveLeftovers(*_endpoint);
+}
+
 void SFTPRemoteStorageService::RemoveLeftovers(const SftpEndpoint& endpoint) {
-    const std::string store =
-        fmt::format("{}@{}:{} {} {}", endpoint.user, endpoint.host, endpoint.port, _serverRoot, Identity());
-    if (!swept->insert(store).second) return;
+    if (!swept->insert(SweepKey(endpoint)).second) return;
     std::vector<std::string> folders;
     for (const std::string& folder : UploadFolders(_configs->GetLevelEditorConfig()))
         folders.push_back(ServerPath(_serverRoot, folder));
@@ -96,10 +107,13 @@ void SFTPRemoteStorageService::RemoveLeftoversIn(const SftpEndpoint& endpoint, s
                           {this, [this, endpoint, folder, folders = std::move(folders)](const SftpResult& result) {
                                for (const std::string& name : result.names)
                                    Console::Info("Removed {}/{}, left on the store by an upload cut off", folder, name);
-                               // A folder that the store does not have holds nothing to remove.
-                               if (!result.IsDone() && !result.IsNotFound())
+                               // A folder that the store does not have holds nothing to remove. One that could not
+                               // be swept is swept again once the store answers.
+                               if (!result.IsDone() && !result.IsNotFound()) {
                                    Console::Warning("What uploads cut off left in {} on the store stays: {}", folder,
                                                     result.error);
+                                   _isSweepDue = true;
+                               }
                                RemoveLeftoversIn(endpoint, folders);
                            }});
 }
@@ -143,6 +157,7 @@ void SFTPRemoteStorageService::LoadAtMost(const std::string& remotePath, size_t 
     Sftp::Download(*endpoint, ServerPath(_serverRoot, remotePath),
                    {this,
                     [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                        Answered(result);
                         callback(result.IsDone(), ErrorOf(result, Operation::Read, remotePath), result.data);
                     }},
                    largest);
@@ -156,9 +171,48 @@ void SFTPRemoteStorageService::Upload(const std::string& remotePath, const std::
     Sftp::Upload(*endpoint, path, data,
                  {this,
                   [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                      Answered(result);
                       callback(result.IsDone(), ErrorOf(result, Operation::Write, remotePath));
                   }},
                  Identity());
+}
+
+void SFTPRemoteStorageService::ReadPicture(const SftpEndpoint& endpoint, const std::string& path,
+                                           std::function<void(const SftpResult&)> done) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    std::shared_ptr<FolderListing>& shared = _pictureFolders[folder];
+    const bool isFirst = !shared;
+    if (isFirst) shared = std::make_shared<FolderListing>();
+    const std::shared_ptr<FolderListing> listing = shared;
+    ++listing->reads;
+    const auto finish = [this, folder, listing, done = std::move(done)](const SftpResult& result) {
+        if (--listing->reads > 0) return done(result);
+        if (const auto shared = _pictureFolders.find(folder);
+            shared != _pictureFolders.end() && shared->second == listing)
+            _pictureFolders.erase(shared);
+        done(result);
+    };
+    const auto read = [this, endpoint, path, folder, listing, finish] {
+        const SftpResult& listed = *listing->listed;
+        const std::string name = std::filesystem::path(path).filename().string();
+        const bool isListed = std::ranges::find(listed.names, name) != listed.names.end() ||
+                              std::ranges::any_of(listed.names, [&](const std::string& other) {
+                                  return SftpNames::IsKeptCopyOf(other, name);
+                              });
+        if (listed.IsNotFound() || (listed.IsDone() && !isListed)) {
+            return finish(SftpResult{
+                SftpOutcome::NotFound, fmt::format("No such file in the store's listing of {}", folder), {}, {}});
+        }
+        // A listing that failed tells nothing: the file is asked for.
+        Sftp::Download(endpoint, path, {this, finish});
+    };
+    if (listing->listed) return read();
+    listing->waiting.push_back(read);
+    if (!isFirst) return;
+    Sftp::List(endpoint, folder, {this, [listing](const SftpResult& listed) {
+                                      listing->listed = listed;
+                                      for (const auto& waiting : std::exchange(listing->waiting, {})) waiting();
+                                  }});
 }
 
 void SFTPRemoteStorageService::LoadTexture(const std::string& remotePath, TextureLoaded callback) {
@@ -166,18 +220,16 @@ void SFTPRemoteStorageService::LoadTexture(const std::string& remotePath, Textur
     const SftpEndpoint* endpoint = Connect(error);
     if (endpoint == nullptr) return callback(false, error, nullptr);
     const std::string path = ServerPath(_serverRoot, remotePath);
-    Sftp::Download(*endpoint, path,
-                   {this, [this, path, remotePath, callback = std::move(callback)](const SftpResult& result) {
-                        if (!result.IsDone())
-                            return callback(false, ErrorOf(result, Operation::Read, remotePath), nullptr);
-                        std::shared_ptr<Texture> texture;
-                        try {
-                            texture = Texture::Decode(result.data, path);
-                        } catch (const std::exception& failure) {
-                            return callback(false, failure.what(), nullptr);
-                        }
-                        callback(true, "", texture);
-                    }});
+    ReadPicture(*endpoint, path, [this, path, remotePath, callback = std::move(callback)](const SftpResult& result) {
+        if (!result.IsDone()) return callback(false, ErrorOf(result, Operation::Read, remotePath), nullptr);
+        std::shared_ptr<Texture> texture;
+        try {
+            texture = Texture::Decode(result.data, path);
+        } catch (const std::exception& failure) {
+            return callback(false, failure.what(), nullptr);
+        }
+        callback(true, "", texture);
+    });
 }
 
 void SFTPRemoteStorageService::Delete(const std::string& remotePath, Done callback) {
@@ -186,6 +238,7 @@ void SFTPRemoteStorageService::Delete(const std::string& remotePath, Done callba
     if (endpoint == nullptr) return callback(false, error);
     Sftp::Delete(*endpoint, ServerPath(_serverRoot, remotePath),
                  {this, [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                      Answered(result);
                       callback(result.IsDone(), ErrorOf(result, Operation::Delete, remotePath));
                   }});
 }
@@ -198,6 +251,7 @@ void SFTPRemoteStorageService::Create(const std::string& remotePath, const std::
     Sftp::Create(*endpoint, path, data,
                  {this,
                   [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                      Answered(result);
                       callback(result.IsDone(), ErrorOf(result, Operation::Write, remotePath));
                   }},
                  Identity());
@@ -209,8 +263,13 @@ void SFTPRemoteStorageService::Rename(const std::string& remotePath, const std::
     if (endpoint == nullptr) return callback(false, error);
     Sftp::Rename(*endpoint, ServerPath(_serverRoot, remotePath), ServerPath(_serverRoot, newPath),
                  {this, [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                      Answered(result);
                       callback(result.IsDone(), ErrorOf(result, Operation::Rename, remotePath));
                   }});
+}
+
+std::string SFTPRemoteStorageService::AsideName(const std::string& remotePath) {
+    return Sftp::AsideName(remotePath, Identity());
 }
 
 void SFTPRemoteStorageService::Dispose() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +22,12 @@ struct SMTPConfigDTO;
 ///
 /// An upload writes under a temporary name that carries this editor's identity (`EditorIdentity`) and then renames
 /// it; an editor killed on the way leaves that file behind. So at its first operation of a run on a store the editor
-/// lists the folders it uploads to and removes the leftovers of its own earlier runs, never another editor's upload.
+/// lists the folders it uploads to and removes the leftovers of its own earlier runs, never another editor's upload;
+/// a sweep that the store did not answer is made again at the store's next answer.
+///
+/// Pictures are read as a load asks for many at once: the reads of one folder share one listing of it, taken when
+/// the first of them comes, and a file that the listing shows missing is answered as missing without asking the
+/// store for it. Once the last of those reads has ended the listing goes, and a later load lists the folder again.
 class SFTPRemoteStorageService final : public IRemoteStorageService, public Tracked {
 public:
     void LoadAtMost(const std::string& remotePath, size_t largest, TextLoaded callback) override;
@@ -29,6 +37,7 @@ public:
     void Create(const std::string& remotePath, const std::string& data, Done callback) override;
     void Rename(const std::string& remotePath, const std::string& newPath, Done callback) override;
     void Dispose() override;
+    std::string AsideName(const std::string& remotePath) override;
 
     using IRemoteStorageService::Load;
     using IRemoteStorageService::Upload;
@@ -43,6 +52,13 @@ private:
     /// Once a run for each store and identity: removes what this editor's uploads of earlier runs left behind.
     void RemoveLeftovers(const SftpEndpoint& endpoint);
     void RemoveLeftoversIn(const SftpEndpoint& endpoint, std::vector<std::string> folders);
+    /// The store and identity that a sweep is for.
+    std::string SweepKey(const SftpEndpoint& endpoint);
+    /// Sweeps again, once the store answers, when a sweep of this run could not reach it.
+    void Answered(const SftpResult& result);
+    /// Reads a picture through the shared listing of its folder.
+    void ReadPicture(const SftpEndpoint& endpoint, const std::string& path,
+                     std::function<void(const SftpResult&)> done);
     /// This editor's identity, which the temporary names of its uploads carry.
     const std::string& Identity();
     /// What an operation of the store does to its file, as its errors tell it.
@@ -54,8 +70,17 @@ private:
     Inject<ILevelEditorConfigsService> _configs{this};
     Inject<ILocalStorageService> _local{this};
     std::optional<SftpEndpoint> _endpoint;
+    /// The listing of a folder that pictures are being read from, shared by the reads under way.
+    struct FolderListing {
+        std::optional<SftpResult> listed;
+        std::vector<std::function<void()>> waiting;
+        int reads = 0;
+    };
+    std::map<std::string, std::shared_ptr<FolderListing>> _pictureFolders;
     std::string _serverRoot;
     std::string _identity;
+    /// A sweep of this run failed: the next answer of the store starts it again.
+    bool _isSweepDue = false;
 };
 
 }  // namespace hv::editor

@@ -5,23 +5,28 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
-#include <fstream>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include "platform/core/Console.hpp"
 #include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
+#include "platform/core/Processes.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/net/SftpNames.hpp"
 
 namespace hv {
 namespace {
@@ -32,7 +37,6 @@ constexpr long KeepAliveSeconds = 20;
 constexpr long LongestConnectionSeconds = 180L * 60;
 /// Real time after which a silent loopback server counts as stalled on a virtual clock.
 constexpr std::chrono::seconds LongestWait{30};
-constexpr int WaitStepMilliseconds = 50;
 
 bool IsLoopbackHost(std::string_view host) { return host == "127.0.0.1" || host == "localhost" || host == "::1"; }
 
@@ -45,118 +49,19 @@ std::string QuotedPath(std::string_view path) {
     return quoted + "\"";
 }
 
-/// The new bytes of an upload, before they take the file's place.
-constexpr std::string_view TemporaryMark = ".incoming-";
-/// The file that an upload replaces, kept beside it until the new one stands in its place.
-constexpr std::string_view KeptMark = ".previous-";
-/// The temporary name of an upload of an earlier build, which wrote over the file after removing it.
-constexpr std::string_view EarlierMark = ".upload-";
-constexpr size_t TemporaryChanceDigits = 16;
-/// A leftover of a run on another machine, which cannot be asked whether it still runs, is taken at this age.
-constexpr std::chrono::hours OtherMachineLeftoverAge{24};
+/// This machine's name as a run's mark holds it.
+std::string MachineMark() { return SftpNames::MachineMark(Processes::HostName()); }
 
-bool IsNameChar(const char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-}
-
-bool IsOwnerName(std::string_view owner) { return !owner.empty() && std::ranges::all_of(owner, IsNameChar); }
-
-bool IsDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](const char c) { return c >= '0' && c <= '9'; });
-}
-
-bool IsChance(std::string_view text) {
-    return text.size() == TemporaryChanceDigits &&
-           std::ranges::all_of(text, [](const char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-/// This machine's name as a run's mark holds it: letters, digits and hyphens.
-std::string MachineMark() {
-    std::array<char, 256> name{};
-    if (::gethostname(name.data(), name.size() - 1) != 0) name[0] = 0;
-    std::string mark;
-    for (const char c : std::string_view(name.data())) mark += IsNameChar(c) ? c : '-';
-    return mark.empty() ? std::string("machine") : mark.substr(0, 63);
-}
-
-/// When the process began, in the system's ticks since boot, as its entry under /proc tells; empty when it is not
-/// running.
-std::optional<std::string> ProcessStart(long pid) {
-    std::ifstream file(fmt::format("/proc/{}/stat", pid));
-    std::string line;
-    if (!std::getline(file, line)) return std::nullopt;
-    // The command's name, in parentheses, may hold spaces: the fields are counted from its end, the state first.
-    const size_t end = line.rfind(')');
-    if (end == std::string::npos) return std::nullopt;
-    std::vector<std::string> fields;
-    for (std::string& field : Split(line.substr(end + 1), ' '))
-        if (!field.empty()) fields.push_back(std::move(field));
-    constexpr size_t StartField = 19;
-    if (fields.size() <= StartField || !IsDigits(fields[StartField])) return std::nullopt;
-    return fields[StartField];
-}
-
-/// The mark of this run that its uploads' names carry: "MACHINE.PID.START", the process and when it began, so
-/// that a later run tells whether the one that left a file still runs.
+/// The mark of this run that its uploads' names carry.
 std::string ThisRun() {
     static long pid = 0;
     static std::string mark;
     // A process made by forking is a run of its own.
-    if (pid != ::getpid()) {
-        pid = ::getpid();
-        mark = fmt::format("{}.{}.{}", MachineMark(), pid, ProcessStart(pid).value_or("0"));
+    if (pid != Processes::ThisId()) {
+        pid = Processes::ThisId();
+        mark = SftpNames::RunMark(MachineMark(), pid, Processes::StartOf(pid).value_or("0"));
     }
     return mark;
-}
-
-enum class RunState { Running, Ended, Unknown };
-
-/// Whether the run of a mark is still going: known for a run on this machine alone.
-RunState StateOf(std::string_view run) {
-    const std::vector<std::string> parts = Split(std::string(run), '.');
-    if (parts.size() != 3 || !IsDigits(parts[1]) || !IsDigits(parts[2])) return RunState::Unknown;
-    if (parts[0] != MachineMark()) return RunState::Unknown;
-    const std::optional<std::string> start = ProcessStart(std::stol(parts[1]));
-    return start && *start == parts[2] ? RunState::Running : RunState::Ended;
-}
-
-/// A file that an upload writes or keeps beside the one it replaces, as its name tells.
-struct Leftover {
-    enum class Role { Incoming, Kept, Earlier };
-    Role role = Role::Incoming;
-    /// The name of the file it belongs to.
-    std::string base;
-    /// The mark of the run that wrote it; none for an earlier build's.
-    std::string run;
-};
-
-/// The leftover that `name` is, when it is one of `owner`'s.
-std::optional<Leftover> LeftoverOf(std::string_view name, const std::string& owner) {
-    if (!IsOwnerName(owner)) return std::nullopt;
-    for (const auto& [mark, role] :
-         {std::pair{TemporaryMark, Leftover::Role::Incoming}, std::pair{KeptMark, Leftover::Role::Kept}}) {
-        const std::string key = fmt::format("{}{}-", mark, owner);
-        const size_t at = name.rfind(key);
-        if (at == std::string_view::npos || at == 0) continue;
-        const std::string_view rest = name.substr(at + key.size());
-        if (rest.size() < TemporaryChanceDigits + 2 || rest[rest.size() - TemporaryChanceDigits - 1] != '-') continue;
-        if (!IsChance(rest.substr(rest.size() - TemporaryChanceDigits))) continue;
-        const std::string_view run = rest.substr(0, rest.size() - TemporaryChanceDigits - 1);
-        if (Split(std::string(run), '.').size() != 3) continue;
-        return Leftover{role, std::string(name.substr(0, at)), std::string(run)};
-    }
-    const std::string key = fmt::format("{}{}-", EarlierMark, owner);
-    const size_t at = name.rfind(key);
-    if (at == std::string_view::npos || at == 0 || !IsChance(name.substr(at + key.size()))) return std::nullopt;
-    return Leftover{Leftover::Role::Earlier, std::string(name.substr(0, at)), {}};
-}
-
-/// Whether `name` is a kept copy of the file `base`, of any writer.
-bool IsKeptCopyOf(std::string_view name, std::string_view base) {
-    const std::string prefix = fmt::format("{}{}", base, KeptMark);
-    return name.starts_with(prefix) && name.size() > prefix.size() + TemporaryChanceDigits + 1 &&
-           name[name.size() - TemporaryChanceDigits - 1] == '-' &&
-           IsChance(name.substr(name.size() - TemporaryChanceDigits));
 }
 
 std::string FolderOf(const std::string& path) {
@@ -164,7 +69,7 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string NameOf(const std::string& path) { return SftpNames::NameOf(path); }
 
 std::string PathIn(const std::string& folder, const std::string& name) {
     return folder.ends_with('/') ? folder + name : folder + "/" + name;
@@ -194,11 +99,26 @@ public:
     const std::string& Path() const { return _path; }
     Kind What() const { return _kind; }
 
-    bool IsDone() const { return _isDone; }
-    bool IsAwaited() const { return !_isDone && IsLoopbackHost(_endpoint.host) && Clock::IsVirtual(); }
+    /// Set by the worker that ran it, before it hands the transfer back.
+    bool IsFinished() const { return _isFinished.load(); }
+    void MarkFinished() { _isFinished = true; }
+    /// Whether a poll on a virtual clock waits for its answer.
+    bool IsAwaited() const { return !IsFinished() && IsLoopbackHost(_endpoint.host) && Clock::IsVirtual(); }
 
-    /// `isApart`: a connection of its own, neither reused nor kept.
-    void Start(CURLM* multi, bool isApart) {
+    /// Runs the whole transfer on the calling worker's thread, over the connections kept in `share`. `isApart`: a
+    /// connection of its own, neither reused nor kept.
+    void Perform(CURLSH* share, bool isApart) {
+        Setup(share, isApart);
+        if (!_isDone && _easy) _code = curl_easy_perform(_easy);
+        Settle();
+    }
+
+    /// Ends the transfer at its next step, from any thread; one that has not begun fails at once.
+    void Abort() { _isAborting = true; }
+
+private:
+    void Setup(CURLSH* share, bool isApart) {
+        if (_isAborting) return Refuse("The client was shut down");
         if (_endpoint.host.empty()) return Refuse("No server is set for the file store");
         if (_endpoint.knownHostsFile.empty()) return Refuse("No known-hosts file is set, so no server is trusted");
         for (const std::string* path : {&_path, &_target}) {
@@ -207,8 +127,9 @@ public:
             if (path->find_first_of("\r\n") != std::string::npos) return Refuse("A path holds a line break");
         }
 
-        _multi = multi;
         _easy = curl_easy_init();
+        SetOption(CURLOPT_SHARE, share);
+        SetOption(CURLOPT_MAXCONNECTS, static_cast<long>(Sftp::MostConnections));
         SetOption(CURLOPT_PROTOCOLS_STR, "sftp");
         SetOption(CURLOPT_NOSIGNAL, 1L);
         SetOption(CURLOPT_ERRORBUFFER, _reason.data());
@@ -263,8 +184,7 @@ public:
                 // read finds (see `Sftp::Download`). A missing old file is no fault, nor is a kept one that cannot
                 // be removed at the end. None runs unless every byte arrived.
                 if (_kind == Kind::Upload) {
-                    _kept = std::string(_path) + std::string(KeptMark) +
-                            _temporary.substr(_path.size() + TemporaryMark.size());
+                    _kept = SftpNames::KeptName(_path, _temporary);
                     AddCommand("*rename " + QuotedPath(_path) + " " + QuotedPath(_kept));
                 }
                 AddCommand("rename " + QuotedPath(_temporary) + " " + QuotedPath(_path));
@@ -289,18 +209,11 @@ public:
                 SetOption(CURLOPT_QUOTE, _commands);
                 break;
         }
-        curl_multi_add_handle(multi, _easy);
     }
 
-    static void Note(const CURLMsg& message) {
-        void* transfer = nullptr;
-        curl_easy_getinfo(message.easy_handle, CURLINFO_PRIVATE, &transfer);
-        static_cast<SftpTransfer*>(transfer)->_code = message.data.result;
-    }
-
-    /// Ends the transfer if libcurl is done with it.
+    /// Ends the transfer once libcurl is done with it.
     void Settle() {
-        if (_isDone || !_code) return;
+        if (_isDone || !_code) return Release();
         _isDone = true;
         if (*_code == CURLE_OK) {
             _result.outcome = SftpOutcome::Done;
@@ -313,6 +226,8 @@ public:
                 curl_easy_getinfo(_easy, CURLINFO_FILETIME_T, &time);
                 _result.time = static_cast<int64_t>(time);
             }
+        } else if (_isAborting) {
+            _result = {SftpOutcome::Failed, "The client was shut down", {}};
         } else if (_isTooLarge || *_code == CURLE_FILESIZE_EXCEEDED) {
             _result.outcome = SftpOutcome::TooLarge;
             _result.error = fmt::format("The file is larger than the {} bytes it may be, and was not read", _largest);
@@ -326,13 +241,7 @@ public:
         Release();
     }
 
-    void Abort(const std::string& error) {
-        if (_isDone) return;
-        _isDone = true;
-        _result = {SftpOutcome::Failed, error, {}};
-        Release();
-    }
-
+public:
     void Report() const { _onDone(_result); }
 
     /// Whether the transfer failed in a way that may leave its connection in the middle of a request: a stall, a
@@ -410,7 +319,6 @@ private:
             curl_easy_getinfo(_easy, CURLINFO_SIZE_UPLOAD_T, &sent);
             _hasSent = sent > 0 || _sentCount > 0;
             if (LeavesConnectionUnsure()) DropConnection();
-            curl_multi_remove_handle(_multi, _easy);
             curl_easy_cleanup(std::exchange(_easy, nullptr));
         }
         curl_slist_free_all(std::exchange(_commands, nullptr));
@@ -453,8 +361,18 @@ private:
             self._moved = received + sent;
             self._lastMoved = now;
         }
+        if (self._isAborting) return self.Cut();
         if (now - self._lastMoved < std::chrono::seconds(std::max(self._endpoint.stallSeconds, 1L))) return 0;
         self._isStalled = true;
+        return self.Cut();
+    }
+
+    /// Ends the transfer from its progress callback, shutting its connection first: libcurl then closes it at once,
+    /// where a close over a server that stopped answering would wait for the server.
+    int Cut() {
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        if (curl_easy_getinfo(_easy, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD)
+            ::shutdown(socket, SHUT_RDWR);
         return 1;
     }
 
@@ -497,84 +415,163 @@ private:
     std::optional<CURLcode> _code;
     curl_khmatch _hostKey = CURLKHMATCH_OK;
     bool _isDone = false;
+    std::atomic<bool> _isFinished = false;
+    std::atomic<bool> _isAborting = false;
     bool _hasSent = false;
     SftpResult _result;
     std::array<char, CURL_ERROR_SIZE> _reason{};
-    CURLM* _multi = nullptr;
     CURL* _easy = nullptr;
     curl_slist* _commands = nullptr;
 };
 
+/// The connections to the store that the workers share, kept until the pool is let go.
+class Pool {
+public:
+    Pool() : _share(curl_share_init()) {
+        curl_share_setopt(_share, CURLSHOPT_LOCKFUNC, &Pool::Lock);
+        curl_share_setopt(_share, CURLSHOPT_UNLOCKFUNC, &Pool::Unlock);
+        curl_share_setopt(_share, CURLSHOPT_USERDATA, this);
+        curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    }
+    /// Closes every kept connection.
+    ~Pool() { curl_share_cleanup(_share); }
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+
+    CURLSH* Share() const { return _share; }
+
+private:
+    static std::mutex& LockOf(void* pool, curl_lock_data data) {
+        auto& locks = static_cast<Pool*>(pool)->_locks;
+        return locks[std::min(static_cast<size_t>(data), locks.size() - 1)];
+    }
+    static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* pool) { LockOf(pool, data).lock(); }
+    static void Unlock(CURL*, curl_lock_data data, void* pool) { LockOf(pool, data).unlock(); }
+
+    CURLSH* _share;
+    std::array<std::mutex, CURL_LOCK_DATA_LAST + 1> _locks;
+};
+
+/// Runs the transfers on workers of their own, never on the frame's thread, over at most `Sftp::MostConnections`
+/// connections kept for one server; what is called beyond them waits for a worker. Every answer is handed back in
+/// the frame's HTTP phase.
 class Client : public Tracked {
 public:
-    Client() { Frame::Subscribe(FramePhase::Http, {this, &Client::Poll}); }
-    ~Client() {
-        for (const auto& transfer : transfers) transfer->Abort("The client was shut down");
-        if (_multi) curl_multi_cleanup(_multi);
+    Client() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        _pool = std::make_shared<Pool>();
+        Frame::Subscribe(FramePhase::Http, {this, &Client::Poll});
+        for (size_t i = 0; i < Sftp::MostConnections; ++i) _workers.emplace_back([this] { Serve(); });
     }
+    ~Client() {
+        {
+            const std::lock_guard lock(_mutex);
+            _isStopping = true;
+            for (const auto& transfer : transfers) transfer->Abort();
+        }
+        _wake.notify_all();
+        for (std::thread& worker : _workers) worker.join();
+        _pool.reset();
+        curl_global_cleanup();
+    }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
 
     void Start(std::shared_ptr<SftpTransfer> transfer) {
-        // Kept connections were checked against the settings they were made with, so other settings make new ones.
-        const bool isOtherServer = _endpoint && !SameEndpoint(*_endpoint, transfer->Endpoint());
-        if (isOtherServer && transfers.empty() && _multi) curl_multi_cleanup(std::exchange(_multi, nullptr));
-        if (!_multi) _endpoint = transfer->Endpoint();
-        if (!_multi) _multi = curl_multi_init();
-        transfer->Start(_multi, _isUnsure || (_endpoint && !SameEndpoint(*_endpoint, transfer->Endpoint())));
-        transfers.push_back(std::move(transfer));
-        Work();
+        transfers.push_back(transfer);
+        {
+            const std::lock_guard lock(_mutex);
+            _queue.push_back(std::move(transfer));
+        }
+        _wake.notify_one();
     }
 
     void Poll() {
         if (transfers.empty()) return;
-        Work();
         WaitForLoopback();
-        for (const auto& transfer : transfers) transfer->Settle();
-
         std::vector<std::shared_ptr<SftpTransfer>> ended;
-        std::ranges::copy_if(transfers, std::back_inserter(ended), &SftpTransfer::IsDone);
-        std::erase_if(transfers, [](const auto& transfer) { return transfer->IsDone(); });
-        // A connection left in the middle of a request is never used again: until every transfer on the kept
-        // connections has ended, new ones connect apart, and then the kept connections are all let go.
-        if (std::ranges::any_of(ended, &SftpTransfer::LeavesConnectionUnsure)) _isUnsure = true;
-        if (_isUnsure && transfers.empty()) Renew();
+        {
+            const std::lock_guard lock(_mutex);
+            ended.swap(_finished);
+        }
+        // One that finished after the hand-over is reported at the next poll.
+        std::erase_if(transfers,
+                      [&](const auto& transfer) { return std::ranges::find(ended, transfer) != ended.end(); });
         for (const auto& transfer : ended) {
             if (transfer->MayHaveLeftFiles()) TidyAfter(*transfer);
             Console::Guard([&] { transfer->Report(); });
         }
-        if (_isDisconnecting && transfers.empty()) Disconnect();
     }
 
     void Disconnect() {
-        _isDisconnecting = !transfers.empty();
-        if (transfers.empty() && _multi) curl_multi_cleanup(std::exchange(_multi, nullptr));
-        if (transfers.empty()) _endpoint.reset();
+        {
+            const std::lock_guard lock(_mutex);
+            _isRenewDue = true;
+        }
+        _wake.notify_all();
     }
 
+    /// Started and not yet reported, on the main thread.
     std::vector<std::shared_ptr<SftpTransfer>> transfers;
 
 private:
     /// Removes what a failed transfer left, unless it is the only copy of the file.
     static void TidyAfter(const SftpTransfer& transfer);
 
-    void Work() {
-        if (!_multi) return;
-        int count = 0;
-        curl_multi_perform(_multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
-            if (message->msg == CURLMSG_DONE) SftpTransfer::Note(*message);
+    void Serve() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [this] { return _isStopping || !_queue.empty() || (_isRenewDue && _active == 0); });
+            if (_isStopping) return;
+            std::shared_ptr<Pool> old;
+            if (_active == 0 && (_isUnsure || _isRenewDue)) old = Renew();
+            if (_queue.empty()) {
+                lock.unlock();
+                old.reset();
+                lock.lock();
+                continue;
+            }
+            std::shared_ptr<SftpTransfer> transfer = std::move(_queue.front());
+            _queue.pop_front();
+            // Kept connections were checked against the settings they were made with, so other settings make new
+            // ones: once no transfer runs on the kept ones, they go.
+            const bool isOtherServer = _endpoint && !SameEndpoint(*_endpoint, transfer->Endpoint());
+            if (isOtherServer && _active == 0 && !old) old = Renew();
+            if (!_endpoint) _endpoint = transfer->Endpoint();
+            const bool isApart = _isUnsure || !SameEndpoint(*_endpoint, transfer->Endpoint());
+            std::shared_ptr<Pool> pool = _pool;
+            ++_active;
+            lock.unlock();
+            old.reset();
+            transfer->Perform(pool->Share(), isApart);
+            pool.reset();
+            lock.lock();
+            --_active;
+            // A connection left in the middle of a request is never used again: until every transfer on the kept
+            // connections has ended, new ones connect apart, and then the kept connections are all let go.
+            if (transfer->LeavesConnectionUnsure()) _isUnsure = true;
+            transfer->MarkFinished();
+            _finished.push_back(std::move(transfer));
+            _answered.notify_all();
+            if (_active == 0 && (_isUnsure || _isRenewDue)) _wake.notify_one();
         }
     }
 
+    /// Lets the kept connections go, under the lock; the caller closes them by dropping what this returns, outside.
+    std::shared_ptr<Pool> Renew() {
+        _isUnsure = false;
+        _isRenewDue = false;
+        _endpoint.reset();
+        return std::exchange(_pool, std::make_shared<Pool>());
+    }
+
     void WaitForLoopback() {
-        const auto deadline = std::chrono::steady_clock::now() + LongestWait;
         const auto isAwaited = [this] {
             return std::ranges::any_of(transfers, [](const auto& transfer) { return transfer->IsAwaited(); });
         };
-        while (isAwaited() && std::chrono::steady_clock::now() < deadline) {
-            if (_multi) curl_multi_poll(_multi, nullptr, 0, WaitStepMilliseconds, nullptr);
-            Work();
-            for (const auto& transfer : transfers) transfer->Settle();
-        }
+        if (!isAwaited()) return;
+        std::unique_lock lock(_mutex);
+        _answered.wait_until(lock, std::chrono::steady_clock::now() + LongestWait, [&] { return !isAwaited(); });
     }
 
     static bool SameEndpoint(const SftpEndpoint& a, const SftpEndpoint& b) {
@@ -582,17 +579,23 @@ private:
                a.knownHostsFile == b.knownHostsFile;
     }
 
-    void Renew() {
-        _isUnsure = false;
-        if (_multi) curl_multi_cleanup(std::exchange(_multi, nullptr));
-    }
-
-    CURLM* _multi = nullptr;
+    std::mutex _mutex;
+    /// A transfer waits, the run ends, or the kept connections are to go.
+    std::condition_variable _wake;
+    /// A transfer finished.
+    std::condition_variable _answered;
+    std::deque<std::shared_ptr<SftpTransfer>> _queue;
+    std::vector<std::shared_ptr<SftpTransfer>> _finished;
+    std::shared_ptr<Pool> _pool;
     /// What the kept connections were made with.
     std::optional<SftpEndpoint> _endpoint;
-    bool _isDisconnecting = false;
+    size_t _active = 0;
+    bool _isStopping = false;
+    /// The kept connections are to go once no transfer runs.
+    bool _isRenewDue = false;
     /// A transfer failed in a way that may have left its connection in the middle of a request.
     bool _isUnsure = false;
+    std::vector<std::thread> _workers;
 };
 
 PerRun<Client> client;
@@ -642,7 +645,7 @@ void RemoveKeptCopies(const SftpEndpoint& endpoint, const std::string& path, Sft
         if (!listed.IsDone()) return done(listed);
         std::vector<std::string> kept;
         for (const std::string& name : listed.names)
-            if (IsKeptCopyOf(name, NameOf(path))) kept.push_back(PathIn(folder, name));
+            if (SftpNames::IsKeptCopyOf(name, NameOf(path))) kept.push_back(PathIn(folder, name));
         RemoveEach(endpoint, std::move(kept), Done(), done);
     });
 }
@@ -678,13 +681,8 @@ void Client::TidyAfter(const SftpTransfer& transfer) {
                [endpoint, folder, path = transfer.Path(), temporary = transfer.Temporary(),
                 kept = transfer.Kept()](const SftpResult& listed) {
                    if (!listed.IsDone()) return;
-                   const auto has = [&](const std::string& file) {
-                       return std::ranges::find(listed.names, NameOf(file)) != listed.names.end();
-                   };
-                   std::vector<std::string> removed;
-                   if (has(temporary) && (has(path) || has(kept))) removed.push_back(temporary);
-                   if (has(kept) && has(path)) removed.push_back(kept);
-                   RemoveEach(endpoint, std::move(removed), Done(), [](const SftpResult&) {});
+                   RemoveEach(endpoint, SftpNames::TidyAfter(listed.names, path, temporary, kept), Done(),
+                              [](const SftpResult&) {});
                });
 }
 
@@ -698,7 +696,7 @@ void Sftp::Download(const SftpEndpoint& endpoint, const std::string& path, Handl
             ListFolder(endpoint, folder, [endpoint, path, folder, largest, read, onDone](const SftpResult& listed) {
                 std::vector<std::string> kept;
                 for (const std::string& name : listed.names)
-                    if (IsKeptCopyOf(name, NameOf(path))) kept.push_back(name);
+                    if (SftpNames::IsKeptCopyOf(name, NameOf(path))) kept.push_back(name);
                 if (kept.empty()) return onDone(read);
                 std::ranges::sort(kept);
                 auto again = std::make_shared<SftpTransfer>(
@@ -750,9 +748,8 @@ void KeepOld(const SftpEndpoint& endpoint, std::vector<std::string> unsure, std:
     Begin(Kind::Look, endpoint, path,
           [endpoint, path, unsure = std::move(unsure), old = std::move(old),
            done = std::move(done)](const SftpResult& looked) mutable {
-              const auto now = std::chrono::system_clock::now();
-              const auto changed = std::chrono::system_clock::time_point(std::chrono::seconds(looked.time));
-              if (looked.IsDone() && looked.time >= 0 && now - changed >= OtherMachineLeftoverAge) old.push_back(path);
+              if (looked.IsDone() && SftpNames::IsOld(looked.time, std::chrono::system_clock::now()))
+                  old.push_back(path);
               KeepOld(endpoint, std::move(unsure), std::move(old), std::move(done));
           });
 }
@@ -763,38 +760,37 @@ void Sftp::RemoveLeftovers(const SftpEndpoint& endpoint, const std::string& fold
                            Handler onDone) {
     List(endpoint, folder, [endpoint, folder, owner, onDone = std::move(onDone)](const SftpResult& listed) {
         if (!listed.IsDone()) return onDone(listed);
-        const auto has = [&](const std::string& name) {
-            return std::ranges::find(listed.names, name) != listed.names.end();
-        };
+        const SftpNames::Sweep sweep = SftpNames::SweepOf(listed.names, owner, MachineMark(), &Processes::StartOf);
         std::vector<std::string> ended;
         std::vector<std::string> unsure;
-        for (const std::string& name : listed.names) {
-            const std::optional<Leftover> leftover = LeftoverOf(name, owner);
-            if (!leftover) continue;
-            // The one whole copy of a file is never taken: a kept old file while the file is not there, the new
-            // bytes while there is neither.
-            const bool hasFile = has(leftover->base);
-            const bool hasKept = std::ranges::any_of(
-                listed.names, [&](const std::string& other) { return IsKeptCopyOf(other, leftover->base); });
-            if (leftover->role == Leftover::Role::Kept ? !hasFile : !hasFile && !hasKept) continue;
-            const RunState state = leftover->run.empty() ? RunState::Unknown : StateOf(leftover->run);
-            if (state == RunState::Ended) ended.push_back(PathIn(folder, name));
-            if (state == RunState::Unknown) unsure.push_back(PathIn(folder, name));
-        }
+        for (const std::string& name : sweep.ended) ended.push_back(PathIn(folder, name));
+        for (const std::string& name : sweep.unsure) unsure.push_back(PathIn(folder, name));
         KeepOld(endpoint, std::move(unsure), std::move(ended), [endpoint, onDone](std::vector<std::string> paths) {
             RemoveEach(endpoint, std::move(paths), Done(), onDone);
         });
     });
 }
 
-std::string Sftp::TemporaryName(const std::string& path, const std::string& owner) {
+namespace {
+
+/// The workers name their uploads at once, and the main thread its files moved aside.
+std::mutex naming;
+
+uint64_t Chance() {
     static std::mt19937_64 random{std::random_device{}()};
-    if (!IsOwnerName(owner)) return fmt::format("{}{}{}-{:016x}", path, TemporaryMark, ThisRun(), random());
-    return fmt::format("{}{}{}-{}-{:016x}", path, TemporaryMark, owner, ThisRun(), random());
+    return random();
 }
 
-bool Sftp::IsTemporaryOf(std::string_view name, const std::string& owner) {
-    return LeftoverOf(name, owner).has_value();
+}  // namespace
+
+std::string Sftp::TemporaryName(const std::string& path, const std::string& owner) {
+    const std::lock_guard lock(naming);
+    return SftpNames::TemporaryName(path, owner, ThisRun(), Chance());
+}
+
+std::string Sftp::AsideName(const std::string& path, const std::string& owner) {
+    const std::lock_guard lock(naming);
+    return SftpNames::AsideName(path, owner, ThisRun(), Chance());
 }
 
 size_t Sftp::PendingCount() { return client.IfCreated() ? client->transfers.size() : 0; }

@@ -55,8 +55,9 @@ struct SftpResult {
     bool IsTooLarge() const { return outcome == SftpOutcome::TooLarge; }
 };
 
-/// The SSH file-transfer client. Transfers run on a multi handle polled in the frame's HTTP phase, so every
-/// answer comes back on the main thread; connections to one server are kept and reused. Paths are absolute paths
+/// The SSH file-transfer client. Transfers run on workers of their own, never on the frame's thread, and every
+/// answer comes back on the main thread, in the frame's HTTP phase. Connections to one server are kept and reused,
+/// at most `MostConnections` of them: what is called beyond them waits for one to be free. Paths are absolute paths
 /// on the server; one that begins with "/~/" lies below the user's home.
 ///
 /// On a virtual clock a poll waits for the answers of a loopback server, so that each comes in the frame after
@@ -65,6 +66,9 @@ class Sftp {
 public:
     using Handler = Delegate<void(const SftpResult&)>;
 
+    /// The connections kept to the server, and so the transfers that run at once; a server refuses a client that
+    /// opens many in a moment.
+    static constexpr size_t MostConnections = 4;
     /// The most that a download reads unless it is given less.
     static constexpr size_t LargestDownload = 256 << 20;
 
@@ -95,8 +99,9 @@ public:
     static void Rename(const SftpEndpoint& endpoint, const std::string& from, const std::string& to, Handler onDone);
     /// The names in the folder, in `names`.
     static void List(const SftpEndpoint& endpoint, const std::string& folder, Handler onDone);
-    /// Removes from the folder what uploads of `owner` left there in runs that have ended: a writer killed before
-    /// it could take them away. A run of this machine has ended when its process no longer runs; one of another
+    /// Removes from the folder what uploads of `owner`, and the files it moved aside, left there in runs that have
+    /// ended: a writer killed before it could take them away. An earlier build's aside file, which names no owner,
+    /// is taken once it is a day old. A run of this machine has ended when its process no longer runs; one of another
     /// machine, or an earlier build's upload (whose name has no run), counts as ended when the file is a day old by
     /// the server's clock. A kept copy whose file is not there stays, and so do the new bytes while there is
     /// neither file nor kept copy; uploads of runs still going and those of every other owner stay too. `names` are
@@ -111,8 +116,9 @@ public:
     /// "PATH.previous-OWNER-RUN-RANDOM". An earlier build wrote "PATH.upload-OWNER-RANDOM", which its own removal
     /// of leftovers takes: no name given now is one of those.
     static std::string TemporaryName(const std::string& path, const std::string& owner);
-    /// Whether a file name is one that uploads of `owner` write or keep, of this build or an earlier one.
-    static bool IsTemporaryOf(std::string_view name, const std::string& owner);
+    /// A name of `owner` and this run beside the file at `path`, "PATH.aside-OWNER-RUN-RANDOM", to move the file to
+    /// for a moment: `RemoveLeftovers` takes what a run that ended left under it.
+    static std::string AsideName(const std::string& path, const std::string& owner);
 
     /// Transfers whose end has not been reported yet.
     static size_t PendingCount();

@@ -211,6 +211,7 @@ struct StoreWhereALockSlipsIn final : IRemoteStorageService {
         store.Rename(path, newPath, std::move(done));
     }
     void Dispose() override {}
+    std::string AsideName(const std::string& path) override { return store.AsideName(path); }
 
     IRemoteStorageService& store;
     std::filesystem::path lockFile;

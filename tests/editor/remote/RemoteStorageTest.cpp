@@ -10,9 +10,13 @@
 
 #include "editor/base/LocalStorageService.hpp"
 #include "editor/remote/EditorIdentity.hpp"
+#include "editor/remote/RemoteLocksService.hpp"
 #include "editor/remote/SFTPRemoteStorageService.hpp"
 #include "framework/injection/Injector.hpp"
+#include "platform/net/SftpNames.hpp"
 #include "platform/records/Fields.hpp"
+#include "platform/render/Bitmap.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "tests/editor/document/DocumentFixture.hpp"
@@ -209,7 +213,7 @@ TEST_F(RemoteStorageTest, AWriteTheStoreRefusesNamesTheFileAndItsFolder) {
 std::vector<std::string> LeftoversIn(const std::filesystem::path& folder, const std::string& owner) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (Sftp::IsTemporaryOf(entry.path().filename().string(), owner)) names.push_back(entry.path().filename());
+        if (SftpNames::IsTemporaryOf(entry.path().filename().string(), owner)) names.push_back(entry.path().filename());
     return names;
 }
 
@@ -321,6 +325,141 @@ TEST_F(RemoteStorageTest, AnUploadCutBetweenItsRenamesLeavesTheLevelReadable) {
     EXPECT_TRUE(StepUntil(this->run, [&] { return removed && Sftp::PendingCount() == 0; }));
     EXPECT_THAT(LeftoversIn(folder, mine), testing::IsEmpty());
     EXPECT_EQ(files::ReadIfExists(folder / "level.json"), "newer");
+}
+
+// The editor's start asks for every element's picture at once. They go over the few kept connections, and a load
+// lists their folder once: a picture that the listing shows missing is answered so without a read. A later load
+// lists again and finds what came since.
+TEST_F(RemoteStorageTest, ALoadOfManyPicturesListsTheirFolderOnceOverTheKeptConnections) {
+    constexpr int Open = 3;
+    constexpr int Listing = 11;
+    server.PassTransfersThrough();
+    const int sessions = server.SessionCount();
+    const auto loadAll = [&](const std::vector<std::string>& paths) {
+        std::vector<std::optional<Outcome>> outcomes(paths.size());
+        for (size_t i = 0; i < paths.size(); ++i) {
+            store->LoadTexture(paths[i], [&outcomes, i](bool success, const std::string& error,
+                                                        const std::shared_ptr<Texture>& texture) {
+                outcomes[i] = Outcome{success && texture != nullptr, error};
+            });
+        }
+        EXPECT_TRUE(StepUntil(run, [&] {
+            return std::ranges::all_of(outcomes, [](const auto& outcome) { return outcome.has_value(); });
+        }));
+        std::vector<Outcome> done;
+        for (const auto& outcome : outcomes) done.push_back(outcome.value_or(Outcome{false, "no answer"}));
+        return done;
+    };
+    std::vector<std::string> missing;
+    for (int i = 0; i < 120; ++i) missing.push_back(fmt::format("ElementsTextures/Element{}_None_1.png", i));
+    for (const Outcome& outcome : loadAll(missing)) {
+        EXPECT_FALSE(outcome.success);
+        EXPECT_TRUE(IRemoteStorageService::IsNotFound(outcome.error)) << outcome.error;
+    }
+    EXPECT_TRUE(StepUntil(run, [&] { return Sftp::PendingCount() == 0; }));
+    EXPECT_LE(server.SessionCount() - sessions, static_cast<int>(Sftp::MostConnections));
+    EXPECT_EQ(server.RequestCount(Open), 0) << "a picture the listing shows missing is not asked for";
+    const int listings = server.RequestCount(Listing);
+    EXPECT_EQ(listings, 2) << "the sweep's of the store's root, and the load's";
+
+    const std::filesystem::path folder = server.Root() / "ElementsTextures";
+    std::filesystem::create_directories(folder);
+    files::WriteNow(folder / "Element0_None_1.png", Bitmap(4, 4, Pixel{255, 0, 0, 255}).EncodePng());
+    const std::vector<Outcome> second = loadAll({missing[0], missing[1]});
+    EXPECT_TRUE(second[0].success) << second[0].error;
+    EXPECT_TRUE(IRemoteStorageService::IsNotFound(second[1].error)) << second[1].error;
+    EXPECT_EQ(server.RequestCount(Open), 1);
+    EXPECT_EQ(server.RequestCount(Listing), listings + 1) << "one listing for the load";
+    files::WriteNow(folder / "Element1_None_1.png", "not a picture");
+    EXPECT_FALSE(IRemoteStorageService::IsNotFound(loadAll({missing[1]})[0].error)) << "read, and refused";
+}
+
+// A release of a lock cut off after moving the record aside (the store stalled, the editor was closed) leaves the
+// moved file in the store's root, named after the editor and its run; the editor's next run takes it away with its
+// other leftovers, and an earlier build's file moved aside once it is a day old. Another editor's stays.
+TEST_F(RemoteStorageTest, WhatAReleaseCutOffMovedAsideIsTakenByTheNextRun) {
+    const std::string mine = UseIdentity();
+    const std::string others = Sftp::AsideName("VCSSyncLock.dat", "0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50");
+    files::WriteNow(server.Root() / others, "");
+    const std::string earlier = "VCSSyncLock.dat.aside-0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50";
+    const std::string earlierNew = "VCSSyncLock.dat.aside-1b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50";
+    files::WriteNow(server.Root() / earlier, "");
+    files::WriteNow(server.Root() / earlierNew, "");
+    std::filesystem::last_write_time(server.Root() / earlier,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(25));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The designer's editor takes the lock and gives it back, and ends as soon as the record is moved aside.
+        struct CutAfterMove final : IRemoteStorageService {
+            explicit CutAfterMove(IRemoteStorageService& store) : store(store) {}
+            void LoadAtMost(const std::string& path, size_t largest, TextLoaded done) override {
+                store.LoadAtMost(path, largest, std::move(done));
+            }
+            void Upload(const std::string& path, const std::string& data, Done done) override {
+                store.Upload(path, data, std::move(done));
+            }
+            void LoadTexture(const std::string& path, TextureLoaded done) override {
+                store.LoadTexture(path, std::move(done));
+            }
+            void Delete(const std::string& path, Done done) override { store.Delete(path, std::move(done)); }
+            void Create(const std::string& path, const std::string& data, Done done) override {
+                store.Create(path, data, std::move(done));
+            }
+            void Rename(const std::string& path, const std::string& newPath, Done done) override {
+                store.Rename(path, newPath, [](bool moved, const std::string&) { ::_exit(moved ? 0 : 2); });
+            }
+            void Dispose() override {}
+            std::string AsideName(const std::string& path) override { return store.AsideName(path); }
+            IRemoteStorageService& store;
+        };
+        CutAfterMove cut(*store);
+        Injector locksInjector;
+        locksInjector.Map<IRemoteStorageService>().ToValue(cut);
+        locksInjector.Map<ILocalStorageService>().ToValue(*local);
+        RemoteLocksService locks;
+        locksInjector.Inject(locks);
+        locks.Lock("VCSSyncLock", "Ann", std::chrono::minutes(15), [&](bool taken, const std::string&, DateTime) {
+            if (!taken) ::_exit(3);
+            locks.UnLock("VCSSyncLock", "Ann", [](bool, const std::string&) { ::_exit(4); });
+        });
+        StepUntil(run, [] { return false; }, 3000);
+        ::_exit(5);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the release was cut after its move aside";
+    std::vector<std::string> moved = LeftoversIn(server.Root(), mine);
+    std::erase_if(moved, [&](const std::string& name) { return name == earlier || name == earlierNew; });
+    ASSERT_EQ(moved.size(), 1u);
+    const std::optional<SftpNames::Leftover> aside = SftpNames::LeftoverOf(moved[0], mine);
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(aside->role, SftpNames::Leftover::Role::Aside);
+    EXPECT_EQ(aside->base, "VCSSyncLock.dat");
+    EXPECT_FALSE(aside->run.empty()) << moved[0];
+
+    EXPECT_TRUE(Load("VCSSyncLock.dat").error.starts_with(IRemoteStorageService::NotFoundError));
+    EXPECT_TRUE(StepUntil(run, [&] { return Sftp::PendingCount() == 0; }));
+    EXPECT_THAT(LeftoversIn(server.Root(), mine), testing::ElementsAre(earlierNew));
+    EXPECT_TRUE(std::filesystem::exists(server.Root() / others));
+}
+
+// A run whose first call found the store down could not sweep then: it sweeps at the store's next answer.
+TEST_F(RemoteStorageTest, ASweepTheStoreWasDownForIsMadeAtItsNextAnswer) {
+    const std::string mine = UseIdentity();
+    const std::string left = fmt::format("a.json.incoming-{}-elsewhere.4242.1-{}", mine, std::string(16, 'e'));
+    files::WriteNow(server.Root() / "a.json", "");
+    files::WriteNow(server.Root() / left, "");
+    std::filesystem::last_write_time(server.Root() / left,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(25));
+    server.Stop();
+    EXPECT_FALSE(Load("a.json").success);
+    EXPECT_TRUE(StepUntil(run, [&] { return Sftp::PendingCount() == 0; }));
+    server.Start();
+    EXPECT_TRUE(Load("a.json").success);
+    EXPECT_TRUE(StepUntil(run, [&] { return Sftp::PendingCount() == 0; }));
+    EXPECT_FALSE(std::filesystem::exists(server.Root() / left));
 }
 
 TEST_F(RemoteStorageTest, FaultsAreToldAndNotTakenForAMissingFile) {

@@ -7,7 +7,9 @@
 #include <optional>
 #include <thread>
 
+#include "platform/core/Time.hpp"
 #include "platform/net/Sftp.hpp"
+#include "platform/net/SftpNames.hpp"
 #include "tests/support/platform/SftpServer.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -185,16 +187,16 @@ TEST_F(SftpTest, LeftoversOfAnOwnersEndedRunsAreRemovedAndNoOneElses) {
     };
     std::ofstream(server.Root() / "a.json") << "";
     for (const Case& c : cases) {
-        EXPECT_TRUE(Sftp::IsTemporaryOf(c.name, c.name.find(other) == std::string::npos ? mine : other)) << c.name;
+        EXPECT_TRUE(SftpNames::IsTemporaryOf(c.name, c.name.find(other) == std::string::npos ? mine : other)) << c.name;
         std::ofstream(server.Root() / c.name) << "";
         if (c.isOld) {
             std::filesystem::last_write_time(server.Root() / c.name,
                                              std::filesystem::file_time_type::clock::now() - std::chrono::hours(25));
         }
     }
-    EXPECT_FALSE(Sftp::IsTemporaryOf("a.json", mine));
-    EXPECT_FALSE(Sftp::IsTemporaryOf(cases[0].name + "x", mine));
-    EXPECT_FALSE(Sftp::IsTemporaryOf(Sftp::TemporaryName("level_0.json", ""), ""));
+    EXPECT_FALSE(SftpNames::IsTemporaryOf("a.json", mine));
+    EXPECT_FALSE(SftpNames::IsTemporaryOf(cases[0].name + "x", mine));
+    EXPECT_FALSE(SftpNames::IsTemporaryOf(Sftp::TemporaryName("level_0.json", ""), ""));
     EXPECT_EQ(Sftp::TemporaryName("level_0.json", mine).find(".upload-"), std::string::npos)
         << "an earlier build's removal of leftovers would take it";
 
@@ -271,6 +273,64 @@ TEST_F(SftpTest, AnUploadStalledInItsReplaceFailsAndLaterUploadsAreWhole) {
     EXPECT_EQ(Download(At("level.json"), endpoint).data, "third");
     // What the stalled upload kept aside stays beside the file until a later run takes it.
     EXPECT_THAT(Names(), testing::Each(testing::AnyOf("level.json", "other.json", HasSubstr("level.json.previous-"))));
+}
+
+// However many transfers are called at once, they share the few kept connections: a server that drops a client's
+// connections beyond its first few in a moment drops none of these.
+TEST_F(SftpTest, ABurstOfTransfersOpensNoMoreThanTheKeptConnections) {
+    ASSERT_TRUE(Upload(At("level.json"), "text").IsDone());
+    const int sessions = server.SessionCount();
+    int done = 0;
+    int read = 0;
+    constexpr int Burst = 60;
+    for (int i = 0; i < Burst; ++i) {
+        Sftp::Download(server.Endpoint(), At(i % 2 == 0 ? "level.json" : "none.json"), [&](const SftpResult& result) {
+            ++done;
+            read += result.data == "text" ? 1 : 0;
+        });
+    }
+    for (int frame = 0; frame < 200 && done < Burst; ++frame) run.Step();
+    EXPECT_EQ(done, Burst);
+    EXPECT_EQ(read, Burst / 2);
+    EXPECT_LE(server.SessionCount() - sessions, static_cast<int>(Sftp::MostConnections));
+}
+
+// On the machine's clock no transfer holds the frame: while the store holds an upload's replace, and while many
+// reads wait for the few connections, frames keep coming, and the held upload fails at the stall limit.
+TEST_F(SftpTest, OnARealClockFramesGoOnWhileTheStoreHoldsAReplace) {
+    server.PassTransfersThrough();
+    Clock::UseRealTime();
+    run.KeepPace(true);
+    double longest = 0;
+    run.OnStepped([&](const Runtime::StepTimes& step) { longest = std::max(longest, step.seconds); });
+    SftpEndpoint endpoint = server.Endpoint();
+    endpoint.stallSeconds = 2;
+    const auto stepUntil = [&](const auto& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < end) run.Step();
+        return done();
+    };
+    std::optional<SftpResult> first;
+    Sftp::Upload(endpoint, At("level.json"), "first", [&](const SftpResult& result) { first = result; });
+    ASSERT_TRUE(stepUntil([&] { return first.has_value(); }));
+
+    server.HoldNextReplace(std::chrono::seconds(4));
+    const auto began = std::chrono::steady_clock::now();
+    std::optional<SftpResult> held;
+    std::optional<std::chrono::steady_clock::duration> heldAt;
+    Sftp::Upload(endpoint, At("level.json"), "second", [&](const SftpResult& result) {
+        held = result;
+        heldAt = std::chrono::steady_clock::now() - began;
+    });
+    int reads = 0;
+    for (int i = 0; i < 3 * static_cast<int>(Sftp::MostConnections); ++i)
+        Sftp::Download(endpoint, At("none.json"), [&](const SftpResult&) { ++reads; });
+    ASSERT_TRUE(stepUntil([&] { return held && reads == 3 * static_cast<int>(Sftp::MostConnections); }));
+    EXPECT_THAT(held->error, HasSubstr("did not answer for 2 "));
+    EXPECT_GE(*heldAt, std::chrono::seconds(2));
+    EXPECT_LT(*heldAt, std::chrono::milliseconds(4500));
+    EXPECT_LT(longest, 0.5) << "a frame waited for the store";
+    run.OnStepped({});
 }
 
 TEST_F(SftpTest, AnAnswerWhoseOwnerDiedIsDropped) {

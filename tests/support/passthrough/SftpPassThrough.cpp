@@ -1,8 +1,9 @@
 // Stands between the SSH server and its file-transfer program, passing every request and answer as it is, and holds
-// the rename that puts an upload's new bytes in place for as long as the hold file says, once: a store that stops
-// answering in the middle of a replace.
+// the next rename of a name that holds a mark (that of an upload's new bytes unless the hold file gives another) for
+// as long as the hold file says, once: a store that stops answering in the middle of a replace.
 //
-// sftp_pass_through PROGRAM HOLD-FILE, where HOLD-FILE holds the milliseconds of the next hold.
+// sftp_pass_through PROGRAM HOLD-FILE, where HOLD-FILE holds the milliseconds of the next hold and, after them, the
+// mark. The type of every request is added, one a line, to HOLD-FILE.requests.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -46,18 +47,20 @@ uint32_t NumberAt(const std::string& bytes, size_t at) {
     return number;
 }
 
-/// Whether the request renames an upload's new bytes, whose name is after its type and its id.
-bool IsReplace(const std::string& request) {
+/// Whether the request renames a file to or from a name that holds the mark; the names follow its type and its id.
+bool IsRenameWith(const std::string& request, std::string_view mark) {
     if (request.size() < 13 || static_cast<unsigned char>(request[0]) != RenameRequest) return false;
-    const uint32_t length = NumberAt(request, 5);
-    return request.size() >= 9 + length &&
-           std::string_view(request).substr(9, length).find(IncomingMark) != std::string_view::npos;
+    return std::string_view(request).substr(5).find(mark) != std::string_view::npos;
 }
 
-void HoldIfAsked(const char* holdFile) {
+void HoldIfAsked(const std::string& request, const char* holdFile) {
+    if (static_cast<unsigned char>(request[0]) != RenameRequest) return;
     std::ifstream file(holdFile);
     long milliseconds = 0;
+    std::string mark(IncomingMark);
     if (!(file >> milliseconds)) return;
+    file >> mark;
+    if (!IsRenameWith(request, mark)) return;
     file.close();
     ::unlink(holdFile);
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -90,12 +93,18 @@ int main(int argc, char** argv) {
     }
     ::close(answers[0]);
 
+    const std::string requestsFile = std::string(argv[2]) + ".requests";
     for (;;) {
         std::string header(4, '\0');
         if (!ReadAll(STDIN_FILENO, header.data(), header.size())) break;
         std::string request(NumberAt(header, 0), '\0');
         if (!ReadAll(STDIN_FILENO, request.data(), request.size())) break;
-        if (IsReplace(request)) HoldIfAsked(argv[2]);
+        if (!request.empty()) {
+            const std::string line = std::to_string(static_cast<unsigned char>(request[0])) + "\n";
+            const int requests = ::open(requestsFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+            if (requests >= 0 && WriteAll(requests, line.data(), line.size())) ::close(requests);
+            HoldIfAsked(request, argv[2]);
+        }
         if (!WriteAll(requests[1], header.data(), header.size()) ||
             !WriteAll(requests[1], request.data(), request.size()))
             break;

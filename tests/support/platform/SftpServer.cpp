@@ -179,6 +179,10 @@ void SftpServer::HoldNextReplace(std::chrono::milliseconds hold) {
     std::ofstream(_folder.Path() / "hold") << hold.count() << "\n";
 }
 
+void SftpServer::HoldNextRename(const std::string& mark, std::chrono::milliseconds hold) {
+    std::ofstream(_folder.Path() / "hold") << hold.count() << " " << mark << "\n";
+}
+
 void SftpServer::SetReadOnly(bool isReadOnly) {
     const bool wasRunning = IsRunning();
     Stop();
@@ -223,6 +227,22 @@ bool SftpServer::TryStart() {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+int SftpServer::RequestCount(int type) const {
+    std::istringstream lines(ReadAll(_folder.Path() / "hold.requests"));
+    int count = 0;
+    for (int request = 0; lines >> request;) count += request == type ? 1 : 0;
+    return count;
+}
+
+int SftpServer::SessionCount() const {
+    const std::string log = Log();
+    int count = 0;
+    for (size_t at = log.find("Accepted publickey"); at != std::string::npos;
+         at = log.find("Accepted publickey", at + 1))
+        ++count;
+    return count;
 }
 
 std::string SftpServer::Log() const { return ReadAll(_folder.Path() / "sshd.log"); }

@@ -39,12 +39,18 @@ public:
     /// user is (a folder's mode does not hold back a server that runs as root); it starts again if it was running.
     void SetReadOnly(bool isReadOnly);
     bool IsRunning() const { return _pid > 0; }
+    /// The sessions that clients have signed in to since the server was made, as its log tells.
+    int SessionCount() const;
     /// Passes the file transfers from now on through a program that can hold one request (`HoldNextReplace`); it
     /// starts again if it was running.
     void PassTransfersThrough();
     /// Holds the next rename that puts an upload's new bytes in place for `hold`, then lets it through: a store that
     /// stops answering in the middle of a replace. The server must pass its transfers through.
     void HoldNextReplace(std::chrono::milliseconds hold);
+    /// The requests of one type that the transfers passed through have made: 3 opens a file, 11 a folder's listing.
+    int RequestCount(int type) const;
+    /// Holds the next rename to or from a name that holds `mark` so.
+    void HoldNextRename(const std::string& mark, std::chrono::milliseconds hold);
 
 private:
     /// Writes the server's settings and the known-hosts line for this port.
