@@ -361,6 +361,25 @@ TEST_F(LevelWindows, EachBoosterSlotShowsItsArtAndDrawsTheEyeInTurn) {
     EXPECT_FALSE(links.HasKey(ui::UILinkKey::LevelStart_Rocket)) << "the lessons no longer point at a closed window";
 }
 
+// A booster of unlimited use is chosen as soon as its slot shows it, shows its time left, and stays chosen when tapped;
+// choosing it tells the inventory's other listeners, the slot among them, without end of telling.
+TEST_F(LevelWindows, AnUnlimitedBoosterIsChosenAtOnceAndStaysChosen) {
+    game.Require<services::IPlayerManager>().CheatSetLevel(12, true);
+    auto& inventory = game.Require<economy::IInventoryManager>();
+    inventory.OpenReachedBoosters();
+    inventory.Add(GeneralItemId::InfinityLineBooster, 3600, true);
+    Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+    const auto& slots = Scene::FindComponent<level::LevelStartWindowView>()->Body()->BoosterItemViews();
+    ASSERT_EQ(slots[0]->State(), BoosterItemState::Unlimited);
+    const bool* selected = inventory.SelectedBooster().Find(GeneralItemId::LineBooster);
+    EXPECT_TRUE(selected && *selected);
+    EXPECT_THAT(Texts("Rocket/Open/Timer/Label"), testing::ElementsAre(testing::Not(testing::IsEmpty())));
+    driver.Do("tap Rocket");
+    EXPECT_EQ(slots[0]->State(), BoosterItemState::Unlimited);
+    selected = inventory.SelectedBooster().Find(GeneralItemId::LineBooster);
+    EXPECT_TRUE(selected && *selected);
+}
+
 TEST_F(LevelWindows, AChoiceSurvivesATripToBuyABoosterOnly) {
     injector().Map<economy::IInventoryManager>().ToValue(inventory);
     injector().Map<economy::IBuyBoosterRouter>().ToValue(router);

@@ -227,7 +227,9 @@ void BoosterItemMediator::ApplyState() {
                 _isTicking = true;
                 _timer->ONE_SECOND_TICK.Add(this, &BoosterItemMediator::OnSecondsTick);
             }
-            _inventoryManager->TrySelectBooster(Data()->Item, 1);
+            // Choosing it tells every listener of the inventory, this slot among them, which then finds it chosen.
+            if (const bool* chosen = _inventoryManager->SelectedBooster().Find(Data()->Item); !chosen || !*chosen)
+                _inventoryManager->TrySelectBooster(Data()->Item, 1);
             if (art) view->PlayAnimation(art->SelectedAnimation);
             break;
         case Ads: UpdateLocales(); break;
