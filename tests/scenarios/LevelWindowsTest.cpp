@@ -80,9 +80,11 @@ struct Stock : economy::IInventoryManagerStub {
     // The friends' footer asks whether the account's connect reward is held yet.
     bool IsContains(GeneralItemId item) const override { return Count(item) > 0; }
     GeneralItemId LowestCountBooster() const override { return GeneralItemId::ColorBombBooster; }
+    // As the inventory does, a choice tells every listener.
     bool TrySelectBooster(GeneralItemId item, int) override {
         if (Count(item) < 1) return false;
         selected[item] = true;
+        OnChange.Invoke();
         return true;
     }
     const OrderedMap<GeneralItemId, bool>& SelectedBooster() const override { return selected; }
@@ -317,7 +319,7 @@ TEST_F(LevelWindows, TheFreeVideoTakesTheBoosterAlongWhenThePlayerHoldsOne) {
 
 // Each slot lays its booster's art first into its open face, under the count and the marks, shows it to the lessons
 // once it is there, and calls for a tap with it after the slot's own delay: the bomb first, then the compass, then the
-// rocket. Choosing a booster pops its art.
+// rocket. Choosing a booster pops its art, and only its own.
 TEST_F(LevelWindows, EachBoosterSlotShowsItsArtAndDrawsTheEyeInTurn) {
     injector().Map<economy::IInventoryManager>().ToValue(inventory);
     game.Require<ui::IWindowsManager>().ForceOpen(WindowId::LEVEL_START,
@@ -356,6 +358,10 @@ TEST_F(LevelWindows, EachBoosterSlotShowsItsArtAndDrawsTheEyeInTurn) {
     EXPECT_EQ(animators[0]->CurrentState(), "Idle") << "the call ends at rest";
     driver.Do("tap Rocket");
     EXPECT_EQ(animators[0]->CurrentState(), "RocketSelected");
+    driver.Do("until idle");
+    driver.Do("tap Bomb");
+    EXPECT_EQ(animators[1]->CurrentState(), "BombSelected");
+    EXPECT_EQ(animators[0]->CurrentState(), "Idle") << "a booster chosen before does not pop again";
     game.Require<ui::IWindowsManager>().Close(WindowId::LEVEL_START);
     driver.Do("until idle");
     EXPECT_FALSE(links.HasKey(ui::UILinkKey::LevelStart_Rocket)) << "the lessons no longer point at a closed window";

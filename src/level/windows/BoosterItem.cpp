@@ -215,13 +215,17 @@ BoosterItemState BoosterItemMediator::ComputeState() {
 
 void BoosterItemMediator::ApplyState() {
     const auto& view = Target();
+    // The art plays a state as the slot enters it: another booster's change leaves its pop or its call as they are.
+    const bool isEntering = view->State() != _boosterItemState;
     view->SetState(_boosterItemState);
     const BoosterArt* art = ArtOf(Data()->Item);
     switch (_boosterItemState) {
         case Selected:
-            if (art) view->PlayAnimation(art->SelectedAnimation);
+            if (art && isEntering) view->PlayAnimation(art->SelectedAnimation);
             break;
-        case NotSelected: view->PlayAnimation(Animations::IDLE); break;
+        case NotSelected:
+            if (isEntering) view->PlayAnimation(Animations::IDLE);
+            break;
         case Unlimited:
             if (!_isTicking) {
                 _isTicking = true;
@@ -230,7 +234,7 @@ void BoosterItemMediator::ApplyState() {
             // Choosing it tells every listener of the inventory, this slot among them, which then finds it chosen.
             if (const bool* chosen = _inventoryManager->SelectedBooster().Find(Data()->Item); !chosen || !*chosen)
                 _inventoryManager->TrySelectBooster(Data()->Item, 1);
-            if (art) view->PlayAnimation(art->SelectedAnimation);
+            if (art && isEntering) view->PlayAnimation(art->SelectedAnimation);
             break;
         case Ads: UpdateLocales(); break;
         default: break;
