@@ -68,7 +68,7 @@ std::string Screen(Driver& driver) {
     return screen + board["moves"].ToJson() + "/" + board["score"].ToJson();
 }
 
-/// As a player leaves a level for the map: what a lesson shows, the back key, the first button of the window in front,
+/// As a player leaves a level for the map: what a lesson shows, the back key, the quit or close of the window in front,
 /// playing on to the end, and otherwise a few random taps, for a booster that is held. False if the level stays.
 bool LeaveForTheMap(Driver& driver) {
     for (int tries = 0; tries < 40; ++tries) {
@@ -103,7 +103,13 @@ bool LeaveForTheMap(Driver& driver) {
         } else if (tries % 4 == 2) {
             driver.Execute("bot");  // The first levels have no quit: they are played to their end.
         } else if (tries % 2 == 1) {
-            // Quit where a window asks; otherwise its first button. A warning over the window takes the first tap.
+            // Quit where a window asks, or else its close; otherwise its first button. A warning over the window
+            // takes the first tap. The first button leads on as often as out: the retry window's is its friends'
+            // Connect, and the out-of-moves window's its one-time offer, whose store sheet and failed purchase under
+            // a server fault took the back keys that would have given the level up, while random taps retried it.
+            const auto rank = [](const std::string& path) {
+                return path.ends_with("Quit") || path.ends_with("Next") ? 2 : path.ends_with("/Frame/Close") ? 1 : 0;
+            };
             for (int taps = 0; taps < 3; ++taps) {
                 std::string button;
                 const Value nodes = driver.Do("nodes");
@@ -112,12 +118,13 @@ bool LeaveForTheMap(Driver& driver) {
                     if (!node["tappable"].AsBool() || path.find("/ROOT/") == std::string::npos) continue;
                     if (path.find("/ROOT/HUD/") != std::string::npos || path.find("Backdrop") != std::string::npos)
                         continue;
-                    if (button.empty() || path.ends_with("Quit") || path.ends_with("Next")) button = path;
+                    if (button.empty() || rank(path) > rank(button)) button = path;
                 }
                 if (button.empty()) break;
                 driver.Execute("tap " + button);
-                // Quit may first cross out what the level would lose; a second press leaves.
-                if (button.find("/ROOT/NOTIFICATION/") == std::string::npos && !button.ends_with("Quit")) break;
+                // Quit, or the close of a window that gives the level up, may first cross out what the level would
+                // lose; a second press leaves, and the window that opens next is left in turn.
+                if (button.find("/ROOT/NOTIFICATION/") == std::string::npos && rank(button) == 0) break;
                 driver.Do("wait 3");
             }
         } else {

@@ -24,6 +24,7 @@
 #include "level/windows/LevelWindowSamples.hpp"
 #include "level/windows/LoseWarning.hpp"
 #include "level/windows/NoMoreMovesWindow.hpp"
+#include "platform/animation/Animator.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/widgets/canvas/Canvas.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -37,6 +38,7 @@
 #include "stubs/ILevelTasks.hpp"
 #include "stubs/ILoseWarningManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
+#include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::drive {
 namespace {
@@ -78,9 +80,11 @@ struct Stock : economy::IInventoryManagerStub {
     // The friends' footer asks whether the account's connect reward is held yet.
     bool IsContains(GeneralItemId item) const override { return Count(item) > 0; }
     GeneralItemId LowestCountBooster() const override { return GeneralItemId::ColorBombBooster; }
+    // As the inventory does, a choice tells every listener.
     bool TrySelectBooster(GeneralItemId item, int) override {
         if (Count(item) < 1) return false;
         selected[item] = true;
+        OnChange.Invoke();
         return true;
     }
     const OrderedMap<GeneralItemId, bool>& SelectedBooster() const override { return selected; }
@@ -268,28 +272,118 @@ TEST_F(LevelWindows, BoosterSlotsSelectAndOfferWhatThePlayerLacks) {
     EXPECT_EQ(slots[0]->State(), BoosterItemState::NotSelected);
     EXPECT_FALSE(*inventory.selected.Find(GeneralItemId::LineBooster));
 
-    // The offer plays the video at once; one that does not pay out leaves the slot unchosen, and the offer is not
-    // made again.
+    // The offer plays the video at once, and the slot waits for it.
     driver.Do("tap Compass/Open/Free");
     EXPECT_THAT(journal, testing::ElementsAre("video LevelStart"));
     EXPECT_EQ(slots[2]->State(), BoosterItemState::Ads) << "the slot waits for the video";
-    video.End(false);
-    EXPECT_EQ(slots[2]->State(), BoosterItemState::Empty);
-    EXPECT_EQ(inventory.selected.Find(GeneralItemId::ColorBombBooster), nullptr);
 }
 
-TEST_F(LevelWindows, AWatchedVideoTakesTheBoosterThatItGrantsAlong) {
+// Watched or not, the video takes the offered booster along when the player holds one, and the offer is not made again
+// in that window; one that the player lacks after a skipped video stays empty, not chosen for nothing.
+TEST_F(LevelWindows, TheFreeVideoTakesTheBoosterAlongWhenThePlayerHoldsOne) {
     injector().Map<economy::IInventoryManager>().ToValue(inventory);
     injector().Map<economy::IAdsManager>().ToValue(ads);
     injector().Map<economy::IAdsOfferCommonRouter>().ToValue(video);
+    struct Case {
+        int owned;
+        bool watched;
+        BoosterItemState shown;
+        bool selected;
+    };
+    const Case cases[] = {{0, true, BoosterItemState::Selected, true},
+                          {1, false, BoosterItemState::Selected, true},
+                          {2, true, BoosterItemState::Selected, true},
+                          {0, false, BoosterItemState::Empty, false}};
+    for (const auto& [owned, watched, shown, selected] : cases) {
+        SCOPED_TRACE(fmt::format("{} owned, {}", owned, watched ? "watched" : "skipped"));
+        inventory.colorBombs = owned;
+        journal.clear();
+        Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
+        const auto& slots = Scene::FindComponent<level::LevelStartWindowView>()->Body()->BoosterItemViews();
+        ASSERT_EQ(slots[2]->State(), BoosterItemState::Ads);
+        driver.Do("tap Compass/Open/Free");
+        video.End(watched);
+        EXPECT_EQ(slots[2]->State(), shown);
+        const bool* isSelected = inventory.selected.Find(GeneralItemId::ColorBombBooster);
+        EXPECT_EQ(isSelected && *isSelected, selected);
+        EXPECT_THAT(journal, testing::ElementsAre("video LevelStart")) << "one video";
+
+        // The window's other slots no longer offer it either, whatever the inventory says next.
+        inventory.selected = {};
+        inventory.OnChange.Invoke();
+        EXPECT_NE(slots[2]->State(), BoosterItemState::Ads);
+        game.Require<ui::IWindowsManager>().Close(WindowId::LEVEL_START);
+        driver.Do("until idle");
+    }
+}
+
+// Each slot lays its booster's art first into its open face, under the count and the marks, shows it to the lessons
+// once it is there, and calls for a tap with it after the slot's own delay: the bomb first, then the compass, then the
+// rocket. Choosing a booster pops its art, and only its own.
+TEST_F(LevelWindows, EachBoosterSlotShowsItsArtAndDrawsTheEyeInTurn) {
+    injector().Map<economy::IInventoryManager>().ToValue(inventory);
+    game.Require<ui::IWindowsManager>().ForceOpen(WindowId::LEVEL_START,
+                                                  std::make_shared<level::LevelStartWindowData>());
+    driver.Do("wait 0.05");
+    const auto* window = Scene::FindComponent<level::LevelStartWindowView>();
+    ASSERT_NE(window, nullptr);
+    const auto& slots = window->Body()->BoosterItemViews();
+    auto& links = game.Require<ui::UILinkStorageManager>();
+    const ui::UILinkKey keys[] = {ui::UILinkKey::LevelStart_Rocket, ui::UILinkKey::LevelStart_Bomb,
+                                  ui::UILinkKey::LevelStart_ColorBomb};
+    std::array<const Animator*, 3> animators{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Handle<SceneObject>& art = slots[i]->Booster();
+        ASSERT_TRUE(art);
+        EXPECT_EQ(art->Parent()->Name(), "Open");
+        EXPECT_EQ(art->Parent()->Children().front(), art.Get()) << "drawn under the count and the marks";
+        animators[i] = art->GetComponent<Animator>();
+        ASSERT_NE(animators[i], nullptr);
+        EXPECT_EQ(links.GetComponent(keys[i]).Get(), slots[i].Get());
+    }
+
+    std::array<double, 3> attracted{-1, -1, -1};
+    for (double time = 0; time < 3 && std::ranges::count(attracted, -1) > 0; time += 0.05) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (attracted[i] < 0 && animators[i]->CurrentState() == "AttractAttention") attracted[i] = time;
+        }
+        driver.Do("wait 0.05");
+    }
+    ASSERT_THAT(attracted, testing::Each(testing::Ge(0))) << "every slot calls for a tap";
+    EXPECT_NEAR(attracted[2] - attracted[1], 0.3, 0.06) << "the compass after the bomb";
+    EXPECT_NEAR(attracted[0] - attracted[1], 0.6, 0.06) << "the rocket last";
+
+    driver.Do("until idle");
+    EXPECT_EQ(animators[0]->CurrentState(), "Idle") << "the call ends at rest";
+    driver.Do("tap Rocket");
+    EXPECT_EQ(animators[0]->CurrentState(), "RocketSelected");
+    driver.Do("until idle");
+    driver.Do("tap Bomb");
+    EXPECT_EQ(animators[1]->CurrentState(), "BombSelected");
+    EXPECT_EQ(animators[0]->CurrentState(), "Idle") << "a booster chosen before does not pop again";
+    game.Require<ui::IWindowsManager>().Close(WindowId::LEVEL_START);
+    driver.Do("until idle");
+    EXPECT_FALSE(links.HasKey(ui::UILinkKey::LevelStart_Rocket)) << "the lessons no longer point at a closed window";
+}
+
+// A booster of unlimited use is chosen as soon as its slot shows it, shows its time left, and stays chosen when tapped;
+// choosing it tells the inventory's other listeners, the slot among them, without end of telling.
+TEST_F(LevelWindows, AnUnlimitedBoosterIsChosenAtOnceAndStaysChosen) {
+    game.Require<services::IPlayerManager>().CheatSetLevel(12, true);
+    auto& inventory = game.Require<economy::IInventoryManager>();
+    inventory.OpenReachedBoosters();
+    inventory.Add(GeneralItemId::InfinityLineBooster, 3600, true);
     Open(WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
     const auto& slots = Scene::FindComponent<level::LevelStartWindowView>()->Body()->BoosterItemViews();
-
-    driver.Do("tap Compass/Open/Free");
-    video.End(true);
-    EXPECT_EQ(slots[2]->State(), BoosterItemState::Selected);
-    EXPECT_TRUE(*inventory.selected.Find(GeneralItemId::ColorBombBooster));
-    EXPECT_THAT(journal, testing::ElementsAre("video LevelStart")) << "one video";
+    ASSERT_EQ(slots[0]->State(), BoosterItemState::Unlimited);
+    const bool* selected = inventory.SelectedBooster().Find(GeneralItemId::LineBooster);
+    EXPECT_TRUE(selected && *selected);
+    EXPECT_THAT(Texts("Rocket/Open/Timer/Label"), testing::ElementsAre(testing::Not(testing::IsEmpty())));
+    driver.Do("tap Rocket");
+    EXPECT_EQ(slots[0]->State(), BoosterItemState::Unlimited);
+    selected = inventory.SelectedBooster().Find(GeneralItemId::LineBooster);
+    EXPECT_TRUE(selected && *selected);
 }
 
 TEST_F(LevelWindows, AChoiceSurvivesATripToBuyABoosterOnly) {

@@ -6,14 +6,18 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/Routers.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
+#include "contracts/persistence/constants/AnimationConstants.hpp"
 #include "contracts/persistence/ids/AdsIds.hpp"
 #include "contracts/tutorials/IHintManager.hpp"
 #include "framework/tasks/ITimer.hpp"
 #include "framework/time/Countdown.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/scene/Template.hpp"
 #include "platform/widgets/controls/Button.hpp"
-#include "platform/widgets/graphics/Image.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "shell/assets/ILoadPrefabHelpManager.hpp"
+#include "shell/assets/PrefabResult.hpp"
+#include "ui/widgets/Switchers.hpp"
 #include "ui/windows/UILinkStorageManager.hpp"
 
 namespace hv::level {
@@ -21,6 +25,7 @@ namespace {
 
 using economy::GeneralItemId;
 using enum BoosterItemState;
+namespace Animations = persistence::AnimationConstants;
 
 void Show(const Handle<SceneObject>& object, bool active) {
     if (object && object->ActiveSelf() != active) object->SetActive(active);
@@ -33,15 +38,16 @@ void Show(const Handle<T>& component, bool active) {
 
 struct BoosterArt {
     GeneralItemId Item;
-    const char* Icon;
+    const char* Template;
     const char* SelectedAnimation;
     ui::UILinkKey Link;
 };
 
 constexpr BoosterArt Arts[] = {
-    {GeneralItemId::LineBooster, "kit/rocket", "RocketSelected", ui::UILinkKey::LevelStart_Rocket},
-    {GeneralItemId::BombBooster, "kit/bomb", "BombSelected", ui::UILinkKey::LevelStart_Bomb},
-    {GeneralItemId::ColorBombBooster, "kit/compass", "CompassSelected", ui::UILinkKey::LevelStart_ColorBomb},
+    {GeneralItemId::LineBooster, "BOOSTER_ROCKET", Animations::ROCKET_SELECTED, ui::UILinkKey::LevelStart_Rocket},
+    {GeneralItemId::BombBooster, "BOOSTER_BOMB", Animations::BOMB_SELECTED, ui::UILinkKey::LevelStart_Bomb},
+    {GeneralItemId::ColorBombBooster, "BOOSTER_COMPAS", Animations::COMPASS_SELECTED,
+     ui::UILinkKey::LevelStart_ColorBomb},
 };
 
 const BoosterArt* ArtOf(GeneralItemId item) {
@@ -75,6 +81,7 @@ void BoosterItemView::SetState(BoosterItemState state) {
     Show(_lockedState, closed);
     if (closed) return;
     Show(_checkMark, state == Selected);
+    if (_groupSwitcher) _groupSwitcher->Switch(state == Selected);
     Show(_timerGO, state == Unlimited);
     Show(_value, state == NotSelected);
     Show(_plusIcon, state == Empty);
@@ -84,8 +91,12 @@ void BoosterItemView::SetState(BoosterItemState state) {
     Show(_adsValue, state == Ads && _isOwned);
 }
 
-void BoosterItemView::SetIcon(GeneralItemId item) {
-    if (const BoosterArt* art = ArtOf(item); art && _icon) _icon->SetSprite(Sprite::Find(art->Icon));
+void BoosterItemView::SetBooster(SceneObject& booster) {
+    if (_booster && _booster.Get() != &booster) _booster->Destroy();
+    booster.SetParent(_openState.Get(), Keep::Local);
+    booster.SetAsFirstSibling();
+    _booster = booster;
+    _boosterAnimator = booster.GetComponent<Animator>();
 }
 
 void BoosterItemView::SetCount(int count) {
@@ -109,14 +120,21 @@ void BoosterItemView::PlayAnimation(std::string_view state) {
     if (_boosterAnimator && _boosterAnimator->HasState(state)) _boosterAnimator->Play(state);
 }
 
+void BoosterItemView::SetTrigger(std::string trigger, float delay) {
+    StartRoutine(TriggerAfter(std::move(trigger), delay));
+}
+
+Routine BoosterItemView::TriggerAfter(std::string trigger, float delay) {
+    co_await WaitSeconds(delay);
+    if (_boosterAnimator) _boosterAnimator->SetTrigger(trigger);
+}
+
 void BoosterItemView::Describe(Fields<BoosterItemView>& f) {
     f("openState", &BoosterItemView::_openState).Required();
     f("lockedState", &BoosterItemView::_lockedState).Required();
     f("activeButton", &BoosterItemView::_activeButton).Required();
     f("lockedButton", &BoosterItemView::_lockedButton);
     f("adsButton", &BoosterItemView::_adsButton);
-    f("icon", &BoosterItemView::_icon);
-    f("boosterAnimator", &BoosterItemView::_boosterAnimator);
     f("timerGO", &BoosterItemView::_timerGO);
     f("timerText", &BoosterItemView::_timerText);
     f("value", &BoosterItemView::_value);
@@ -127,6 +145,7 @@ void BoosterItemView::Describe(Fields<BoosterItemView>& f) {
     f("checkMark", &BoosterItemView::_checkMark);
     f("adsText", &BoosterItemView::_adsText);
     f("adsRewardCount", &BoosterItemView::_adsRewardCount);
+    f("groupSwitcher", &BoosterItemView::_groupSwitcher);
 }
 HV_COMPONENT(BoosterItemView);
 
@@ -137,12 +156,23 @@ void BoosterItemMediator::Mediate() {
     view->ActiveButton()->onClick.Add(this, &BoosterItemMediator::Clicked);
     if (view->LockedButton()) view->LockedButton()->onClick.Add(this, &BoosterItemMediator::LockedClick);
     if (view->AdsButton()) view->AdsButton()->onClick.Add(this, &BoosterItemMediator::AdsClicked);
-    view->SetIcon(Data()->Item);
-    if (const BoosterArt* art = ArtOf(Data()->Item)) _uiLinkStorageManager->Link(art->Link, *view);
     _boosterItemState = ComputeState();
+    if (const BoosterArt* art = ArtOf(Data()->Item)) {
+        _boosterPrefab = _loadPrefabHelpManager->LoadPrefab(art->Template, {this, &BoosterItemMediator::OnBoosterLoad},
+                                                            shell::PrefabPriority::Normal);
+    }
     UpdateCount();
     ApplyState();
     OnSecondsTick();
+}
+
+void BoosterItemMediator::OnBoosterLoad(shell::PrefabResult& prefab) {
+    const auto& view = Target();
+    const BoosterArt* art = ArtOf(Data()->Item);
+    if (!view || !art || prefab.IsError() || !prefab.Asset<Template>()) return;
+    view->SetBooster(prefab.Instantiate());
+    view->SetTrigger(Animations::ATTRACT_ATTENTION, Data()->AttractAnimationDelay);
+    _uiLinkStorageManager->Link(art->Link, *view);
 }
 
 void BoosterItemMediator::UnMediate() {
@@ -155,6 +185,7 @@ void BoosterItemMediator::UnMediate() {
     _inventoryManager->OnChange.RemoveAll(this);
     _localization->OnChange.RemoveAll(this);
     _adsRouter->OnDoneEvent.RemoveAll(this);
+    if (const auto prefab = std::exchange(_boosterPrefab, nullptr)) prefab->COMPLETE.RemoveAll(this);
     for (const BoosterArt& art : Arts) _uiLinkStorageManager->Unlink(art.Link);
 }
 
@@ -184,20 +215,26 @@ BoosterItemState BoosterItemMediator::ComputeState() {
 
 void BoosterItemMediator::ApplyState() {
     const auto& view = Target();
+    // The art plays a state as the slot enters it: another booster's change leaves its pop or its call as they are.
+    const bool isEntering = view->State() != _boosterItemState;
     view->SetState(_boosterItemState);
     const BoosterArt* art = ArtOf(Data()->Item);
     switch (_boosterItemState) {
         case Selected:
-            if (art) view->PlayAnimation(art->SelectedAnimation);
+            if (art && isEntering) view->PlayAnimation(art->SelectedAnimation);
             break;
-        case NotSelected: view->PlayAnimation("Idle"); break;
+        case NotSelected:
+            if (isEntering) view->PlayAnimation(Animations::IDLE);
+            break;
         case Unlimited:
             if (!_isTicking) {
                 _isTicking = true;
                 _timer->ONE_SECOND_TICK.Add(this, &BoosterItemMediator::OnSecondsTick);
             }
-            _inventoryManager->TrySelectBooster(Data()->Item, 1);
-            if (art) view->PlayAnimation(art->SelectedAnimation);
+            // Choosing it tells every listener of the inventory, this slot among them, which then finds it chosen.
+            if (const bool* chosen = _inventoryManager->SelectedBooster().Find(Data()->Item); !chosen || !*chosen)
+                _inventoryManager->TrySelectBooster(Data()->Item, 1);
+            if (art && isEntering) view->PlayAnimation(art->SelectedAnimation);
             break;
         case Ads: UpdateLocales(); break;
         default: break;
@@ -251,12 +288,13 @@ void BoosterItemMediator::AdsClicked() {
     _adsRouter->Navigate();
 }
 
-void BoosterItemMediator::AdsShowedCallback(bool isSuccess) {
+void BoosterItemMediator::AdsShowedCallback(bool /*isSuccess*/) {
     _adsRouter->OnDoneEvent.Remove(this, &BoosterItemMediator::AdsShowedCallback);
     if (const auto& shared = Data()->SharedVO) shared->IsAdsPresented = true;
-    const bool selected = isSuccess && _inventoryManager->TrySelectBooster(Data()->Item, 1);
+    // Watched or not, the booster is taken along when the player holds one.
+    const bool selected = _inventoryManager->TrySelectBooster(Data()->Item, 1);
     _inventoryManager->ForceSyncVisibleItems();
-    // A booster is only shown as chosen when the inventory took the choice.
+    // A booster is only shown as chosen when the inventory took the choice: one that the player lacks stays empty.
     _boosterItemState = selected ? Selected : ComputeState();
     UpdateCount();
     if (Target()) ApplyState();

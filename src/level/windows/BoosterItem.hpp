@@ -11,7 +11,6 @@ namespace hv {
 class Animator;
 class Button;
 class ITimer;
-class Image;
 class Text;
 }  // namespace hv
 namespace hv::economy {
@@ -22,12 +21,17 @@ class IInventoryManager;
 namespace hv::game {
 class IHVLocalizationManager;
 }
+namespace hv::shell {
+class ILoadPrefabHelpManager;
+class PrefabResult;
+}  // namespace hv::shell
 namespace hv::tutorials {
 class IHintManager;
 }
 namespace hv::ui {
+class GroupSwitcher;
 class UILinkStorageManager;
-}
+}  // namespace hv::ui
 
 namespace hv::level {
 
@@ -62,28 +66,35 @@ std::vector<std::shared_ptr<BoosterItemVO>> PreLevelBoosters(const BoosterBuyCal
 class BoosterItemView final : public Component {
 public:
     void SetState(BoosterItemState state);
-    void SetIcon(economy::GeneralItemId item);
+    /// Lays the booster's art first into the open face, under the marks, and plays its animations from then on.
+    void SetBooster(SceneObject& booster);
     /// The number the player owns, on the count's badge and on the free offer's, which shows it from one on.
     void SetCount(int count);
     void SetTimerText(std::string text);
     void SetAdsTexts(std::string text, std::string rewardCount);
+    /// Plays a state of the art's animator, when the art has one.
     void PlayAnimation(std::string_view state);
+    /// Sets a trigger on the art's animator once `delay` seconds have passed, if there is one by then.
+    void SetTrigger(std::string trigger, float delay);
 
     const Handle<Button>& ActiveButton() const { return _activeButton; }
     const Handle<Button>& LockedButton() const { return _lockedButton; }
     const Handle<Button>& AdsButton() const { return _adsButton; }
     BoosterItemState State() const { return _state; }
+    const Handle<SceneObject>& Booster() const { return _booster; }
 
     static void Describe(Fields<BoosterItemView>& f);
 
 private:
+    Routine TriggerAfter(std::string trigger, float delay);
+
     BoosterItemState _state = BoosterItemState::Undefined;
     Handle<SceneObject> _openState;
     Handle<SceneObject> _lockedState;
     Handle<Button> _activeButton;
     Handle<Button> _lockedButton;
     Handle<Button> _adsButton;
-    Handle<Image> _icon;
+    Handle<SceneObject> _booster;
     Handle<Animator> _boosterAnimator;
     Handle<SceneObject> _timerGO;
     Handle<Text> _timerText;
@@ -97,6 +108,8 @@ private:
     Handle<SceneObject> _checkMark;
     Handle<Text> _adsText;
     Handle<Text> _adsRewardCount;
+    /// Flipped with the check mark: the chosen face in place of the plain one.
+    Handle<ui::GroupSwitcher> _groupSwitcher;
 };
 
 /// Shows one pre-level booster with its count, and selects, buys or explains it when tapped.
@@ -119,6 +132,7 @@ private:
     void UpdateLocales();
     void OnInventoryChange();
     void OnSecondsTick();
+    void OnBoosterLoad(shell::PrefabResult& prefab);
     void UpdateCount();
 
     Inject<ITimer> _timer{this};
@@ -128,6 +142,8 @@ private:
     Inject<economy::IAdsOfferCommonRouter> _adsRouter{this};
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<ui::UILinkStorageManager> _uiLinkStorageManager{this};
+    Inject<shell::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
+    std::shared_ptr<shell::PrefabResult> _boosterPrefab;
     BoosterItemState _boosterItemState = BoosterItemState::Undefined;
     bool _isTicking = false;
 };

@@ -286,7 +286,7 @@ void UiTextLocalizer::Describe(Fields<UiTextLocalizer>& f) { f("key", &UiTextLoc
 
 HV_COMPONENT(AnimatedElement);
 HV_COMPONENT(LoaderView);
-HV_COMPONENT(GroupSwitcher);
+HV_COMPONENT(GroupSwitcher, "CorvellaIdGroupSwitcher");
 HV_COMPONENT(SafeAreaPanel);
 HV_COMPONENT(ButtonWithCooldown);
 HV_COMPONENT(ButtonView);
