@@ -192,12 +192,19 @@ std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
 /// sentence ("uncle!", "right?)", "zio!\U0001F600"), or it is a dash standing between spaces (`spaced`). A mark glued
 /// between two words ends none ("two!words"), nor does a hyphen after a word ("Ein- und Ausgang").
 bool EndsSentence(std::string_view piece, bool spaced) {
-    const std::u32string characters = unicode::Decode(piece);
-    if (spaced && !characters.empty() && std::ranges::all_of(characters, IsDash)) return true;
-    for (auto at = characters.rbegin(); at != characters.rend() && IsMark(*at); ++at) {
-        if (IsSentenceEnd(*at)) return true;
+    bool dashes = spaced && !piece.empty();
+    // A mark that ends a sentence, with nothing but marks after it so far.
+    bool ends = false;
+    for (std::size_t offset = 0; offset < piece.size();) {
+        const char32_t character = unicode::Next(piece, offset);
+        dashes = dashes && IsDash(character);
+        if (IsSentenceEnd(character)) {
+            ends = true;
+        } else if (ends && !IsMark(character)) {
+            ends = false;
+        }
     }
-    return false;
+    return dashes || ends;
 }
 
 /// One word or number of a text, where it stands.
