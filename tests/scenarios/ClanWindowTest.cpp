@@ -241,6 +241,12 @@ TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheL
         driver.Do("wait 2");
         EXPECT_EQ(Rows("messageItem").back().find("shit"), std::string::npos);
         EXPECT_THAT(Rows("messageItem").back(), HasSubstr("I am here"));
+        // A sentence's end ends a phrase: the game and the chat server both take the line.
+        driver.Do("tap Input");
+        driver.Do("type Want some lemon? Party at 8");
+        driver.Do("tap Send");
+        driver.Do("wait 2");
+        EXPECT_THAT(Rows("messageItem").back(), HasSubstr("Want some lemon? Party at 8"));
         // Ada asks the team for lives.
         driver.Do("tap AskLives/Ask");
         driver.Do("wait 3");
@@ -256,9 +262,10 @@ TEST(ClanWindow, TwoPlayersChatAndOneHelpsTheOtherWithALifeThatIsCollectedOnTheL
         driver.Do("wait 3");
         JoinTheNomads(driver);
         const std::vector<std::string> lines = Rows("messageItem");
-        ASSERT_GE(lines.size(), 2U);
-        EXPECT_THAT(lines[lines.size() - 2], HasSubstr(greeting)) << "as Ada typed it";
-        EXPECT_THAT(lines.back(), HasSubstr("I am here"));
+        ASSERT_GE(lines.size(), 3U);
+        EXPECT_THAT(lines[lines.size() - 3], HasSubstr(greeting)) << "as Ada typed it";
+        EXPECT_THAT(lines[lines.size() - 2], HasSubstr("I am here"));
+        EXPECT_THAT(lines.back(), HasSubstr("Want some lemon? Party at 8")) << "the chat server took it";
         // Within one poll, at the chat server's reported load of 0.
         const std::optional<double> next = Chat().NextPollIn();
         ASSERT_TRUE(next);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/PerRun.hpp"
@@ -101,12 +103,34 @@ bool IsServerHost(std::string_view key) {
     return false;
 }
 
-std::string KnownKeys() {
+/// How many letters must be put in, taken out or changed to make one text the other, case aside.
+std::size_t Distance(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t column = 0; column < row.size(); ++column) row[column] = column;
+    for (std::size_t line = 1; line <= from.size(); ++line) {
+        std::size_t diagonal = std::exchange(row[0], line);
+        for (std::size_t column = 1; column <= to.size(); ++column) {
+            const bool same = std::tolower(static_cast<unsigned char>(from[line - 1])) ==
+                              std::tolower(static_cast<unsigned char>(to[column - 1]));
+            diagonal = std::exchange(row[column], std::min({row[column] + 1, row[column - 1] + 1, diagonal + !same}));
+        }
+    }
+    return row.back();
+}
+
+/// The few keys that read most like the unknown one, the nearest first.
+std::string NearestKeys(std::string_view key) {
     std::vector<std::string> keys;
     for (const KnownSetting& setting : Known) keys.emplace_back(setting.key);
-    for (const std::string_view server : Servers) keys.push_back(std::string(server) + "[.dev|.predprod|.prod]");
-    std::ranges::sort(keys);
-    return Join(keys, ", ");
+    for (const std::string_view server : Servers) {
+        keys.emplace_back(server);
+        for (const std::string_view type : ServerTypes) keys.push_back(std::string(server) + "." + std::string(type));
+    }
+    // By distance, and among keys as near by their order in the list.
+    std::vector<std::pair<std::size_t, std::size_t>> nearest;
+    for (std::size_t index = 0; index < keys.size(); ++index) nearest.emplace_back(Distance(key, keys[index]), index);
+    std::ranges::sort(nearest);
+    return keys[nearest[0].second] + ", " + keys[nearest[1].second] + " or " + keys[nearest[2].second];
 }
 
 std::string Choices(std::span<const std::string_view> choices) {
@@ -133,7 +157,8 @@ bool IsLocale(std::string_view locale) {
 void Check(std::string_view key, std::string_view value) {
     const KnownSetting* setting = Find(key);
     if (!setting && !IsServerHost(key)) {
-        throw UsageError("there is no setting " + std::string(key) + "; the settings are " + KnownKeys());
+        throw UsageError("there is no setting " + std::string(key) + "; the nearest are " + NearestKeys(key) +
+                         " (docs/settings.md lists every setting)");
     }
     if (key == "locale" && !IsLocale(value)) {
         throw UsageError("the setting locale takes a locale such as de_DE or pt_BR, not \"" + std::string(value) +

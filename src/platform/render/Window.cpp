@@ -26,6 +26,8 @@ namespace {
 constexpr float MostOfDesktop = 0.92f;
 constexpr int SmallestSide = 240;
 constexpr int PausedPollMilliseconds = 100;
+constexpr int FrameWaitMilliseconds = 100;
+constexpr int FramePollMilliseconds = 5;
 
 /// Once set, nothing more is asked of the display, not even to close the window: the calls would reach a connection
 /// that is gone. Set from the windowing library's callbacks.
@@ -133,12 +135,38 @@ public:
         if (!_window) Fail("Cannot open a window");
         _context.reset(SDL_GL_CreateContext(_window.get()));
         if (!_context) Fail("Cannot draw with OpenGL ES 3");
+        if (!placement.isMaximised) FitWithFrame();
         SDL_SetWindowMinimumSize(_window.get(), SmallestSide, SmallestSide);
         SDL_GL_SetSwapInterval(0);  // The loop keeps the pace.
         SDL_StopTextInput();
     }
 
     SDL_Window* Native() const { return _window.get(); }
+
+    /// The frame that the window manager draws around the window, the title bar above it among them, is known once
+    /// the window shows: the window is moved or shrunk as far as it must for all of it to stand on a screen.
+    void FitWithFrame() {
+        // The window manager says what its frame is as it takes the window in; one that has said nothing after a
+        // tenth of a second draws none, or keeps it to itself.
+        WindowFrame frame;
+        for (int waited = 0;; waited += FramePollMilliseconds) {
+            SDL_PumpEvents();
+            if (SDL_GetWindowBordersSize(_window.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+                return;
+            if (frame.Edges() != Vec2i(0)) break;
+            if (waited >= FrameWaitMilliseconds) return;
+            SDL_Delay(FramePollMilliseconds);
+        }
+        Vec2i inside;
+        Vec2i size;
+        SDL_GetWindowPosition(_window.get(), &inside.x, &inside.y);
+        SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+        const DesktopArea shown{inside - frame.TopLeft(), size};
+        const DesktopArea placed = PlaceOnScreens(Screens(), shown, frame);
+        if (placed.size != size) SDL_SetWindowSize(_window.get(), placed.size.x, placed.size.y);
+        if (placed.place != shown.place)
+            SDL_SetWindowPosition(_window.get(), placed.place.x + frame.left, placed.place.y + frame.top);
+    }
 
     /// A window always has its pixels.
     Vec2i Pixels() const {

@@ -11,19 +11,24 @@ long long DesktopArea::Overlap(const DesktopArea& other) const {
     return static_cast<long long>(high.x - low.x) * (high.y - low.y);
 }
 
-DesktopArea PlaceOnScreens(std::span<const DesktopArea> screens, DesktopArea kept) {
-    if (screens.empty() || std::ranges::any_of(screens, [&](const DesktopArea& s) { return s.Holds(kept); }))
+DesktopArea PlaceOnScreens(std::span<const DesktopArea> screens, DesktopArea kept, WindowFrame frame) {
+    const Vec2i edges = frame.Edges();
+    const DesktopArea whole{kept.place, kept.size + edges};
+    if (screens.empty() || std::ranges::any_of(screens, [&](const DesktopArea& s) { return s.Holds(whole); }))
         return kept;
     const DesktopArea* screen = &screens.front();
     for (const DesktopArea& candidate : screens) {
-        if (candidate.Overlap(kept) > screen->Overlap(kept)) screen = &candidate;
+        if (candidate.Overlap(whole) > screen->Overlap(whole)) screen = &candidate;
     }
     DesktopArea placed = kept;
-    if (kept.size.x > screen->size.x || kept.size.y > screen->size.y) {
-        const Vec2 room = Vec2(screen->size) / Vec2(glm::max(kept.size, Vec2i(1)));
-        placed.size = glm::min(Vec2i(glm::round(Vec2(kept.size) * std::min(room.x, room.y))), screen->size);
+    const Vec2i room = glm::max(screen->size - edges, Vec2i(1));
+    if (kept.size.x > room.x || kept.size.y > room.y) {
+        const Vec2 scale = Vec2(room) / Vec2(glm::max(kept.size, Vec2i(1)));
+        placed.size = glm::min(Vec2i(glm::round(Vec2(kept.size) * std::min(scale.x, scale.y))), room);
     }
-    placed.place = glm::clamp(kept.place, screen->place, screen->place + screen->size - placed.size);
+    // Where a frame is wider than the screen, its top left corner stays on it, and so does the title bar.
+    const Vec2i farthest = screen->place + screen->size - (placed.size + edges);
+    placed.place = glm::max(glm::min(kept.place, farthest), screen->place);
     return placed;
 }
 

@@ -353,10 +353,11 @@ void FirstAttemptWindowMediator::ShowStart() {
     ui::GameWindowMediatorBase::ShowStart();
     events::IFirstAttemptManager& event = *_firstAttemptManager;
     const int total = event.TotalProgress();
+    // The bar fills up to the crown just won as the chest it reached flies in; the count holds that crown at once.
     int progress = event.Progress();
     if (event.IsPendingChestChangeEffect()) progress = std::clamp(progress - 1, 0, std::max(total, 0));
     Target()->SetProgress(Fill(progress, total));
-    Target()->SetProgressText(fmt::format("{}/{}", progress, total));
+    Target()->SetProgressText(fmt::format("{}/{}", event.Progress(), total));
     _isClaiming = false;
     UpdateLocales();
 

@@ -50,7 +50,7 @@ TEST(Settings, AnUnknownKeyOrAValueThatTheSettingDoesNotTakeIsRefusedWithWhatIsK
         const char* assignment;
         const char* says;
     } refused[] = {
-        {"nosuchkey=1", "there is no setting nosuchkey; the settings are "},
+        {"nosuchkey=1", "there is no setting nosuchkey; the nearest are "},
         {"server.game.staging=x", "there is no setting server.game.staging"},
         {"store=bogus", "the setting store takes sheet, buy, cancel, fail or down, not \"bogus\""},
         {"ads=whatever", "the setting ads takes play, watch, after-close, late, skip, fail or click, not \"whatever\""},
@@ -67,11 +67,25 @@ TEST(Settings, AnUnknownKeyOrAValueThatTheSettingDoesNotTakeIsRefusedWithWhatIsK
             EXPECT_THAT(error.what(), testing::HasSubstr(says)) << assignment;
         }
     }
-    try {
-        Settings::Assign("nosuchkey=1");
-    } catch (const UsageError& error) {
-        EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("ads.fill"), testing::HasSubstr("store"),
-                                                 testing::HasSubstr("server.game[.dev|.predprod|.prod]")));
+    // A key mistyped is answered with the few keys nearest to it, and where all of them are listed.
+    const struct {
+        const char* assignment;
+        const char* says;
+    } mistyped[] = {
+        {"local=fr_FR", "there is no setting local; the nearest are locale, "},
+        {"ads.fil=false", "the nearest are ads.fill, "},
+        {"Store=buy", "the nearest are store, "},
+        {"server.game.staging=x", "the nearest are server.game.dev, server.game.prod or "},
+        {"nosuchkey=1", "(docs/settings.md lists every setting)"},
+    };
+    for (const auto& [assignment, says] : mistyped) {
+        try {
+            Settings::Assign(assignment);
+            ADD_FAILURE() << assignment << " was taken";
+        } catch (const UsageError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(says)) << assignment;
+            EXPECT_LT(std::string_view(error.what()).size(), 200u) << error.what();
+        }
     }
     EXPECT_FALSE(Settings::Has("nosuchkey")) << "nothing refused is kept";
 

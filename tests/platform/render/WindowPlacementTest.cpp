@@ -43,5 +43,39 @@ TEST(PlaceOnScreens, AKeptWindowOpensWhereItWasOnlyWhereItFitsWholeAndIsOtherwis
     }
 }
 
+// The place is the frame's top left corner, the size the inside's: the title bar and the edges count where the window
+// manager says that it draws them (here 1, 1, 22 and 5 pixels, as a common one does).
+TEST(PlaceOnScreens, TheFrameThatTheWindowManagerDrawsStandsOnTheScreenWithTheInside) {
+    const WindowFrame frame{.left = 1, .right = 1, .top = 22, .bottom = 5};
+    const DesktopArea small{{0, 0}, {400, 600}};
+    const DesktopArea wide{{0, 0}, {1280, 720}};
+    const struct {
+        const char* what;
+        DesktopArea screen;
+        DesktopArea kept;
+        DesktopArea opened;
+    } cases[] = {
+        {"fits with its frame", wide, {{454, 3}, {420, 690}}, {{454, 3}, {420, 690}}},
+        {"its inside fits, its frame's bottom does not: moved up",
+         small,
+         {{45, 24}, {310, 552}},
+         {{45, 21}, {310, 552}}},
+        {"taller than the screen with its frame: shrunk until the title bar and all fit",
+         small,
+         {{0, 0}, {540, 960}},
+         {{0, 0}, {322, 573}}},
+        {"moved right and down past the edges", wide, {{1000, 40}, {420, 690}}, {{858, 3}, {420, 690}}},
+        {"a frame larger than the screen keeps its top left corner on it",
+         {{0, 0}, {20, 20}},
+         {{-5, -5}, {420, 690}},
+         {{0, 0}, {1, 1}}},
+    };
+    for (const auto& c : cases) {
+        const DesktopArea opened = PlaceOnScreens(std::span(&c.screen, 1), c.kept, frame);
+        EXPECT_EQ(opened.place, c.opened.place) << c.what;
+        EXPECT_EQ(opened.size, c.opened.size) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace hv::test

@@ -57,6 +57,27 @@ TEST_F(RewardWindows, TheFirstAttemptChestsStillToComeStandSideBySideInTheMiddle
         EXPECT_GT(shown[next].Min().x, shown[next - 1].Max().x) << "side by side, none over another";
 }
 
+/// The fourth crown of twenty just won, which reaches the medium chest: the window after the level plays its arrival.
+struct MediumChestJustReached : SmallChestReached {
+    int Progress() const override { return 4; }
+    bool IsPendingChestChangeEffect() const override { return true; }
+    bool IsChestAvailable(const events::FirstAttemptChest& chest) const override { return chest.CrownCount >= 4; }
+    const events::FirstAttemptChest* NextChest() const override { return &chests[1]; }
+    void TryToUpdateNextChestData() override {}
+};
+
+TEST_F(RewardWindows, TheFirstAttemptWindowAfterAWinCountsTheCrownJustWon) {
+    MediumChestJustReached crowns;
+    Injector().Map<events::IFirstAttemptManager>().ToValue(crowns);
+    Open(WindowId::FIRST_ATTEMPT, nullptr);
+    const SceneObject& bar = *Current()->View().As<FirstAttemptWindowView>()->Object().FindDescendant("Progress");
+    const auto count = [&bar] { return bar.FindDescendant("Label")->RequireComponent<Text>().GetText(); };
+    EXPECT_EQ(count(), "4/20");
+    driver.Do("wait 3");
+    EXPECT_EQ(count(), "4/20") << "once the chest has come";
+    EXPECT_FLOAT_EQ(bar.RequireComponent<Slider>().GetValue(), 0.2f);
+}
+
 TEST_F(RewardWindows, TheFirstAttemptButtonStandsFullOnceEveryChestIsReached) {
     EveryChest crowns;
     Injector().Map<events::IFirstAttemptManager>().ToValue(crowns);

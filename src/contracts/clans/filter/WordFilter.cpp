@@ -38,6 +38,32 @@ bool IsDigit(char32_t character) {
 
 bool IsBreak(char32_t character) { return IsFullStop(character) || IsDigit(character); }
 
+/// A mark that ends a sentence where white space follows it, as the full stop does: "!", "?", ":", ";" and the
+/// ellipsis, in their full-width forms too, and the doubled ones ("\u203C", "\u2049").
+bool IsSentenceEnd(char32_t character) {
+    switch (character) {
+        case U'!':
+        case U'?':
+        case U':':
+        case U';':
+        case U'\u2026':
+        case U'\u203C':
+        case U'\u2047':
+        case U'\u2048':
+        case U'\u2049':
+        case U'\uFF01':
+        case U'\uFF1F':
+        case U'\uFF1A':
+        case U'\uFF1B': return true;
+        default: return false;
+    }
+}
+
+bool IsDash(char32_t character) {
+    return character == U'-' || (character >= U'\u2010' && character <= U'\u2015') || character == U'\u2212' ||
+           character == U'\uFE58' || character == U'\uFE63' || character == U'\uFF0D';
+}
+
 /// A word of digits alone, as a reading form holds it.
 bool IsNumber(std::string_view word) {
     return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
@@ -162,22 +188,44 @@ std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
     return words;
 }
 
+/// True when white space after the piece ends a sentence there: the marks after its last letter hold one that ends a
+/// sentence ("uncle!", "right?)", "zio!\U0001F600"), or it is a dash standing between spaces (`spaced`). A mark glued
+/// between two words ends none ("two!words"), nor does a hyphen after a word ("Ein- und Ausgang").
+bool EndsSentence(std::string_view piece, bool spaced) {
+    bool dashes = spaced && !piece.empty();
+    // A mark that ends a sentence, with nothing but marks after it so far.
+    bool ends = false;
+    for (std::size_t offset = 0; offset < piece.size();) {
+        const char32_t character = unicode::Next(piece, offset);
+        dashes = dashes && IsDash(character);
+        if (IsSentenceEnd(character)) {
+            ends = true;
+        } else if (ends && !IsMark(character)) {
+            ends = false;
+        }
+    }
+    return dashes || ends;
+}
+
 /// One word or number of a text, where it stands.
 struct Piece {
     std::size_t begin = 0;
     std::size_t end = 0;
-    /// A full stop stands between this piece and the one before.
+    /// A full stop, or a sentence's end and white space, stands between this piece and the one before.
     bool broken = false;
     /// A run of digits: no word, but a phrase may hold it.
     bool number = false;
 };
 
-/// The words of a text, cut at white space, full stops and digits, and the numbers between them.
+/// The words of a text, cut at white space, full stops and digits, and the numbers between them; a full stop, or the
+/// end of a sentence before white space (`EndsSentence`), breaks the run of words that a phrase may take.
 std::vector<Piece> PiecesOf(std::string_view text) {
     std::vector<Piece> pieces;
     std::size_t start = 0;
     bool broken = false;
     bool number = false;
+    // The piece being read follows white space, or starts the text.
+    bool afterSpace = true;
     auto close = [&](std::size_t end) {
         if (end > start) {
             pieces.push_back({start, end, broken, number});
@@ -188,9 +236,12 @@ std::vector<Piece> PiecesOf(std::string_view text) {
         const std::size_t at = offset;
         const char32_t character = unicode::Next(text, offset);
         if (IsSpace(character) || IsFullStop(character)) {
+            const bool sentence =
+                IsSpace(character) && at > start && EndsSentence(text.substr(start, at - start), afterSpace);
             close(at);
             start = offset;
-            broken = broken || IsFullStop(character);
+            broken = broken || IsFullStop(character) || sentence;
+            afterSpace = IsSpace(character);
             continue;
         }
         const bool digit = IsDigit(character);
@@ -200,6 +251,7 @@ std::vector<Piece> PiecesOf(std::string_view text) {
             close(at);
             start = at;
             number = digit;
+            afterSpace = false;
         }
     }
     close(text.size());

@@ -47,9 +47,10 @@ struct OrdinaryWords {
 /// "(fuck)", "fuck😀"), though an entry that holds such marks ("word*") is still matched with them, and a word of
 /// symbols alone is looked up as it stands ("🖕"). An entry of several words is matched wherever those words
 /// follow each other, as the words are cut, across the marks and symbols between them, glued or standing alone
-/// ("porca,madonna", "porca 😀 madonna"), but not across a full stop, nor across a number unless the entry holds it
-/// ("2 girls 1 cup"); entries of single letters spaced out are left alone. A word is never searched for inside a
-/// longer one, so "class" and "assume" pass.
+/// ("porca,madonna", "porca 😀 madonna"), but not across a full stop, nor across a sentence's end ("!", "?", ":",
+/// ";" or "…" with white space after it, or a dash standing between spaces), nor across a number unless the entry
+/// holds it ("2 girls 1 cup"); entries of single letters spaced out are left alone. A word is never searched for inside
+/// a longer one, so "class" and "assume" pass.
 class WordFilter {
 public:
     /// `turkishSet` is the index of the set that a text is also looked up in with the Turkish capitals, as Turkish

@@ -204,7 +204,14 @@ TEST(OrdinaryWords, OrdinaryPhrasesOfTheSendersOwnListsPassAndCrudeOnesStayRefus
          {"\u0432\u0441\u0442\u0430\u0442\u044c,\u0440\u0430\u043a\u043e\u043c"}},
         {"ru", "\u0445\u0435\u0440!\u0441!\u043d\u0438\u043c", {"\u0445\u0435\u0440!\u0441!\u043d\u0438\u043c"}},
         {"es", "chinga,tu,madre", {"chinga,tu,madre"}},
-        {"it", "porca. madonna", {}},  // A full stop ends a phrase.
+        {"it", "porca. madonna", {}},  // A full stop ends a phrase, and so does a sentence's end.
+        {"en", "Thanks uncle! Tom and I loved the gift", {}},
+        {"en", "Is that your uncle? Tom told me", {}},
+        {"", "Want some lemon? Party at 8", {}},
+        {"it", "Ciao zio! Cantante preferito?", {}},
+        {"en", "My uncle - Tom - came by", {}},
+        {"en", "Is that your uncle tom?", {"uncle tom"}},
+        {"it", "Ciao zio cantante!", {"zio cantante"}},
         // An ordinary phrase of one language is no ordinary phrase of another's players.
         {"fr", "How to kill the boss", {"How to kill"}},
         {"en", "salle des f\u00eates", {"salle des f\u00eates"}},
