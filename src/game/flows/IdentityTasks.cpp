@@ -29,6 +29,26 @@ bool IsConflict(RequestStatus status) {
     return status == RequestStatus::Error || status == RequestStatus::Conflict || status == RequestStatus::Exist;
 }
 
+/// Until the game has reached its map or a level. An attach asked for while the game is still starting (the account
+/// of an overlay that a closed game left) would otherwise switch states under the start-up and leave it halfway.
+class WaitForPlayTask final : public AsyncTaskBase {
+public:
+    explicit WaitForPlayTask(IGameStateManager& states) : _states(states) {}
+
+private:
+    void Execute() override {
+        if (IsPlaying()) return SetCompleted();
+        _states.CHANGE_STATE.Add(this, [this](const GameState&) {
+            if (!IsPlaying()) return;
+            _states.CHANGE_STATE.RemoveAll(this);
+            SetCompleted();
+        });
+    }
+    bool IsPlaying() const { return _states.IsCurrent(GameState::Main) || _states.IsCurrent(GameState::Game); }
+
+    IGameStateManager& _states;
+};
+
 }  // namespace
 
 void CreateUserTask::Execute() {
@@ -113,11 +133,12 @@ void ConnectSocialTask::OnSuccess(const persistence::ConnectSocialResponse& resp
         case RequestStatus::Error:
         case RequestStatus::Conflict:
             _conflictManager->SetConflictingUserData(response.OtherId, response.DeviceId, response.CurrentLevel);
-            _conflictManager->OnConflictSolved.Add(this, &ConnectSocialTask::OnConflictEnded);
+            _conflictManager->OnConflictSolved.Add(this, &ConnectSocialTask::OnConflictSolved);
             _conflictManager->OnSolveFailed.Add(this, &ConnectSocialTask::OnConflictEnded);
-            _conflictManager->Solve(true);
+            _conflictManager->Solve(_occasion == Occasion::SignIn);
             return;
         case RequestStatus::Attached: {
+            _socialManager->FinishAttach();
             _corvellaIdManager->TryGiveFirstConnectReward();
             auto& scheduler = _injector.Require<IManageableTaskScheduler>();
             const auto upload = std::make_shared<TaskQueue>(
@@ -129,29 +150,43 @@ void ConnectSocialTask::OnSuccess(const persistence::ConnectSocialResponse& resp
         }
         case RequestStatus::Refused:
             // The account is another's: said in words, and nothing else changes.
+            _socialManager->FinishAttach();
             if (_confirmationWindowService)
                 _confirmationWindowService->OpenFailedWindowOverlay("SOCIAL_ACCOUNT_TAKEN_TXT", "TITLE_FAILED");
             SetCompleted();
             return;
-        default: Console::Warning("This request status in not support: {}", EnumName(response.Status)); SetCompleted();
+        default:
+            _socialManager->FinishAttach();
+            Console::Warning("This request status in not support: {}", EnumName(response.Status));
+            SetCompleted();
     }
 }
 
 void ConnectSocialTask::OnFail() {
-    if (_confirmationWindowService) _confirmationWindowService->OpenNoInternetConnectionWindowOverlay(nullptr);
+    // Unanswered, the attach stays to be finished.
+    if (_confirmationWindowService && _occasion == Occasion::SignIn)
+        _confirmationWindowService->OpenNoInternetConnectionWindowOverlay(nullptr);
     SetCompleted();
 }
 
+void ConnectSocialTask::OnConflictSolved() {
+    // Before the reward: the account's inventory, now in place, tells whether it is still due.
+    _socialManager->FinishAttach();
+    OnConflictEnded();
+}
+
 void ConnectSocialTask::OnConflictEnded() {
-    _corvellaIdManager->TryGiveFirstConnectReward();
-    _conflictManager->OnConflictSolved.Remove(this, &ConnectSocialTask::OnConflictEnded);
+    _conflictManager->OnConflictSolved.Remove(this, &ConnectSocialTask::OnConflictSolved);
     _conflictManager->OnSolveFailed.Remove(this, &ConnectSocialTask::OnConflictEnded);
+    // While the account's progress has not come, the reward waits with the attach.
+    _corvellaIdManager->TryGiveFirstConnectReward();
     SetCompleted();
 }
 
 TaskPtr SocialTasks::AttachSocial(ui::WindowId connectLocation) {
     IInjector& injector = *_injector;
     TaskSequenceBuilder steps;
+    steps.Add(std::make_shared<WaitForPlayTask>(injector.Require<IGameStateManager>()));
     steps.Add(TaskAction(this, [&injector] { injector.Require<ui::IWindowsManager>().CloseAll(); }));
     steps.Add(TaskAction(this, [&injector] {
         if (auto* loading = injector.Get<ILoadingManager>()) loading->SetCustomTip("");

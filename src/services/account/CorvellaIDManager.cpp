@@ -92,7 +92,9 @@ bool CorvellaIDManager::IsLoggedIn() const {
 std::vector<persistence::RewardItem> CorvellaIDManager::ConnectReward() const { return _config.firstConnectReward; }
 
 bool CorvellaIDManager::NeedGiveReward() const {
-    return IsLoggedIn() && !_inventoryManager->IsContains(economy::GeneralItemId::CorvellaID);
+    // An account whose attach has not finished may yet bring an inventory that holds the reward's mark.
+    return IsLoggedIn() && !_inventoryManager->IsContains(economy::GeneralItemId::CorvellaID) &&
+           !_facebookManager->IsAttachUnfinished();
 }
 
 void CorvellaIDManager::TryGiveFirstConnectReward() {
