@@ -3,6 +3,7 @@
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/ILoadingManager.hpp"
 #include "contracts/game/ILoadingTasks.hpp"
+#include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/persistence/network/IRequestManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
@@ -17,6 +18,7 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "platform/core/Console.hpp"
 
@@ -29,24 +31,37 @@ bool IsConflict(RequestStatus status) {
     return status == RequestStatus::Error || status == RequestStatus::Conflict || status == RequestStatus::Exist;
 }
 
-/// Until the game has reached its map or a level. An attach asked for while the game is still starting (the account
-/// of an overlay that a closed game left) would otherwise switch states under the start-up and leave it halfway.
+/// Until the game is past its start and its map is loaded. An attach asked for while the game is still starting (the
+/// account of an overlay that a closed game left) would otherwise switch states under the start-up, or under the map
+/// while it loads, and leave it halfway.
 class WaitForPlayTask final : public AsyncTaskBase {
 public:
-    explicit WaitForPlayTask(IGameStateManager& states) : _states(states) {}
+    explicit WaitForPlayTask(IInjector& injector)
+        : _states(injector.Require<IGameStateManager>()),
+          _map(injector.Get<IMainStateFlowManager>()),
+          _timer(injector.Require<ITimer>()) {}
 
 private:
     void Execute() override {
         if (IsPlaying()) return SetCompleted();
-        _states.CHANGE_STATE.Add(this, [this](const GameState&) {
+        _timer.TICK.Add(this, [this] {
             if (!IsPlaying()) return;
-            _states.CHANGE_STATE.RemoveAll(this);
+            _timer.TICK.RemoveAll(this);
             SetCompleted();
         });
     }
-    bool IsPlaying() const { return _states.IsCurrent(GameState::Main) || _states.IsCurrent(GameState::Game); }
+    bool IsPlaying() const {
+        if (_states.IsCurrent(GameState::Game) || _states.IsCurrent(GameState::HillClimb)) return true;
+        if (!_states.IsCurrent(GameState::Main)) return false;
+        if (!_map) return true;
+        using enum MainFlowStates;
+        const MainFlowStates step = _map->State();
+        return step != Initialize && step != CheckUserIdentity && step != LoadMap;
+    }
 
     IGameStateManager& _states;
+    IMainStateFlowManager* _map;
+    ITimer& _timer;
 };
 
 }  // namespace
@@ -186,7 +201,7 @@ void ConnectSocialTask::OnConflictEnded() {
 TaskPtr SocialTasks::AttachSocial(ui::WindowId connectLocation) {
     IInjector& injector = *_injector;
     TaskSequenceBuilder steps;
-    steps.Add(std::make_shared<WaitForPlayTask>(injector.Require<IGameStateManager>()));
+    steps.Add(std::make_shared<WaitForPlayTask>(injector));
     steps.Add(TaskAction(this, [&injector] { injector.Require<ui::IWindowsManager>().CloseAll(); }));
     steps.Add(TaskAction(this, [&injector] {
         if (auto* loading = injector.Get<ILoadingManager>()) loading->SetCustomTip("");
