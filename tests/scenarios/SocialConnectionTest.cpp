@@ -24,6 +24,9 @@ namespace {
 
 struct Social : services::ISocialManagerStub {
     explicit Social(int64_t id) { _social = {{"fb", id}}; }
+    bool IsAttachUnfinished() const override { return isUnfinished; }
+    void FinishAttach() override { isUnfinished = false; }
+    bool isUnfinished = true;
 };
 
 struct Account : services::ICorvellaIDManagerStub {
@@ -82,11 +85,14 @@ TEST(SocialConnection, AttachedIdsUploadTheProgressAndAFailureSaysThereIsNoConne
     EXPECT_TRUE(game.Connect());
     EXPECT_EQ(game.account.rewardsAsked, 1);
     EXPECT_THAT(Requests(), testing::IsSupersetOf({"add", "replace"}));
+    EXPECT_FALSE(game.social.isUnfinished) << "the attach is done";
 
+    game.social.isUnfinished = true;
     game.driver.Do("server down");
     EXPECT_TRUE(game.Connect());
     EXPECT_EQ(game.confirmations.opened, 1);
     EXPECT_EQ(game.account.rewardsAsked, 1);
+    EXPECT_TRUE(game.social.isUnfinished) << "unanswered, it is for the next start to finish";
     game.driver.Do("server up");
 }
 
@@ -96,6 +102,7 @@ TEST(SocialConnection, AnIdThatTheProfileNeverProvedIsRefusedInWordsAndNotAsALos
     EXPECT_THAT(game.confirmations.failures, testing::ElementsAre("SOCIAL_ACCOUNT_TAKEN_TXT"));
     EXPECT_EQ(game.confirmations.opened, 0);
     EXPECT_EQ(game.account.rewardsAsked, 0);
+    EXPECT_FALSE(game.social.isUnfinished) << "the refusal is the server's last word";
 }
 
 TEST(SocialConnection, ARefusalThatComesUnderTheLoadingScreenIsReadAndAnsweredOverIt) {

@@ -41,9 +41,14 @@ public:
     virtual void Disconnect() = 0;
     /// Registers the client's current id, attaching it on the server when it is new.
     virtual void TryAddSocial() = 0;
-    /// Registers the player's account id; with `attach`, attaches it on the server when it is new. True when the id
-    /// was new.
+    /// Registers the player's account id; with `attach`, attaches it on the server when it is new or its last attach
+    /// did not finish. True when it is to be attached.
     virtual bool TryAddAccount(int64_t accountId, bool attach) = 0;
+    /// An attach of the ids on the game server has started and not finished: no answer came, or the account that holds
+    /// the ids has not been settled. The next start finishes it.
+    virtual bool IsAttachUnfinished() const = 0;
+    /// The server has answered the attach for good and what it asked for is done.
+    virtual void FinishAttach() = 0;
 
     /// The player's id on each connected network, by the network's key.
     const std::map<std::string, int64_t>& Social() const { return _social; }

@@ -26,6 +26,8 @@ ui::WindowDataPtr AnimateAchieveRewardWindowMediator::SampleData(IInjector&) {
 
 void AnimateAchieveRewardWindowMediator::ShowEnd() {
     ui::GameWindowMediatorBase::ShowEnd();
+    // Each showing has its flight and its end, also when one flight's end opened the window again.
+    _finished = false;
     const auto data = Data();
     if (data && data->ShowStartIcon) return Animate();
     AnimateAccumulatedReward();
@@ -69,8 +71,10 @@ void AnimateAchieveRewardWindowMediator::AnimateAccumulatedReward() {
 void AnimateAchieveRewardWindowMediator::OnTaskCompletedCallback() {
     if (std::exchange(_finished, true)) return;
     const auto data = Data();
-    if (data && data->Callback) data->Callback();
+    // Closed before its callback: what the callback opens next may be this window again, for other rewards, which
+    // the layer would otherwise drop with this one's close and leave its caller waiting for good.
     Close(false);
+    if (data && data->Callback) data->Callback();
 }
 
 void AnimateAchieveRewardWindowMediator::HideStart() {

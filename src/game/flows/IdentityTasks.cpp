@@ -3,6 +3,7 @@
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/ILoadingManager.hpp"
 #include "contracts/game/ILoadingTasks.hpp"
+#include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/level/ILevelTasks.hpp"
 #include "contracts/persistence/network/IRequestManager.hpp"
 #include "contracts/persistence/network/ServerConstants.hpp"
@@ -17,6 +18,7 @@
 #include "contracts/ui/IWindowsManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
+#include "framework/tasks/ITimer.hpp"
 #include "framework/tasks/TaskCompositions.hpp"
 #include "platform/core/Console.hpp"
 
@@ -28,6 +30,39 @@ using persistence::RequestStatus;
 bool IsConflict(RequestStatus status) {
     return status == RequestStatus::Error || status == RequestStatus::Conflict || status == RequestStatus::Exist;
 }
+
+/// Until the game is past its start and its map is loaded. An attach asked for while the game is still starting (the
+/// account of an overlay that a closed game left) would otherwise switch states under the start-up, or under the map
+/// while it loads, and leave it halfway.
+class WaitForPlayTask final : public AsyncTaskBase {
+public:
+    explicit WaitForPlayTask(IInjector& injector)
+        : _states(injector.Require<IGameStateManager>()),
+          _map(injector.Get<IMainStateFlowManager>()),
+          _timer(injector.Require<ITimer>()) {}
+
+private:
+    void Execute() override {
+        if (IsPlaying()) return SetCompleted();
+        _timer.TICK.Add(this, [this] {
+            if (!IsPlaying()) return;
+            _timer.TICK.RemoveAll(this);
+            SetCompleted();
+        });
+    }
+    bool IsPlaying() const {
+        if (_states.IsCurrent(GameState::Game) || _states.IsCurrent(GameState::HillClimb)) return true;
+        if (!_states.IsCurrent(GameState::Main)) return false;
+        if (!_map) return true;
+        using enum MainFlowStates;
+        const MainFlowStates step = _map->State();
+        return step != Initialize && step != CheckUserIdentity && step != LoadMap;
+    }
+
+    IGameStateManager& _states;
+    IMainStateFlowManager* _map;
+    ITimer& _timer;
+};
 
 }  // namespace
 
@@ -113,11 +148,12 @@ void ConnectSocialTask::OnSuccess(const persistence::ConnectSocialResponse& resp
         case RequestStatus::Error:
         case RequestStatus::Conflict:
             _conflictManager->SetConflictingUserData(response.OtherId, response.DeviceId, response.CurrentLevel);
-            _conflictManager->OnConflictSolved.Add(this, &ConnectSocialTask::OnConflictEnded);
+            _conflictManager->OnConflictSolved.Add(this, &ConnectSocialTask::OnConflictSolved);
             _conflictManager->OnSolveFailed.Add(this, &ConnectSocialTask::OnConflictEnded);
-            _conflictManager->Solve(true);
+            _conflictManager->Solve(_occasion == Occasion::SignIn);
             return;
         case RequestStatus::Attached: {
+            _socialManager->FinishAttach();
             _corvellaIdManager->TryGiveFirstConnectReward();
             auto& scheduler = _injector.Require<IManageableTaskScheduler>();
             const auto upload = std::make_shared<TaskQueue>(
@@ -129,29 +165,43 @@ void ConnectSocialTask::OnSuccess(const persistence::ConnectSocialResponse& resp
         }
         case RequestStatus::Refused:
             // The account is another's: said in words, and nothing else changes.
+            _socialManager->FinishAttach();
             if (_confirmationWindowService)
                 _confirmationWindowService->OpenFailedWindowOverlay("SOCIAL_ACCOUNT_TAKEN_TXT", "TITLE_FAILED");
             SetCompleted();
             return;
-        default: Console::Warning("This request status in not support: {}", EnumName(response.Status)); SetCompleted();
+        default:
+            _socialManager->FinishAttach();
+            Console::Warning("This request status in not support: {}", EnumName(response.Status));
+            SetCompleted();
     }
 }
 
 void ConnectSocialTask::OnFail() {
-    if (_confirmationWindowService) _confirmationWindowService->OpenNoInternetConnectionWindowOverlay(nullptr);
+    // Unanswered, the attach stays to be finished.
+    if (_confirmationWindowService && _occasion == Occasion::SignIn)
+        _confirmationWindowService->OpenNoInternetConnectionWindowOverlay(nullptr);
     SetCompleted();
 }
 
+void ConnectSocialTask::OnConflictSolved() {
+    // Before the reward: the account's inventory, now in place, tells whether it is still due.
+    _socialManager->FinishAttach();
+    OnConflictEnded();
+}
+
 void ConnectSocialTask::OnConflictEnded() {
-    _corvellaIdManager->TryGiveFirstConnectReward();
-    _conflictManager->OnConflictSolved.Remove(this, &ConnectSocialTask::OnConflictEnded);
+    _conflictManager->OnConflictSolved.Remove(this, &ConnectSocialTask::OnConflictSolved);
     _conflictManager->OnSolveFailed.Remove(this, &ConnectSocialTask::OnConflictEnded);
+    // While the account's progress has not come, the reward waits with the attach.
+    _corvellaIdManager->TryGiveFirstConnectReward();
     SetCompleted();
 }
 
 TaskPtr SocialTasks::AttachSocial(ui::WindowId connectLocation) {
     IInjector& injector = *_injector;
     TaskSequenceBuilder steps;
+    steps.Add(std::make_shared<WaitForPlayTask>(injector));
     steps.Add(TaskAction(this, [&injector] { injector.Require<ui::IWindowsManager>().CloseAll(); }));
     steps.Add(TaskAction(this, [&injector] {
         if (auto* loading = injector.Get<ILoadingManager>()) loading->SetCustomTip("");

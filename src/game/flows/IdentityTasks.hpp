@@ -49,15 +49,24 @@ private:
 /// Attaches the player's social accounts to the server account, and settles an account that already holds them.
 class ConnectSocialTask final : public AsyncTaskBase {
 public:
-    explicit ConnectSocialTask(IInjector& injector) : _injector(injector) { _injector.Inject(*this); }
+    /// At start-up, finishing an attach that an earlier run left, it neither leaves the current state nor asks for a
+    /// connection: the next start tries again.
+    enum class Occasion { SignIn, StartUp };
+
+    explicit ConnectSocialTask(IInjector& injector, Occasion occasion = Occasion::SignIn)
+        : _injector(injector), _occasion(occasion) {
+        _injector.Inject(*this);
+    }
 
 private:
     void Execute() override;
     void OnSuccess(const persistence::ConnectSocialResponse& response);
     void OnFail();
+    void OnConflictSolved();
     void OnConflictEnded();
 
     IInjector& _injector;
+    Occasion _occasion;
     Inject<persistence::IIdentityManager> _identityManager{this};
     Inject<persistence::IRequestManager> _requestManager{this};
     Inject<system::IConfirmationWindowService> _confirmationWindowService{this};

@@ -324,6 +324,20 @@ class GetUserTrafficTypeAction final : public ActionBase {
     Inject<IInjector> _injector{this};
 };
 
+/// An attach of the account's ids that an earlier run left unfinished is finished before the map, behind the loading
+/// screen: the profile then has the account's progress, as it would have had if the game had not been closed.
+class FinishSignInAction final : public WaitForTaskAction {
+    bool Do() override {
+        if (!_socialManager->IsAttachUnfinished() || !_corvellaIdManager->IsLoggedIn()) return true;
+        if (!_networkManager->IsInternetAvailable()) return true;
+        return RunAndWait(std::make_shared<ConnectSocialTask>(*_injector, ConnectSocialTask::Occasion::StartUp));
+    }
+
+    Inject<services::ISocialManager> _socialManager{this};
+    Inject<services::ICorvellaIDManager> _corvellaIdManager{this};
+    Inject<persistence::INetworkManager> _networkManager{this};
+};
+
 /// Nothing that the account service throws may keep the game from its map.
 class ProcessCorvellaIDAction final : public AbstractSecurityCriticalAction {
     bool SecureExecute() override {
@@ -446,6 +460,7 @@ std::vector<ActionPtr> InitializationState::Steps() {
         {std::make_shared<ValidateProgressAction>(), "Validate Progress completed"},
         {std::make_shared<ValidatePostcardProgressAction>(), "Validate Postcard ProgressAction completed"},
         {std::make_shared<GetUserTrafficTypeAction>(), "GetUserTrafficTypeAction completed"},
+        {std::make_shared<FinishSignInAction>(), "FinishSignInAction completed"},
         {std::make_shared<ProcessCorvellaIDAction>(), "ProccessCorvellaIDAction completed"},
         {std::make_shared<GetEventsActivityAction>(), "GetEventsActivityAction completed"},
         {std::make_shared<PrepareZirur2Action>(), "PrepareZirur2Action completed"},

@@ -164,6 +164,7 @@ void PopUpsHierarchyTaskBase::ShowSystemReward() {
 void PopUpsHierarchyTaskBase::ShowCorvellaIDReward() {
     if (!_corvellaIDManager->NeedGiveReward()) return ShowCorvellaIDConnect();
     _corvellaIDManager->TryGiveFirstConnectReward();
+    if (!_windowsManager->IsAvailable(WindowId::ACHIEVE_REWARD)) return NavigateNext();
     auto data = std::make_shared<system::AnimateAchieveRewardWindowData>();
     data->Rewards = _corvellaIDManager->ConnectReward();
     data->Callback = Callback(this, [this] { Callback{_sequenceData->ABORTED}(); });

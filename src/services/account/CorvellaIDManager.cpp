@@ -92,7 +92,9 @@ bool CorvellaIDManager::IsLoggedIn() const {
 std::vector<persistence::RewardItem> CorvellaIDManager::ConnectReward() const { return _config.firstConnectReward; }
 
 bool CorvellaIDManager::NeedGiveReward() const {
-    return IsLoggedIn() && !_inventoryManager->IsContains(economy::GeneralItemId::CorvellaID);
+    // An account whose attach has not finished may yet bring an inventory that holds the reward's mark.
+    return IsLoggedIn() && !_inventoryManager->IsContains(economy::GeneralItemId::CorvellaID) &&
+           !_facebookManager->IsAttachUnfinished();
 }
 
 void CorvellaIDManager::TryGiveFirstConnectReward() {
@@ -248,6 +250,9 @@ void CorvellaIDManager::ProcessAccount(const std::shared_ptr<Account>& account, 
     const std::shared_ptr<Account> current = ServiceAccount();
     const bool socialLogin = current && current->IsAnyFacebookLinked() && _facebookManager->IsConnected();
     UserDataReceivedEvent.Invoke(account);
+    // Processed from here on: an attach that this starts writes the save at once with its own mark, which a later
+    // start finishes, and must not leave this flag in it to process the account a second time.
+    _needProcessCorvellaAccount = false;
     if (account && account->IsRegistered()) {
         if (!_isLoggedInCache) {
             _analyticManager->CorvellaLogin(LoginLocationName(), LoginComplete, "none");

@@ -1,6 +1,7 @@
 #include "services/social/SocialManager.hpp"
 
 #include "contracts/backoffice/CorvellaId.hpp"
+#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/services/ICorvellaIDManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
 #include "contracts/services/ISocialTasks.hpp"
@@ -12,8 +13,9 @@ namespace {
 
 struct SocialSaveDTO {
     std::map<std::string, int64_t> Social;
+    bool IsAttachUnfinished = false;
 };
-HV_RECORD(SocialSaveDTO, (), (Social))
+HV_RECORD(SocialSaveDTO, (), (Social, IsAttachUnfinished))
 
 }  // namespace
 
@@ -74,11 +76,7 @@ void SocialManager::TryAddSocial() {
     } else {
         attach = false;
     }
-    if (attach && !_corvellaIdManager->OverlayIsOpen()) {
-        _manageableTaskScheduler->ExecuteImmediately(_socialTasks->AttachSocial(_connectLocation));
-        // The chain reports the finished level itself; a later one must not report it again.
-        if (_connectLocation == ui::WindowId::LEVEL_COMPLETE) _connectLocation = ui::WindowId::UNDEFINED;
-    }
+    if (attach && !_corvellaIdManager->OverlayIsOpen()) Attach();
     _reAttachFB = false;
     OnChange.Invoke();
 }
@@ -88,10 +86,30 @@ bool SocialManager::TryAddAccount(int64_t accountId, bool attach) {
     const auto found = _social.find(CorvellaIdServerName);
     const bool isNew = found == _social.end() || found->second != accountId;
     _social[CorvellaIdServerName] = accountId;
-    if (isNew && attach && !_corvellaIdManager->OverlayIsOpen())
-        _manageableTaskScheduler->ExecuteImmediately(_socialTasks->AttachSocial(_connectLocation));
+    const bool attaches = isNew || _isAttachUnfinished;
+    if (attaches && attach && !_corvellaIdManager->OverlayIsOpen()) Attach();
     if (isNew) OnChange.Invoke();
-    return isNew;
+    return attaches;
+}
+
+void SocialManager::Attach() {
+    const ui::WindowId location = _connectLocation;
+    // The chain reports the finished level itself; a later one must not report it again.
+    if (_connectLocation == ui::WindowId::LEVEL_COMPLETE) _connectLocation = ui::WindowId::UNDEFINED;
+    _isAttachUnfinished = true;
+    OnChange.Invoke();
+    // The server attaches the ids at once, and may name another account whose progress is then brought in: a game
+    // closed in between finds the mark at its next start and finishes the attach, so the ids never stay recorded
+    // here while the progress is not the account's.
+    auto start = [this, location](bool) {
+        _manageableTaskScheduler->ExecuteImmediately(_socialTasks->AttachSocial(location));
+    };
+    if (!_runtimeSaveManager || !_runtimeSaveManager->SaveAtOnce({this, start})) start(false);
+}
+
+void SocialManager::FinishAttach() {
+    if (!std::exchange(_isAttachUnfinished, false)) return;
+    OnChange.Invoke();
 }
 
 void SocialManager::Disconnect() {
@@ -118,15 +136,20 @@ void SocialManager::AutoConnect() {
     if (IsSocialConnected(FacebookServerName)) _socialService->AutoConnect();
 }
 
-void SocialManager::Reset() { _social.clear(); }
+void SocialManager::Reset() {
+    _social.clear();
+    _isAttachUnfinished = false;
+}
 
-persistence::SaveRecord SocialManager::GetSaveDTO() { return SocialSaveDTO{_social}; }
+persistence::SaveRecord SocialManager::GetSaveDTO() { return SocialSaveDTO{_social, _isAttachUnfinished}; }
 
 void SocialManager::ApplySaveDTO(const persistence::SaveRecord& save) {
-    if (const auto* record = save.As<SocialSaveDTO>())
+    if (const auto* record = save.As<SocialSaveDTO>()) {
         _social = record->Social;
-    else
+        _isAttachUnfinished = record->IsAttachUnfinished;
+    } else {
         Reset();
+    }
 }
 
 void SocialManager::Init() {

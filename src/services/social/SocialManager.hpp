@@ -8,6 +8,9 @@
 namespace hv {
 class IManageableTaskScheduler;
 }
+namespace hv::persistence {
+class IRuntimeSaveManager;
+}
 namespace hv::services {
 class ICorvellaIDManager;
 class ISocialServiceConnection;
@@ -31,6 +34,8 @@ public:
     void AutoConnect() override;
     void TryAddSocial() override;
     bool TryAddAccount(int64_t accountId, bool attach) override;
+    bool IsAttachUnfinished() const override { return _isAttachUnfinished; }
+    void FinishAttach() override;
 
     void Reset() override;
     persistence::SaveRecord GetSaveDTO() override;
@@ -44,15 +49,19 @@ private:
     void OnClientUserLoad();
     void OnClientDisconnect();
     void OnClientDisconnectError();
+    /// Marks the attach as under way in the save, and sends it once the mark is on the disk.
+    void Attach();
 
     Inject<IManageableTaskScheduler> _manageableTaskScheduler{this};
     Inject<ISocialServiceConnection> _socialService{this};
     Inject<ICorvellaIDManager> _corvellaIdManager{this};
     Inject<ISocialTasks> _socialTasks{this};
+    Inject<persistence::IRuntimeSaveManager> _runtimeSaveManager{this};
 
     ui::WindowId _connectLocation = ui::WindowId::UNDEFINED;
     std::shared_ptr<backoffice::IFacebookTokenCallback> _facebookTokenCallback;
     bool _reAttachFB = false;
+    bool _isAttachUnfinished = false;
 };
 
 }  // namespace hv::services

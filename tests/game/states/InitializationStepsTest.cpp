@@ -121,17 +121,17 @@ TEST_F(InitializationSteps, APostcardLeftFarBehindOpensByItsPointsLevelOnTheWhol
     EXPECT_EQ(postcards.opened, (std::vector<std::string>{"Amsterdam_info5", "Paris_info2"}));
 }
 
-TEST(InitializationState, RunsTwentyThreeStepsEachWithItsLabel) {
+TEST(InitializationState, RunsTwentyFourStepsEachWithItsLabel) {
     const std::vector<ActionPtr> chain = InitializationState::Steps();
-    ASSERT_EQ(chain.size(), 46u);
+    ASSERT_EQ(chain.size(), 48u);
     std::vector<std::string> labels;
     for (size_t at = 1; at < chain.size(); at += 2)
         labels.push_back(dynamic_cast<const LogAction&>(*chain[at]).LogText);
     EXPECT_EQ(labels.front(), "InitEngineAction completed");
     EXPECT_EQ(labels[11], "Bundles load completed");
     // The map starts before the last two steps.
-    EXPECT_EQ(labels[20], "SwitchGameStateAction completed");
-    EXPECT_NE(dynamic_cast<const SwitchGameStateAction*>(chain[40].get()), nullptr);
+    EXPECT_EQ(labels[21], "SwitchGameStateAction completed");
+    EXPECT_NE(dynamic_cast<const SwitchGameStateAction*>(chain[42].get()), nullptr);
     EXPECT_EQ(labels.back(), "SendAnalyticsLifeAskAvailableAction completed");
 }
 

@@ -50,7 +50,24 @@ struct Social : ISocialManagerStub {
     bool IsConnected() const override { return false; }
     void Disconnect() override { ++disconnects; }
     bool TryAddAccount(int64_t, bool) override { return false; }
+    bool IsAttachUnfinished() const override { return isAttachUnfinished; }
     int disconnects = 0;
+    bool isAttachUnfinished = false;
+};
+
+/// Holds the first sign-in's mark once it has been granted.
+struct Inventory : economy::IInventoryManagerStub {
+    bool IsContains(economy::GeneralItemId item) const override {
+        return item == economy::GeneralItemId::CorvellaID && hasMark;
+    }
+    void Add(economy::GeneralItemId item, int, bool, const economy::OptionalMovement&) override {
+        if (item == economy::GeneralItemId::CorvellaID) hasMark = true;
+    }
+    void Add(const std::vector<persistence::RewardItem>&, bool, const economy::OptionalMovement&) override {
+        ++rewards;
+    }
+    bool hasMark = false;
+    int rewards = 0;
 };
 
 struct Online : persistence::INetworkManager {
@@ -103,7 +120,7 @@ protected:
     Player player;
     game::IGameManagerStub game;
     Social social;
-    economy::IInventoryManagerStub inventory;
+    Inventory inventory;
     Injector injector;
     CorvellaIDManager manager;
 };
@@ -155,6 +172,23 @@ TEST_F(AccountId, StartUpProcessingWaitsForTheServiceToHaveAnAccount) {
     EXPECT_EQ(received, 1) << "the service's first account is processed";
     EXPECT_EQ(social.disconnects, 1) << "a guest keeps no social connection";
     EXPECT_EQ(manager.CorvellaID(), 4711);
+}
+
+/// The account's progress, which an unfinished attach is still to bring, may hold the reward's mark already.
+TEST_F(AccountId, TheFirstSignInsRewardWaitsUntilItsAttachHasFinished) {
+    auto record = std::make_shared<backoffice::InternalAccount>();
+    record->isRegistered = true;
+    service->account = std::make_shared<Account>(record, false);
+    social.isAttachUnfinished = true;
+    EXPECT_FALSE(manager.NeedGiveReward());
+    manager.TryGiveFirstConnectReward();
+    EXPECT_EQ(inventory.rewards, 0);
+
+    social.isAttachUnfinished = false;
+    EXPECT_TRUE(manager.NeedGiveReward());
+    manager.TryGiveFirstConnectReward();
+    manager.TryGiveFirstConnectReward();
+    EXPECT_EQ(inventory.rewards, 1) << "once";
 }
 
 }  // namespace

@@ -249,8 +249,12 @@ TEST(SocialConnection, OnlyANewPositiveIdIsAttachedAndNoneWhileTheOverlayIsOpen)
         EXPECT_EQ(tasks.attached, attached) << id;
     }
     EXPECT_TRUE(social.TryAddAccount(77, true));
-    EXPECT_FALSE(social.TryAddAccount(77, true)) << "the same account once";
-    EXPECT_EQ(tasks.attached, 2);
+    EXPECT_TRUE(social.IsAttachUnfinished());
+    EXPECT_TRUE(social.TryAddAccount(77, true)) << "again while the server has not settled the first";
+    EXPECT_EQ(tasks.attached, 3);
+    social.FinishAttach();
+    EXPECT_FALSE(social.TryAddAccount(77, true)) << "the same account once it is attached";
+    EXPECT_EQ(tasks.attached, 3);
     EXPECT_EQ(social.GetSocialId(CorvellaIdServerName), "77");
 }
 
