@@ -70,7 +70,7 @@ TEST_F(LevelConfigHandlerTest, AMissingOrBrokenLevelGivesNothingAndIsReadAgain) 
     EXPECT_EQ(handler.Get(6, Zirur2GameType::Normal), nullptr);
     EXPECT_EQ(handler.Get(5, static_cast<Zirur2GameType>(9)), nullptr);
     EXPECT_THAT(files.reads, testing::ElementsAre("Json/level_7", "QuickPlay/level_7", "Json/level_7",
-                                                  "QuickPlay/level_7", "Json/level_6"));
+                                                  "QuickPlay/level_7", "Json/level_6", "QuickPlay/level_6"));
 }
 
 TEST_F(LevelConfigHandlerTest, ALevelLargerThanTheLargestBoardIsRefusedBeforeItIsBuilt) {
