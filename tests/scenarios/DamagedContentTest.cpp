@@ -215,5 +215,80 @@ TEST(DamagedContent, WithoutAnyUsableDescriptionOfAnOpenedEpisodeTheStartStopsUn
     WinTheOpenLevel(driver);
 }
 
+/// The file of the level with that index, as the game carries it and as a download keeps it.
+struct LevelFile {
+    std::string BuiltIn() const { return Resources::Read(ResourceKind::Level, name).value(); }
+    fs::path Downloaded(const Profile& profile) const {
+        return profile.folder / "CDN" / AppInfo::Version() / (name + ".json");
+    }
+
+    std::string name;
+};
+
+TEST(DamagedContent, ALevelFileCutShortIsSetAsideAndTheLevelPlaysFromTheBuiltInCopy) {
+    const Profile profile;
+    const LevelFile level39{"Json/level_39"};
+    ReachInAnEarlierRun(profile.folder, 40);
+    files::Write(level39.Downloaded(profile), CutOff(level39.BuiltIn()));
+
+    Driver driver({.profile = profile.folder});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    ASSERT_EQ(driver.Do("state")["level"].AsInt(), 40);
+    EXPECT_EQ(driver.Do("road 1")["won"].AsInt(), 1);
+    EXPECT_EQ(driver.Do("state")["level"].AsInt(), 41);
+    EXPECT_FALSE(fs::exists(level39.Downloaded(profile)));
+}
+
+/// The game's own copy of a level, blanked for as long as it lives, as if the game had none that can be read.
+struct NoBuiltInLevel {
+    explicit NoBuiltInLevel(std::string name)
+        : name(std::move(name)), kept(*Resources::Read(ResourceKind::Level, this->name)) {
+        Resources::Put(ResourceKind::Level, this->name, "{\"cut");
+    }
+    ~NoBuiltInLevel() { Resources::Put(ResourceKind::Level, name, kept); }
+    NoBuiltInLevel(const NoBuiltInLevel&) = delete;
+    NoBuiltInLevel& operator=(const NoBuiltInLevel&) = delete;
+
+    const std::string name;
+    const std::string kept;
+};
+
+TEST(DamagedContent, APlayWithoutAnyUsableCopyOfItsLevelSaysSoAndItsButtonDownloadsTheLevelAgain) {
+    const Profile profile;
+    const LevelFile level39{"Json/level_39"};
+    const std::string good = level39.BuiltIn();
+    ReachInAnEarlierRun(profile.folder, 40);
+    const NoBuiltInLevel blank(level39.name);
+    files::Write(level39.Downloaded(profile), CutOff(good));
+
+    Driver driver({.profile = profile.folder});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    const std::string message =
+        "This level's file could not be read. Try again to download the game's files once more.";
+    for (const char* play : {"tap Button - Play/Button", "tap-point 40"}) {
+        if (std::string_view(play) == "tap-point 40")
+            driver.Do("tap-at " + PointOf(driver, "40"));
+        else
+            driver.Do(play);
+        driver.Do("until window CONFIRMATION");
+        EXPECT_EQ(TextOf(driver, "ConfirmationPopup/Frame/Content/Message"), message) << play;
+        EXPECT_FALSE(IsOpen(driver, "LEVEL_START"));
+        driver.Do("tap YesNoButtons/No");
+        driver.Do("until idle");
+        EXPECT_THAT(OpenWindows(driver), testing::IsEmpty());
+    }
+
+    // Once the server offers the level, the button downloads it and the level's start window opens.
+    profile.Publish("manifest.json",
+                    R"({"RevisionNumber": 1, "IsForce": false, "Files": [{"Path": "Json/level_39.json", "Hash": ")" +
+                        CryptoHelper::CreateMD5OfAscii(good) + R"("}]})");
+    profile.Publish("Json/level_39.json", good);
+    driver.Do("tap Button - Play/Button");
+    driver.Do("until window CONFIRMATION");
+    driver.Do("tap YesNoButtons/Yes");
+    driver.Do("until window LEVEL_START");
+    EXPECT_EQ(files::ReadIfExists(level39.Downloaded(profile)).value_or("no copy"), good);
+}
+
 }  // namespace
 }  // namespace hv::drive

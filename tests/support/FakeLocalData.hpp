@@ -37,14 +37,18 @@ struct FakeLocalData : persistence::ILocalDataManager {
         return found != builtIn.end() && ReadJson(found->second, read);
     }
     bool ReadTextOverridenByCDN(const std::string& nameFile, const TextReader& read) override {
-        const std::string text = LoadData(nameFile, false, false);
-        if (text.empty()) return false;
-        try {
-            read(text);
-            return true;
-        } catch (const DataError&) {
-            return false;
-        }
+        const auto take = [&](const std::string& text) {
+            if (text.empty()) return false;
+            try {
+                read(text);
+                return true;
+            } catch (const DataError&) {
+                return false;
+            }
+        };
+        if (take(LoadData(nameFile, false, false))) return true;
+        const auto found = builtIn.find(nameFile);
+        return found != builtIn.end() && take(found->second);
     }
     persistence::SaveRecord ReadBinary(std::string, bool (*)(const persistence::SaveRecord&)) override { return {}; }
     std::string LoadData(const std::string& nameFile, bool, bool) override {
