@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "platform/net/Http.hpp"
+#include "contracts/persistence/wire/ProgressRecords.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/IIdentityManager.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/device/Device.hpp"
@@ -213,6 +218,71 @@ TEST(DamagedContent, WithoutAnyUsableDescriptionOfAnOpenedEpisodeTheStartStopsUn
     EXPECT_EQ(files::ReadIfExists(profile.Downloaded("Episode_2")).value_or("no copy"), paris);
     EXPECT_EQ(driver.Do("state")["level"].AsInt(), 21);
     WinTheOpenLevel(driver);
+}
+
+/// Amsterdam's own description, but for the city that it names.
+std::string NamedAs(const std::string& file, const std::string& id) {
+    std::string text = BuiltIn(file);
+    const size_t at = text.find(R"("Id": ")");
+    text.replace(at, text.find('"', at + 7) + 1 - at, R"("Id": )" + id);
+    return text;
+}
+
+/// The episode under which the account holds each of its levels, by the level's index.
+std::map<int, int> EpisodesOnTheServer(Driver& driver, const DrivenGame& game) {
+    const auto& identity = game.Require<persistence::IIdentityManager>();
+    const persistence::RequestDTOBase ids{identity.PlayerId(), identity.DeviceId()};
+    HttpRequest request{.url = persistence::ServerConstants::GET_ALL_PROGRESS.Url(), .method = HttpMethod::POST,
+                        .body = ToJson(ids)};
+    request.headers["Content-Type"] = "application/json";
+    std::optional<HttpResponse> answer;
+    Http::Send(std::move(request), [&answer](const HttpResponse& response) { answer = response; });
+    for (int wait = 0; wait < 20 && !answer; ++wait) driver.Do("wait 0.1");
+    std::map<int, int> episodes;
+    if (!answer) return episodes;
+    const auto progress = FromJson<persistence::GetAllProgressResponseDTO>(answer->body);
+    for (const persistence::CompletedLevelDTO& level : progress.CompletedLevels.value_or(
+             std::vector<persistence::CompletedLevelDTO>()))
+        episodes[level.LevelNumber] = level.EpisodeID;
+    return episodes;
+}
+
+TEST(DamagedContent, ADownloadedDescriptionThatNamesAnotherCityIsSetAsideAndEveryWinReachesTheAccountInItsCity) {
+    const Profile profile;
+    ReachInAnEarlierRun(profile.folder, 21);
+    // Amsterdam's file names Paris, and Paris's a city that the game does not have.
+    files::Write(profile.Downloaded("Episode_1"), NamedAs("Episode_1", R"("Paris")"));
+    files::Write(profile.Downloaded("Episode_2"), NamedAs("Episode_2", R"("Atlantis")"));
+
+    Driver driver({.profile = profile.folder});
+    driver.Do("server down");
+    const DrivenGame game(driver);
+    UntilTheMap(driver);
+    SettleOnTheMap(driver);
+    EXPECT_FALSE(fs::exists(profile.Downloaded("Episode_1")));
+    EXPECT_FALSE(fs::exists(profile.Downloaded("Episode_2")));
+    // A win while the server is down, and one after.
+    EXPECT_EQ(driver.Do("road 1")["won"].AsInt(), 1);
+    driver.Do("server up");
+    driver.Do("wait 10");
+    EXPECT_EQ(driver.Do("road 1")["won"].AsInt(), 1);
+    driver.Do("wait 5");
+    const std::map<int, int> episodes = EpisodesOnTheServer(driver, game);
+    EXPECT_EQ(episodes.size(), 22u);
+    for (const int level : {0, 19}) EXPECT_EQ(episodes.at(level), 1) << level;
+    for (const int level : {20, 21}) EXPECT_EQ(episodes.at(level), 2) << level;
+}
+
+TEST(DamagedContent, ANewPlayersStartWithTheFirstCityRenamedComesUpOnTheMap) {
+    for (const char* id : {R"("Paris")", "7"}) {
+        const Profile profile;
+        files::Write(profile.Downloaded("Episode_1"), NamedAs("Episode_1", id));
+        Driver driver({.profile = profile.folder});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+        EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main") << id;
+        EXPECT_EQ(driver.Do("state")["level"].AsInt(), 1) << id;
+        EXPECT_FALSE(fs::exists(profile.Downloaded("Episode_1"))) << id;
+    }
 }
 
 /// The file of the level with that index, as the game carries it and as a download keeps it.
