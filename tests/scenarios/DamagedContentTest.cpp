@@ -4,14 +4,14 @@
 #include <map>
 #include <mutex>
 
-#include "contracts/persistence/constants/LocalPathConstants.hpp"
-#include "platform/net/Http.hpp"
-#include "contracts/persistence/wire/ProgressRecords.hpp"
-#include "contracts/persistence/network/ServerConstants.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
+#include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/wire/ProgressRecords.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/net/Http.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
@@ -232,8 +232,8 @@ std::string NamedAs(const std::string& file, const std::string& id) {
 std::map<int, int> EpisodesOnTheServer(Driver& driver, const DrivenGame& game) {
     const auto& identity = game.Require<persistence::IIdentityManager>();
     const persistence::RequestDTOBase ids{identity.PlayerId(), identity.DeviceId()};
-    HttpRequest request{.url = persistence::ServerConstants::GET_ALL_PROGRESS.Url(), .method = HttpMethod::POST,
-                        .body = ToJson(ids)};
+    HttpRequest request{
+        .url = persistence::ServerConstants::GET_ALL_PROGRESS.Url(), .method = HttpMethod::POST, .body = ToJson(ids)};
     request.headers["Content-Type"] = "application/json";
     std::optional<HttpResponse> answer;
     Http::Send(std::move(request), [&answer](const HttpResponse& response) { answer = response; });
@@ -241,8 +241,8 @@ std::map<int, int> EpisodesOnTheServer(Driver& driver, const DrivenGame& game) {
     std::map<int, int> episodes;
     if (!answer) return episodes;
     const auto progress = FromJson<persistence::GetAllProgressResponseDTO>(answer->body);
-    for (const persistence::CompletedLevelDTO& level : progress.CompletedLevels.value_or(
-             std::vector<persistence::CompletedLevelDTO>()))
+    for (const persistence::CompletedLevelDTO& level :
+         progress.CompletedLevels.value_or(std::vector<persistence::CompletedLevelDTO>()))
         episodes[level.LevelNumber] = level.EpisodeID;
     return episodes;
 }
