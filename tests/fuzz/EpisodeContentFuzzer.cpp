@@ -21,6 +21,7 @@
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
+#include "platform/storage/Resources.hpp"
 
 namespace {
 
@@ -34,6 +35,10 @@ void AbortOnException(const ConsoleLine& line) {
 /// The map's files as a start reads them, with the real reading of downloads.
 struct MapFiles {
     MapFiles() {
+        // The game's manifest of the two cities that the inputs stand in for, so that a round reads no others.
+        Resources::Put(ResourceKind::Episode,
+                       std::string(MapConsts::EpisodesMetaRelativePath) + MapConsts::EpisodesManifest,
+                       R"(["Episode_1", "Episode_2"])");
         injector.Map<persistence::ICryptoManager>().ToValue(crypto);
         injector.Map<persistence::IPlayerPrefsManager>().ToValue(prefs);
         injector.Map<persistence::ILocalDataManager>().ToValue(localData);
