@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <mutex>
 
+#include "contracts/persistence/IIdentityManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
+#include "contracts/persistence/network/ServerConstants.hpp"
+#include "contracts/persistence/wire/ProgressRecords.hpp"
 #include "framework/util/CryptoHelper.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/net/Http.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Resources.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
@@ -213,6 +218,146 @@ TEST(DamagedContent, WithoutAnyUsableDescriptionOfAnOpenedEpisodeTheStartStopsUn
     EXPECT_EQ(files::ReadIfExists(profile.Downloaded("Episode_2")).value_or("no copy"), paris);
     EXPECT_EQ(driver.Do("state")["level"].AsInt(), 21);
     WinTheOpenLevel(driver);
+}
+
+/// Amsterdam's own description, but for the city that it names.
+std::string NamedAs(const std::string& file, const std::string& id) {
+    std::string text = BuiltIn(file);
+    const size_t at = text.find(R"("Id": ")");
+    text.replace(at, text.find('"', at + 7) + 1 - at, R"("Id": )" + id);
+    return text;
+}
+
+/// The episode under which the account holds each of its levels, by the level's index.
+std::map<int, int> EpisodesOnTheServer(Driver& driver, const DrivenGame& game) {
+    const auto& identity = game.Require<persistence::IIdentityManager>();
+    const persistence::RequestDTOBase ids{identity.PlayerId(), identity.DeviceId()};
+    HttpRequest request{
+        .url = persistence::ServerConstants::GET_ALL_PROGRESS.Url(), .method = HttpMethod::POST, .body = ToJson(ids)};
+    request.headers["Content-Type"] = "application/json";
+    std::optional<HttpResponse> answer;
+    Http::Send(std::move(request), [&answer](const HttpResponse& response) { answer = response; });
+    for (int wait = 0; wait < 20 && !answer; ++wait) driver.Do("wait 0.1");
+    std::map<int, int> episodes;
+    if (!answer) return episodes;
+    const auto progress = FromJson<persistence::GetAllProgressResponseDTO>(answer->body);
+    for (const persistence::CompletedLevelDTO& level :
+         progress.CompletedLevels.value_or(std::vector<persistence::CompletedLevelDTO>()))
+        episodes[level.LevelNumber] = level.EpisodeID;
+    return episodes;
+}
+
+TEST(DamagedContent, ADownloadedDescriptionThatNamesAnotherCityIsSetAsideAndEveryWinReachesTheAccountInItsCity) {
+    const Profile profile;
+    ReachInAnEarlierRun(profile.folder, 21);
+    // Amsterdam's file names Paris, and Paris's a city that the game does not have.
+    files::Write(profile.Downloaded("Episode_1"), NamedAs("Episode_1", R"("Paris")"));
+    files::Write(profile.Downloaded("Episode_2"), NamedAs("Episode_2", R"("Atlantis")"));
+
+    Driver driver({.profile = profile.folder});
+    driver.Do("server down");
+    const DrivenGame game(driver);
+    UntilTheMap(driver);
+    SettleOnTheMap(driver);
+    EXPECT_FALSE(fs::exists(profile.Downloaded("Episode_1")));
+    EXPECT_FALSE(fs::exists(profile.Downloaded("Episode_2")));
+    // A win while the server is down, and one after.
+    EXPECT_EQ(driver.Do("road 1")["won"].AsInt(), 1);
+    driver.Do("server up");
+    driver.Do("wait 10");
+    EXPECT_EQ(driver.Do("road 1")["won"].AsInt(), 1);
+    driver.Do("wait 5");
+    const std::map<int, int> episodes = EpisodesOnTheServer(driver, game);
+    EXPECT_EQ(episodes.size(), 22u);
+    for (const int level : {0, 19}) EXPECT_EQ(episodes.at(level), 1) << level;
+    for (const int level : {20, 21}) EXPECT_EQ(episodes.at(level), 2) << level;
+}
+
+TEST(DamagedContent, ANewPlayersStartWithTheFirstCityRenamedComesUpOnTheMap) {
+    for (const char* id : {R"("Paris")", "7"}) {
+        const Profile profile;
+        files::Write(profile.Downloaded("Episode_1"), NamedAs("Episode_1", id));
+        Driver driver({.profile = profile.folder});
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+        EXPECT_EQ(driver.Do("state")["state"].AsString(), "Main") << id;
+        EXPECT_EQ(driver.Do("state")["level"].AsInt(), 1) << id;
+        EXPECT_FALSE(fs::exists(profile.Downloaded("Episode_1"))) << id;
+    }
+}
+
+/// The file of the level with that index, as the game carries it and as a download keeps it.
+struct LevelFile {
+    std::string BuiltIn() const { return Resources::Read(ResourceKind::Level, name).value(); }
+    fs::path Downloaded(const Profile& profile) const {
+        return profile.folder / "CDN" / AppInfo::Version() / (name + ".json");
+    }
+
+    std::string name;
+};
+
+TEST(DamagedContent, ALevelFileCutShortIsSetAsideAndTheLevelPlaysFromTheBuiltInCopy) {
+    const Profile profile;
+    const LevelFile level39{"Json/level_39"};
+    ReachInAnEarlierRun(profile.folder, 40);
+    files::Write(level39.Downloaded(profile), CutOff(level39.BuiltIn()));
+
+    Driver driver({.profile = profile.folder});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    ASSERT_EQ(driver.Do("state")["level"].AsInt(), 40);
+    EXPECT_EQ(driver.Do("road 1")["won"].AsInt(), 1);
+    EXPECT_EQ(driver.Do("state")["level"].AsInt(), 41);
+    EXPECT_FALSE(fs::exists(level39.Downloaded(profile)));
+}
+
+/// The game's own copy of a level, blanked for as long as it lives, as if the game had none that can be read.
+struct NoBuiltInLevel {
+    explicit NoBuiltInLevel(std::string name)
+        : name(std::move(name)), kept(*Resources::Read(ResourceKind::Level, this->name)) {
+        Resources::Put(ResourceKind::Level, this->name, "{\"cut");
+    }
+    ~NoBuiltInLevel() { Resources::Put(ResourceKind::Level, name, kept); }
+    NoBuiltInLevel(const NoBuiltInLevel&) = delete;
+    NoBuiltInLevel& operator=(const NoBuiltInLevel&) = delete;
+
+    const std::string name;
+    const std::string kept;
+};
+
+TEST(DamagedContent, APlayWithoutAnyUsableCopyOfItsLevelSaysSoAndItsButtonDownloadsTheLevelAgain) {
+    const Profile profile;
+    const LevelFile level39{"Json/level_39"};
+    const std::string good = level39.BuiltIn();
+    ReachInAnEarlierRun(profile.folder, 40);
+    const NoBuiltInLevel blank(level39.name);
+    files::Write(level39.Downloaded(profile), CutOff(good));
+
+    Driver driver({.profile = profile.folder});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    const std::string message =
+        "This level's file could not be read. Try again to download the game's files once more.";
+    for (const char* play : {"tap Button - Play/Button", "tap-point 40"}) {
+        if (std::string_view(play) == "tap-point 40")
+            driver.Do("tap-at " + PointOf(driver, "40"));
+        else
+            driver.Do(play);
+        driver.Do("until window CONFIRMATION");
+        EXPECT_EQ(TextOf(driver, "ConfirmationPopup/Frame/Content/Message"), message) << play;
+        EXPECT_FALSE(IsOpen(driver, "LEVEL_START"));
+        driver.Do("tap YesNoButtons/No");
+        driver.Do("until idle");
+        EXPECT_THAT(OpenWindows(driver), testing::IsEmpty());
+    }
+
+    // Once the server offers the level, the button downloads it and the level's start window opens.
+    profile.Publish("manifest.json",
+                    R"({"RevisionNumber": 1, "IsForce": false, "Files": [{"Path": "Json/level_39.json", "Hash": ")" +
+                        CryptoHelper::CreateMD5OfAscii(good) + R"("}]})");
+    profile.Publish("Json/level_39.json", good);
+    driver.Do("tap Button - Play/Button");
+    driver.Do("until window CONFIRMATION");
+    driver.Do("tap YesNoButtons/Yes");
+    driver.Do("until window LEVEL_START");
+    EXPECT_EQ(files::ReadIfExists(level39.Downloaded(profile)).value_or("no copy"), good);
 }
 
 }  // namespace

@@ -28,8 +28,27 @@ struct FakeLocalData : persistence::ILocalDataManager {
     void ReadConfig(const std::string& path, const Reader& read) override {
         ReadJson(LoadData(path, false, false), read);
     }
+    /// The downloaded copy, or the built-in one when that is absent or refused.
     bool ReadData(const std::string& nameFile, const Reader& read) override {
-        return ReadJson(LoadData(nameFile, false, false), read);
+        return ReadJson(LoadData(nameFile, false, false), read) || ReadBuiltInData(nameFile, read);
+    }
+    bool ReadBuiltInData(const std::string& nameFile, const Reader& read) override {
+        const auto found = builtIn.find(nameFile);
+        return found != builtIn.end() && ReadJson(found->second, read);
+    }
+    bool ReadTextOverridenByCDN(const std::string& nameFile, const TextReader& read) override {
+        const auto take = [&](const std::string& text) {
+            if (text.empty()) return false;
+            try {
+                read(text);
+                return true;
+            } catch (const DataError&) {
+                return false;
+            }
+        };
+        if (take(LoadData(nameFile, false, false))) return true;
+        const auto found = builtIn.find(nameFile);
+        return found != builtIn.end() && take(found->second);
     }
     persistence::SaveRecord ReadBinary(std::string, bool (*)(const persistence::SaveRecord&)) override { return {}; }
     std::string LoadData(const std::string& nameFile, bool, bool) override {
@@ -47,6 +66,8 @@ struct FakeLocalData : persistence::ILocalDataManager {
     }
 
     std::map<std::string, std::string> files;
+    /// The copies that the game carries, for what compares a download with them.
+    std::map<std::string, std::string> builtIn;
     persistence::ConfigJson config;
 };
 

@@ -174,6 +174,17 @@ Page MapUnreadablePage(std::string suffix, std::optional<Vec2i> size) {
             size};
 }
 
+/// Play on a level of which no copy can be read says so, and offers to download the game's files again.
+Page LevelUnreadablePage(std::string suffix, std::optional<Vec2i> size) {
+    return {"window-CONFIRMATION-level-unreadable" + std::move(suffix),
+            [](drive::Driver& driver, const std::string&) {
+                const drive::StartedGame game(driver);
+                game.Require<system::IConfirmationWindowService>().OpenLevelUnavailableWindow({});
+                driver.Do("wait 1");
+            },
+            size};
+}
+
 }  // namespace
 
 std::vector<Page> AllPages() {
@@ -199,6 +210,8 @@ std::vector<Page> AllPages() {
         NotSavingPage("-phone", Vec2i{372, 662}),
         MapUnreadablePage("", std::nullopt),
         MapUnreadablePage("-wide", Vec2i{1280, 720}),
+        LevelUnreadablePage("", std::nullopt),
+        LevelUnreadablePage("-phone", Vec2i{372, 662}),
     };
     std::ranges::move(EpisodePages(), std::back_inserter(pages));
     std::ranges::move(MapHudPages(), std::back_inserter(pages));

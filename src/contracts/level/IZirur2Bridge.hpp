@@ -14,6 +14,7 @@
 #include "engine/model/BoardEnums.hpp"
 #include "framework/events/OneListener.hpp"
 #include "framework/injection/Inject.hpp"
+#include "platform/core/Delegate.hpp"
 
 namespace hv::level {
 
@@ -32,8 +33,11 @@ public:
     virtual bool IsLevelLoaded() const { return true; }
     /// Selects the highest level that can be played now.
     virtual void SetMaxLevelIndex() {}
-    /// Selects the highest playable level and opens its start window.
+    /// Selects the highest playable level and opens its start window; a level that cannot be read is told instead.
     virtual void OpenMaxLevelStart() {}
+    /// Tells the player that the chosen level has no copy that can be read, in a window whose button downloads the
+    /// game's content once more and then runs `retry`.
+    virtual void TellLevelUnavailable(Callback retry) {}
     /// The map's record of the chosen level; none without one.
     virtual std::optional<map::MapPointProgress> LevelProgress() const { return std::nullopt; }
     /// Hands the chosen level's configuration to the board again, for a new attempt.

@@ -10,6 +10,12 @@ void CheckEpisodeFile(const MapEpisodeMeta& meta, std::string_view assetName) {
     if (meta.Points.empty()) throw DataError(fmt::format("the episode \"{}\" has no level points", assetName));
 }
 
+void CheckEpisodeId(const MapEpisodeMeta& meta, std::string_view id) {
+    if (meta.Id != id)
+        throw DataError(fmt::format("the file of \"{}\" names the city \"{}\", where the game's own copy names \"{}\"",
+                                    meta.AssetName, meta.Id, id));
+}
+
 void CheckEpisodesManifest(const std::vector<Value>& names) {
     for (size_t index = 0; index < names.size(); ++index) {
         if (!names[index].IsString())

@@ -69,6 +69,10 @@ struct MapEpisodeMeta {
 /// all fell back to their defaults, would otherwise take the episode's place on the map.
 void CheckEpisodeFile(const MapEpisodeMeta& meta, std::string_view assetName);
 
+/// Throws DataError unless `meta` is the episode `id`: a copy of a file that the game carries must describe the city
+/// that the game's own copy describes, or the progress of that city would lose its description.
+void CheckEpisodeId(const MapEpisodeMeta& meta, std::string_view id);
+
 /// Throws DataError unless every entry of the episodes' manifest is a text: the name of an episode's file.
 void CheckEpisodesManifest(const std::vector<Value>& names);
 

@@ -21,6 +21,9 @@ struct ConfigJson;
 /// extension. Nothing here throws: a failure is logged and gives nothing.
 class ILocalDataManager : public virtual Injectable {
 public:
+    /// Throws DataError to refuse the text.
+    using TextReader = std::function<void(std::string_view)>;
+
     /// Both hold their defaults until the early initialisation.
     virtual const ConfigJson& Config() const = 0;
     virtual const persistence::AppData& AppData() const = 0;
@@ -52,6 +55,22 @@ public:
         });
         return record;
     }
+    /// The copy of a data file that the game carries, when it decodes as a T and `check` lets it pass; the downloaded
+    /// copy is not looked at. For a check that compares a download with what it replaces.
+    template <class T, class Check>
+    std::optional<T> GetBuiltInData(const std::string& nameFile, Check check) {
+        std::optional<T> record;
+        ReadBuiltInData(nameFile, [&](const Value& value) {
+            T decoded = FromValue<T>(value);
+            check(std::as_const(decoded));
+            record = std::move(decoded);
+        });
+        return record;
+    }
+    /// The text of a data file as `read` takes it: the downloaded copy, else the built-in one. `read` throws DataError
+    /// to refuse a copy and says why itself; a downloaded copy that is empty or refused is set aside as above. Returns
+    /// whether a copy was taken.
+    virtual bool ReadTextOverridenByCDN(const std::string& nameFile, const TextReader& read) = 0;
     template <class T>
     std::optional<T> Deserialize(std::string_view json) {
         std::optional<T> record;
@@ -100,6 +119,8 @@ protected:
     virtual void ReadConfig(const std::string& path, const Reader& read) = 0;
     /// Returns whether a copy was read.
     virtual bool ReadData(const std::string& nameFile, const Reader& read) = 0;
+    /// Returns whether the built-in copy was read.
+    virtual bool ReadBuiltInData(const std::string& nameFile, const Reader& read) = 0;
     /// Returns whether there was a record.
     virtual bool ReadJson(std::string_view json, const Reader& read) = 0;
     virtual SaveRecord ReadBinary(std::string bytes, bool (*isWanted)(const SaveRecord&)) = 0;

@@ -1,6 +1,9 @@
 #include "contracts/requests/ReportRequestTasks.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/map/IMapMetaManager.hpp"
@@ -9,6 +12,7 @@
 #include "contracts/persistence/config/ConfigJson.hpp"
 #include "contracts/requests/RequestParameterHelper.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
+#include "framework/log/DebugLogger.hpp"
 
 namespace hv::persistence {
 
@@ -18,12 +22,25 @@ ReportLevelCompletedServerTask::ReportLevelCompletedServerTask(IInjector& inject
         _starsToAdd += point.StarsToAdd;
 }
 
-int ReportLevelCompletedServerTask::EpisodeOf(int levelIndex) const {
+std::optional<int> ReportLevelCompletedServerTask::EpisodeOf(int levelIndex) const {
     for (const map::MapEpisodeProgress& episode : Require<map::IMapProgressManager>().Episodes()) {
         if (std::ranges::count(episode.Points, levelIndex, &map::MapPointProgress::LevelIndex) == 0) continue;
         if (const auto meta = Require<map::IMapMetaManager>().GetEpisodeById(episode.Id)) return meta->OpenOrder;
+        return std::nullopt;
     }
-    return 0;
+    return std::nullopt;
+}
+
+void ReportLevelCompletedServerTask::Execute() {
+    const auto& result = Require<level::ILastLevelResultManager>();
+    _episode = EpisodeOf(result.Level());
+    if (_episode) return AbstractServerRequestTask::Execute();
+    // The server files a level by its city's number; the whole upload carries this one once its city is described.
+    DebugLogger::LogWarning(fmt::format("The level {} is not reported, since its episode has no loaded description; "
+                                        "the whole progress carries it once it can be numbered",
+                                        result.Level()),
+                            LogTags::Requests);
+    SetCompleted();
 }
 
 auto ReportLevelCompletedServerTask::Content() -> RequestContent {
@@ -32,7 +49,7 @@ auto ReportLevelCompletedServerTask::Content() -> RequestContent {
     if (const auto* chest = _injector.Get<rewards::IStarChestManager>()) {
         inventory.StarChestStars = std::max(0, std::min(chest->TotalStars() + result.StarsToAdd(), chest->NeedStars()));
     }
-    const CompletedLevelDTO level{.EpisodeID = EpisodeOf(result.Level()),
+    const CompletedLevelDTO level{.EpisodeID = _episode.value(),
                                   .LevelNumber = result.Level(),
                                   .BestScore = result.Score(),
                                   .StarsCount = result.Stars(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "contracts/persistence/config/RewardItem.hpp"
@@ -15,12 +16,17 @@ public:
     explicit ReportLevelCompletedServerTask(IInjector& injector);
 
 private:
+    /// A level whose episode has no loaded description is not sent: the task says so in the log and completes, and
+    /// the whole upload, which is held back in the same way, carries the level once it can be numbered.
+    void Execute() override;
     RequestContent Content() override;
 
-    /// 0 for a level that lies in no opened episode.
-    int EpisodeOf(int levelIndex) const;
+    /// The server's number of the episode that holds the level; nothing when no opened episode with a loaded
+    /// description holds it.
+    std::optional<int> EpisodeOf(int levelIndex) const;
 
     int _starsToAdd = 0;
+    std::optional<int> _episode;
 };
 
 class LivesChangedRequestTask final : public AbstractServerRequestTask<LivesChangedRequest, LivesChangedResponse> {

@@ -95,6 +95,8 @@ public:
                                   ConfirmationWindowCallback callback = {}, RouterPtr router = nullptr) = 0;
     virtual void OpenFailedWindowOverlay(const std::string& failText, const std::string& failTitle,
                                          ConfirmationWindowCallback callback = {}, RouterPtr router = nullptr) = 0;
+    /// The level that Play chose has no copy that can be read: Retry runs `tryAgain`, Later only closes.
+    virtual void OpenLevelUnavailableWindow(ConfirmationWindowCallback tryAgain) = 0;
     /// Queued behind a shown dialog; it stays open, and each confirm runs the callback again.
     virtual void OpenForceUpdateWindow(ConfirmationWindowCallback callback = {}, RouterPtr router = nullptr) = 0;
     virtual void OpenForceUpdateRewardWindow(ConfirmationWindowCallback callback = {}, RouterPtr router = nullptr) = 0;

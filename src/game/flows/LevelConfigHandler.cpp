@@ -35,21 +35,26 @@ std::shared_ptr<engine::LevelConfig> LevelConfigHandler::Load(int levelIndex, le
         const std::string folder = gameType == HillClimb ? persistence::LocalPathConstants::HILL_CLIMB_CONFIG_FOLDER
                                                          : persistence::LocalPathConstants::LEVELS_JSON_FOLDER;
         const std::string file = "/level_" + std::to_string(levelIndex);
-        std::string text = _localDataManager->LoadData(folder + file);
+        std::shared_ptr<engine::LevelConfig> config;
+        // A downloaded copy that does not decode is set aside for the built-in one, as the map's files are.
+        const auto decode = [&](std::string_view text) {
+            try {
+                config = std::make_shared<engine::LevelConfig>(engine::LevelConfig::Read(text));
+            } catch (const DataError& error) {
+                DebugLogger::LogError(std::string("Config deserialization error! ") + error.what(), LogTags::Configs,
+                                      LogColor::Red);
+                throw;
+            }
+        };
+        bool isRead = _localDataManager->ReadTextOverridenByCDN(folder + file, decode);
         // Until the campaign's files are there, the first city plays the quick-play row.
-        if (text.empty() && gameType != HillClimb && levelIndex >= 0 && levelIndex < FallbackLevelsCount)
-            text = _localDataManager->LoadData(FallbackLevelsFolder + file);
-        if (text.empty()) return nullptr;
-        try {
-            auto config = std::make_shared<engine::LevelConfig>(engine::LevelConfig::Read(text));
-            _loadedConfigType = gameType;
-            _loadedLevelIndex = levelIndex;
-            _loadedResourcesVersion = Resources::Version();
-            return config;
-        } catch (const DataError& error) {
-            DebugLogger::LogError(std::string("Config deserialization error! ") + error.what(), LogTags::Configs,
-                                  LogColor::Red);
-        }
+        if (!isRead && gameType != HillClimb && levelIndex >= 0 && levelIndex < FallbackLevelsCount)
+            isRead = _localDataManager->ReadTextOverridenByCDN(FallbackLevelsFolder + file, decode);
+        if (!isRead) return nullptr;
+        _loadedConfigType = gameType;
+        _loadedLevelIndex = levelIndex;
+        _loadedResourcesVersion = Resources::Version();
+        return config;
     } catch (const std::ios_base::failure& error) {
         DebugLogger::LogError(std::string("Error on load level config! ") + error.what(), LogTags::Configs,
                               LogColor::Red);

@@ -27,8 +27,9 @@ void SelectedPointManager::OnPointClicked(const std::shared_ptr<map::MapPoint>& 
     if (!point || !point->Progress || point->Progress->State == map::MapPointStates::Closed) return;
     _zirur2Bridge->SetGameType(Zirur2GameType::Normal);
     _zirur2Bridge->SetZirur2SelectedIndex(point->Progress->LevelIndex);
-    // A level whose file cannot be read is neither offered nor started.
-    if (!_zirur2Bridge->IsLevelLoaded()) return;
+    // A level whose file cannot be read is neither offered nor started; the player is told why.
+    if (!_zirur2Bridge->IsLevelLoaded())
+        return _zirur2Bridge->TellLevelUnavailable({this, [this, point] { OnPointClicked(point); }});
     if (_windowsManager->IsAvailable(ui::WindowId::LEVEL_START))
         _windowsManager->Open(ui::WindowId::LEVEL_START);
     else

@@ -2,10 +2,12 @@
 
 #include "contracts/events/IRoyalRushManager.hpp"
 #include "contracts/game/ILevelConfigHandler.hpp"
+#include "contracts/game/ILoadingTasks.hpp"
 #include "contracts/level/LevelWindowData.hpp"
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "engine/base/Config.hpp"
 #include "engine/config/LevelConfig.hpp"
@@ -61,9 +63,15 @@ void Zirur2Bridge::SetMaxLevelIndex() {
 
 void Zirur2Bridge::OpenMaxLevelStart() {
     SetMaxLevelIndex();
-    // A level whose file cannot be read is not offered.
-    if (!IsLevelLoaded()) return;
+    // A level whose file cannot be read is not offered, and the player is told why.
+    if (!IsLevelLoaded()) return TellLevelUnavailable({this, &Zirur2Bridge::OpenMaxLevelStart});
     _windowsManager->Open(ui::WindowId::LEVEL_START, std::make_shared<LevelStartWindowData>());
+}
+
+void Zirur2Bridge::TellLevelUnavailable(Callback retry) {
+    if (!_confirmationWindowService || !_loadingTasks) return;
+    _confirmationWindowService->OpenLevelUnavailableWindow(
+        {this, [this, retry = std::move(retry)] { _loadingTasks->ReloadCDN(retry); }});
 }
 
 std::optional<map::MapPointProgress> Zirur2Bridge::LevelProgress() const {

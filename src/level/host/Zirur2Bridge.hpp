@@ -11,6 +11,10 @@ struct LevelConfig;
 }
 namespace hv::game {
 class ILevelConfigHandler;
+class ILoadingTasks;
+}  // namespace hv::game
+namespace hv::system {
+class IConfirmationWindowService;
 }
 namespace hv::ui {
 class IWindowsManager;
@@ -42,6 +46,7 @@ public:
     bool IsLevelLoaded() const override { return _config != nullptr; }
     void SetMaxLevelIndex() override;
     void OpenMaxLevelStart() override;
+    void TellLevelUnavailable(Callback retry) override;
     std::optional<map::MapPointProgress> LevelProgress() const override;
     std::optional<std::vector<int>> AlternativeColorConfigsIndexes() const override;
     std::map<engine::ElementColors, int> ColorOption() const override;
@@ -78,6 +83,8 @@ private:
     Inject<map::IMapProgressManager> _mapProgressManager{this};
     Inject<ui::IWindowsManager> _windowsManager{this};
     Inject<events::IRoyalRushManager> _royalRushManager{this};
+    Inject<system::IConfirmationWindowService> _confirmationWindowService{this};
+    Inject<game::ILoadingTasks> _loadingTasks{this};
 
     std::shared_ptr<engine::LevelConfig> _config;
     int _levelIndex = -1;

@@ -9,6 +9,7 @@
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "framework/log/DebugLogger.hpp"
 #include "framework/util/Ordering.hpp"
+#include "map/progress/MapProgressManager.hpp"
 
 namespace hv::map {
 namespace {
@@ -21,10 +22,28 @@ bool MapMetaManager::IsSafeName(const std::string& name) {
     return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
 }
 
+std::string MapMetaManager::FirstEpisodeFile() {
+    const std::string path = std::string(MapConsts::EpisodesMetaRelativePath) + MapConsts::EpisodesManifest;
+    const auto names = _localDataManager->GetBuiltInData<std::vector<Value>>(path, CheckEpisodesManifest);
+    for (const Value& name : names.value_or(std::vector<Value>())) {
+        if (!IsSafeName(name.AsString())) continue;
+        const auto meta = _localDataManager->GetBuiltInData<MapEpisodeMeta>(
+            MapConsts::EpisodesMetaRelativePath + name.AsString(), [](const MapEpisodeMeta&) {});
+        if (meta && meta->Id == MapProgressManager::EmbeddedEpisodeId) return name.AsString();
+    }
+    return {};
+}
+
 std::vector<std::string> MapMetaManager::ReadManifest() {
     const std::string path = std::string(MapConsts::EpisodesMetaRelativePath) + MapConsts::EpisodesManifest;
+    // Every progress begins in the first city, so a manifest that leaves out its file leaves a new player no map.
+    const std::string first = FirstEpisodeFile();
     const std::optional<std::vector<Value>> entries =
-        _localDataManager->GetDataOverridenByCDN<std::vector<Value>>(path, CheckEpisodesManifest);
+        _localDataManager->GetDataOverridenByCDN<std::vector<Value>>(path, [&](const std::vector<Value>& names) {
+            CheckEpisodesManifest(names);
+            if (!first.empty() && std::ranges::find(names, Value(first)) == names.end())
+                throw DataError(fmt::format("the episodes' manifest leaves out the first city's \"{}\"", first));
+        });
     if (!entries) {
         Warn(fmt::format("The episodes' manifest \"{}\" is missing or broken", path));
         _missingFiles.push_back(MapConsts::EpisodesManifest);
@@ -57,9 +76,16 @@ void MapMetaManager::EarlyInit() {
             continue;
         }
         _namedEpisodes.push_back(name);
-        std::optional<MapEpisodeMeta> meta = _localDataManager->GetDataOverridenByCDN<MapEpisodeMeta>(
-            MapConsts::EpisodesMetaRelativePath + name,
-            [&](const MapEpisodeMeta& read) { CheckEpisodeFile(read, name); });
+        const std::string path = MapConsts::EpisodesMetaRelativePath + name;
+        const auto isOwnFile = [&](const MapEpisodeMeta& read) { CheckEpisodeFile(read, name); };
+        // A download of a city that the game carries describes that city: the progress knows it by its id.
+        const std::optional<MapEpisodeMeta> builtIn =
+            _localDataManager->GetBuiltInData<MapEpisodeMeta>(path, isOwnFile);
+        std::optional<MapEpisodeMeta> meta =
+            _localDataManager->GetDataOverridenByCDN<MapEpisodeMeta>(path, [&](const MapEpisodeMeta& read) {
+                isOwnFile(read);
+                if (builtIn) CheckEpisodeId(read, builtIn->Id);
+            });
         if (!meta) {
             Warn(fmt::format("The episode \"{}\" is missing or broken and is left out", name));
             // The map cannot be drawn, nor the progress kept whole, without an episode that the player has opened.

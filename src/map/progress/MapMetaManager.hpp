@@ -34,6 +34,9 @@ public:
 
 private:
     std::vector<std::string> ReadManifest();
+    /// The file that the game's own manifest gives the first city, which every progress begins in; empty when the
+    /// game carries none.
+    std::string FirstEpisodeFile();
 
     Inject<persistence::ILocalDataManager> _localDataManager{this};
     Inject<IMapProgressManager> _mapProgressManager{this};

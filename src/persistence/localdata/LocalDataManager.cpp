@@ -98,6 +98,29 @@ void LocalDataManager::ReadConfig(const std::string& path, const Reader& read) {
 }
 
 bool LocalDataManager::ReadData(const std::string& nameFile, const Reader& read) {
+    return ReadDownloadedOrBuiltIn(nameFile, [&](std::string_view text) { return ReadJson(text, read); });
+}
+
+bool LocalDataManager::ReadTextOverridenByCDN(const std::string& nameFile, const TextReader& read) {
+    return ReadDownloadedOrBuiltIn(nameFile, [&](std::string_view text) {
+        if (text.empty()) return false;
+        try {
+            read(text);
+            return true;
+        } catch (const DataError&) {
+            return false;
+        }
+    });
+}
+
+bool LocalDataManager::ReadBuiltInData(const std::string& nameFile, const Reader& read) {
+    std::optional<std::string> builtIn;
+    LogFailure([&] { builtIn = ReadBuiltIn(WithExtension(nameFile, Json)); });
+    return builtIn && ReadJson(*builtIn, read);
+}
+
+bool LocalDataManager::ReadDownloadedOrBuiltIn(const std::string& nameFile,
+                                               const std::function<bool(std::string_view)>& take) {
     const std::string name = WithExtension(nameFile, Json);
     std::optional<fs::path> downloaded;
     std::optional<std::string> text;
@@ -106,7 +129,7 @@ bool LocalDataManager::ReadData(const std::string& nameFile, const Reader& read)
         text = files::ReadIfExists(*downloaded);
     });
     if (text) {
-        if (ReadJson(*text, read)) return true;
+        if (take(*text)) return true;
         // Left as it is, a cut-off download would hide the built-in copy at every start; without it, the content
         // download sees the file differ from its hash and fetches it again.
         Console::Warning(
@@ -116,7 +139,7 @@ bool LocalDataManager::ReadData(const std::string& nameFile, const Reader& read)
     }
     std::optional<std::string> builtIn;
     LogFailure([&] { builtIn = ReadBuiltIn(name); });
-    return builtIn && ReadJson(*builtIn, read);
+    return builtIn && take(*builtIn);
 }
 
 bool LocalDataManager::ReadJson(std::string_view json, const Reader& read) {

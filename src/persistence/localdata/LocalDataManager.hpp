@@ -22,6 +22,7 @@ public:
 
     std::string LoadData(const std::string& nameFile, bool fullpath = false, bool useEncryption = false) override;
     std::optional<std::string> LoadBinaryData(const std::string& nameFile, bool fullpath = false) override;
+    bool ReadTextOverridenByCDN(const std::string& nameFile, const TextReader& read) override;
     bool SaveData(const std::string& path, std::string_view data, bool useEncryption = false,
                   SaveDone onDone = {}) override;
     bool SaveBinaryData(const std::string& path, std::string_view data) override;
@@ -37,6 +38,9 @@ public:
 private:
     void ReadConfig(const std::string& path, const Reader& read) override;
     bool ReadData(const std::string& nameFile, const Reader& read) override;
+    bool ReadBuiltInData(const std::string& nameFile, const Reader& read) override;
+    /// The downloaded copy when `take` takes it, else the built-in one; a download that it refuses is set aside.
+    bool ReadDownloadedOrBuiltIn(const std::string& nameFile, const std::function<bool(std::string_view)>& take);
     bool ReadJson(std::string_view json, const Reader& read) override;
     SaveRecord ReadBinary(std::string bytes, bool (*isWanted)(const SaveRecord&)) override;
     bool WriteFile(const std::string& path, std::string_view content, SaveDone onDone = {});

@@ -14,6 +14,8 @@ namespace hv::rewards {
 
 void OpenMaxLevelStart(level::IZirur2Bridge& bridge, ui::IWindowsManager& windows) {
     bridge.SetMaxLevelIndex();
+    // A level that cannot be read is not offered; the player is told why, and plays on by Play once it is there.
+    if (!bridge.IsLevelLoaded()) return bridge.TellLevelUnavailable({});
     windows.Open(ui::WindowId::LEVEL_START);
 }
 

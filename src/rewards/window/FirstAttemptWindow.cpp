@@ -467,6 +467,7 @@ void FirstAttemptWindowMediator::OnContinue() {
         if (data->Sequence) return;
     }
     _zirur2Bridge->SetZirur2SelectedIndex(_mapProgressManager->MaxOpenedLevelIndex());
+    if (!_zirur2Bridge->IsLevelLoaded()) return _zirur2Bridge->TellLevelUnavailable({});
     _windowsManager->Open(ui::WindowId::LEVEL_START, std::make_shared<level::LevelStartWindowData>());
 }
 

@@ -96,6 +96,16 @@ void ConfirmationWindowService::OpenFailedWindowOverlay(const std::string& failT
          std::move(router));
 }
 
+void ConfirmationWindowService::OpenLevelUnavailableWindow(ConfirmationWindowCallback tryAgain) {
+    // Retry, or Later: a download that cannot help now leaves the player on the map, not behind the window.
+    auto data = std::make_shared<ConfirmationWindowData>("TITLE_FAILED", "LEVEL_LOAD_FAILED_TXT", "", Question,
+                                                         std::move(tryAgain), Callback(), Callback(), Callback(), true,
+                                                         true, true);
+    data->YesText = "BTN_RETRY";
+    data->NoText = "BTN_LATER";
+    Show(WindowId::CONFIRMATION, true, std::move(data), nullptr);
+}
+
 void ConfirmationWindowService::OpenForceUpdateWindow(ConfirmationWindowCallback callback, RouterPtr router) {
     Show(WindowId::CONFIRMATION, false,
          std::make_shared<ConfirmationWindowData>("TITLE_UPDATE", "TXT_UPDATE", "BTN_CONTINUE", ForceUpdate, callback,

@@ -16,6 +16,7 @@ public:
                                    RouterPtr router) override;
     void OpenFailedWindow(const std::string& failText, const std::string& failTitle,
                           ConfirmationWindowCallback callback, RouterPtr router) override;
+    void OpenLevelUnavailableWindow(ConfirmationWindowCallback tryAgain) override;
     void OpenFailedWindowOverlay(const std::string& failText, const std::string& failTitle,
                                  ConfirmationWindowCallback callback, RouterPtr router) override;
     void OpenForceUpdateWindow(ConfirmationWindowCallback callback, RouterPtr router) override;

@@ -105,6 +105,12 @@ TEST_F(RequestTasks, ReportsCarryWhatTheManagersHold) {
     EXPECT_EQ(report["i"].ToJson(), R"({"c":640,"st":3,"star_chest_stars":20,"pp":0,"b":[]})");
     EXPECT_EQ(report["cmpl"].ToJson(), R"([{"ep":4,"ln":7,"bscr":900,"stc":3,"att":2,"fatt":1,"mk":null}])");
 
+    // A level of a city without a loaded description is not filed under a city that does not exist.
+    game.mapMeta.isDescribed = false;
+    EXPECT_TRUE(game.Run<ReportLevelCompletedServerTask>(game.injector)->IsCompleted());
+    EXPECT_THAT(web.Requests(), testing::IsEmpty());
+    game.mapMeta.isDescribed = true;
+
     using enum economy::GeneralItemId;
     game.Run<ReportStarChestOpenRequestTask>(game.injector, std::vector<RewardItem>{{Coin, 100}, {LineBooster, 2}});
     const Value chest = Value::ParseJson(web.Requests().at(0).body);

@@ -70,7 +70,26 @@ TEST_F(LevelConfigHandlerTest, AMissingOrBrokenLevelGivesNothingAndIsReadAgain) 
     EXPECT_EQ(handler.Get(6, Zirur2GameType::Normal), nullptr);
     EXPECT_EQ(handler.Get(5, static_cast<Zirur2GameType>(9)), nullptr);
     EXPECT_THAT(files.reads, testing::ElementsAre("Json/level_7", "QuickPlay/level_7", "Json/level_7",
-                                                  "QuickPlay/level_7", "Json/level_6"));
+                                                  "QuickPlay/level_7", "Json/level_6", "QuickPlay/level_6"));
+}
+
+TEST_F(LevelConfigHandlerTest, ADownloadThatDoesNotDecodeGivesWayToTheBuiltInCopyAndIsLogged) {
+    DebugLogger::SetLoggerEnabled(true);
+    const auto refusals = [] {
+        const std::string& log = DebugLogger::GetFullLogs();
+        int count = 0;
+        for (size_t at = log.find("Config deserialization error! "); at != log.npos;
+             at = log.find("Config deserialization error! ", at + 1))
+            ++count;
+        return count;
+    };
+    const int before = refusals();
+    files.builtIn["Json/level_11"] = files.files["Json/level_5"];
+    files.files["Json/level_11"] = files.files["Json/level_5"].substr(0, 60);
+    EXPECT_NE(handler.Get(11, Zirur2GameType::Normal), nullptr);
+    EXPECT_EQ(refusals(), before + 1);
+    files.builtIn["Json/level_11"] = "{";
+    EXPECT_EQ(handler.Get(11, Zirur2GameType::Debug), nullptr) << "no copy decodes";
 }
 
 TEST_F(LevelConfigHandlerTest, ALevelLargerThanTheLargestBoardIsRefusedBeforeItIsBuilt) {

@@ -274,6 +274,45 @@ TEST(MapMeta, AnOpenedEpisodeWithoutMetadataKeepsItsProgressAndHoldsBackTheServe
     EXPECT_THAT(world.meta.MissingFiles(), testing::ElementsAre(MapConsts::EpisodesManifest));
 }
 
+/// The game carries Amsterdam's and Paris's descriptions; Oslo's comes only by download.
+TEST(MapMeta, ADownloadThatNamesAnotherCityThanTheGamesOwnCopyGivesWayToIt) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3), Episode("Oslo", 3, 3)});
+    const std::string folder = MapConsts::EpisodesMetaRelativePath;
+    const std::string manifest = folder + MapConsts::EpisodesManifest;
+    for (const char* city : {"Amsterdam", "Paris"})
+        world.data.builtIn[folder + "Episode_" + city] = world.data.files[folder + "Episode_" + city];
+    world.data.builtIn[manifest] = R"(["Episode_Amsterdam", "Episode_Paris"])";
+    const auto namedAs = [](const char* city, const char* id) {
+        MapEpisodeMeta meta = Episode(city, 1, 3);
+        meta.Id = id;
+        return ToJson(meta);
+    };
+    const auto ids = [&] {
+        world.meta.EarlyInit();
+        std::vector<std::string> loaded;
+        for (const MapEpisodeMeta& meta : world.meta.EpisodesMeta()) loaded.push_back(meta.Id);
+        return loaded;
+    };
+    world.data.files[folder + "Episode_Paris"] = namedAs("Paris", "Rome");
+    world.data.files[folder + "Episode_Oslo"] = namedAs("Oslo", "Bergen");
+    for (const std::string& amsterdam : {namedAs("Amsterdam", "Paris"), namedAs("Amsterdam", "")}) {
+        world.data.files[folder + "Episode_Amsterdam"] = amsterdam;
+        EXPECT_THAT(ids(), testing::ElementsAre("Amsterdam", "Paris", "Bergen")) << amsterdam;
+        EXPECT_THAT(world.meta.MissingFiles(), testing::IsEmpty());
+    }
+
+    std::string numbered = namedAs("Amsterdam", "Amsterdam");
+    numbered.replace(numbered.find(R"("Amsterdam")"), 11, "7");
+    world.data.files[folder + "Episode_Amsterdam"] = numbered;
+    EXPECT_THAT(ids(), testing::ElementsAre("Amsterdam", "Paris", "Bergen")) << numbered;
+
+    // A manifest that leaves out the first city, where every progress begins, gives way to the game's own.
+    world.data.files[manifest] = R"(["Episode_Paris", "Episode_Oslo"])";
+    EXPECT_THAT(ids(), testing::ElementsAre("Amsterdam", "Paris"));
+    world.data.files[manifest] = R"(["Episode_Oslo", "Episode_Paris", "Episode_Amsterdam"])";
+    EXPECT_THAT(ids(), testing::ElementsAre("Bergen", "Paris", "Amsterdam"));
+}
+
 /// The account's levels, Amsterdam's three and one of Paris, brought in while Amsterdam's description is not loaded:
 /// the level counts that place them are unknown, and they wait rather than land in Paris.
 TEST(MapMeta, TheServersLevelsAreNotPlacedWhileAnEpisodeUpToThemHasNoDescription) {

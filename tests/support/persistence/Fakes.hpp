@@ -97,6 +97,7 @@ struct FakeBank : services::IBankAnalyticsManagerStub {
 
 struct FakeMapMeta : map::IMapMetaManagerStub {
     std::optional<map::MapEpisodeMeta> GetEpisodeById(const std::string&) const override {
+        if (!isDescribed) return std::nullopt;
         return map::MapEpisodeMeta{.OpenOrder = 4};
     }
     void EarlyInit() override {
@@ -105,6 +106,8 @@ struct FakeMapMeta : map::IMapMetaManagerStub {
     }
     /// The levels that the episodes hold; every reload brings ten more.
     size_t capacity = 100;
+    /// False while no episode's description is loaded.
+    bool isDescribed = true;
 };
 
 struct FakeMap : map::IMapProgressManagerStub {
