@@ -72,7 +72,9 @@ StandInServers::StandInServers(const Options& options)
     : _state(options.folder),
       _router(AllEndpoints(_state)),
       _listener(options.port, options.workers, std::bind_front(&StandInServers::Answer, this),
-                std::bind_front(&Router::MostBody, &_router), std::bind_front(&StandInServers::Admit, this)) {}
+                std::bind_front(&Router::MostBody, &_router), std::bind_front(&StandInServers::Admit, this),
+                // The player that the secret holds, by the key that stands for its secret.
+                &PlayerSecrets::KeyIn) {}
 
 std::optional<ServerAnswer> StandInServers::Admit(const ServerRequest& header) const {
     try {
@@ -130,10 +132,11 @@ ServerAnswer StandInServers::Answer(const ServerRequest& request) {
         return Failed(request, std::current_exception());
     }
 #if defined(__GLIBC__)
-    // What a large request was read into is freed into the memory pool of the worker that answered it, which keeps it
-    // for that worker alone: with a hundred workers taking turns at the reports, the server would hold a large
-    // request's memory for each of them, several hundred megabytes, for good.
-    if (request.body.size() >= LargeWrite) ::malloc_trim(0);
+    // What a large request was read into, and what a large answer was made of, is freed into the memory pool of the
+    // worker that answered it, which keeps it for that worker alone: with a hundred workers taking turns at the
+    // reports or the reads of a long progress, the server would hold that memory for each of them, several hundred
+    // megabytes, for good.
+    if (request.body.size() >= LargeWrite || answer.body.size() > ServerState::LargeAnswer) ::malloc_trim(0);
 #endif
     return answer;
 }
@@ -222,6 +225,11 @@ ServerAnswer StandInServers::Failed(const ServerRequest& request, const std::exc
         return Router::Failure(200, refusal.what());
     } catch (const DataError& error) {
         return Router::Failure(400, error.what());
+    } catch (const WaitedRoom::Busy&) {
+        // Too many large answers are being made or written at once, of this caller's or of all.
+        ServerAnswer answer = Router::Failure(503, "The server is busy");
+        answer.headers["Retry-After"] = "1";
+        return answer;
     } catch (const Database::NotKept& error) {
         // Neither done nor refused, as far as anyone knows: the game asks again under the same id, as after a lost
         // answer, and a server started again on what the disk holds carries it out or gives its first answer.

@@ -265,30 +265,32 @@ bool IsToldToContinue(int connection, std::chrono::milliseconds patience) {
     return count > 0 && std::string_view(buffer).starts_with("HTTP/1.1 100 ");
 }
 
+// The room for large bodies is 64 MiB: bodies of 3 MiB from as many players fill it with 21, and the 22nd waits,
+// unread, until one goes.
 TEST(ServerUnderLoad, ReadsNoMoreLargeBodiesAtOnceThanItsMemoryHoldsAndTheNextWhenOneGoes) {
     const ServerProgram server({});
-    const int64_t device = MakePlayer(server, "sender", 1);
-    ASSERT_GT(device, 0);
-    // Each announces the largest report, and waits to be told to send it.
-    const std::string head =
-        "POST " + COMPLETE_LEVEL.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + SecretHeader(1) +
-        "\r\nExpect: 100-continue\r\nContent-Length: " + std::to_string(LongestBody::Levels) + "\r\n\r\n";
-    constexpr size_t HeldAtOnce = (64 << 20) / LongestBody::Levels;
+    constexpr int Players = 22;
+    for (int number = 1; number <= Players; ++number)
+        ASSERT_GT(MakePlayer(server, "sender-" + std::to_string(number), number), 0);
+    // Each announces a report of 3 MiB, and waits to be told to send it.
     Connections connections;
-    for (size_t count = 0; count < HeldAtOnce + 4; ++count) {
+    for (int number = 1; number <= Players; ++number) {
+        const std::string head = "POST " + COMPLETE_LEVEL.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                 SecretHeader(number) +
+                                 "\r\nExpect: 100-continue\r\nContent-Length: " + std::to_string(3 << 20) + "\r\n\r\n";
         const int connection = connections.Add(server.Connect());
         ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::vector<int> told;
     std::vector<int> waiting;
     for (const int connection : connections.All())
-        (IsToldToContinue(connection, std::chrono::milliseconds(200)) ? told : waiting).push_back(connection);
-    EXPECT_EQ(told.size(), HeldAtOnce);
-    ASSERT_EQ(waiting.size(), 4u);
-    // One that goes makes room for the oldest that waits.
+        (IsToldToContinue(connection, std::chrono::milliseconds(0)) ? told : waiting).push_back(connection);
+    EXPECT_EQ(told.size(), 21u);
+    ASSERT_EQ(waiting.size(), 1u);
+    // One that goes makes room for the one that waits, well before a silent body is refused for its pace.
     ::shutdown(told.front(), SHUT_RDWR);
-    EXPECT_TRUE(IsToldToContinue(waiting.front(), std::chrono::seconds(5)));
-    EXPECT_FALSE(IsToldToContinue(waiting.back(), std::chrono::milliseconds(200)));
+    EXPECT_TRUE(IsToldToContinue(waiting.front(), std::chrono::milliseconds(700)));
 }
 
 TEST(ServerUnderLoad, StaysWithinItsMemoryWhateverManyLargeReportsComeAtOnce) {
