@@ -50,6 +50,9 @@ constexpr std::chrono::seconds WriteDeadline{30};
 constexpr std::chrono::seconds LingerDeadline{2};
 /// A large body that waits this long for its turn is answered that the server is busy.
 constexpr std::chrono::seconds TurnPatience{30};
+/// Requests with the workers, or waiting for one of them, beyond which no new one is read: what they hold, and what
+/// the workers make of them, is bounded whatever many come at once.
+constexpr size_t MostHandedRequests = 256;
 /// How often a large body's pace is looked at.
 constexpr std::chrono::milliseconds PaceCheck{250};
 /// The clients of older ones have given up long ago.
@@ -143,6 +146,7 @@ public:
             _acceptRetry.cancel();
             _stalled.clear();
             _largeWaiting.clear();
+            _busyWaiting.clear();
             for (Connection* connection : _waiting) connection->Close();
         });
         _workers.join();  // Answers that are on their way are written, or dropped with the connection.
@@ -208,6 +212,10 @@ private:
         }
 
         void Close() {
+            if (_busyPlace) {
+                _listener._busyWaiting.erase(*_busyPlace);
+                _busyPlace.reset();
+            }
             if (_parkedPlace) {
                 // Its timer's handler, still to come, keeps it.
                 _listener._parked.erase(*_parkedPlace);
@@ -224,6 +232,7 @@ private:
 
         /// Hands the request, read whole, to the workers.
         void Serve() {
+            ++_listener._handed;
             if (_isLarge) {
                 ++_listener._largeAtWork;
                 ++_listener._largeAtWorkBy[_caller];
@@ -234,6 +243,7 @@ private:
                 // Taken before the handler takes `self`: the order of a call's arguments is not fixed.
                 const auto executor = self->_socket.get_executor();
                 asio::post(executor, [self = std::move(self), answer = std::move(answer)]() mutable {
+                    self->_listener.Answered();
                     if (self->_isLarge) self->_listener.ServeNextLarge(self->_caller);
                     self->_answerRoom = std::move(answer.room);
                     self->Write(std::move(answer.text), /*isBodyLeft=*/false);
@@ -262,8 +272,10 @@ private:
             while (true) {
                 beast::error_code error;
                 const size_t held = _socket.available(error);
-                // A large body's bytes are read only in its turn: until then they wait in the socket.
+                // A large body's bytes are read only in its turn: until then they wait in the socket. So do a new
+                // request's while the workers have as many as they may.
                 if (!error && held > 0 && IsWaitingForTurn() && !TryTurn()) return Park();
+                if (!error && held > 0 && !_hasTurn && _listener.IsBusy()) return WaitUntilNotBusy();
                 const size_t count =
                     error ? 0 : _socket.read_some(_buffer.prepare(std::clamp<size_t>(held, 512, LargestRead)), error);
                 if (error == asio::error::would_block || error == asio::error::try_again) break;
@@ -350,6 +362,23 @@ private:
             ExpireAfter(ReadDeadline);
             CheckPace();
             ContinueIfAsked();
+        }
+
+    public:
+        /// The workers have room again: it is read on, with its deadline from now.
+        void GoOn() {
+            _busyPlace.reset();
+            ExpireAfter(ReadDeadline);
+            asio::post(_socket.get_executor(), [self = shared_from_this()] {
+                if (self->_socket.is_open()) self->TakeWhatCame();
+            });
+        }
+
+    private:
+        /// Waits, unread, until the workers have fewer requests than they may.
+        void WaitUntilNotBusy() {
+            _timer.cancel();
+            _busyPlace = _listener._busyWaiting.insert(_listener._busyWaiting.end(), shared_from_this());
         }
 
         /// Waits, unread, for room for its body.
@@ -496,6 +525,7 @@ private:
         /// What it holds of the room, from its turn until its connection goes.
         size_t _heldBytes = 0;
         std::optional<std::list<std::shared_ptr<Connection>>::iterator> _parkedPlace;
+        std::optional<std::list<std::shared_ptr<Connection>>::iterator> _busyPlace;
         std::string _answer;
         std::shared_ptr<const void> _answerRoom;
         std::unique_ptr<std::array<char, 16384>> _drained;
@@ -563,6 +593,21 @@ private:
         if (silent == _waiting.end()) return false;
         (*silent)->Drop();
         return true;
+    }
+
+    /// Whether the workers have as many requests, being answered or waiting for one of them, as they may: then no new
+    /// request is read, and its bytes wait in its socket.
+    bool IsBusy() const { return _handed >= MostHandedRequests; }
+
+    /// A request has been answered: connections that waited for the workers are read on, the oldest first.
+    void Answered() {
+        --_handed;
+        for (size_t room = MostHandedRequests - std::min(MostHandedRequests, _handed);
+             room > 0 && !_busyWaiting.empty() && !_isStopped; --room) {
+            const std::shared_ptr<Connection> next = std::move(_busyWaiting.front());
+            _busyWaiting.pop_front();
+            next->GoOn();
+        }
     }
 
     /// A large body may take its turn when it fits and no earlier one of its caller waits for its own.
@@ -642,6 +687,10 @@ private:
     Admission _admit;
     CallerOf _callerOf;
     Limits _limits;
+    /// On the listener's thread alone: the requests with the workers, or waiting for one, and the connections that
+    /// wait, unread, for fewer.
+    size_t _handed = 0;
+    std::list<std::shared_ptr<Connection>> _busyWaiting;
     /// On the listener's thread alone: the large requests with the workers, by caller too, and those that wait for
     /// their turn.
     size_t _largeAtWork = 0;
