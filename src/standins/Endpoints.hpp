@@ -12,6 +12,7 @@
 #include "standins/server/PlayerSecrets.hpp"
 #include "standins/server/RequestMemory.hpp"
 #include "standins/server/Router.hpp"
+#include "standins/server/SharedRoom.hpp"
 #include "standins/server/ShownIds.hpp"
 
 namespace hv::standins {
@@ -39,6 +40,12 @@ struct ServerState {
     /// begun through a network's token, which lends what is linked in it no longer than it lasts. The account server's
     /// endpoints answer it; without them no word is.
     std::function<bool(const std::string& word)> isThroughNetwork = [](const std::string&) { return false; };
+    /// What the large answers that are being made, or wait to be written, may hold at once, in all and for one caller
+    /// (its secret's key): a handler that makes one takes its room first, and the answer holds it until it has gone.
+    WaitedRoom largeAnswers{LargeAnswerRoom, LargeAnswerRoom / 4, /*mostWaiting=*/16, std::chrono::seconds(4)};
+    /// An answer longer than this is large.
+    static constexpr size_t LargeAnswer = 64 << 10;
+    static constexpr size_t LargeAnswerRoom = 64 << 20;
 
     /// Counts a report of what the caller won in an event, or refuses it past the limit: by the caller's secret, so
     /// that a second device of the same player shares its limit.

@@ -83,6 +83,12 @@ const ExpectedPlan Expected[] = {
      {"SEARCH documents USING INDEX sqlite_autoindex_documents_1 (did=? AND name=?)"}},
     {"SELECT json FROM levels WHERE did = ? ORDER BY level",
      {"SEARCH levels USING INDEX sqlite_autoindex_levels_1 (did=?)"}},
+    // The length of a progress, before it is written.
+    {"SELECT (SELECT COUNT(*) FROM levels WHERE did = ?1), (SELECT COALESCE(SUM(length(json)), 0) FROM levels WHERE "
+     "did = ?1), (SELECT COALESCE(SUM(length(json)), 0) FROM documents WHERE did = ?1)",
+     {"SCAN CONSTANT ROW", "SEARCH levels USING INDEX sqlite_autoindex_levels_1 (did=?)",
+      "SEARCH levels USING INDEX sqlite_autoindex_levels_1 (did=?)",
+      "SEARCH documents USING INDEX sqlite_autoindex_documents_1 (did=?)"}},
     {"SELECT level, json FROM levels WHERE did = ? AND level BETWEEN ? AND ?",
      {"SEARCH levels USING INDEX sqlite_autoindex_levels_1 (did=? AND level>? AND level<?)"}},
     {"SELECT player FROM accounts WHERE did = ?", {"SEARCH accounts USING INTEGER PRIMARY KEY (rowid=?)"}},

@@ -35,6 +35,9 @@ PerRun<std::optional<StandInServers>> embedded;
 
 /// A write whose body is this long or longer, such as a report of thousands of levels, has a commit of its own.
 constexpr size_t LargeWrite = 256 << 10;
+/// A body this long may have been parsed into a megabyte or two, which the heap is given back once the workers rest.
+constexpr size_t TrimmedAfter = 8 << 10;
+constexpr std::chrono::milliseconds RestBeforeTrim{200};
 
 Router AllEndpoints(ServerState& state) {
     Router router;
@@ -72,7 +75,10 @@ StandInServers::StandInServers(const Options& options)
     : _state(options.folder),
       _router(AllEndpoints(_state)),
       _listener(options.port, options.workers, std::bind_front(&StandInServers::Answer, this),
-                std::bind_front(&Router::MostBody, &_router), std::bind_front(&StandInServers::Admit, this)) {}
+                std::bind_front(&Router::MostBody, &_router), std::bind_front(&StandInServers::Admit, this),
+                // The player that the secret holds, by the key that stands for its secret.
+                &PlayerSecrets::KeyIn),
+      _trimmer([this] { TrimWhenRested(); }) {}
 
 std::optional<ServerAnswer> StandInServers::Admit(const ServerRequest& header) const {
     try {
@@ -115,6 +121,59 @@ struct StandInServers::Write {
 };
 
 ServerAnswer StandInServers::Answer(const ServerRequest& request) {
+    ++_answering;
+    ServerAnswer answer = Answering(request);
+#if defined(__GLIBC__)
+    // What a large request was read into, and what a large answer was made of, is freed into the memory pool of the
+    // worker that answered it, which keeps it for that worker alone: with a hundred workers taking turns at the
+    // reports or at the reads of a long progress, the server would hold that memory for each of them, several hundred
+    // megabytes, for good. So would a flood of records, each parsed on a worker of its own: their pools are given back
+    // once the flood has been answered and the workers have rested for a moment.
+    if (request.body.size() >= LargeWrite || answer.body.size() > ServerState::LargeAnswer) {
+        ::malloc_trim(0);
+    }
+    if ((request.body.size() >= TrimmedAfter || answer.body.size() > ServerState::LargeAnswer) &&
+        !_isUntrimmed.exchange(true)) {
+        {
+            const std::lock_guard lock(_trimMutex);
+        }  // So that the trimmer is waiting, or sees it.
+        _untrimmed.notify_one();
+    }
+#endif
+    --_answering;
+    return answer;
+}
+
+void StandInServers::TrimWhenRested() {
+#if defined(__GLIBC__)
+    std::unique_lock lock(_trimMutex);
+    while (!_isClosing) {
+        _untrimmed.wait(lock, [&] { return _isClosing || _isUntrimmed; });
+        // Rested: no request for a moment.
+        while (!_isClosing) {
+            _untrimmed.wait_for(lock, RestBeforeTrim, [&] { return _isClosing.load(); });
+            if (_answering == 0) break;
+        }
+        if (_isClosing) break;
+        _isUntrimmed = false;
+        lock.unlock();
+        _state.database.ReleaseIdleCaches();
+        ::malloc_trim(0);
+        lock.lock();
+    }
+#endif
+}
+
+StandInServers::~StandInServers() {
+    {
+        const std::lock_guard lock(_trimMutex);
+        _isClosing = true;
+    }
+    _untrimmed.notify_one();
+    _trimmer.join();
+}
+
+ServerAnswer StandInServers::Answering(const ServerRequest& request) {
     Database::Mark seen;
     ServerAnswer answer;
     try {
@@ -129,12 +188,6 @@ ServerAnswer StandInServers::Answer(const ServerRequest& request) {
     } catch (...) {
         return Failed(request, std::current_exception());
     }
-#if defined(__GLIBC__)
-    // What a large request was read into is freed into the memory pool of the worker that answered it, which keeps it
-    // for that worker alone: with a hundred workers taking turns at the reports, the server would hold a large
-    // request's memory for each of them, several hundred megabytes, for good.
-    if (request.body.size() >= LargeWrite) ::malloc_trim(0);
-#endif
     return answer;
 }
 
@@ -222,6 +275,11 @@ ServerAnswer StandInServers::Failed(const ServerRequest& request, const std::exc
         return Router::Failure(200, refusal.what());
     } catch (const DataError& error) {
         return Router::Failure(400, error.what());
+    } catch (const WaitedRoom::Busy&) {
+        // Too many large answers are being made or written at once, of this caller's or of all.
+        ServerAnswer answer = Router::Failure(503, "The server is busy");
+        answer.headers["Retry-After"] = "1";
+        return answer;
     } catch (const Database::NotKept& error) {
         // Neither done nor refused, as far as anyone knows: the game asks again under the same id, as after a lost
         // answer, and a server started again on what the disk holds carries it out or gives its first answer.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "standins/Endpoints.hpp"
@@ -22,6 +24,7 @@ public:
 
     /// Throws std::runtime_error when the folder or the port cannot be used.
     explicit StandInServers(const Options& options);
+    ~StandInServers();
 
     /// Starts the servers inside this process for the rest of the run, with their state in the profile, and points
     /// the game at them. It does nothing when the setting `server` names others. When they cannot start, it says
@@ -53,6 +56,7 @@ private:
     /// What the gate of the request's route says of its header, on the listener's thread.
     std::optional<ServerAnswer> Admit(const ServerRequest& header) const;
 
+    ServerAnswer Answering(const ServerRequest& request);
     /// The answer, and in `seen` how far the commits that it holds had come.
     ServerAnswer Answered(const ServerRequest& request, Database::Mark& seen);
     /// Carries out a request that writes, in the next commit, and gives its mark in `seen`.
@@ -61,6 +65,15 @@ private:
     std::vector<Write*> TakeNextCommit();
     ServerAnswer Failed(const ServerRequest& request, const std::exception_ptr& failure) const;
 
+    /// Gives the heap back once the workers have rested after requests that may have left it large.
+    void TrimWhenRested();
+
+    /// The requests being answered, and whether the heap has not been trimmed since one that may have left it large.
+    std::atomic<int> _answering = 0;
+    std::atomic<bool> _isUntrimmed = false;
+    std::atomic<bool> _isClosing = false;
+    std::mutex _trimMutex;
+    std::condition_variable _untrimmed;
     std::mutex _mutex;
     /// The writes that wait for the next commit, and whether one is under way.
     std::vector<Write*> _writes;
@@ -69,6 +82,7 @@ private:
     const Router _router;
     /// Last, so that its threads have stopped before anything else goes.
     HttpListener _listener;
+    std::thread _trimmer;
 };
 
 }  // namespace hv::standins

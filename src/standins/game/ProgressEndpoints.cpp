@@ -30,6 +30,64 @@ constexpr size_t MostLevels = 10'000;
 constexpr size_t MostDictionaryKeys = 256;
 constexpr size_t LongestDictionaryKey = 64;
 
+/// The longest texts that the game sends in a progress or a report, which the server keeps: a level's attempts mask
+/// (four digits a mechanics, three mechanics, wider only past 99 attempts), the postcards' storage (the album as JSON
+/// text), and any other: ids, a name's Base64. And the most entries of a list of the progress, other than its levels
+/// (the names, the placements of ads and their providers, the hill climbs, the promotions, the days of a week): the
+/// game sends a few of each, and an entry written back holds all its members.
+constexpr size_t LongestMask = 64;
+constexpr size_t LongestPostcards = 64 << 10;
+constexpr size_t LongestText = 256;
+constexpr size_t MostEntries = 64;
+
+void CheckText(const std::string& text, std::string_view name, size_t most = LongestText) {
+    if (text.size() > most) throw DataError(fmt::format("{}: a text of more than {} characters", name, most));
+}
+
+template <class List>
+void CheckEntries(const std::optional<List>& list, std::string_view name) {
+    if (list && list->size() > MostEntries) throw DataError(fmt::format("{}: more than {} entries", name, MostEntries));
+}
+
+void CheckTexts(const CompletedLevelDTO& level) {
+    if (level.MaskedAttempts) CheckText(*level.MaskedAttempts, "mk", LongestMask);
+}
+
+/// Refuses a progress that holds a text longer, or a list longer, than the game sends, as an oversized body is
+/// refused: what the server keeps of it is handed back whole at every reading.
+void CheckTexts(const ProgressRequestBase& progress) {
+    CheckText(progress.ApplicationVersion, "app_ver");
+    if (progress.PostCardStorage) CheckText(*progress.PostCardStorage, "ptrd", LongestPostcards);
+    if (const auto& general = progress.ServerGeneralGroup; general && general->Names) {
+        CheckEntries(general->Names, "ns");
+        for (const NameDTO& name : *general->Names) CheckText(name.Name, "n");
+    }
+    CheckEntries(progress.HcProgress, "hc");
+    if (progress.HcProgress) {
+        for (const auto& climb : *progress.HcProgress)
+            if (climb) CheckText(climb->EventId, "evid");
+    }
+    CheckEntries(progress.AdsPlacement, "ads");
+    if (progress.AdsPlacement) {
+        for (const AdDTO& ad : *progress.AdsPlacement) CheckEntries(std::optional(ad.ViewsCount), "providerViewsCount");
+    }
+    CheckEntries(progress.PromoPackData, "pps2");
+    if (progress.PromoPackData) {
+        for (const PromoPackDTO& pack : *progress.PromoPackData) CheckText(pack.GuidId, "n");
+    }
+    if (progress.ChosenAccount) CheckText(progress.ChosenAccount->Id, "id");
+    if (progress.CrownRushData) CheckEntries(std::optional(progress.CrownRushData->WeekDaysRange), "r");
+    if (progress.TreasureChestData) CheckEntries(std::optional(progress.TreasureChestData->WeekDaysRange), "cr");
+    if (progress.CompletedLevels) {
+        for (const CompletedLevelDTO& level : *progress.CompletedLevels) CheckTexts(level);
+    }
+}
+
+/// The name under which a progress holds its levels.
+constexpr char CompletedLevelsMember[] = "cmpl";
+/// What a progress's answer holds beside its stored records, at most: its status and the numbers of its groups.
+constexpr size_t AnswerFrame = 4 << 10;
+
 /// A report with this many levels or more is merged before its transaction.
 constexpr size_t LevelsMergedAhead = 100;
 
@@ -40,6 +98,7 @@ struct MergedLevel {
     std::string json;
 };
 using MergedLevels = std::vector<MergedLevel>;
+using Row = Database::Row;
 
 /// Everything but the levels and the timers.
 using Groups = GetAllProgressResponseDTO;
@@ -145,20 +204,49 @@ public:
         account.Save(GroupsDocument, groups);
     }
 
-    GetAllProgressResponseDTO Get(const GetAllProgressRequestDTO& request) const {
+    /// The whole progress, as the answer's text. Its levels are written one at a time, as they are read, so that what
+    /// it holds while it is made is little more than the answer itself; a long one takes its room among the large
+    /// answers first (`ServerState::largeAnswers`), and holds it until it has been written.
+    ServerAnswer Get(const GetAllProgressRequestDTO& request) const {
         const Account account = _accounts.Of(request);
+        ServerAnswer answer;
+        const Row size = _database.Run(
+            "SELECT (SELECT COUNT(*) FROM levels WHERE did = ?1), (SELECT COALESCE(SUM(length(json)), 0) FROM levels "
+            "WHERE did = ?1), (SELECT COALESCE(SUM(length(json)), 0) FROM documents WHERE did = ?1)",
+            {account.DeviceId()})[0];
+        const int64_t levels = size[0].AsInt64();
+        const size_t expected = static_cast<size_t>(size[1].AsInt64() + size[2].AsInt64() + levels) + AnswerFrame;
+        if (expected > ServerState::LargeAnswer)
+            answer.room = _state.largeAnswers.Take(_state.secrets.CallerKey(), expected);
+
         Groups progress = account.Load<Groups>(GroupsDocument);
-        for (const auto& row :
-             _database.Run("SELECT json FROM levels WHERE did = ? ORDER BY level", {account.DeviceId()})) {
-            Ensure(progress.CompletedLevels).push_back(FromJson<CompletedLevelDTO>(row[0].AsString()));
-        }
-        if (progress.CompletedLevels) Ensure(progress.ServerGeneralGroup).CurrentLevel = account.CurrentLevel();
+        if (levels > 0) Ensure(progress.ServerGeneralGroup).CurrentLevel = account.CurrentLevel();
         if (const auto timers = account.Load<std::optional<LivesTimers>>(TimersDocument)) {
             const int64_t now = ServerState::Now();
             progress.ServerTimeGroup = {0, Limited(timers->fullAt - now), Limited(timers->unlimitedUntil - now)};
         }
         FillEventProgress(account, progress);
-        return progress;
+        if (levels == 0) {
+            answer.body = ToJson(progress);
+            return answer;
+        }
+
+        // The levels go in before the record's closing brace, each written again from its stored record.
+        Value record = ToValue(progress);
+        record.Remove(CompletedLevelsMember);
+        std::string text = record.ToJson();
+        text.pop_back();
+        text.reserve(expected);
+        text += fmt::format(R"({}"{}":[)", text.size() > 1 ? "," : "", CompletedLevelsMember);
+        bool isFirst = true;
+        for (const auto& row :
+             _database.Run("SELECT json FROM levels WHERE did = ? ORDER BY level", {account.DeviceId()})) {
+            if (!std::exchange(isFirst, false)) text += ',';
+            text += ToJson(FromJson<CompletedLevelDTO>(row[0].AsString()));
+        }
+        text += "]}";
+        answer.body = std::move(text);
+        return answer;
     }
 
     /// The levels of a long report merged with their records as they stand, on a reading before the report's
@@ -313,7 +401,7 @@ private:
         return level;
     }
 
-    const ServerState& _state;
+    ServerState& _state;
     Database& _database;
     Accounts& _accounts;
 };
@@ -334,14 +422,32 @@ void AddProgressEndpoints(Router& router, ServerState& state) {
     const ProgressService service(state);
     Accounts& accounts = state.accounts;
 
-    router.Post<SendAllProgressRequestDTO>(SEND_ALL_PROGRESS, std::bind_front(&ProgressService::Replace, service),
-                                           LongestBody::Levels, KnownSecretsOnly(state.secrets));
-    router.Post<GetAllProgressRequestDTO>(GET_ALL_PROGRESS, std::bind_front(&ProgressService::Get, service));
+    router.AddPrepared(
+        HttpMethod::POST, SEND_ALL_PROGRESS.FullPath(),
+        [service](const ServerRequest& received) {
+            auto request = std::make_shared<const SendAllProgressRequestDTO>(
+                FromValue<SendAllProgressRequestDTO>(Router::ParseRecord(received.body)));
+            CheckTexts(*request);
+            return [service, request]() -> Router::Finish {
+                service.Replace(*request);
+                return &Router::Success;
+            };
+        },
+        LongestBody::Levels, KnownSecretsOnly(state.secrets));
+    router.AddPrepared(HttpMethod::POST, GET_ALL_PROGRESS.FullPath(), [service](const ServerRequest& received) {
+        auto request = std::make_shared<const GetAllProgressRequestDTO>(
+            FromValue<GetAllProgressRequestDTO>(Router::ParseRecord(received.body)));
+        return [service, request]() -> Router::Finish {
+            auto answer = std::make_shared<ServerAnswer>(service.Get(*request));
+            return [answer] { return std::move(*answer); };
+        };
+    });
     router.AddPrepared(
         HttpMethod::POST, COMPLETE_LEVEL.FullPath(),
         [service](const ServerRequest& received) {
             auto request = std::make_shared<const CompleteLevelRequestDTO>(
                 FromValue<CompleteLevelRequestDTO>(Router::ParseRecord(received.body)));
+            for (const CompletedLevelDTO& level : request->CompletedLevels) CheckTexts(level);
             auto ahead = std::make_shared<const MergedLevels>(service.MergeAhead(*request));
             return [service, request, ahead]() -> Router::Finish {
                 service.CompleteLevels(*request, *ahead);

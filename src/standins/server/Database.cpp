@@ -247,6 +247,11 @@ std::unique_ptr<Database::Connection> Database::Open(int flags) {
     return connection;
 }
 
+void Database::ReleaseIdleCaches() {
+    const std::lock_guard lock(_readersMutex);
+    for (const std::unique_ptr<Connection>& reader : _idleReaders) sqlite3_db_release_memory(reader->handle);
+}
+
 Database::Connection& Database::Current() const {
     return reading.database == this ? *reading.connection : *_connection;
 }
@@ -351,7 +356,13 @@ void Database::Reading(const std::function<void()>& work, Mark& seen) {
             _idleReaders.pop_back();
         }
     }
-    if (!connection) connection = Open(SQLITE_OPEN_READONLY);
+    if (!connection) {
+        connection = Open(SQLITE_OPEN_READONLY);
+        // A reader of its own for each of a hundred workers: each keeps no more of the file than this, which the
+        // system's own cache of the file stands behind.
+        Check(sqlite3_exec(connection->handle, "PRAGMA cache_size = -512", nullptr, nullptr, nullptr),
+              connection->handle);
+    }
     reading = {this, connection.get()};
     const auto giveBack = [&] {
         reading = {};

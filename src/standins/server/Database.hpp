@@ -95,6 +95,9 @@ public:
     /// Waits until the disk holds every commit up to `mark`. Throws NotKept when a sync failed before it got there:
     /// from then on what the disk holds of the later commits is not known, and no later mark is kept.
     void Keep(Mark mark);
+    /// Lets go of what the connections that read, while none reads, keep of the file in their caches: for a server
+    /// that has rested after many readings.
+    void ReleaseIdleCaches();
     /// From now on syncs with `sync`: for a test that plays a disk that is slow or fails.
     void SyncWith(Sync sync);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/net/HttpTypes.hpp"
@@ -21,6 +22,9 @@ struct ServerAnswer {
     std::string body;
     std::string contentType = "application/json";
     HttpHeaders headers;
+    /// What the answer holds of the servers' room for large answers, kept until it has been written or its
+    /// connection has gone.
+    std::shared_ptr<const void> room;
 };
 
 enum class FaultKind {

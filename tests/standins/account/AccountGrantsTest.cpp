@@ -123,8 +123,8 @@ TEST_F(AccountGrants, ASessionBegunThroughANetworksTokenEndsWithItWithTheLinkAnd
          }},
     };
     int round = 0;
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
+    // The trace is gone once a helper throws out of the case: the case is named again there.
+    const auto play = [&](const Case& each) {
         const std::string owner = fmt::format("{:032x}", ++round);
         const Value network = NetworkSignIn(owner);
         std::string mail = SignInAs(owner, fmt::format("owner{}@example.com", round));
@@ -146,6 +146,14 @@ TEST_F(AccountGrants, ASessionBegunThroughANetworksTokenEndsWithItWithTheLinkAnd
             EXPECT_EQ(Me(stranger, ended)["code"].AsInt(), EndedToken) << ended;
         EXPECT_EQ(Me(owner, ownersThrough)["code"].AsInt(), EndedToken) << "the owner's own, begun the same way";
         EXPECT_EQ(Me(owner, mail)["id"].IsInteger(), each.mailSessionStays) << "the owner's mail session";
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        try {
+            play(each);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << each.name << ": " << error.what();
+        }
     }
 }
 

@@ -1,35 +1,175 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <arpa/inet.h>
+
+#include <atomic>
+#include <thread>
 
 #include "standins/server/HttpListener.hpp"
+#include "standins/server/SharedRoom.hpp"
 
 namespace hv::test {
 namespace {
 
 using standins::HttpListener;
+using standins::SharedRoom;
 using namespace std::chrono_literals;
 
 // When a thousand connections wait to be read, the oldest that may go is closed for a newer one: never one whose
-// request may have come in whole, which the socket still holds unread, nor one within its grace.
-TEST(HttpListener, MakesRoomOnlyWithAConnectionThatHasHadItsGraceAndHoldsNothingUnread) {
+// request may have come in whole, which the socket still holds unread, nor one within its grace, nor one that is
+// still sending at a player's pace.
+TEST(HttpListener, MakesRoomOnlyWithAConnectionThatHasHadItsGraceHoldsNothingUnreadAndIsSilentOrTrickling) {
     const struct {
         std::chrono::steady_clock::duration waited;
+        std::chrono::steady_clock::duration quiet;
+        size_t received;
         std::optional<size_t> unread;
         bool mayGo;
     } cases[] = {
-        {HttpListener::WaitingGrace, 0, true},
-        {10s, 0, true},
-        {10s, std::nullopt, true},  // A socket that cannot say is gone.
-        {HttpListener::WaitingGrace - 1ms, 0, false},
-        {0s, std::nullopt, false},
-        {10s, 1, false},
-        {10s, 4096, false},
-        {HttpListener::WaitingGrace, 300, false},
+        {HttpListener::WaitingGrace, HttpListener::WaitingGrace, 0, 0, true},
+        {10s, 10s, 0, 0, true},
+        {10s, 10s, 0, std::nullopt, true},  // A socket that cannot say is gone.
+        {HttpListener::WaitingGrace - 1ms, HttpListener::WaitingGrace - 1ms, 0, 0, false},
+        {0s, 0s, 0, std::nullopt, false},
+        {10s, 10s, 0, 1, false},
+        {10s, 10s, 0, 4096, false},
+        {HttpListener::WaitingGrace, HttpListener::WaitingGrace, 0, 300, false},
+        // Still sending, at a player's pace: a request of 64 KiB that the system hands over in pieces.
+        {2s, 10ms, 48 << 10, 0, false},
+        // Trickling: a byte now and then, slower than any player.
+        {10s, 10ms, 20, 0, true},
+        {2s, 500ms, 2 * HttpListener::SlowestRequest - 1, 0, true},
+        {2s, 500ms, 2 * HttpListener::SlowestRequest + 1, 0, false},
     };
     for (const auto& each : cases) {
-        EXPECT_EQ(HttpListener::MayGoToMakeRoom(each.waited, each.unread), each.mayGo)
-            << std::chrono::duration_cast<std::chrono::milliseconds>(each.waited).count() << " ms, "
-            << (each.unread ? std::to_string(*each.unread) : "unknown") << " unread";
+        EXPECT_EQ(HttpListener::MayGoToMakeRoom(each.waited, each.quiet, each.received, each.unread), each.mayGo)
+            << std::chrono::duration_cast<std::chrono::milliseconds>(each.waited).count() << " ms, quiet "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(each.quiet).count() << " ms, " << each.received
+            << " received, " << (each.unread ? std::to_string(*each.unread) : "unknown") << " unread";
     }
+}
+
+constexpr size_t MiB = 1 << 20;
+
+// The listener's room for large bodies: 64 MiB in all, 16 of them for one caller.
+TEST(HttpListener, HoldsLargeBodiesWhileTheyFitInAllAndInTheirCallersShare) {
+    {
+        // Bodies that do not divide the room: 21 of 3 MiB fit, the 22nd waits.
+        SharedRoom room(64 * MiB, 16 * MiB);
+        int held = 0;
+        for (; held < 30 && room.MayHold("caller " + std::to_string(held), 3 * MiB); ++held)
+            room.Hold("caller " + std::to_string(held), 3 * MiB);
+        EXPECT_EQ(held, 21);
+        room.LetGo("caller 0", 3 * MiB);
+        EXPECT_TRUE(room.MayHold("caller 21", 3 * MiB));
+    }
+    {
+        // One caller's: 5 of 3 MiB in its share of 16, the 6th waits while another's goes on.
+        SharedRoom room(64 * MiB, 16 * MiB);
+        int held = 0;
+        for (; held < 10 && room.MayHold("holder", 3 * MiB); ++held) room.Hold("holder", 3 * MiB);
+        EXPECT_EQ(held, 5);
+        EXPECT_TRUE(room.MayHold("player", 3 * MiB));
+        EXPECT_TRUE(room.MayHold("holder", 1 * MiB));
+        EXPECT_FALSE(room.MayHold("holder", 1 * MiB + 1));
+    }
+    const struct {
+        size_t othersHold;
+        size_t callerHolds;
+        size_t wanted;
+        bool fits;
+    } edges[] = {
+        {60 * MiB, 0, 4 * MiB, true},
+        {60 * MiB, 0, 4 * MiB + 1, false},
+        {0, 12 * MiB, 4 * MiB, true},
+        {0, 12 * MiB, 4 * MiB + 1, false},
+        {0, 16 * MiB, 1, false},
+        {0, 0, 20 * MiB, true},  // A first body larger than a share, while the room has it.
+        {48 * MiB, 0, 16 * MiB, true},
+        {48 * MiB, 0, 16 * MiB + 1, false},
+        {0, 0, 64 * MiB + 1, false},
+    };
+    for (const auto& each : edges) {
+        SharedRoom room(64 * MiB, 16 * MiB);
+        if (each.othersHold) room.Hold("others", each.othersHold);
+        if (each.callerHolds) room.Hold("caller", each.callerHolds);
+        EXPECT_EQ(room.MayHold("caller", each.wanted), each.fits)
+            << each.othersHold << " held by others, " << each.callerHolds << " by the caller, " << each.wanted
+            << " wanted";
+    }
+}
+
+int ConnectTo(int port) {
+    const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval patience{.tv_sec = 10, .tv_usec = 0};
+    ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return connection;
+    ::close(connection);
+    return -1;
+}
+
+int StatusOn(int connection) {
+    std::string answer;
+    char buffer[512];
+    for (ssize_t count = 0;
+         answer.find("\r\n") == answer.npos && (count = ::recv(connection, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, static_cast<size_t>(count));
+    return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : -1;
+}
+
+// A request whose large body waits, unread, for room holds its whole request in its socket: when the listener must
+// make room for newer connections it is never the one that goes, and it is answered once the room is free.
+TEST(HttpListener, NeverClosesARequestThatWaitsWholeInItsSocketForItsTurn) {
+    const standins::ListenerLimits limits{
+        .largeBytes = 256 << 10, .largeBytesOfACaller = 256 << 10, .floorRate = 0, .mostWaitingConnections = 4};
+    HttpListener listener(
+        0, 1, [](const standins::ServerRequest& request) { return standins::ServerAnswer{.body = "{}"}; }, {}, {},
+        [](const standins::ServerRequest& header) { return header.headers.at("Caller"); }, limits);
+    const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+    const auto head = [](const std::string& caller, size_t length) {
+        return "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nCaller: " + caller +
+               "\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+    };
+    // The holder's body takes all the room, and comes on at a player's pace.
+    const int holder = ConnectTo(port);
+    const std::string holding = head("holder", 200 << 10) + std::string(100 << 10, 'x');
+    ASSERT_EQ(::send(holder, holding.data(), holding.size(), MSG_NOSIGNAL), static_cast<ssize_t>(holding.size()));
+    std::this_thread::sleep_for(100ms);
+    // Another's comes whole, and waits for its turn.
+    const int waiting = ConnectTo(port);
+    const std::string whole = head("player", 100 << 10) + std::string(100 << 10, 'y');
+    ASSERT_EQ(::send(waiting, whole.data(), whole.size(), MSG_NOSIGNAL), static_cast<ssize_t>(whole.size()));
+    // Silent ones fill the places; after the grace newer ones come, for which the listener must make room.
+    std::vector<int> others;
+    for (int count = 0; count < 2; ++count) others.push_back(ConnectTo(port));
+    std::thread sending([holder] {
+        const std::string kilobyte(1 << 10, 'x');
+        for (int count = 0; count < 20; ++count) {
+            ::send(holder, kilobyte.data(), kilobyte.size(), MSG_NOSIGNAL);
+            std::this_thread::sleep_for(100ms);
+        }
+        const std::string rest((200 << 10) - (120 << 10), 'x');
+        ::send(holder, rest.data(), rest.size(), MSG_NOSIGNAL);
+    });
+    std::this_thread::sleep_for(HttpListener::WaitingGrace + 300ms);
+    for (int count = 0; count < 3; ++count) others.push_back(ConnectTo(port));
+    sending.join();
+    // The holder is answered, and its room goes to the one that waited.
+    EXPECT_EQ(StatusOn(holder), 200);
+    pollfd answer{.fd = waiting, .events = POLLIN};
+    EXPECT_EQ(::poll(&answer, 1, 5000), 1);
+    EXPECT_EQ(StatusOn(waiting), 200);
+    for (const int connection : others) ::close(connection);
+    ::close(waiting);
+    ::close(holder);
 }
 
 }  // namespace

@@ -18,11 +18,15 @@ namespace {
 using namespace persistence::ServerConstants;
 using standins::LongestBody;
 
-/// Connections of this program that it closes when it goes.
+/// Connections of this program that it closes when it goes, at once, so that they hold no local port after it.
 class Connections {
 public:
     ~Connections() {
-        for (const int connection : _open) ::close(connection);
+        const linger atOnce{.l_onoff = 1, .l_linger = 0};
+        for (const int connection : _open) {
+            ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &atOnce, sizeof atOnce);
+            ::close(connection);
+        }
     }
     int Add(int connection) {
         if (connection >= 0) _open.push_back(connection);
@@ -265,30 +269,32 @@ bool IsToldToContinue(int connection, std::chrono::milliseconds patience) {
     return count > 0 && std::string_view(buffer).starts_with("HTTP/1.1 100 ");
 }
 
+// The room for large bodies is 64 MiB: bodies of 3 MiB from as many players fill it with 21, and the 22nd waits,
+// unread, until one goes.
 TEST(ServerUnderLoad, ReadsNoMoreLargeBodiesAtOnceThanItsMemoryHoldsAndTheNextWhenOneGoes) {
     const ServerProgram server({});
-    const int64_t device = MakePlayer(server, "sender", 1);
-    ASSERT_GT(device, 0);
-    // Each announces the largest report, and waits to be told to send it.
-    const std::string head =
-        "POST " + COMPLETE_LEVEL.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + SecretHeader(1) +
-        "\r\nExpect: 100-continue\r\nContent-Length: " + std::to_string(LongestBody::Levels) + "\r\n\r\n";
-    constexpr size_t HeldAtOnce = (64 << 20) / LongestBody::Levels;
+    constexpr int Players = 22;
+    for (int number = 1; number <= Players; ++number)
+        ASSERT_GT(MakePlayer(server, "sender-" + std::to_string(number), number), 0);
+    // Each announces a report of 3 MiB, and waits to be told to send it.
     Connections connections;
-    for (size_t count = 0; count < HeldAtOnce + 4; ++count) {
+    for (int number = 1; number <= Players; ++number) {
+        const std::string head = "POST " + COMPLETE_LEVEL.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                 SecretHeader(number) +
+                                 "\r\nExpect: 100-continue\r\nContent-Length: " + std::to_string(3 << 20) + "\r\n\r\n";
         const int connection = connections.Add(server.Connect());
         ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::vector<int> told;
     std::vector<int> waiting;
     for (const int connection : connections.All())
-        (IsToldToContinue(connection, std::chrono::milliseconds(200)) ? told : waiting).push_back(connection);
-    EXPECT_EQ(told.size(), HeldAtOnce);
-    ASSERT_EQ(waiting.size(), 4u);
-    // One that goes makes room for the oldest that waits.
+        (IsToldToContinue(connection, std::chrono::milliseconds(0)) ? told : waiting).push_back(connection);
+    EXPECT_EQ(told.size(), 21u);
+    ASSERT_EQ(waiting.size(), 1u);
+    // One that goes makes room for the one that waits, well before a silent body is refused for its pace.
     ::shutdown(told.front(), SHUT_RDWR);
-    EXPECT_TRUE(IsToldToContinue(waiting.front(), std::chrono::seconds(5)));
-    EXPECT_FALSE(IsToldToContinue(waiting.back(), std::chrono::milliseconds(200)));
+    EXPECT_TRUE(IsToldToContinue(waiting.front(), std::chrono::milliseconds(700)));
 }
 
 TEST(ServerUnderLoad, StaysWithinItsMemoryWhateverManyLargeReportsComeAtOnce) {
@@ -414,6 +420,190 @@ TEST(ServerUnderLoad, HoldsNoMoreMemoryAfterLargeBodiesWhateverCameBefore) {
         EXPECT_EQ(uploads.failures, 0) << uploads.firstFailure;
     }
     EXPECT_LT(server.ResidentBytes(), size_t{300} << 20);
+}
+
+/// A player's report of `levels` levels won, each with an attempts mask of `mask` characters.
+std::string ReportOf(const std::string& id, int64_t device, int levels, size_t mask = 12) {
+    persistence::CompleteLevelRequestDTO report{{{id, device}, std::nullopt}, {}};
+    for (int level = 0; level < levels; ++level) {
+        report.CompletedLevels.push_back({.LevelNumber = level,
+                                          .BestScore = 100'000 + level,
+                                          .StarsCount = 3,
+                                          .Attempts = 12,
+                                          .MaskedAttempts = std::string(mask, '1')});
+    }
+    return ToJson(report);
+}
+
+/// The worst of each kind at once: the largest reports, padded with as many small values as a record may hold, from
+/// their players; the whole progress of a player of 10,000 levels, each with the longest mask, read by as many as
+/// the server has workers and more; and thousands of records of 64 KiB, each as many small values as it can hold, from
+/// callers without a secret. The server stays within its bound, and gives the memory back once they have been
+/// answered.
+TEST(ServerUnderLoad, StaysWithinItsBoundWhateverCallersSendAndAskAtOnceAndGivesTheMemoryBack) {
+    if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
+    constexpr int Records = 10'000;
+    if (!AllowFiles(Records + 600)) GTEST_SKIP() << "this machine gives a process too few files";
+    const ServerProgram server({});
+    constexpr int Reporters = 32;
+    constexpr int Readers = 256;
+    std::vector<int64_t> devices;
+    for (int number = 1; number <= Reporters + 1; ++number)
+        devices.push_back(MakePlayer(server, "player-" + std::to_string(number), number));
+    ASSERT_THAT(devices, testing::Each(testing::Gt(0)));
+    // The reader's progress: 10,000 levels, each with the longest mask that the server keeps.
+    const int reader = Reporters + 1;
+    ASSERT_EQ(server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(reader)},
+                          ReportOf("player-" + std::to_string(reader), devices.back(), 10'000, 64)),
+              200);
+    // A longer mask is refused, and nothing of its report is kept.
+    EXPECT_EQ(server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(reader)},
+                          ReportOf("player-" + std::to_string(reader), devices.back(), 1, 65)),
+              400);
+    const std::string progress =
+        ToJson(persistence::GetAllProgressRequestDTO{{"player-" + std::to_string(reader), devices.back()}});
+    const std::string whole = server.Ask(GET_ALL_PROGRESS.FullPath(), {SecretHeader(reader)}, progress);
+    const Value read = Value::ParseJson(whole.empty() ? "{}" : whole);
+    ASSERT_TRUE(read.Find("cmpl") && read.Find("cmpl")->IsArray()) << whole.substr(0, 200);
+    EXPECT_EQ(read.Find("cmpl")->Items().size(), 10'000u);
+    EXPECT_EQ((*read.Find("cmpl")->Items().back().Find("mk")).AsString(), std::string(64, '1'));
+
+    // A report of many levels, each with an unread member of small values, as many as a record may hold.
+    std::string heavy;
+    {
+        const std::string report = ReportOf("player-1", devices.front(), 10'000);
+        for (size_t from = 0, at = 0; from < report.size(); from = at) {
+            at = report.find("\"mk\"", from + 1);
+            heavy.append(report, from, at == report.npos ? report.npos : at - from);
+            if (at == report.npos) break;
+            heavy += R"("unread":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],)";
+        }
+    }
+    ASSERT_LE(heavy.size(), LongestBody::Levels);
+    const std::string small = R"({"id": "x", "unread": [)" + [] {
+        std::string zeros = "0";
+        while (zeros.size() < (64 << 10) - 64) zeros += ",0";
+        return zeros;
+    }() + "]}";
+    ASSERT_LE(small.size(), LongestBody::Record);
+
+    const size_t idle = server.ResidentBytes();
+    Connections connections;
+    std::mutex mutex;
+    std::vector<std::thread> sending;
+    const auto sendAll = [&](int count, std::function<int(int)> send) {
+        for (int thread = 0; thread < 16; ++thread) {
+            sending.emplace_back([&, thread, count, send] {
+                for (int each = thread; each < count; each += 16) {
+                    const int connection = send(each);
+                    const std::lock_guard lock(mutex);
+                    connections.Add(connection);
+                }
+            });
+        }
+    };
+    sendAll(Reporters, [&](int each) {
+        std::string body = heavy;
+        const std::string id = "player-" + std::to_string(each + 1);
+        body.replace(body.find("player-1"), 8, id);
+        body.replace(body.find(std::to_string(devices.front())), std::to_string(devices.front()).size(),
+                     std::to_string(devices[each]));
+        return server.Send(COMPLETE_LEVEL.FullPath(), {SecretHeader(each + 1)}, body, std::chrono::seconds(60));
+    });
+    sendAll(Readers, [&](int) {
+        return server.Send(GET_ALL_PROGRESS.FullPath(), {SecretHeader(reader)}, progress, std::chrono::seconds(60));
+    });
+    sendAll(Records, [&](int) { return server.Send(USER_CREATE_V2.FullPath(), {}, small, std::chrono::seconds(60)); });
+    for (std::thread& each : sending) each.join();
+    const std::vector<int> statuses = StatusesOf(connections.All(), std::chrono::seconds(60));
+    // Every request is answered: the reports and the reads, or that the server is busy; the records refused as
+    // nobody's.
+    EXPECT_EQ(std::ranges::count(statuses, -1), 0);
+    EXPECT_GE(std::ranges::count(statuses, 200), Reporters);
+    const size_t peak = server.PeakResidentBytes();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const size_t settled = server.ResidentBytes();
+    EXPECT_LT(peak, size_t{512} << 20);
+    EXPECT_LT(settled, idle + (64 << 20));
+    std::map<int, int> counted;
+    for (const int status : statuses) ++counted[status];
+    std::string tally;
+    for (const auto& [status, count] : counted) tally += fmt::format(" {}: {}", status, count);
+    std::printf("idle %zu MiB, peak %zu MiB, settled %zu MiB;%s\n", idle >> 20, peak >> 20, settled >> 20,
+                tally.c_str());
+}
+
+/// How long `count` small requests take, one after another.
+std::chrono::steady_clock::duration TimeOfSmallRequests(const ServerProgram& server, int count) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int each = 0; each < count; ++each) {
+        const int connection = server.Connect();
+        const std::string request = "GET " + TIME.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+        EXPECT_EQ(ServerProgram::StatusOf(connection), 200);
+        ::close(connection);
+    }
+    return std::chrono::steady_clock::now() - start;
+}
+
+// One player's large uploads, however many, hold out nobody else's: its connections that declare the largest body
+// and send nothing hold no room, those that trickle hold only its own share until they are ended for their pace,
+// and the others' reports are answered within the game's own time-out.
+TEST(ServerUnderLoad, OneCallersLargeUploadsHoldOutNoOtherPlayersUpload) {
+    if (!AllowFiles(600)) GTEST_SKIP() << "this machine gives a process fewer than 600 files";
+    const ServerProgram server({});
+    constexpr int Others = 10;
+    ASSERT_GT(MakePlayer(server, "holder", 100), 0);
+    std::vector<int64_t> devices;
+    for (int number = 1; number <= Others; ++number)
+        devices.push_back(MakePlayer(server, "player-" + std::to_string(number), number));
+    ASSERT_THAT(devices, testing::Each(testing::Gt(0)));
+    const auto alone = TimeOfSmallRequests(server, 20);
+
+    const std::string head = "POST " + SEND_ALL_PROGRESS.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                             SecretHeader(100) + "\r\nContent-Length: " + std::to_string(LongestBody::Levels) +
+                             "\r\n\r\n{";
+    Connections silent;
+    Connections trickling;
+    for (int count = 0; count < 128; ++count) {
+        ::send(silent.Add(server.Connect(std::chrono::seconds(30))), head.data(), head.size() - 1, MSG_NOSIGNAL);
+        ::send(trickling.Add(server.Connect(std::chrono::seconds(30))), head.data(), head.size(), MSG_NOSIGNAL);
+    }
+    ASSERT_EQ(silent.All().size() + trickling.All().size(), 256u);
+    std::atomic<bool> isTrickling = true;
+    std::thread trickle([&] {
+        while (isTrickling) {
+            for (const int connection : trickling.All()) ::send(connection, " ", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // Each other player's report of 2,000 levels, all at once.
+    std::vector<std::chrono::steady_clock::duration> took(Others);
+    std::vector<int> statuses(Others);
+    std::vector<std::thread> reporting;
+    for (int number = 1; number <= Others; ++number) {
+        reporting.emplace_back([&, number] {
+            const std::string report = ReportOf("player-" + std::to_string(number), devices[number - 1], 2'000);
+            EXPECT_GT(report.size(), size_t{100} << 10);
+            const auto start = std::chrono::steady_clock::now();
+            statuses[number - 1] = server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(number)}, report);
+            took[number - 1] = std::chrono::steady_clock::now() - start;
+        });
+    }
+    const auto meanwhile = TimeOfSmallRequests(server, 20);
+    for (std::thread& each : reporting) each.join();
+    isTrickling = false;
+    trickle.join();
+    for (int index = 0; index < Others; ++index) {
+        EXPECT_EQ(statuses[index], 200) << "player " << index + 1;
+        EXPECT_LT(took[index], std::chrono::seconds(5)) << "player " << index + 1;
+    }
+    // As fast as without the holder, but for what a loaded machine adds.
+    EXPECT_LT(meanwhile, 3 * alone + std::chrono::milliseconds(500));
+    // The holder's silent connections are still there: nothing was closed to let the others in.
+    EXPECT_EQ(std::ranges::count_if(silent.All(), IsClosedByPeer), 0);
 }
 
 }  // namespace
