@@ -159,21 +159,36 @@ TEST(LevelEditorPublish, AnEditorStartOverAStoreWithoutPicturesOpensNoMoreThanTh
     Step(driver, "editor leave");
 }
 
-/// On the machine's clock, what a step acts on may come a moment after the calm frames that it waited for, on a
-/// loaded machine: a line that finds nothing to act on yet is tried again for a while, as a player waits for a window.
-void PatientStep(Driver& driver, std::string_view line) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (true) {
-        const Value answer = driver.Execute(line);
-        const Value* ok = answer.Find("ok");
-        if (ok && ok->IsBool() && ok->AsBool()) return;
-        if (std::chrono::steady_clock::now() > until) {
-            ADD_FAILURE() << line << ": " << answer.ToJson();
-            return;
+/// On the machine's clock, a loaded machine may take a tap before what it opens is ready for it, or bring what a step
+/// acts on a moment after the calm frames that the step waited for: a line that finds nothing to act on yet is tried
+/// again for a while, with the tap before it once more, as a player taps again what did not open. The editor's own
+/// calls to the store are no request of the game's, which "until idle" waits for, so they are waited for here.
+class PatientSteps {
+public:
+    explicit PatientSteps(Driver& driver) : _driver(driver) {}
+
+    void operator()(std::string_view line) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (Sftp::PendingCount() > 0 && std::chrono::steady_clock::now() < until) _driver.Execute("wait 0.1");
+        while (true) {
+            const Value answer = _driver.Execute(line);
+            const Value* ok = answer.Find("ok");
+            if (ok && ok->IsBool() && ok->AsBool()) break;
+            if (std::chrono::steady_clock::now() > until) {
+                ADD_FAILURE() << line << ": " << answer.ToJson();
+                break;
+            }
+            _driver.Execute("wait 0.5");
+            if (!_lastTap.empty()) _driver.Execute(_lastTap);
+            _driver.Execute("until idle");
         }
-        driver.Execute("wait 0.1");
+        if (line.starts_with("tap ")) _lastTap = line;
     }
-}
+
+private:
+    Driver& _driver;
+    std::string _lastTap;
+};
 
 // On the machine's clock, a publish whose upload the store holds in its replace keeps the editor drawing: no frame
 // waits for the store, and the publish reports the stall when its limit is up.
@@ -197,15 +212,16 @@ TEST(LevelEditorPublish, AStoreThatHoldsAReplaceLeavesTheEditorDrawingUntilTheSt
                    .settings = {"editor.data-folder=" + data.Path().string()},
                    .isOnMachineClock = true});
     const StartedGame game(driver);
-    PatientStep(driver, "editor");
-    for (const std::string& line : EditorSignInAsRoot()) PatientStep(driver, line);
+    PatientSteps patient(driver);
+    patient("editor");
+    for (const std::string& line : EditorSignInAsRoot()) patient(line);
     for (const char* line : {"editor new level", "wait 1", "editor episode", "tap TopBar/Settings", "until idle",
                              "tap OpenPublishingTools", "until idle", "tap PublishSettings/Publish", "wait 2",
                              "until idle", "tap PublishingPopUp/Box/Body/Buttons/SelectAll",
                              "tap PublishingPopUp/Box/Body/Buttons/Publish", "until idle"})
-        PatientStep(driver, line);
+        patient(line);
     server.HoldNextReplace(std::chrono::seconds(30));
-    PatientStep(driver, "tap ConfirmationPopUp/Box/Confirm");
+    patient("tap ConfirmationPopUp/Box/Confirm");
 
     auto* root = Scene::FindComponent<editor::LevelEditorContextRoot>();
     ASSERT_TRUE(root && root->Context());
