@@ -59,6 +59,54 @@ TEST(LevelEditorPublish, NewLevelsWithoutGoalsArePublishedAndEachIsReportedWhole
     }
 }
 
+// The published levels leave the list as soon as the game has them, but only a store that took them too lets the
+// emptied list say that every level is published: without a store, or with one that is down, it says where they are.
+TEST(LevelEditorPublish, TheEmptiedListSaysEveryLevelIsPublishedOnlyWhenTheStoreTookThemToo) {
+    struct Case {
+        const char* store;
+        std::string line;
+    };
+    for (const Case& sample :
+         {Case{"up", "Every listed level is published"}, Case{"down", "Published in the game, not on the store"},
+          Case{"none", "Published in the game, not on the store"}}) {
+        SCOPED_TRACE(sample.store);
+        std::optional<hv::test::SftpServer> server;
+        const ScratchFolder profile;
+        const ScratchFolder data;
+        if (std::string_view(sample.store) != "none") {
+            server.emplace();
+            for (const char* folder : {"WorkingCopy", "Published", "Linear/Json", "Blocks"})
+                std::filesystem::create_directories(server->Root() / "LevelEditor" / folder);
+            std::string settings =
+                files::ReadIfExists(Folders::Data() / "editor" / "LevelEditorConfig.json").value_or("");
+            const std::string store = fmt::format(
+                R"("SMTP": {{ "PrivateKey": "{}", "UserName": "{}", "HostName": "127.0.0.1", "ServerRoot": "{}", "Port": {}, "KnownHosts": "{}" }})",
+                server->PrivateKeyFile().string(), server->UserName(), server->Root().string(), server->Port(),
+                server->KnownHostsFile().string());
+            settings = std::regex_replace(settings, std::regex(R"("SMTP": \{[^}]*\})"), store);
+            files::WriteNow(profile.Path() / "LevelEditorConfig.json", settings);
+        }
+        Driver driver({.profile = profile.Path(),
+                       .size = {1280, 720},
+                       .settings = {"editor.data-folder=" + data.Path().string()}});
+        const StartedGame game(driver);
+        Step(driver, "editor");
+        for (const std::string& line : EditorSignInAsRoot()) Step(driver, line);
+        for (const char* line : {"editor new level", "wait 2.5", "editor episode", "tap TopBar/Settings", "until idle",
+                                 "tap OpenPublishingTools", "until idle", "tap PublishSettings/Publish", "wait 3",
+                                 "until idle", "tap PublishingPopUp/Box/Body/Buttons/SelectAll",
+                                 "tap PublishingPopUp/Box/Body/Buttons/Publish", "until idle"})
+            Step(driver, line);
+        // Down after the list was pulled: the publish's own writes to the store fail.
+        if (std::string_view(sample.store) == "down") server->Stop();
+        Step(driver, "tap ConfirmationPopUp/Box/Confirm");
+        Step(driver, "wait 5");
+        Step(driver, "until idle");
+        EXPECT_EQ(TextOf(driver, "PublishingPopUp/Box/Body/Empty").value_or("(not shown)"), sample.line);
+        Step(driver, "editor leave");
+    }
+}
+
 /// The place of each of the objects in the order in which the screen draws what it shows, by the first of their own
 /// widgets and their descendants' that it draws; -1 for one of which nothing shows.
 std::vector<int> DrawnPlaces(const std::vector<const SceneObject*>& objects) {

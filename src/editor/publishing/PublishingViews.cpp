@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "editor/base/Confirmation.hpp"
+#include "editor/base/OperationReport.hpp"
 #include "editor/library/ContentDelivery.hpp"
 #include "editor/library/LevelsModel.hpp"
 #include "editor/publishing/PublishingCommands.hpp"
@@ -133,7 +136,7 @@ void UIPublishingPopUpView::OnDisable() {
     UIAnimatedPopUpView::OnDisable();
 }
 
-void UIPublishingPopUpView::UpdateView(const std::vector<PublishingLevel>& levels) {
+void UIPublishingPopUpView::UpdateView(const std::vector<PublishingLevel>& levels, const std::string& emptyLine) {
     _levelViewFactory->ReleaseAllInstances();
     _rows.clear();
     for (const PublishingLevel& level : levels) {
@@ -142,18 +145,40 @@ void UIPublishingPopUpView::UpdateView(const std::vector<PublishingLevel>& level
         row->Bind(level);
         _rows.push_back(row);
     }
-    if (_emptyText) _emptyText->Object().SetActive(levels.empty());
+    if (!_emptyText) return;
+    _emptyText->SetText(emptyLine);
+    _emptyText->Object().SetActive(levels.empty() && !emptyLine.empty());
+}
+
+std::string UIPublishingPopUpMediator::EmptyLine() const {
+    if (_isPublishing) return {};
+    return _isStoreBehind ? "Published in the game, not on the store" : "Every listed level is published";
 }
 
 void UIPublishingPopUpMediator::OnRegister() {
     Listen<LevelsPublishingReadySignal>(this, [this] {
-        View().UpdateView(_model->Levels());
+        _isPublishing = _isStoreBehind = false;
+        View().UpdateView(_model->Levels(), EmptyLine());
         View().Show();
     });
-    Listen<SelectedLevelsPublishedSignal>(this, [this] { View().UpdateView(_model->Levels()); });
+    Listen<SelectedLevelsPublishedSignal>(this, [this] { View().UpdateView(_model->Levels(), EmptyLine()); });
+    // The levels leave the list once they are in the game; whether the store took them is known only at the end.
+    Listen<ReportOperationSignal>(this, [this](const OperationReport& report) {
+        const bool isStoreStep =
+            report.Description == "Publish Levels" || report.Description == "Publish Linear Levels";
+        if (_isPublishing && isStoreStep && report.Status == OperationResultStatus::Failed) _isStoreBehind = true;
+    });
+    Listen<ContiniousOperationCompletedSignal>(this, [this] {
+        if (!std::exchange(_isPublishing, false)) return;
+        View().UpdateView(_model->Levels(), EmptyLine());
+    });
     Listen<ConfirmationReceivedSignal>(this, [this](const std::string& reason, bool answer) {
         if (!answer) return;
-        if (reason == PublishConfirmationReason) Raise<PublishSelectedLevelsSignal>();
+        if (reason == PublishConfirmationReason) {
+            _isPublishing = true;
+            _isStoreBehind = false;
+            Raise<PublishSelectedLevelsSignal>();
+        }
         if (reason == CreateCDNConfirmationReason) Raise<CreateCDNSignal>();
     });
     View().SelectAllSignal.Add(this, [this] { Raise<SelectAllPublishingLevelsSignal>(true); });

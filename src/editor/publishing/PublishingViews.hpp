@@ -101,8 +101,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// One row an entry, in list order.
-    void UpdateView(const std::vector<PublishingLevel>& levels);
+    /// One row an entry, in list order; an empty list shows `emptyLine`, or nothing while that is empty.
+    void UpdateView(const std::vector<PublishingLevel>& levels, const std::string& emptyLine);
     std::vector<UIPublishingLevelView*> Rows() const { return _rows; }
 
     static void Describe(Fields<UIPublishingPopUpView>& f);
@@ -122,7 +122,12 @@ public:
     void OnRemove() override;
 
 private:
+    /// The line that an empty list shows: nothing while a publish still writes the store.
+    std::string EmptyLine() const;
+
     Inject<PublishingModel> _model{this};
+    bool _isPublishing = false;
+    bool _isStoreBehind = false;
 };
 
 }  // namespace hv::editor
