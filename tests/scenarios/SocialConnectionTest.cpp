@@ -221,7 +221,8 @@ TEST(SocialConnection, ANetworkSignInOfAnIdentityThatAStrangerLinkedWithACopyOfI
 
     openTheOverlay(driver);
     EXPECT_TRUE(Has(driver, "EmailField")) << "the overlay asks for an address to attach the identity to";
-    for (const Value& node : driver.Do("nodes")["nodes"].Items())
+    const Value nodes = driver.Do("nodes");
+    for (const Value& node : nodes["nodes"].Items())
         EXPECT_EQ(TextOf(node).find("stranger@example.com"), std::string::npos) << TextOf(node, "path");
 }
 }  // namespace
