@@ -31,7 +31,7 @@ void AnimationSettingsManager::Load() {
         // A broken tuning stops only the animation that asks for it, not the start of the game.
         try {
             if (auto settings = Resources::ReadJson(ResourceKind::Config, path)) {
-                _settingsCache[path] = std::move(settings);
+                _settingsCache.insert_or_assign(path, *settings);
                 _failures.erase(path);
             } else {
                 _failures.insert_or_assign(path,
@@ -55,7 +55,7 @@ void AnimationSettingsManager::Map(std::string path) {
 }
 
 Value AnimationSettingsManager::Read(std::string_view path) const {
-    if (const auto cached = _settingsCache.find(path); cached != _settingsCache.end()) return *cached->second;
+    if (const auto cached = _settingsCache.find(path); cached != _settingsCache.end()) return cached->second;
     if (const auto failed = _failures.find(path); failed != _failures.end()) throw DataError(failed->second);
     throw DataError(fmt::format("the animation settings \"{}\" are not loaded", path));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,8 @@ public:
 
 private:
     std::vector<std::string> _map;
-    std::map<std::string, std::shared_ptr<const Value>, std::less<>> _settingsCache;
+    /// Copies of their own, so that the files' parsed documents can go as the rest of the content's do.
+    std::map<std::string, Value, std::less<>> _settingsCache;
     std::map<std::string, DataError, std::less<>> _failures;
 };
 
