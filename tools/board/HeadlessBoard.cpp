@@ -36,7 +36,9 @@ Zirur2StartBehaviour& CreateHost() {
     if (!Scene::Find(Config::Zirur2PoolName)) SceneObject::Create(Config::Zirur2PoolName);
     auto& host = SceneObject::Create(Config::Zirur2ContainerName).AddComponent<level::KestruneZirur2StartBehaviour>();
     host.CreateZirur2Context();
-    host.SetAnimationPreferences(level::AnimationSettingsManager());
+    level::AnimationSettingsManager settings;
+    settings.Load();
+    host.SetAnimationPreferences(settings);
     return host;
 }
 

@@ -143,6 +143,7 @@ GameEntity* ItemEntityService::CreateCube(Vec2i cell, ElementTypes type, const s
 
     GameEntity* cube = view.Entity();
     cube->Add<GameBoardElementComponent>(TypeCell::busy);
+    // Only plain cubes and super cubes are made here, and a tap starts either, so every cube takes the touch.
     AddElementBasics(*cube, Type::Cell, isMovable);
     cube->Set<MovableComponent>(isMovable);
     cube->Add<AssetComponent>(asset);

@@ -57,7 +57,8 @@ void HillClimbLevelStartMediator::Mediate() {
     view->CloseClickedSignal.Add(this, &HillClimbLevelStartMediator::OnClose);
     view->ClickedSignal.Add(this, &HillClimbLevelStartMediator::OnPlayClick);
 
-    // The head comes with the window's template.
+    // The head panel is part of the window's own template: it is there as the window opens, the same panel in the
+    // same place, so the lives text has a field to go into from the first change on.
     if (auto* head = view->Object().GetComponentInChildren<HillClimbLevelTargetsView>(Inactive::Include))
         HeadLoadComplete(*head);
     _loadPrefabHelpManager->LoadPrefab(

@@ -120,12 +120,19 @@ TEST_F(DifficultyViewer, ShowsTheChosenConfigurationOnceTheLevelIsUnderWayAndFol
     EXPECT_THAT(Attempts(), testing::ElementsAre("0")) << "a level without alternatives, and none marked";
 }
 
-TEST_F(DifficultyViewer, OpeningItBlocksTheBoardUntilItCloses) {
+TEST_F(DifficultyViewer, OpeningItBlocksTheBoardUntilItClosesOrGoes) {
     Button& activity = panel.FindDescendant("Activity")->RequireComponent<Button>();
     activity.Click();
     EXPECT_TRUE(bridge.blocked);
     activity.Click();
     EXPECT_FALSE(bridge.blocked);
+
+    activity.Click();
+    mediator->UnMediate();
+    EXPECT_FALSE(bridge.blocked) << "a panel that goes while open must not leave the next board blocked";
+    mediator->Mediate();
+    activity.Click();
+    EXPECT_TRUE(bridge.blocked) << "it starts closed again";
 }
 
 TEST(DifficultyConditionLines, NameTheKindAndItsThresholdsAsTheBoardAppliesThem) {

@@ -26,6 +26,19 @@ TEST(StartPowerUps, ReplaceCubesOneAfterAnotherWithTapsLocked) {
     EXPECT_FALSE(board.Service<GameBoardService>().LockTouch());
 }
 
+TEST(StartPowerUps, APlacingCutShortAndAskedForAgainPlacesEachOnce) {
+    TestBoard board(Chequers({}));
+    Heard added(board.Events().OnStartPowerUpAdded);
+    board.Events().SetStartPowerUps({LinePowerUp, RadialBomb, ColorCompass});
+    board.Events().ShowStartPowerUps();
+    ASSERT_TRUE(board.run.RunUntil([&] { return added.Count() == 1; }));
+    board.Events().ShowStartPowerUps();
+
+    board.Settle();
+    EXPECT_THAT(added.values, testing::ElementsAre(LinePowerUp, RadialBomb, ColorCompass));
+    EXPECT_EQ(board.Game().Count<ColorComponent>(), 81 - 3);
+}
+
 TEST(StartPowerUps, SpareLargeGroupsAndTheNeighboursOfPowerUps) {
     for (uint64_t seed = 1; seed <= 5; ++seed) {
         TestBoard board({"R R R R R G * B Y", "Ivy>G"}, {.seed = seed});

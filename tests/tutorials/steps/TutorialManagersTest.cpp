@@ -142,6 +142,19 @@ TEST_F(Tutorials, APopupWithoutItsButtonIsShownAndItsStepEndsWithoutATap) {
     EXPECT_FALSE(world.links.GetComponent(UILinkKey::TutorialContinueButton)) << "cleanup unregisters it";
 }
 
+TEST(TutorialPopup, ABottomPopupWithoutItsButtonTakesTheButtonsRoomAndKeepsItsLowerEdge) {
+    using P = TutorialPopupMediator;
+    EXPECT_EQ(P::HeightOf(PopupPosition::Top), 600);
+    EXPECT_EQ(P::HeightOf(PopupPosition::Center), 108);
+    EXPECT_EQ(P::HeightOf(PopupPosition::Bottom), -600);
+    EXPECT_EQ(P::HeightOf(PopupPosition::Top, false, 200), 600) << "only the bottom one moves";
+    EXPECT_LT(P::HeightOf(PopupPosition::Bottom, false), -600) << "lower, off the board's last row";
+    for (const float height : {200.f, 330.f, 480.f})
+        EXPECT_EQ(P::HeightOf(PopupPosition::Bottom, false, height) - height / 2,
+                  P::HeightOf(PopupPosition::Bottom, false) - P::DefaultHeight / 2)
+            << height;
+}
+
 // Hints
 
 struct Hints : Tutorials {

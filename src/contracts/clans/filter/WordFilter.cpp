@@ -478,7 +478,9 @@ std::vector<std::string> WordFilter::IsGoodPhrase(std::string_view text, std::st
     const OwnLanguage* own = OwnLanguageOf(language);
     std::vector<Found> found;
     // The words that a phrase may be made of, as the words are looked up: each piece without its punctuation, or the
-    // words that marks join in it, and the numbers between them.
+    // words that marks join in it, and the numbers between them. Cut at white space, full stops and digits alone, a
+    // forbidden word would pass with a comma, a mark or a symbol glued to it ("word," or "what?word"); an entry that
+    // holds such a mark itself is still looked up as it was typed.
     struct Word {
         Piece where;
         Probe probe;
