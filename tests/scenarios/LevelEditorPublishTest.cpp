@@ -176,22 +176,28 @@ TEST(LevelEditorPublish, AReportIsReadAboveTheOverlayOfAPublishWithAStore) {
     Step(driver, "editor leave");
 }
 
-// A designer enters the editor with a store that holds no pictures of the elements: the start lists their folder
-// once and asks for none of the two hundred, over no more connections than the store keeps.
-TEST(LevelEditorPublish, AnEditorStartOverAStoreWithoutPicturesOpensNoMoreThanTheKeptConnections) {
-    hv::test::SftpServer server;
+/// The store of the editor's folders, empty, behind a pass-through that counts what it is asked; the profile's editor
+/// settings point at it.
+void UseAnEmptyStore(hv::test::SftpServer& server, const std::filesystem::path& profile) {
     server.PassTransfersThrough();
     for (const char* folder : {"WorkingCopy", "Published", "Linear/Json", "Blocks"})
         std::filesystem::create_directories(server.Root() / "LevelEditor" / folder);
-    const ScratchFolder profile;
-    const ScratchFolder data;
     std::string settings = files::ReadIfExists(Folders::Data() / "editor" / "LevelEditorConfig.json").value_or("");
     const std::string store = fmt::format(
         R"("SMTP": {{ "PrivateKey": "{}", "UserName": "{}", "HostName": "127.0.0.1", "ServerRoot": "{}", "Port": {}, "KnownHosts": "{}" }})",
         server.PrivateKeyFile().string(), server.UserName(), server.Root().string(), server.Port(),
         server.KnownHostsFile().string());
     settings = std::regex_replace(settings, std::regex(R"("SMTP": \{[^}]*\})"), store);
-    files::WriteNow(profile.Path() / "LevelEditorConfig.json", settings);
+    files::WriteNow(profile / "LevelEditorConfig.json", settings);
+}
+
+// A designer enters the editor with a store that holds no pictures of the elements: the start lists their folder
+// once and asks for none of the two hundred, over no more connections than the store keeps.
+TEST(LevelEditorPublish, AnEditorStartOverAStoreWithoutPicturesOpensNoMoreThanTheKeptConnections) {
+    hv::test::SftpServer server;
+    const ScratchFolder profile;
+    const ScratchFolder data;
+    UseAnEmptyStore(server, profile.Path());
 
     Driver driver(
         {.profile = profile.Path(), .size = {1280, 720}, .settings = {"editor.data-folder=" + data.Path().string()}});
@@ -242,18 +248,9 @@ private:
 // waits for the store, and the publish reports the stall when its limit is up.
 TEST(LevelEditorPublish, AStoreThatHoldsAReplaceLeavesTheEditorDrawingUntilTheStallIsReported) {
     hv::test::SftpServer server;
-    server.PassTransfersThrough();
-    for (const char* folder : {"WorkingCopy", "Published", "Linear/Json", "Blocks"})
-        std::filesystem::create_directories(server.Root() / "LevelEditor" / folder);
     const ScratchFolder profile;
     const ScratchFolder data;
-    std::string settings = files::ReadIfExists(Folders::Data() / "editor" / "LevelEditorConfig.json").value_or("");
-    const std::string store = fmt::format(
-        R"("SMTP": {{ "PrivateKey": "{}", "UserName": "{}", "HostName": "127.0.0.1", "ServerRoot": "{}", "Port": {}, "KnownHosts": "{}" }})",
-        server.PrivateKeyFile().string(), server.UserName(), server.Root().string(), server.Port(),
-        server.KnownHostsFile().string());
-    settings = std::regex_replace(settings, std::regex(R"("SMTP": \{[^}]*\})"), store);
-    files::WriteNow(profile.Path() / "LevelEditorConfig.json", settings);
+    UseAnEmptyStore(server, profile.Path());
 
     Driver driver({.profile = profile.Path(),
                    .size = {1280, 720},
