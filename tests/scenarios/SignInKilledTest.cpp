@@ -42,6 +42,9 @@ DriverOptions Runs(const SharedServer& server, const std::string& name) {
     return options;
 }
 
+/// The moment at which the overlay shows that the player has signed in, before any request of the game.
+constexpr std::string_view SuccessScreen = "the success screen";
+
 /// Signs in on the overlay and, from the moment that the game leaves it, runs until `request` has been answered and
 /// then dies as a killed game does: nothing more is written.
 [[noreturn]] void SignInAndDieAfter(const DriverOptions& options, const std::string& request) {
@@ -56,6 +59,8 @@ DriverOptions Runs(const SharedServer& server, const std::string& name) {
         if (Has(driver, "EmailButton")) Step(driver, "tap EmailButton");
         Step(driver, "wait 1");
         EnterTheMailedCode(driver, "traveller@example.com");
+        // Signed in on the overlay, whose success screen shows: the game has not heard of the account yet.
+        if (request == SuccessScreen) ::kill(::getpid(), SIGKILL);
         Step(driver, "tap Accept");
         Step(driver, "wait 1");
         CallLog::Take();
@@ -77,15 +82,22 @@ DriverOptions Runs(const SharedServer& server, const std::string& name) {
 
 class SignInKilled : public testing::TestWithParam<std::string> {};
 
-TEST_P(SignInKilled, TheNextStartFinishesItAndThePlayerPlaysOn) {
-    const SharedServer server;
+/// What the account holds, and the device that holds its progress on the server.
+struct Account {
+    Holding holding;
+    int64_t device = 0;
+};
+
+/// An account at level 193 made on one profile, and a profile at level 172 that signs in to it and is killed at that
+/// moment.
+Account SignInKilledAt(const SharedServer& server, const std::string& moment) {
     Holding account;
     int64_t accountsDevice = 0;
     {
         Driver driver(Runs(server, "first"));
         const StartedGame game(driver, {.reach = 193});
         SignInByEmail(driver, "traveller@example.com");
-        ASSERT_EQ(HighestLevel(driver), 193);
+        EXPECT_EQ(HighestLevel(driver), 193);
         account = Now(driver);
         accountsDevice = game.Require<persistence::IIdentityManager>().DeviceId();
         Step(driver, "wait 5");
@@ -97,11 +109,18 @@ TEST_P(SignInKilled, TheNextStartFinishesItAndThePlayerPlaysOn) {
         Step(driver, "resume");
     }
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) SignInAndDieAfter(Runs(server, "second"), GetParam());
+    EXPECT_GE(child, 0);
+    if (child == 0) SignInAndDieAfter(Runs(server, "second"), moment);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game was not killed where it should be";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game was not killed where it should be";
+    return {account, accountsDevice};
+}
+
+TEST_P(SignInKilled, TheNextStartFinishesItAndThePlayerPlaysOn) {
+    const SharedServer server;
+    const auto [account, accountsDevice] = SignInKilledAt(server, GetParam());
+    ASSERT_FALSE(HasFailure());
 
     Driver driver(Runs(server, "second"));
     // At rest before the day's bonus is claimed, whose coins come on top.
@@ -110,6 +129,30 @@ TEST_P(SignInKilled, TheNextStartFinishesItAndThePlayerPlaysOn) {
     EXPECT_EQ(game.Require<persistence::IIdentityManager>().DeviceId(), accountsDevice)
         << "what the profile wins from now on goes to the account";
     SettleOnTheMap(driver);
+    Step(driver, "tap Button - Play/Button");
+    Step(driver, "until window LEVEL_START");
+}
+
+/// Killed once the overlay has signed the player in, before it has handed the account to the game: the next start
+/// takes up the account as the overlay's close would have, attaches it once the map is up, and brings in its progress.
+TEST(SignInKilledOnTheOverlay, TheNextStartAttachesTheAccountAndTheProfilePlaysOnIt) {
+    const SharedServer server;
+    const auto [account, accountsDevice] = SignInKilledAt(server, std::string(SuccessScreen));
+    ASSERT_FALSE(HasFailure());
+
+    Driver driver(Runs(server, "second"));
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    // The attach leaves the map for the loading screen and comes back to it.
+    Step(driver, "wait 3");
+    Step(driver, "until state Main");
+    SettleOnTheMap(driver);
+    const Holding now = Now(driver);
+    EXPECT_EQ(now.level, account.level) << "the account's levels";
+    EXPECT_EQ(now.stars, account.stars);
+    EXPECT_EQ(game.Require<persistence::IIdentityManager>().DeviceId(), accountsDevice)
+        << "what the profile wins from now on goes to the account";
+    EXPECT_LE(now.coins, account.coins + 50) << "the account's inventory, with at most the day's bonus: no reward of "
+                                                "a first sign-in on top";
     Step(driver, "tap Button - Play/Button");
     Step(driver, "until window LEVEL_START");
 }

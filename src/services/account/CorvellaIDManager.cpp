@@ -13,6 +13,7 @@
 #include "contracts/persistence/ILocalDataManager.hpp"
 #include "contracts/persistence/constants/LocalPathConstants.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/persistence/save/IRuntimeSaveManager.hpp"
 #include "contracts/rewards/RewardWindowData.hpp"
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
@@ -199,6 +200,9 @@ void CorvellaIDManager::ShowOverlay(ui::WindowId location) {
     _needProcessCorvellaAccount = true;
     _overlayIsOpen = true;
     OnChange.Invoke();
+    // On the disk before the player signs in on the overlay, which keeps its account by itself: a game closed before
+    // the overlay hands the account back processes it at the next start, and attaches it.
+    if (_runtimeSaveManager) _runtimeSaveManager->SaveAtOnce();
     backoffice::CorvellaId::Show(_listener);
 }
 

@@ -25,6 +25,7 @@ class ILastLevelResultManager;
 namespace hv::persistence {
 class ILocalDataManager;
 class INetworkManager;
+class IRuntimeSaveManager;
 }  // namespace hv::persistence
 namespace hv::ui {
 class IWindowsManager;
@@ -112,6 +113,7 @@ private:
     Inject<economy::IInventoryManager> _inventoryManager{this};
     Inject<IAnalyticManager> _analyticManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
+    Inject<persistence::IRuntimeSaveManager> _runtimeSaveManager{this};
     Inject<level::ILastLevelResultManager> _lastLevelResultManager{this};
     Inject<IPlayerManager> _playerManager{this};
 
