@@ -78,13 +78,16 @@ void MapMetaManager::EarlyInit() {
         _namedEpisodes.push_back(name);
         const std::string path = MapConsts::EpisodesMetaRelativePath + name;
         const auto isOwnFile = [&](const MapEpisodeMeta& read) { CheckEpisodeFile(read, name); };
-        // A download of a city that the game carries describes that city: the progress knows it by its id.
+        // A download of a city that the game carries describes that city: the progress knows it by its id, and the
+        // server files its levels by its number.
         const std::optional<MapEpisodeMeta> builtIn =
             _localDataManager->GetBuiltInData<MapEpisodeMeta>(path, isOwnFile);
         std::optional<MapEpisodeMeta> meta =
             _localDataManager->GetDataOverridenByCDN<MapEpisodeMeta>(path, [&](const MapEpisodeMeta& read) {
                 isOwnFile(read);
-                if (builtIn) CheckEpisodeId(read, builtIn->Id);
+                if (!builtIn) return;
+                CheckEpisodeId(read, builtIn->Id);
+                CheckEpisodeNumber(read, builtIn->OpenOrder);
             });
         if (!meta) {
             Warn(fmt::format("The episode \"{}\" is missing or broken and is left out", name));

@@ -313,6 +313,24 @@ TEST(MapMeta, ADownloadThatNamesAnotherCityThanTheGamesOwnCopyGivesWayToIt) {
     EXPECT_THAT(ids(), testing::ElementsAre("Bergen", "Paris", "Amsterdam"));
 }
 
+/// The server files each level by its city's number: a download that numbers a city that the game carries anew would
+/// file Paris's levels under the fifth city, so it gives way to the game's own copy; Oslo's, which only a download
+/// brings, keeps its own.
+TEST(MapMeta, ADownloadThatNumbersACityAnewGivesWayToTheGamesOwnCopy) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3), Episode("Oslo", 3, 3)});
+    const std::string folder = MapConsts::EpisodesMetaRelativePath;
+    for (const char* city : {"Amsterdam", "Paris"})
+        world.data.builtIn[folder + "Episode_" + city] = world.data.files[folder + "Episode_" + city];
+    world.data.files[folder + "Episode_Paris"] = ToJson(Episode("Paris", 5, 3));
+    world.data.files[folder + "Episode_Oslo"] = ToJson(Episode("Oslo", 4, 3));
+    world.meta.EarlyInit();
+    std::vector<std::pair<std::string, int>> numbers;
+    for (const MapEpisodeMeta& meta : world.meta.EpisodesMeta()) numbers.emplace_back(meta.Id, meta.OpenOrder);
+    EXPECT_THAT(numbers, testing::ElementsAre(testing::Pair("Amsterdam", 1), testing::Pair("Paris", 2),
+                                              testing::Pair("Oslo", 4)));
+    EXPECT_THAT(world.meta.MissingFiles(), testing::IsEmpty());
+}
+
 /// The account's levels, Amsterdam's three and one of Paris, brought in while Amsterdam's description is not loaded:
 /// the level counts that place them are unknown, and they wait rather than land in Paris.
 TEST(MapMeta, TheServersLevelsAreNotPlacedWhileAnEpisodeUpToThemHasNoDescription) {
