@@ -75,6 +75,8 @@ void MapMetaManager::EarlyInit() {
             Warn(fmt::format("The episode name \"{}\" is refused", name));
             continue;
         }
+        // A city named twice is one city: read twice, it would count its levels twice, and the map's end with them.
+        if (Contains(_namedEpisodes, name)) continue;
         _namedEpisodes.push_back(name);
         const std::string path = MapConsts::EpisodesMetaRelativePath + name;
         const auto isOwnFile = [&](const MapEpisodeMeta& read) { CheckEpisodeFile(read, name); };

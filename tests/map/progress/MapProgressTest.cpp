@@ -331,6 +331,18 @@ TEST(MapMeta, ADownloadThatNumbersACityAnewGivesWayToTheGamesOwnCopy) {
     EXPECT_THAT(world.meta.MissingFiles(), testing::IsEmpty());
 }
 
+/// A downloaded manifest that names a city twice: the city is read once, and the map ends where it ends.
+TEST(MapMeta, ACityThatTheManifestNamesTwiceIsReadOnce) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3)});
+    world.data.files[MapConsts::EpisodesMetaRelativePath + std::string(MapConsts::EpisodesManifest)] =
+        R"(["Episode_Amsterdam", "Episode_Paris", "Episode_Amsterdam"])";
+    world.meta.EarlyInit();
+    std::vector<std::string> ids;
+    for (const MapEpisodeMeta& meta : world.meta.EpisodesMeta()) ids.push_back(meta.Id);
+    EXPECT_THAT(ids, testing::ElementsAre("Amsterdam", "Paris"));
+    EXPECT_EQ(world.meta.MaxLevelIndexInGame(), 5);
+}
+
 /// The account's levels, Amsterdam's three and one of Paris, brought in while Amsterdam's description is not loaded:
 /// the level counts that place them are unknown, and they wait rather than land in Paris.
 TEST(MapMeta, TheServersLevelsAreNotPlacedWhileAnEpisodeUpToThemHasNoDescription) {
