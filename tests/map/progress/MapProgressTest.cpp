@@ -343,6 +343,31 @@ TEST(MapMeta, ACityThatTheManifestNamesTwiceIsReadOnce) {
     EXPECT_EQ(world.meta.MaxLevelIndexInGame(), 5);
 }
 
+/// Oslo's and Bergen's descriptions come only by download and take the ids of Paris, which the game carries, and of
+/// Oslo: a second city of one id could never be opened, and is left out rather than lengthen the map.
+TEST(MapMeta, ADownloadedCityThatTakesAnothersIdIsLeftOut) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3)});
+    const std::string folder = MapConsts::EpisodesMetaRelativePath;
+    for (const char* city : {"Amsterdam", "Paris"})
+        world.data.builtIn[folder + "Episode_" + city] = world.data.files[folder + "Episode_" + city];
+    MapEpisodeMeta oslo = Episode("Oslo", 3, 3);
+    oslo.Id = "Paris";
+    MapEpisodeMeta bergen = Episode("Bergen", 4, 3);
+    world.data.files[folder + "Episode_Oslo"] = ToJson(oslo);
+    world.data.files[folder + "Episode_Bergen"] = ToJson(bergen);
+    MapEpisodeMeta trondheim = Episode("Trondheim", 5, 3);
+    trondheim.Id = "Bergen";
+    world.data.files[folder + "Episode_Trondheim"] = ToJson(trondheim);
+    world.data.files[folder + std::string(MapConsts::EpisodesManifest)] =
+        R"(["Episode_Oslo", "Episode_Amsterdam", "Episode_Paris", "Episode_Bergen", "Episode_Trondheim"])";
+    world.meta.EarlyInit();
+    std::vector<std::string> assets;
+    for (const MapEpisodeMeta& meta : world.meta.EpisodesMeta()) assets.push_back(meta.AssetName);
+    EXPECT_THAT(assets, testing::ElementsAre("Episode_Amsterdam", "Episode_Paris", "Episode_Bergen"));
+    EXPECT_EQ(world.meta.MaxLevelIndexInGame(), 8);
+    EXPECT_THAT(world.meta.MissingFiles(), testing::IsEmpty());
+}
+
 /// The account's levels, Amsterdam's three and one of Paris, brought in while Amsterdam's description is not loaded:
 /// the level counts that place them are unknown, and they wait rather than land in Paris.
 TEST(MapMeta, TheServersLevelsAreNotPlacedWhileAnEpisodeUpToThemHasNoDescription) {
