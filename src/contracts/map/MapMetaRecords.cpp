@@ -16,6 +16,12 @@ void CheckEpisodeId(const MapEpisodeMeta& meta, std::string_view id) {
                                     meta.AssetName, meta.Id, id));
 }
 
+void CheckEpisodeNumber(const MapEpisodeMeta& meta, int openOrder) {
+    if (meta.OpenOrder != openOrder)
+        throw DataError(fmt::format("the file of \"{}\" numbers its city {}, where the game's own copy numbers it {}",
+                                    meta.AssetName, meta.OpenOrder, openOrder));
+}
+
 void CheckEpisodesManifest(const std::vector<Value>& names) {
     for (size_t index = 0; index < names.size(); ++index) {
         if (!names[index].IsString())

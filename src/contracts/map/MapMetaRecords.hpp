@@ -73,6 +73,10 @@ void CheckEpisodeFile(const MapEpisodeMeta& meta, std::string_view assetName);
 /// that the game's own copy describes, or the progress of that city would lose its description.
 void CheckEpisodeId(const MapEpisodeMeta& meta, std::string_view id);
 
+/// Throws DataError unless `meta` keeps the number `openOrder` of the game's own copy: the server files each level by
+/// its city's number, so a city numbered anew would file its levels under another city, or share one city's number.
+void CheckEpisodeNumber(const MapEpisodeMeta& meta, int openOrder);
+
 /// Throws DataError unless every entry of the episodes' manifest is a text: the name of an episode's file.
 void CheckEpisodesManifest(const std::vector<Value>& names);
 

@@ -63,6 +63,7 @@ void MapMetaManager::EarlyInit() {
     _unreadEpisodes.clear();
     std::vector<std::string> names = ReadManifest();
     std::vector<std::string> opened;
+    std::vector<std::string> downloadOnly;
     if (_mapProgressManager) {
         for (const std::string& asset : _mapProgressManager->BusyEpisodesAssets()) {
             if (asset.empty()) continue;
@@ -75,16 +76,21 @@ void MapMetaManager::EarlyInit() {
             Warn(fmt::format("The episode name \"{}\" is refused", name));
             continue;
         }
+        // A city named twice is one city: read twice, it would count its levels twice, and the map's end with them.
+        if (Contains(_namedEpisodes, name)) continue;
         _namedEpisodes.push_back(name);
         const std::string path = MapConsts::EpisodesMetaRelativePath + name;
         const auto isOwnFile = [&](const MapEpisodeMeta& read) { CheckEpisodeFile(read, name); };
-        // A download of a city that the game carries describes that city: the progress knows it by its id.
+        // A download of a city that the game carries describes that city: the progress knows it by its id, and the
+        // server files its levels by its number.
         const std::optional<MapEpisodeMeta> builtIn =
             _localDataManager->GetBuiltInData<MapEpisodeMeta>(path, isOwnFile);
         std::optional<MapEpisodeMeta> meta =
             _localDataManager->GetDataOverridenByCDN<MapEpisodeMeta>(path, [&](const MapEpisodeMeta& read) {
                 isOwnFile(read);
-                if (builtIn) CheckEpisodeId(read, builtIn->Id);
+                if (!builtIn) return;
+                CheckEpisodeId(read, builtIn->Id);
+                CheckEpisodeNumber(read, builtIn->OpenOrder);
             });
         if (!meta) {
             Warn(fmt::format("The episode \"{}\" is missing or broken and is left out", name));
@@ -93,10 +99,30 @@ void MapMetaManager::EarlyInit() {
             _unreadEpisodes.push_back(name);
             continue;
         }
+        if (!builtIn) downloadOnly.push_back(name);
         _episodes.push_back(std::move(*meta));
     }
+    DropCitiesThatTakeAnothersId(downloadOnly);
     if (_mapProgressManager) _mapProgressManager->ValidateAssetNames();
     OnEarlyInitEvent.Invoke(*this);
+}
+
+void MapMetaManager::DropCitiesThatTakeAnothersId(const std::vector<std::string>& downloadOnly) {
+    // The progress knows a city by its id, so a second city of one id could never be opened, yet its levels would
+    // lengthen the map past its end. A city that the game carries keeps its id, else the first that names it.
+    std::vector<std::string> dropped;
+    for (const MapEpisodeMeta& episode : _episodes) {
+        if (!Contains(downloadOnly, episode.AssetName)) continue;
+        const auto owner = std::ranges::find_if(_episodes, [&](const MapEpisodeMeta& other) {
+            return other.Id == episode.Id && !Contains(downloadOnly, other.AssetName);
+        });
+        const auto first = std::ranges::find(_episodes, episode.Id, &MapEpisodeMeta::Id);
+        if (owner == _episodes.end() && first->AssetName == episode.AssetName) continue;
+        Warn(fmt::format("The downloaded episode \"{}\" names the city \"{}\" of another and is left out",
+                         episode.AssetName, episode.Id));
+        dropped.push_back(episode.AssetName);
+    }
+    std::erase_if(_episodes, [&](const MapEpisodeMeta& episode) { return Contains(dropped, episode.AssetName); });
 }
 
 bool MapMetaManager::HasReadEpisodesThrough(const std::string& assetName) const {

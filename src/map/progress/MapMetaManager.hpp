@@ -37,6 +37,8 @@ private:
     /// The file that the game's own manifest gives the first city, which every progress begins in; empty when the
     /// game carries none.
     std::string FirstEpisodeFile();
+    /// Leaves out each city of `downloadOnly`, those that only a download brings, whose id another city has.
+    void DropCitiesThatTakeAnothersId(const std::vector<std::string>& downloadOnly);
 
     Inject<persistence::ILocalDataManager> _localDataManager{this};
     Inject<IMapProgressManager> _mapProgressManager{this};

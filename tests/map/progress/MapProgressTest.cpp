@@ -313,6 +313,61 @@ TEST(MapMeta, ADownloadThatNamesAnotherCityThanTheGamesOwnCopyGivesWayToIt) {
     EXPECT_THAT(ids(), testing::ElementsAre("Bergen", "Paris", "Amsterdam"));
 }
 
+/// The server files each level by its city's number: a download that numbers a city that the game carries anew would
+/// file Paris's levels under the fifth city, so it gives way to the game's own copy; Oslo's, which only a download
+/// brings, keeps its own.
+TEST(MapMeta, ADownloadThatNumbersACityAnewGivesWayToTheGamesOwnCopy) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3), Episode("Oslo", 3, 3)});
+    const std::string folder = MapConsts::EpisodesMetaRelativePath;
+    for (const char* city : {"Amsterdam", "Paris"})
+        world.data.builtIn[folder + "Episode_" + city] = world.data.files[folder + "Episode_" + city];
+    world.data.files[folder + "Episode_Paris"] = ToJson(Episode("Paris", 5, 3));
+    world.data.files[folder + "Episode_Oslo"] = ToJson(Episode("Oslo", 4, 3));
+    world.meta.EarlyInit();
+    std::vector<std::pair<std::string, int>> numbers;
+    for (const MapEpisodeMeta& meta : world.meta.EpisodesMeta()) numbers.emplace_back(meta.Id, meta.OpenOrder);
+    EXPECT_THAT(numbers, testing::ElementsAre(testing::Pair("Amsterdam", 1), testing::Pair("Paris", 2),
+                                              testing::Pair("Oslo", 4)));
+    EXPECT_THAT(world.meta.MissingFiles(), testing::IsEmpty());
+}
+
+/// A downloaded manifest that names a city twice: the city is read once, and the map ends where it ends.
+TEST(MapMeta, ACityThatTheManifestNamesTwiceIsReadOnce) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3)});
+    world.data.files[MapConsts::EpisodesMetaRelativePath + std::string(MapConsts::EpisodesManifest)] =
+        R"(["Episode_Amsterdam", "Episode_Paris", "Episode_Amsterdam"])";
+    world.meta.EarlyInit();
+    std::vector<std::string> ids;
+    for (const MapEpisodeMeta& meta : world.meta.EpisodesMeta()) ids.push_back(meta.Id);
+    EXPECT_THAT(ids, testing::ElementsAre("Amsterdam", "Paris"));
+    EXPECT_EQ(world.meta.MaxLevelIndexInGame(), 5);
+}
+
+/// Oslo's and Bergen's descriptions come only by download and take the ids of Paris, which the game carries, and of
+/// Oslo: a second city of one id could never be opened, and is left out rather than lengthen the map.
+TEST(MapMeta, ADownloadedCityThatTakesAnothersIdIsLeftOut) {
+    ProgressWorld world({Episode("Amsterdam", 1, 3), Episode("Paris", 2, 3)});
+    const std::string folder = MapConsts::EpisodesMetaRelativePath;
+    for (const char* city : {"Amsterdam", "Paris"})
+        world.data.builtIn[folder + "Episode_" + city] = world.data.files[folder + "Episode_" + city];
+    MapEpisodeMeta oslo = Episode("Oslo", 3, 3);
+    oslo.Id = "Paris";
+    MapEpisodeMeta bergen = Episode("Bergen", 4, 3);
+    world.data.files[folder + "Episode_Oslo"] = ToJson(oslo);
+    world.data.files[folder + "Episode_Bergen"] = ToJson(bergen);
+    MapEpisodeMeta trondheim = Episode("Trondheim", 5, 3);
+    trondheim.Id = "Bergen";
+    world.data.files[folder + "Episode_Trondheim"] = ToJson(trondheim);
+    world.data.files[folder + std::string(MapConsts::EpisodesManifest)] =
+        R"(["Episode_Oslo", "Episode_Amsterdam", "Episode_Paris", "Episode_Bergen", "Episode_Trondheim"])";
+    world.meta.EarlyInit();
+    std::vector<std::string> assets;
+    for (const MapEpisodeMeta& meta : world.meta.EpisodesMeta()) assets.push_back(meta.AssetName);
+    EXPECT_THAT(assets, testing::ElementsAre("Episode_Amsterdam", "Episode_Paris", "Episode_Bergen"));
+    EXPECT_EQ(world.meta.MaxLevelIndexInGame(), 8);
+    EXPECT_THAT(world.meta.MissingFiles(), testing::IsEmpty());
+}
+
 /// The account's levels, Amsterdam's three and one of Paris, brought in while Amsterdam's description is not loaded:
 /// the level counts that place them are unknown, and they wait rather than land in Paris.
 TEST(MapMeta, TheServersLevelsAreNotPlacedWhileAnEpisodeUpToThemHasNoDescription) {
