@@ -1,5 +1,7 @@
 #include "standins/Accounts.hpp"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -102,6 +104,10 @@ Account Accounts::Of(const persistence::RequestDTOBase& request) {
 }
 
 bool Accounts::Admit(int64_t deviceId, const std::string& playerId) {
+    // The servers keep a player id in their rows and hand it to the player's other profiles: no longer than a game
+    // makes one.
+    if (playerId.size() > LongestPlayerId)
+        throw DataError(fmt::format("id: a text of more than {} characters", LongestPlayerId));
     const std::string device = PlayerSecrets::Device(deviceId);
     if (_secrets.Holds(device)) return true;
     if (_secrets.IsHeldByAnyone(device)) return false;

@@ -56,6 +56,9 @@ private:
 /// (PlayerSecrets).
 class Accounts {
 public:
+    /// The longest player id that the game server takes; the game's own are 32 characters.
+    static constexpr size_t LongestPlayerId = 64;
+
     Accounts(Database& database, PlayerSecrets& secrets);
 
     /// The account that a request names. A device id from another server gets an account here; a request without

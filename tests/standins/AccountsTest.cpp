@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "standins/Accounts.hpp"
 #include "tests/standins/EarlierServer.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -59,6 +60,31 @@ TEST(Accounts, AnOldDeviceReachedByAnAccountsTokenIsHeldOnlyWhileTheTokenLasts) 
     ASSERT_EQ(server.Send(std::string(32, 'a'), "/corvella/v1/logout", Value::Of({{"tk", token}})).status, 200);
     EXPECT_EQ(server.Ask(mallory, GET_ALL_PROGRESS.FullPath(), ids)["s"].AsInt(), 1) << "the sign-out ended it";
     EXPECT_EQ(link()["s"].AsInt(), 7) << "nor is the account linked any more";
+}
+
+// A player id is kept in the servers' rows and handed to the player's other profiles: one longer than a game makes is
+// refused as malformed, at its creation and beside a device of the caller's own, and nothing of it is kept.
+TEST(Accounts, APlayerIdLongerThanAGameMakesIsRefusedAndNotKept) {
+    const TestRun run;
+    EarlierServer server;
+    const std::string caller(32, 'f');
+    const std::string longest(standins::Accounts::LongestPlayerId, 'p');
+    const std::string tooLong(standins::Accounts::LongestPlayerId + 1, 'p');
+    EXPECT_EQ(server.Send(caller, USER_CREATE_V2.FullPath(), Value::Of({{"id", tooLong}})).status, 400);
+    const Value own = server.Ask(caller, USER_CREATE_V2.FullPath(), Value::Of({{"id", longest}}));
+    ASSERT_TRUE(own["did"].IsInteger()) << own.ToJson();
+    const standins::ServerAnswer beside =
+        server.Send(caller, GET_ALL_PROGRESS.FullPath(), Value::Of({{"id", tooLong}, {"did", own["did"]}}));
+    EXPECT_EQ(beside.status, 400) << beside.body;
+    standins::Database& db = server.Servers().Data();
+    EXPECT_EQ(db.One("SELECT COUNT(*) FROM player_secrets WHERE length(subject) > ?",
+                     {static_cast<int64_t>(standins::Accounts::LongestPlayerId + std::string("player:").size())})
+                  .AsInt(),
+              0);
+    EXPECT_EQ(db.One("SELECT COUNT(*) FROM accounts WHERE length(player) > ?",
+                     {static_cast<int64_t>(standins::Accounts::LongestPlayerId)})
+                  .AsInt(),
+              0);
 }
 
 }  // namespace
