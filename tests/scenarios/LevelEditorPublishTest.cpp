@@ -120,22 +120,28 @@ std::vector<int> DrawnPlaces(const std::vector<const SceneObject*>& objects) {
     return places;
 }
 
-// With a store, a publish's transfers keep its overlay up while the reports of its goal-less levels come: each is
-// drawn above the overlay for all the time it shows, so that the designer reads it while the work goes on.
-TEST(LevelEditorPublish, AReportIsReadAboveTheOverlayOfAPublishWithAStore) {
-    const hv::test::SftpServer server;
+/// The store of the editor's folders, empty; the profile's editor settings point at it. Gives the settings written.
+std::string UseAnEmptyStore(const hv::test::SftpServer& server, const std::filesystem::path& profile) {
     for (const char* folder : {"WorkingCopy", "Published", "Linear/Json", "Blocks"})
         std::filesystem::create_directories(server.Root() / "LevelEditor" / folder);
-    const ScratchFolder profile;
-    const ScratchFolder data;
     std::string settings = files::ReadIfExists(Folders::Data() / "editor" / "LevelEditorConfig.json").value_or("");
     const std::string store = fmt::format(
         R"("SMTP": {{ "PrivateKey": "{}", "UserName": "{}", "HostName": "127.0.0.1", "ServerRoot": "{}", "Port": {}, "KnownHosts": "{}" }})",
         server.PrivateKeyFile().string(), server.UserName(), server.Root().string(), server.Port(),
         server.KnownHostsFile().string());
     settings = std::regex_replace(settings, std::regex(R"("SMTP": \{[^}]*\})"), store);
+    files::WriteNow(profile / "LevelEditorConfig.json", settings);
+    return settings;
+}
+
+// With a store, a publish's transfers keep its overlay up while the reports of its goal-less levels come: each is
+// drawn above the overlay for all the time it shows, so that the designer reads it while the work goes on.
+TEST(LevelEditorPublish, AReportIsReadAboveTheOverlayOfAPublishWithAStore) {
+    const hv::test::SftpServer server;
+    const ScratchFolder profile;
+    const ScratchFolder data;
+    const std::string settings = UseAnEmptyStore(server, profile.Path());
     ASSERT_NE(settings.find(server.Root().string()), std::string::npos) << "the settings name the store";
-    files::WriteNow(profile.Path() / "LevelEditorConfig.json", settings);
 
     Driver driver(
         {.profile = profile.Path(), .size = {1280, 720}, .settings = {"editor.data-folder=" + data.Path().string()}});
@@ -176,27 +182,13 @@ TEST(LevelEditorPublish, AReportIsReadAboveTheOverlayOfAPublishWithAStore) {
     Step(driver, "editor leave");
 }
 
-/// The store of the editor's folders, empty, behind a pass-through that counts what it is asked; the profile's editor
-/// settings point at it.
-void UseAnEmptyStore(hv::test::SftpServer& server, const std::filesystem::path& profile) {
-    server.PassTransfersThrough();
-    for (const char* folder : {"WorkingCopy", "Published", "Linear/Json", "Blocks"})
-        std::filesystem::create_directories(server.Root() / "LevelEditor" / folder);
-    std::string settings = files::ReadIfExists(Folders::Data() / "editor" / "LevelEditorConfig.json").value_or("");
-    const std::string store = fmt::format(
-        R"("SMTP": {{ "PrivateKey": "{}", "UserName": "{}", "HostName": "127.0.0.1", "ServerRoot": "{}", "Port": {}, "KnownHosts": "{}" }})",
-        server.PrivateKeyFile().string(), server.UserName(), server.Root().string(), server.Port(),
-        server.KnownHostsFile().string());
-    settings = std::regex_replace(settings, std::regex(R"("SMTP": \{[^}]*\})"), store);
-    files::WriteNow(profile / "LevelEditorConfig.json", settings);
-}
-
 // A designer enters the editor with a store that holds no pictures of the elements: the start lists their folder
 // once and asks for none of the two hundred, over no more connections than the store keeps.
 TEST(LevelEditorPublish, AnEditorStartOverAStoreWithoutPicturesOpensNoMoreThanTheKeptConnections) {
     hv::test::SftpServer server;
     const ScratchFolder profile;
     const ScratchFolder data;
+    server.PassTransfersThrough();
     UseAnEmptyStore(server, profile.Path());
 
     Driver driver(
@@ -250,6 +242,7 @@ TEST(LevelEditorPublish, AStoreThatHoldsAReplaceLeavesTheEditorDrawingUntilTheSt
     hv::test::SftpServer server;
     const ScratchFolder profile;
     const ScratchFolder data;
+    server.PassTransfersThrough();
     UseAnEmptyStore(server, profile.Path());
 
     Driver driver({.profile = profile.Path(),

@@ -125,6 +125,16 @@ TEST(SocialConnection, ARefusalThatComesUnderTheLoadingScreenIsReadAndAnsweredOv
     EXPECT_THAT(OpenWindows(driver), testing::Not(testing::Contains("CONFIRMATION_OVERLAY")));
 }
 
+/// From the settings, the account overlay's sign-in through the stand-in social network.
+void SignInThroughTheNetworkInTheOverlay(Driver& driver) {
+    Step(driver, "open SETTINGS");
+    Step(driver, "wait 1");
+    Step(driver, "tap SettingsWindow/Frame/Content/Account");
+    Step(driver, "wait 2");
+    Step(driver, "tap Auth facebook");
+    Step(driver, "wait 3");
+}
+
 TEST(SocialConnection, AFacebookSignInThroughTheOverlayAttachesTheIdRewardsOnceAndNamesThePlayer) {
     const SharedServer server;
     int64_t coinsAfter = 0;
@@ -132,13 +142,8 @@ TEST(SocialConnection, AFacebookSignInThroughTheOverlayAttachesTheIdRewardsOnceA
         Driver driver(server.Player("player"));
         const StartedGame game(driver);
         const int64_t coins = driver.Do("state")["coins"].AsInt();
-        Step(driver, "open SETTINGS");
-        Step(driver, "wait 1");
-        Step(driver, "tap SettingsWindow/Frame/Content/Account");
-        Step(driver, "wait 2");
         // The stand-in's test identity has no account yet, so the overlay asks for an address to attach it to.
-        Step(driver, "tap Auth facebook");
-        Step(driver, "wait 3");
+        SignInThroughTheNetworkInTheOverlay(driver);
         EnterTheMailedCode(driver, "fox@example.com");
         Step(driver, "tap Accept");
         Step(driver, "wait 1");
@@ -185,18 +190,10 @@ Value AskAccountServer(Driver& driver, const SharedServer& server, const std::st
 TEST(SocialConnection, ANetworkSignInOfAnIdentityThatAStrangerLinkedWithACopyOfItsTokenShowsNoStrangersAccount) {
     const SharedServer server;
     const DriverOptions options = server.Player("owner");
-    const auto openTheOverlay = [](Driver& driver) {
-        Step(driver, "open SETTINGS");
-        Step(driver, "wait 1");
-        Step(driver, "tap SettingsWindow/Frame/Content/Account");
-        Step(driver, "wait 2");
-        Step(driver, "tap Auth facebook");
-        Step(driver, "wait 3");
-    };
     {
         Driver driver(options);
         const StartedGame game(driver);
-        openTheOverlay(driver);
+        SignInThroughTheNetworkInTheOverlay(driver);
         ASSERT_TRUE(Has(driver, "EmailField")) << "the identity is linked to no account yet";
     }
     const std::optional<std::string> remembered = files::ReadIfExists(*options.profile / "social-login");
@@ -219,7 +216,7 @@ TEST(SocialConnection, ANetworkSignInOfAnIdentityThatAStrangerLinkedWithACopyOfI
                                  Value::Of({{"req", auth["req"]}, {"code", mails.back().code}}))["tk"]
                     .IsString());
 
-    openTheOverlay(driver);
+    SignInThroughTheNetworkInTheOverlay(driver);
     EXPECT_TRUE(Has(driver, "EmailField")) << "the overlay asks for an address to attach the identity to";
     const Value nodes = driver.Do("nodes");
     for (const Value& node : nodes["nodes"].Items())
