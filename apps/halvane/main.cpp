@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <random>
 
 #include "game/composition/HalvaneStartBehaviour.hpp"
+#include "game/startup/ProfileInUseWindow.hpp"
 #include "platform/audio/AudioOutput.hpp"
 #include "platform/core/CommandLine.hpp"
 #include "platform/core/Settings.hpp"
@@ -31,6 +34,22 @@ Launched LaunchGame(hv::Runtime&) {
     return nullptr;
 }
 
+/// Says that another game holds the profile, in a line and, where a window can open, in the game's own window too,
+/// until the player closes it. Touches nothing of the profile.
+int RefuseTheProfile(hv::Runtime& runtime, const hv::ProfileInUse& inUse) {
+    using namespace hv;
+    fmt::print(stderr, "halvane: {}\n", inUse.what());
+    std::fflush(stderr);
+    try {
+        Window window("Halvane");
+        game::ShowProfileInUse(inUse);
+        window.Run(runtime);
+    } catch (const DisplayError&) {
+        // The line has said it.
+    }
+    return 1;
+}
+
 int Play(hv::CommandLine& arguments) {
     using namespace hv;
     const std::optional<std::string> profile = arguments.Option("--profile");
@@ -40,7 +59,11 @@ int Play(hv::CommandLine& arguments) {
     Runtime runtime(std::random_device{}());
     Clock::UseRealTime();
     for (const std::string& setting : settings) Settings::Assign(setting);
-    profile ? Folders::UseProfile(*profile) : Folders::UseUserProfile();
+    try {
+        profile ? Folders::UseProfile(*profile) : Folders::UseUserProfile();
+    } catch (const ProfileInUse& inUse) {
+        return RefuseTheProfile(runtime, inUse);
+    }
 
     Window window("Halvane");
     const AudioDevice speakers;

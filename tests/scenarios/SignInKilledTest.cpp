@@ -45,9 +45,21 @@ DriverOptions Runs(const SharedServer& server, const std::string& name) {
 /// The moment at which the overlay shows that the player has signed in, before any request of the game.
 constexpr std::string_view SuccessScreen = "the success screen";
 
-/// Signs in on the overlay and, from the moment that the game leaves it, runs until `request` has been answered and
-/// then dies as a killed game does: nothing more is written.
-[[noreturn]] void SignInAndDieAfter(const DriverOptions& options, const std::string& request) {
+/// Where a sign-in is cut off: once `request` has been answered, after a pause that writes the save there when
+/// `isPausedFirst`.
+struct Moment {
+    std::string request;
+    bool isPausedFirst = false;
+};
+
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << moment.request << (moment.isPausedFirst ? " and a pause" : "");
+}
+
+/// Signs in on the overlay and, from the moment that the game leaves it, runs until the moment's request has been
+/// answered and then dies as a killed game does: nothing more is written.
+[[noreturn]] void SignInAndDieAfter(const DriverOptions& options, const Moment& moment) {
+    const std::string& request = moment.request;
     try {
         Driver driver(options);
         const StartedGame game(driver, {.rest = Opening::Rest::Settled});
@@ -70,6 +82,7 @@ constexpr std::string_view SuccessScreen = "the success screen";
                 if (call.kind == CallKind::Request && call.name.ends_with(request)) {
                     // The frame that sent it waited for its answer; the next reads it.
                     driver.Do("wait 0.02");
+                    if (moment.isPausedFirst) driver.Do("pause");
                     ::kill(::getpid(), SIGKILL);
                 }
             }
@@ -80,7 +93,7 @@ constexpr std::string_view SuccessScreen = "the success screen";
     ::_exit(3);
 }
 
-class SignInKilled : public testing::TestWithParam<std::string> {};
+class SignInKilled : public testing::TestWithParam<Moment> {};
 
 /// What the account holds, and the device that holds its progress on the server.
 struct Account {
@@ -90,7 +103,7 @@ struct Account {
 
 /// An account at level 193 made on one profile, and a profile at level 172 that signs in to it and is killed at that
 /// moment.
-Account SignInKilledAt(const SharedServer& server, const std::string& moment) {
+Account SignInKilledAt(const SharedServer& server, const Moment& moment) {
     Holding account;
     int64_t accountsDevice = 0;
     {
@@ -137,7 +150,7 @@ TEST_P(SignInKilled, TheNextStartFinishesItAndThePlayerPlaysOn) {
 /// takes up the account as the overlay's close would have, attaches it once the map is up, and brings in its progress.
 TEST(SignInKilledOnTheOverlay, TheNextStartAttachesTheAccountAndTheProfilePlaysOnIt) {
     const SharedServer server;
-    const auto [account, accountsDevice] = SignInKilledAt(server, std::string(SuccessScreen));
+    const auto [account, accountsDevice] = SignInKilledAt(server, {std::string(SuccessScreen)});
     ASSERT_FALSE(HasFailure());
 
     Driver driver(Runs(server, "second"));
@@ -182,11 +195,15 @@ TEST_F(RewardFlights, OneOpenedAtTheEndOfAnotherShowsAndHandsBack) {
     Step(driver, "until window LEVEL_START");
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, SignInKilled, testing::Values("user/social/add", "tutorial/get", "progress/all/get"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
+// A pause while the account's progress is on its way writes the save: the sign-in is not over, and that save must
+// still say so.
+INSTANTIATE_TEST_SUITE_P(Moments, SignInKilled,
+                         testing::Values(Moment{"user/social/add"}, Moment{"tutorial/get"}, Moment{"progress/all/get"},
+                                         Moment{"user/social/add", true}),
+                         [](const testing::TestParamInfo<Moment>& info) {
+                             std::string name = info.param.request;
                              std::erase(name, '/');
-                             return name;
+                             return info.param.isPausedFirst ? name + "AndAPause" : name;
                          });
 
 }  // namespace

@@ -14,7 +14,8 @@ halvane-drive [--profile DIR] [--seed N] [--size WxH] [--set KEY=VALUE]... [--jo
               < commands
 
 Runs with no window. Reads one command a line and answers each with a line of JSON. Points are pixels from the top
-left. The exit status is 1 if a command failed or an exception escaped a frame.
+left. The exit status is 1 if a command failed or an exception escaped a frame, or if another game plays on the
+profile, which is then left untouched.
 
   --clock virtual   (the default) time is the frames': every run starts at the same moment, each frame moves the
                     clocks on by exactly 1/60 s, and nothing passes between commands

@@ -72,6 +72,14 @@ std::string HVLocalizationManager::LocalizeCount(std::string_view key, int64_t c
     return ui::TextTable::TranslateCount(key, count, category);
 }
 
+std::optional<SystemLanguage> HVLocalizationManager::DeviceLanguage() {
+    const std::string code = CodeOfLocale(Device::Locale());
+    for (const SystemLanguage language : GameLanguages()) {
+        if (ui::Localization::LanguageToIso6391(language) == code) return language;
+    }
+    return std::nullopt;
+}
+
 void HVLocalizationManager::SetDefaultLanguage() {
     const std::string code = CodeOfLocale(Device::Locale());
     for (const SystemLanguage language : AvailableLanguages()) {

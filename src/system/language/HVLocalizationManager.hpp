@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "framework/context/Manager.hpp"
 
@@ -18,6 +20,8 @@ public:
     std::vector<SystemLanguage> AvailableLanguages() const override { return GameLanguages(); }
     /// The languages that the game has texts in.
     static std::vector<SystemLanguage> GameLanguages();
+    /// The language of the game that the device's locale names, if it has one.
+    static std::optional<SystemLanguage> DeviceLanguage();
 
 private:
     /// Tells those below the game that follow the language: durations, and the forms of characters.

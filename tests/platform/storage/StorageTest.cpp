@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "platform/core/Application.hpp"
 #include "platform/records/Value.hpp"
@@ -85,6 +90,58 @@ TEST(StoredSettings, LastFromRunToRunAndKeepTheirKind) {
     EXPECT_EQ(StoredSettings::GetString("level", "none"), "none");
     EXPECT_EQ(StoredSettings::GetString("late"), "yes");
     EXPECT_FALSE(StoredSettings::HasKey("gone"));
+}
+
+/// What a process of its own meets when it chooses the profile as `choose` does: 0 when it holds it, 1 when it is in
+/// use.
+int AnotherProcessChooses(const std::function<void()>& choose) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int result = 2;
+        try {
+            const TestRun run;
+            choose();
+            result = 0;
+        } catch (const ProfileInUse&) {
+            result = 1;
+        } catch (...) {
+        }
+        ::_exit(result);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Folders, AProfileIsHeldForAsLongAsTheRunThatChoseIt) {
+    const ScratchFolder scratch;
+    const std::string home = (scratch.Path() / "home").string();
+    constexpr const char* Variables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"};
+    std::vector<std::optional<std::string>> earlier;
+    for (const char* variable : Variables) {
+        const char* value = std::getenv(variable);
+        earlier.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    const struct {
+        const char* name;
+        std::function<void()> choose;
+    } ways[] = {{"--profile", [&] { Folders::UseProfile(scratch.Path() / "profile"); }},
+                {"the player's folders", [&] {
+                     for (const char* variable : Variables) ::setenv(variable, (home + "/" + variable).c_str(), 1);
+                     Folders::UseUserProfile();
+                 }}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        {
+            const TestRun run;
+            way.choose();
+            way.choose();  // the run holds it already
+            EXPECT_EQ(AnotherProcessChooses(way.choose), 1) << "another process took the profile in use";
+        }
+        EXPECT_EQ(AnotherProcessChooses(way.choose), 0) << "the end of the run kept the profile";
+    }
+    for (size_t i = 0; i < std::size(Variables); ++i)
+        earlier[i] ? ::setenv(Variables[i], earlier[i]->c_str(), 1) : ::unsetenv(Variables[i]);
 }
 
 TEST(StoredSettings, ABrokenFileIsNamedAndKept) {
