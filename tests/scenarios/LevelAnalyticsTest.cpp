@@ -166,7 +166,7 @@ std::vector<std::string> PurchaseReports(Driver& driver) {
                                                             : arguments[0].ToJson();
         if (name.ends_with(".sendEvent") || name.ends_with(".logAppEvent")) sent.push_back(first);
         if (name == "SocialAppEvents.logPurchase") sent.push_back("social purchase " + arguments.at(1).AsString());
-        if (name == "TrafficSdk.purchaseEvent") sent.push_back("traffic purchase");
+        if (name.ends_with("ZentrovaVantor.eventPurchase")) sent.push_back("traffic purchase");
         if (name.ends_with("BackOfficeVantor.purchase")) sent.push_back("back-office purchase");
         if (name.ends_with("BackOfficeVantor.sendEvent") && first == "Purchases") {
             const std::string& longs = arguments.at(2).AsString();

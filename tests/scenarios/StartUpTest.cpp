@@ -24,6 +24,7 @@
 #include "game/startup/Privacy.hpp"
 #include "map/progress/DynamicDifficultyAdjustmentsManager.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/BackgroundWork.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/net/CallLog.hpp"
 #include "platform/storage/Files.hpp"
@@ -112,6 +113,16 @@ TEST(StartUp, TheFirstStartWaitsForConsentAndTheNextOnesGoStraightToTheMap) {
         // starts on the same day and the day's spin is then still to come.
         EXPECT_LE(game.Require<economy::IInventoryManager>().Count(economy::GeneralItemId::Spin), 1);
     }
+}
+
+TEST(StartUp, TheGameLoadsInTheBackgroundAtLowPriorityAndGoesOnWithoutTheFocus) {
+    Driver driver;
+    const StartedGame game(driver);
+    EXPECT_EQ(BackgroundWork::LoadingPriority(), ThreadPriority::Low);
+    EXPECT_TRUE(Application::RunsInBackground());
+    Application::SetFocused(false);
+    EXPECT_TRUE(Application::IsStepping());
+    Application::SetFocused(true);
 }
 
 // The first language follows the device's locale. One given with --set that the game has no language for starts it in

@@ -412,9 +412,24 @@ std::shared_ptr<AppleSignInRequest> AppleSignInRequest::Start(Handle<AppleAuthMa
     signIn->SignIn(SignInService::Apple, {"name", "email"},
                    Delegate<void(const SignInResult&)>([request, updater](const SignInResult& result) {
                        if (updater) updater->SetEnabled(false);
-                       request->Resolve(ToResponse(result));
+                       request->Resolve(AppleSignInRequest::ToResponse(result));
                    }));
     return request;
+}
+
+SocialTokenResponse AppleSignInRequest::ToResponse(const SignInResult& result) {
+    if (result.status != SignInStatus::Success) {
+        if (CorvellaIdDebug::IsEnabled())
+            CorvellaIdDebug::LogError(fmt::format("AppleSignIn Error Code: {} Reason: {} Description: {}",
+                                                  result.errorCode, result.errorReason, result.errorDescription));
+        return SocialTokenResponse::CreateSocialSdkErrorResponse(result.errorCode);
+    }
+    // The user and what the service says of them; never the code itself.
+    if (CorvellaIdDebug::IsEnabled())
+        CorvellaIdDebug::LogDebug(fmt::format("AppleSignIn Success UserId: {} Email: {} RealUserStatus: {}",
+                                              result.userId, result.email, result.realUserStatus));
+    if (result.token.empty()) return SocialTokenResponse::CreateInternalSdkErrorResponse();
+    return SocialTokenResponse::CreateSuccessfulResponse(result.token);
 }
 
 AppleSignInService::AppleSignInService() {

@@ -11,6 +11,10 @@
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Routine.hpp"
 
+namespace hv {
+struct SignInResult;
+}
+
 namespace hv::backoffice {
 
 class CorvellaIdServer;
@@ -331,6 +335,9 @@ public:
 class AppleSignInRequest final : public Promise<SocialTokenResponse> {
 public:
     static std::shared_ptr<AppleSignInRequest> Start(Handle<AppleAuthManagerUpdater> updater);
+    /// Every failure that the platform reports, a cancel and a lost connection among them, is the platform's error
+    /// with its code; a success is one only with an authorization code.
+    static SocialTokenResponse ToResponse(const SignInResult& result);
 };
 
 /// Sign in with Apple, which answers with an authorization code.

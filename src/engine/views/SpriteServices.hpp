@@ -26,7 +26,12 @@ public:
     static void AddToSpritesToLoad(std::vector<std::string>& sprites, ElementColors color);
 
 private:
-    Sprite Load(std::string_view name);
+    enum class Outcome { Found, NoRecord, NoSprite };
+    struct Loaded {
+        Sprite sprite;
+        Outcome outcome = Outcome::Found;
+    };
+    Loaded Load(std::string_view name);
 
     StringMap<Sprite> _pool;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "framework/context/ContextParts.hpp"
 
@@ -31,18 +32,23 @@ public:
 
     /// The first installed link of that name, or null.
     const Link* GetLink(std::string_view name) const;
-    /// The first installed link whose class is exactly that one, or null. `GetLink<T>` also finds subclasses.
+    /// The first installed link whose class is exactly that one, or null: an id knows no class tree, so `GetLink<T>`
+    /// is the one that also finds subclasses.
     const Link* GetLink(TypeId type) const;
 
-    /// The first installed link whose object is a T, or null.
+    /// The first installed link whose class is T or a subclass of it, or null. The link's class is asked, never the
+    /// interfaces that it implements or the API that it is bound under: an interface (a class that leaves an
+    /// operation to others) finds nothing.
     template <class T>
     const Link* GetLink() const {
-        for (const Link* link : Links()) {
-            if (link->Type() == TypeId::Of<T>() || link->As<T>()) {
-                return link;
+        if constexpr (std::is_abstract_v<T>) {
+            return nullptr;
+        } else {
+            for (const Link* link : Links()) {
+                if (link->Type() == TypeId::Of<T>() || link->As<T>()) return link;
             }
+            return nullptr;
         }
-        return nullptr;
     }
 
     /// Links of these classes are processed before or after the others.

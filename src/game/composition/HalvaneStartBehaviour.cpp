@@ -2,11 +2,11 @@
 
 #include "game/composition/HalvaneContext.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/BackgroundWork.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/render/Graphics.hpp"
 #include "platform/scene/Template.hpp"
-#include "platform/widgets/canvas/Canvas.hpp"
 #include "shell/startup/ApplicationBehaviour.hpp"
 #include "ui/scene/Cameras.hpp"
 #include "ui/scene/PreloaderComponent.hpp"
@@ -18,20 +18,28 @@ namespace hv::game {
 HV_COMPONENT(HalvaneUILayers);
 HV_COMPONENT(HalvaneStartBehaviour);
 
-void BaseStartBehaviour::Awake() {
+BaseStartBehaviour::DeviceTuning BaseStartBehaviour::TuningFor(int memoryMegabytes) {
     constexpr int SlowDeviceMegabytes = 1024;
     constexpr int SmallDeviceMegabytes = 512;
+    return {.targetFrameRate = memoryMegabytes <= SlowDeviceMegabytes ? 30 : 60,
+            .halfResolutionTextures = memoryMegabytes <= SmallDeviceMegabytes};
+}
+
+void BaseStartBehaviour::Awake() {
     // The window never waits for the display's refresh (the loop keeps the pace), and SDL keeps the screen awake.
-    const int memory = Device::MemoryMegabytes();
-    Application::SetTargetFrameRate(memory <= SlowDeviceMegabytes ? 30 : 60);
-    // The art is made for the layout's size. A screen of half that size or less never shows its full pictures, which
-    // would only take four times the memory of the halved ones.
-    const bool isHalfSizeScreen = glm::all(glm::lessThanEqual(Vec2(Screen::Size()) * 2.0f, Canvas::ReferenceSize));
-    if (memory <= SmallDeviceMegabytes || isHalfSizeScreen) Graphics::SetHalfResolutionTextures(true);
+    const DeviceTuning tuning = TuningFor(Device::MemoryMegabytes());
+    Application::SetTargetFrameRate(tuning.targetFrameRate);
+    if (tuning.halfResolutionTextures) Graphics::SetHalfResolutionTextures(true);
     VantorStartBehaviour::Awake();
 }
 
-void BaseStartBehaviour::PreinitializeContext() { _initialized = false; }
+void BaseStartBehaviour::PreinitializeContext() {
+    _initialized = false;
+    // The game's loading and writing in the background give way to its frames, and the game goes on while another
+    // window is in use.
+    BackgroundWork::SetLoadingPriority(ThreadPriority::Low);
+    Application::SetRunInBackground(true);
+}
 
 void BaseStartBehaviour::PostInitializeContext() {
     _initialized = true;

@@ -15,6 +15,14 @@ class BaseStartBehaviour : public shell::VantorStartBehaviour {
 public:
     bool Initialized() const { return _initialized; }
 
+    /// What the device's memory allows: 30 frames a second at 1,024 MB or less, and every picture at half
+    /// resolution at 512 MB or less.
+    struct DeviceTuning {
+        int targetFrameRate = 60;
+        bool halfResolutionTextures = false;
+    };
+    static DeviceTuning TuningFor(int memoryMegabytes);
+
     void Awake() override;
     void OnApplicationQuit() override;
 

@@ -1,6 +1,7 @@
 #include "level/host/Zirur2StateManager.hpp"
 
 #include "engine/model/LogChannel.hpp"
+#include "framework/log/EngineDebug.hpp"
 #include "framework/log/Log.hpp"
 
 namespace hv::level {
@@ -16,7 +17,8 @@ void Zirur2StateManager::SetCurrent(const Zirur2State& state) {
     try {
         ChangeState(state);
     } catch (const std::exception& error) {
-        Log::Exception(engine::Channel::Exceptions, error);
+        // A diagnostic of the developers' builds; the state stays set either way.
+        if (Defines::SANDBOX) Log::Exception(engine::Channel::Exceptions, error);
     }
 }
 

@@ -20,7 +20,7 @@ class Zirur2StateManager final : public Manager {
 public:
     /// Null until it is set.
     const Zirur2State* Current() const { return _state; }
-    /// Announces a state that differs from the current one. What a handler throws is logged.
+    /// Announces a state that differs from the current one. What a handler throws goes no further.
     void SetCurrent(const Zirur2State& state);
     void ChangeState(const Zirur2State& state) { STATE_CHANGE.Invoke(state); }
 

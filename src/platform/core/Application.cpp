@@ -18,6 +18,7 @@ struct ApplicationState {
     bool closeAsked = false;
     std::function<bool()> closeGuard;
     bool drawing = false;
+    bool runsInBackground = false;
     int targetFrameRate = 60;
 };
 
@@ -72,6 +73,8 @@ void Application::RequestClose() {
 bool Application::IsCloseAsked() { return application->closeAsked; }
 void Application::KeepRunning() { application->closeAsked = false; }
 void Application::SetCloseGuard(std::function<bool()> guard) { application->closeGuard = std::move(guard); }
+bool Application::RunsInBackground() { return application->runsInBackground; }
+void Application::SetRunInBackground(bool runs) { application->runsInBackground = runs; }
 int Application::TargetFrameRate() { return application->targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { application->targetFrameRate = framesPerSecond; }
 bool Application::IsDrawing() { return application->drawing; }

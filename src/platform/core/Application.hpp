@@ -33,6 +33,13 @@ public:
     /// One at a time; an empty one removes it.
     static void SetCloseGuard(std::function<bool()> guard);
 
+    /// Whether the game goes on while its window is not the one in use; it never does while minimised, which is the
+    /// pause. Off until set: a window without focus then waits, as a paused one does.
+    static bool RunsInBackground();
+    static void SetRunInBackground(bool runs);
+    /// Whether the frame loop runs now.
+    static bool IsStepping() { return !IsPaused() && (HasFocus() || RunsInBackground()); }
+
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 

@@ -19,6 +19,12 @@ struct SignInResult {
     std::string displayName;
     /// The access token or authorisation code. It is a secret: never log it.
     std::string token;
+    /// Of an Apple ID: its e-mail and whether the service takes it for a real person (its own number).
+    std::string email;
+    int realUserStatus = 0;
+    /// A failure as the service words it, for the log.
+    std::string errorReason;
+    std::string errorDescription;
 };
 
 /// The device's outside sign-ins. SignIn asks the player and answers in a later frame.

@@ -20,6 +20,7 @@
 
 #include <sys/socket.h>
 
+#include "platform/core/BackgroundWork.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
@@ -461,7 +462,14 @@ public:
         curl_global_init(CURL_GLOBAL_DEFAULT);
         _pool = std::make_shared<Pool>();
         Frame::Subscribe(FramePhase::Http, {this, &Client::Poll});
-        for (size_t i = 0; i < Sftp::MostConnections; ++i) _workers.emplace_back([this] { Serve(); });
+        // The store's transfers load in the background, at the game's priority for it.
+        for (size_t i = 0; i < Sftp::MostConnections; ++i) {
+            _workers.emplace_back([this] {
+                BackgroundWork::Join();
+                Serve();
+                BackgroundWork::Leave();
+            });
+        }
     }
     ~Client() {
         {

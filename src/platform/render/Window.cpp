@@ -321,7 +321,7 @@ void Window::Run(Runtime& runtime) {
     Seconds lastFrame = now();
     Seconds nextFrame = lastFrame;
     for (PollEvents(); !Application::IsQuitRequested(); PollEvents()) {
-        if (Application::IsPaused()) {
+        if (!Application::IsStepping()) {
             try {
                 SDL_WaitEventTimeout(nullptr, PausedPollMilliseconds);
             } catch (const X11ConnectionLost&) {

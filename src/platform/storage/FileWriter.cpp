@@ -21,6 +21,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/BackgroundWork.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
@@ -111,7 +112,12 @@ public:
         static const bool isWaitedForAtExit = std::atexit([] { WaitForWrites(); }) == 0;
         static_cast<void>(isWaitedForAtExit);
         Frame::Subscribe(FramePhase::Http, {this, &Writer::Deliver});
-        _thread = std::thread([this] { Work(); });
+        // The game's files are background work, at its priority.
+        _thread = std::thread([this] {
+            BackgroundWork::Join();
+            Work();
+            BackgroundWork::Leave();
+        });
     }
 
     ~Writer() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "contracts/backoffice/Zentrova.hpp"
 #include "contracts/persistence/IIdentityManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
@@ -101,15 +102,13 @@ void FBAnalyticManager::CompleteTutorial(int level) {
 }
 
 void ZentrovaAnalyticManager::Init() {
-    Plugins::Call(PluginClass, {.method = "initialize", .arguments = {Value(ApplicationId)}});
-    Plugins::Call(PluginClass, {.method = "setAppUserId", .arguments = {Value(_identityManager->PlayerId())}});
+    // The user id is passed on here only: a player id that the servers give later is not.
+    backoffice::Zentrova::Initialize(ApplicationId);
+    backoffice::Zentrova::SetAppUserIdValue(_identityManager->PlayerId());
 }
 
 void ZentrovaAnalyticManager::Purchase(const StorePurchase& eventArgs) {
-    Plugins::Call(PluginClass,
-                  {.method = "purchaseEvent",
-                   .arguments = {Value(eventArgs.product.id), Value(eventArgs.transactionId),
-                                 Value(eventArgs.product.localizedPrice), Value(eventArgs.product.isoCurrencyCode)}});
+    backoffice::Zentrova::PurchaseEvent(&eventArgs);
 }
 
 void FireBaseAnalyticManager::Init() {

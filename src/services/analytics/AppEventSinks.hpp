@@ -37,10 +37,10 @@ private:
     Inject<ISocialServiceConnection> _facebookManager{this};
 };
 
-/// The maker's traffic service, which hears of the player and of store purchases.
+/// The maker's traffic service, reached through its plug-in's bridge, which hears of the player and of store
+/// purchases.
 class ZentrovaAnalyticManager final : public IZentrovaAnalyticManager {
 public:
-    static constexpr const char* PluginClass = "TrafficSdk";
     static constexpr const char* ApplicationId = "107";
 
     void Init() override;

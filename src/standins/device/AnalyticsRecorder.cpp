@@ -29,7 +29,7 @@ Value AnalyticsRecorder::Call(const PluginCall& call) {
 }
 
 void AnalyticsRecorder::InstallAll() {
-    for (const char* name : {"AttributionSdk", "SocialAppEvents", "TrafficSdk"})
+    for (const char* name : {"AttributionSdk", "SocialAppEvents"})
         Plugins::Install(name, std::make_shared<AnalyticsRecorder>(name));
 }
 

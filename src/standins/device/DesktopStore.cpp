@@ -16,6 +16,7 @@
 #include "platform/net/CallLog.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/records/Codecs.hpp"
+#include "platform/records/Value.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/storage/Resources.hpp"
 #include "platform/widgets/controls/Button.hpp"
@@ -197,6 +198,18 @@ void DesktopStore::Recall(const std::string& productId, const std::string& reque
     Charge(productId, requestId, true);
 }
 
+std::string DesktopStore::ReceiptOf(const std::string& productId, const std::string& transactionId) {
+    // Laid out as a phone's store lays out its receipts: the purchase data and its signature, as one JSON text in the
+    // payload. The signature says what the stand-in is; nothing checks it, as no money is taken.
+    const Value purchase(Value::Object{{"orderId", Value(transactionId)}, {"productId", Value(productId)}});
+    const Value payload(
+        Value::Object{{"json", Value(purchase.ToJson())}, {"signature", Value("stand-in store, no money taken")}});
+    return Value(Value::Object{{"Store", Value("StandIn")},
+                               {"TransactionID", Value(transactionId)},
+                               {"Payload", Value(payload.ToJson())}})
+        .ToJson();
+}
+
 void DesktopStore::Answer(const std::string& productId, const std::string& requestId, StoreAnswer answer) {
     CallLog::Record(CallKind::Device, "Store.Answer", {productId, std::string(EnumName(answer))});
     switch (answer) {
@@ -237,7 +250,7 @@ void DesktopStore::Charge(const std::string& productId, const std::string& reque
                     if (charge->TransactionId.empty()) return _listener.purchaseFailed(productId, charge->Refused);
                     _listener.purchased({.product = PriceOf(productId),
                                          .transactionId = charge->TransactionId,
-                                         .receipt = R"({"Store":"StandIn","Payload":"no money taken"})",
+                                         .receipt = ReceiptOf(productId, charge->TransactionId),
                                          .requestId = requestId});
                 }});
 }

@@ -41,6 +41,8 @@ public:
     static StoreProduct PriceOf(const std::string& productId);
     /// A price in euros as a store writes it in that language ("de", "en_US").
     static std::string PriceText(double price, std::string_view language);
+    /// The receipt of a purchase: its order id and signature in the payload, where the traffic plug-in reads them.
+    static std::string ReceiptOf(const std::string& productId, const std::string& transactionId);
 
 private:
     void Answer(const std::string& productId, const std::string& requestId, StoreAnswer answer);

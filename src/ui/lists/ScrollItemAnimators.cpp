@@ -70,14 +70,11 @@ void UIScrollItemViewChangePositionAnimator::Start() {
     const float travel = GetScrollDuration(_previousPosition, _currentPosition, _maxChangePositionDuration);
     const auto renumber = [row, insert = _insertItemCallback](float place) { insert(*row, static_cast<int>(place)); };
 
-    // The approach is the time to come down the list from its top; a list that opens at the old place already has
-    // no way to come, and the row would stand there out of its order for seconds with nothing moving.
-    const float start = _scrollRect->VerticalPosition();
-    const bool isThere = std::abs(start - oldPlace) < 1e-4f;
-    const float approach = isThere ? 0 : GetScrollDuration(1, _currentPosition, ApproachDuration);
+    // The approach takes the time to come down the list from its top to the new place, wherever the list stands.
+    const float approach = GetScrollDuration(1, _currentPosition, ApproachDuration);
 
     _sequence = Tweens::NewSequence();
-    _sequence.Append(Scroll(start, oldPlace, approach))
+    _sequence.Append(Scroll(_scrollRect->VerticalPosition(), oldPlace, approach))
         .AppendInterval(Beat)
         .Append(Tweens::Scale(row->Object(), LiftedScale, Beat))
         .AppendCallback({row, [row] { row->SetOverrideSorting(true); }})

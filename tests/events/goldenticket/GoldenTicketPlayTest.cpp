@@ -287,7 +287,7 @@ TEST_F(GoldenTicketPlay, TheOwnRowClimbsToItsPlaceAsTheListOpensAndTheListKeepsT
     game.Require<ui::IWindowsManager>().ForceOpen(WindowId::TOPSCORES_LEADERBOARD,
                                                   std::make_shared<TopScoresLeaderBoardWindowData>());
     drive::Step(driver, "until window TOPSCORES_LEADERBOARD");
-    // The list opens at the old place, so the climb starts at once rather than after seconds of a still list.
+    // The climb is under way once the list is open: it first comes down to the old place, however near it stands.
     drive::Step(driver, "wait 0.5");
     auto* window = ui::CurrentWindow(game.Require<ui::IWindowsManager>().PopupController());
     ASSERT_TRUE(window);
@@ -301,7 +301,7 @@ TEST_F(GoldenTicketPlay, TheOwnRowClimbsToItsPlaceAsTheListOpensAndTheListKeepsT
     EXPECT_TRUE(view->IsMoving() || ownPlace() == std::to_string(TopScores().PlayerPosition()))
         << "the climb has begun";
     // How far it climbs depends on how many tickets the generated rivals have earned so far.
-    for (int wait = 0; wait < 40 && view->IsMoving(); ++wait) drive::Step(driver, "wait 0.25");
+    for (int wait = 0; wait < 80 && view->IsMoving(); ++wait) drive::Step(driver, "wait 0.25");
     std::vector<std::pair<int, int>> places;  // (place, tickets)
     for (const auto& row : view->Rows()) {
         places.emplace_back(row->Data()->Position, row->Data()->TicketsCount);

@@ -21,6 +21,7 @@ class NeverDefined;
 
 struct IShop {
     virtual ~IShop() = default;
+    virtual void Open() = 0;
 };
 
 struct Noting : Manager {
@@ -45,6 +46,7 @@ struct Bank : Noting {
 
 struct Shop : Noting, IShop {
     Shop() : Noting("shop") {}
+    void Open() override {}
 
     Inject<Bank> bank{this};
 };
@@ -108,7 +110,7 @@ TEST_F(ContextTest, OnlyTheContextInitialisesAndALateLinkAtOnce) {
     EXPECT_THAT(test::ErrorOf([&] { bank->absent.operator->(); }), HasSubstr("NeverDefined is not bound"));
 }
 
-TEST_F(ContextTest, FindsLinksByNameOrExactClassAndWritesThemOut) {
+TEST_F(ContextTest, FindsLinksByNameOrClassButNotByInterfaceAndWritesThemOut) {
     const std::string shop(TypeId::Of<Shop>().Name());
     const std::string text = Link::Create<Shop, IShop>().ToString();
     EXPECT_THAT(text, testing::StartsWith("hv::Link (Instance:" + shop + ", Type:" + shop + ", Api:"));
@@ -119,6 +121,8 @@ TEST_F(ContextTest, FindsLinksByNameOrExactClassAndWritesThemOut) {
     root.Initialize();
     EXPECT_EQ(root.GetLink(TypeId::Of<Shop>()), root.GetLink("shop"));
     EXPECT_EQ(root.GetLink(TypeId::Of<Noting>()), nullptr);
+    EXPECT_EQ(root.GetLink<Noting>(), root.GetLink("shop")) << "the class's base finds it";
+    EXPECT_EQ(root.GetLink<IShop>(), nullptr) << "an interface, though it is the link's API, does not";
     EXPECT_THAT(root.GetLink("shop")->ToString(), testing::Not(HasSubstr("Instance:" + shop)));
     EXPECT_EQ(root.DistinctLinks().size(), 1u);
 

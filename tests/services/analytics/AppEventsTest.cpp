@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "contracts/backoffice/Zentrova.hpp"
 #include "framework/injection/Injector.hpp"
+#include "platform/device/Store.hpp"
 #include "platform/net/CallLog.hpp"
 #include "platform/records/Value.hpp"
 #include "services/analytics/AppEventSinks.hpp"
+#include "standins/device/DesktopStore.hpp"
 #include "standins/device/NativePlugins.hpp"
+#include "stubs/IIdentityManager.hpp"
 #include "stubs/IPlayerManager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
@@ -59,6 +63,43 @@ TEST(SocialAppEvents, OnlyTheFirstTwoPurchasesAreCheckouts) {
     Plugins::Install(FBAnalyticManager::PluginClass, sdk);
     for (int purchase = 1; purchase <= 3; ++purchase) events.Deposit("coins", "T", "USD", 4.99f, "1", purchase);
     EXPECT_EQ(sdk->names, (std::vector<std::string>{"fb_mobile_initiated_checkout", "fb_mobile_achievement_unlocked"}));
+}
+
+/// The traffic plug-in's calls since the last look, as "<method><arguments>".
+std::vector<std::string> TrafficCalls() {
+    std::vector<std::string> calls;
+    for (const RecordedCall& call : CallLog::Take()) {
+        if (call.kind == CallKind::Plugin && call.name.starts_with(backoffice::Zentrova::AndroidClassPath))
+            calls.push_back(call.name.substr(call.name.rfind('.') + 1) + Value(call.arguments).ToJson());
+    }
+    return calls;
+}
+
+// The traffic service hears of the player and of a purchase through its plug-in's bridge, and a purchase of the
+// desktop's store carries the order that the bridge asks for.
+TEST(TrafficAnalytics, GoesThroughThePluginsBridgeAndSendsAStorePurchaseWithItsOrder) {
+    test::TestRun run;
+    CallLog::Start();
+    struct Identity : persistence::IIdentityManagerStub {
+        std::string PlayerId() const override { return "p-17"; }
+    } identity;
+    Injector injector;
+    injector.Map<persistence::IIdentityManager>().ToValue(identity);
+    ZentrovaAnalyticManager traffic;
+    injector.Inject(traffic);
+
+    const StorePurchase purchase{.product = {.localizedPrice = 4.99, .isoCurrencyCode = "EUR"},
+                                 .transactionId = "T-9",
+                                 .receipt = standins::DesktopStore::ReceiptOf("coins", "T-9")};
+    traffic.Purchase(purchase);
+    EXPECT_TRUE(TrafficCalls().empty()) << "nothing goes out before the bridge is open";
+
+    traffic.Init();
+    traffic.Purchase(purchase);
+    EXPECT_EQ(TrafficCalls(),
+              (std::vector<std::string>{R"(initialize["107"])", R"(setAppUserId["p-17"])",
+                                        R"(eventPurchase[4.99,"EUR","{\"orderId\":\"T-9\",\"productId\":\"coins\"}",)"
+                                        R"("stand-in store, no money taken"])"}));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "framework/injection/Injector.hpp"
 #include "framework/time/TimeHelper.hpp"
+#include "platform/core/Console.hpp"
 #include "services/analytics/BankAnalyticsManager.hpp"
 #include "services/backoffice/BOAnalyticManager.hpp"
 #include "services/backoffice/BackOfficeParamsWrapper.hpp"
 #include "stubs/IABTestManager.hpp"
+#include "stubs/IAdsManager.hpp"
 #include "stubs/IBackOfficeSdk.hpp"
 #include "stubs/ICDNManager.hpp"
 #include "stubs/ICrownRushManager.hpp"
@@ -58,6 +62,8 @@ struct RecordingSdk : backoffice::IBackOfficeSdkStub {
 
 struct Player : IPlayerManagerStub {
     int Level() const override { return 4; }
+    bool IsPlayerBroad() const override { return isBroad; }
+    bool isBroad = false;
     std::string PlayerId() const override { return "player-1"; }
 };
 
@@ -75,6 +81,16 @@ struct Owned : economy::IInventoryManagerStub {
 };
 
 struct Cdn : persistence::ICDNManagerStub {};
+
+/// What the advertising manager tells of the player: depositor 3, 5 hours since a rewarded video, 2 skipped offers.
+struct Adverts : economy::IAdsManagerStub {
+    int PlayerDepositorCategoryOnlyForAnalytics() const override { return 3; }
+    int HoursSinceLastRewardedVideoWatched() const override { return 5; }
+    int ExtraMovesSkippedCumulative() const override { return 2; }
+    std::string GetPlacementForAnalytics(economy::AdsPlacementId placement) const override {
+        return placement == economy::AdsPlacementId::Bank ? "Bank Exit" : std::string(EnumName(placement));
+    }
+};
 
 /// A catalogue of one pack.
 struct Catalogue : economy::IKestruneBankManagerStub {
@@ -149,6 +165,7 @@ struct BackOffice : testing::Test {
         injector.Map<economy::IOneTimeOfferManager>().ToValue(oneTimeOffer);
         injector.Map<events::IDailyTaskManager>().ToValue(dailyTask);
         injector.Map<economy::IKestruneBankManager>().ToValue(catalogue);
+        injector.Map<economy::IAdsManager>().ToValue(adverts);
         injector.Inject(manager);
         cdn.CDNRevision = 12;
     }
@@ -175,6 +192,7 @@ struct BackOffice : testing::Test {
     NoOneTimeOffer oneTimeOffer;
     NoDailyTask dailyTask;
     Catalogue catalogue;
+    Adverts adverts;
     Injector injector;
     BOAnalyticManager manager;
 };
@@ -357,6 +375,58 @@ TEST_F(BackOffice, SignInClanAndLeaderboardEventsKeepTheirOwnKeys) {
     manager.HCLevelEnd(LevelEndResult::Quit);
     EXPECT_FALSE(sdk.Last().MapLong().contains("InfinityLives"));
     EXPECT_EQ(sdk.Last().MapString().at("Result"), "Quit");
+}
+
+// The three events of a shown advert differ in their name, in when they send the hours since the last rewarded video
+// and in their console line; the skipped offers go only with an interstitial.
+TEST_F(BackOffice, AShownAdvertsEventsSendTheNumbersOfItsType) {
+    using economy::AdsPlacementId;
+    using economy::AdsProviderId;
+    using economy::AdsType;
+    std::vector<std::string> console;
+    const Console::Subscription listening{[&](const ConsoleLine& line) { console.push_back(line.text); }};
+    using Send = void (BOAnalyticManager::*)(AdsProviderId, AdsPlacementId, AdsType, const std::string&);
+    struct Event {
+        const char* name;
+        Send send;
+        const char* line;
+    };
+    const Event events[] = {
+        {"AdsStarted", &BOAnalyticManager::AdsStarted, ">>> analytics send event AdsStarted placementId == Bank"},
+        {"AdsComplete", &BOAnalyticManager::AdsComplete, ">>> analytics send event AdsComplete placementId == Bank"},
+        {"AdsClick", &BOAnalyticManager::AdsClick, ">>> OnAdsClicked Compleat"}};
+    struct Case {
+        AdsType type;
+        int typeNumber;
+        int rwTimeStarted, rwTimeLater, skipped;
+    };
+    const Case cases[] = {
+        {AdsType::RewardedVideo, 1, 0, 0, 0}, {AdsType::Interstitial, 2, 5, 5, 2}, {AdsType::Banner, 3, 0, 5, 0}};
+    player.isBroad = true;
+    for (const Case& c : cases) {
+        for (const Event& event : events) {
+            SCOPED_TRACE(fmt::format("{} of a {}", event.name, EnumName(c.type)));
+            console.clear();
+            (manager.*event.send)(AdsProviderId::IronSourceInterstitial, AdsPlacementId::Bank, c.type, "");
+            ASSERT_EQ(sdk.events.back().first, event.name);
+            const int rwTime = event.send == &BOAnalyticManager::AdsStarted ? c.rwTimeStarted : c.rwTimeLater;
+            EXPECT_EQ(sdk.Last().LongMap(),
+                      fmt::format("Payer=0bo_sep\ncdnRevision=12bo_sep\nuser_level=5bo_sep\nUserSegment=2bo_sep\n"
+                                  "Type={}bo_sep\nRWTime={}bo_sep\nDepositor=3bo_sep\nCountAvaliables={}bo_sep\n",
+                                  c.typeNumber, rwTime, c.skipped));
+            EXPECT_EQ(sdk.Last().StringMap(), "AdNetwork=IronSourcebo_sep\nAdPlacement=Bankbo_sep\nAdsID=0bo_sep\n");
+            EXPECT_EQ(console, std::vector<std::string>{event.line});
+        }
+    }
+}
+
+TEST_F(BackOffice, AnAvailableAdvertSendsItsPlacementsAnalyticsNameAndAlwaysTheHoursAndSkippedOffers) {
+    manager.AdsAvailable(economy::AdsProviderId::Zentrova, economy::AdsPlacementId::Bank, "ad-9");
+    ASSERT_EQ(sdk.events.back().first, "AdsAvailable");
+    EXPECT_EQ(sdk.Last().LongMap(),
+              "Payer=0bo_sep\ncdnRevision=12bo_sep\nuser_level=5bo_sep\nUserSegment=1bo_sep\n"
+              "Depositor=3bo_sep\nRWTime=5bo_sep\nCountAvaliables=2bo_sep\n");
+    EXPECT_EQ(sdk.Last().StringMap(), "AdNetwork=Zentrovabo_sep\nAdPlacement=Bank Exitbo_sep\nAdsID=ad-9bo_sep\n");
 }
 
 struct Builder : BackOffice {};

@@ -82,6 +82,22 @@ TEST_F(List, ARowThatRisesIsLiftedCarriedAndPutDown) {
     EXPECT_FALSE(row.OverrideSorting());
 }
 
+TEST_F(List, AListThatStandsAtTheOldPlaceStillTakesItsApproachBeforeTheLift) {
+    AddRows(10);
+    UIScrollItemViewChangePositionAnimator animator(Scroll(), {{0, 0}, {1, 1}}, {{0, 0}, {1, 1}}, 8);
+    Row& row = *rows[2];
+    bool isDone = false;
+    animator.Configure(*rows[6], row, 7, 3, {this, [](Row&, int) {}}, {this, [&] { isDone = true; }});
+    Scroll().SetVerticalPosition(animator.GetScrollIndex(rows[6]->Object().SiblingIndex()));
+    animator.Start();
+    canvas.run.RunFor(0.45);
+    EXPECT_FLOAT_EQ(row.Object().LocalScale().x, 1) << "0.2 s of approach to place 3 and 0.3 s of rest come first";
+    canvas.run.RunFor(0.2);
+    EXPECT_GT(row.Object().LocalScale().x, 1);
+    animator.Dispose();
+    EXPECT_TRUE(isDone);
+}
+
 TEST_F(List, ACopyOfARowThatHasScrolledAwayIsPinnedToTheEdge) {
     AddRows(10);
     Row& real = *rows[1];
