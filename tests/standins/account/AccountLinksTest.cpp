@@ -165,12 +165,14 @@ TEST_F(AccountLinks, WhatIsLinkedFromASessionBelowOneOnACopiedNetworkTokenEndsWi
         const char* name;
         bool throughRecovery;
         bool unlinks;
+        bool isEarlier = false;
     };
     const std::vector<Case> cases = {
         {"a shared token, the copy runs out", false, false},
         {"a shared token, the owner unlinks the network", false, true},
         {"the recovery token of a shared token, the copy runs out", true, false},
         {"the recovery token of a shared token, the owner unlinks the network", true, true},
+        {"a shared token that an earlier server made, which named no network below", false, true, true},
     };
     int round = 0;
     EachCase<Case>(cases, [&](const Case& each) {
@@ -187,6 +189,11 @@ TEST_F(AccountLinks, WhatIsLinkedFromASessionBelowOneOnACopiedNetworkTokenEndsWi
         const std::string onCopy = Ask(stranger, "facebook", Value::Of({{"fb", copied["token"]}}))["tk"].AsString();
         std::string below = Ask(stranger, "shared", Value::Of({{"tk", onCopy}}))["tk"].AsString();
         if (each.throughRecovery) below = LogOut(stranger, below);
+        if (each.isEarlier) {
+            Reopen([](standins::Database& db) {
+                db.Run("UPDATE cid_sessions SET network = NULL, network_ends = NULL WHERE parent IS NOT NULL");
+            });
+        }
         ASSERT_EQ(Me(stranger, below)["id"].AsInt64(), std::stoll(account));
         const std::string strangerPlayer = fmt::format("stranger{}", round);
         const int64_t strangers = NewPlayer(stranger, strangerPlayer);
