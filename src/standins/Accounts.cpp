@@ -192,6 +192,10 @@ void Accounts::LinkSocial(const std::string& network, const std::string& socialI
                   {network, socialId, account.DeviceId(), voucher.empty() ? Value() : Value(voucher)});
 }
 
+void Accounts::ForgetLentSocial(const std::string& network, const std::string& socialId) {
+    _database.Run("DELETE FROM socials WHERE network = ? AND id = ? AND voucher IS NOT NULL", {network, socialId});
+}
+
 std::optional<Account> Accounts::AccountFor(const Value& deviceId) const {
     if (deviceId.IsNull()) return std::nullopt;
     return Account(_database, deviceId.AsInt64());

@@ -90,6 +90,8 @@ public:
     /// stands; for good without one. It takes the place of any earlier link of it.
     void LinkSocial(const std::string& network, const std::string& socialId, const Account& account,
                     const std::string& voucher = {});
+    /// Forgets the link of the social account that stands on a token's word, if any: one held for good stays.
+    void ForgetLentSocial(const std::string& network, const std::string& socialId);
 
 private:
     std::optional<Account> AccountFor(const Value& deviceId) const;

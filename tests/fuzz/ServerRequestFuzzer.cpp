@@ -3,8 +3,11 @@
 // the servers answer it and go on: no request makes them fail (500), and an answer in JSON is JSON. The first byte
 // picks the secret; in the rest, "$ID" and "$DID" stand for the player's id and device id, "$TK" for the token of its
 // account (signed in by mail), "$FB" for its network token, "$REQ" and "$CODE" for a mail sign-in that waits for its
-// code, and "$RID" for a request id drawn from the input, so that each input is a new request and not the first
-// answer to another; a Content-Length that was the body's stays the body's.
+// code, "$RTK" for the latest recovery token that an answer carried, "$BIG" for a run of 96 KiB ("0,0,…0,"), so that a
+// short input makes a body that only the room for large bodies takes, and "$RID" for a request id drawn from the
+// input, so that each input is a new request and not the first answer to another; a Content-Length that was the body's
+// stays the body's. The player has stored a progress of 2,000 levels before the round, so that reading it makes an
+// answer large enough for the room of large answers.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -46,6 +49,18 @@ constexpr char UnknownSecret[] = "0badc0de0badc0de0badc0de0badc0de";
 constexpr std::size_t LongestOwnSecret = 40;
 /// Long enough for the largest request that the inputs hold, short enough that a stalled one is found.
 constexpr int AnswerSeconds = 20;
+/// The levels that the player has stored before the round: some 130 KB to read.
+constexpr int StoredLevels = 2000;
+
+/// What "$BIG" stands for: larger than the listener reads without the room for large bodies.
+const std::string& Big() {
+    static const std::string run = [] {
+        std::string text;
+        for (int each = 0; each < 48 * 1024; ++each) text += "0,";
+        return text;
+    }();
+    return run;
+}
 
 enum class SecretKind { Right, Absent, Others, OfTheInput, Unknown, Count };
 
@@ -128,6 +143,18 @@ public:
             Value::ParseJson(BodyOf(Exchange(_port, Post(path, Secret, fmt::format(R"({{"id":"{}"}})", PlayerId)))));
         _deviceId = std::to_string(created["did"].AsInt64());
         Exchange(_port, Post(path, OtherSecret, R"({"id":"fuzz-other"})"));
+        // In reports that each fit below the room for large bodies, which the server merges: only the inputs reach it.
+        bool isStored = true;
+        for (int first = 0; first < StoredLevels; first += StoredLevels / 4) {
+            std::string levels;
+            for (int level = first; level < first + StoredLevels / 4; ++level) {
+                levels += fmt::format(R"({}{{"ep":{},"ln":{},"bscr":{},"stc":3,"att":2,"fatt":1,"mk":"1a"}})",
+                                      level == first ? "" : ",", level / 20 + 1, level, 1000 + level);
+            }
+            const Value stored = Ask("/halvane2/v1/progress/all/replace",
+                                     fmt::format(R"({{"id":"{}","did":{},"cmpl":[{}]}})", PlayerId, _deviceId, levels));
+            isStored = isStored && stored["s"].IsInteger() && stored["s"].AsInt() == 0;
+        }
 
         // The player's account, signed in by mail, its network identity, and a sign-in that waits for its code.
         std::vector<std::string> seen;
@@ -148,7 +175,14 @@ public:
         // Linked, so that the account can be signed in to again without a mail.
         const Value link =
             Ask("/corvella/v1/facebook-link", fmt::format(R"({{"tk":"{}","fb":"{}"}})", _token, _networkToken));
-        if (_token.empty() || _request.empty() || _networkToken.empty() || !link["iid"].IsString()) std::abort();
+        // A session of its own through the network, signed out: its recovery token is the first that "$RTK" names.
+        const Value through = Ask("/corvella/v1/facebook", fmt::format(R"({{"fb":"{}"}})", _networkToken));
+        KeepRecovery(Exchange(_port, Post("/corvella/v1/logout", Secret,
+                                          fmt::format(R"({{"tk":"{}","id":"fuzz-device"}})",
+                                                      through["tk"].IsString() ? through["tk"].AsString() : ""))));
+        if (_token.empty() || _request.empty() || _networkToken.empty() || !link["iid"].IsString() ||
+            _recovery.empty() || !isStored)
+            std::abort();
     }
 
     void Answer(const uint8_t* data, std::size_t size) const {
@@ -158,6 +192,7 @@ public:
         const std::string request = WithSecret(WithPlayer(input, data, size), secret, input);
         const std::string answer = Exchange(_port, request);
         Check(request, answer);
+        KeepRecovery(answer);
     }
 
 private:
@@ -171,6 +206,8 @@ private:
             for (const auto& [name, value] : {std::pair<std::string_view, std::string_view>{"$RID", requestId},
                                               {"$TK", token},
                                               {"$FB", _networkToken},
+                                              {"$RTK", _recovery},
+                                              {"$BIG", Big()},
                                               {"$REQ", _request},
                                               {"$CODE", _code}})
                 done = ReplaceAll(done, name, value);
@@ -222,6 +259,17 @@ private:
         std::abort();
     }
 
+    /// The recovery token of a sign-out's answer, for the inputs after it.
+    void KeepRecovery(const std::string& answer) const {
+        const std::string_view body = BodyOf(answer);
+        if (body.find("\"rtk\"") == body.npos) return;
+        try {
+            const Value read = Value::ParseJson(body);
+            if (read.IsObject() && read["rtk"].IsString()) _recovery = read["rtk"].AsString();
+        } catch (const std::exception&) {
+        }
+    }
+
     /// The account's token, signed in to again through its network when an input before has ended it, so that an
     /// input with "$TK" reaches what the token opens.
     std::string Token() const {
@@ -247,6 +295,7 @@ private:
     std::string _deviceId;
     mutable std::string _token;
     std::string _networkToken;
+    mutable std::string _recovery;
     std::string _request;
     std::string _code;
 };

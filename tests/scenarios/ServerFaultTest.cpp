@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 #include <ostream>
 
 #include "platform/storage/Folders.hpp"
+#include "standins/composition/StandInServers.hpp"
+#include "standins/server/Database.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
+#include "tests/support/platform/TestRun.hpp"
 #include "tools/drive/DrivenGame.hpp"
 
 // Each fault of the servers, met at start-up, on the map, in a level or during a purchase, leaves a game that plays on
@@ -118,6 +123,56 @@ TEST(ServerStall, LeavesAGameThatComesToRestAndPlays) {
     EXPECT_TRUE(inALevel["ok"].AsBool()) << inALevel.ToJson();
     const Value played = driver.Execute("bot");
     EXPECT_TRUE(played["ok"].AsBool()) << played.ToJson();
+}
+
+// A write whose commit the servers' disk did not take is answered 503, which the game takes as a finished exchange: it
+// sends nothing again by itself, not even once the servers are back. What the write carried stays in the save, and the
+// game's next whole upload, which it sends each time the map comes up, carries it to the servers.
+TEST(ServerDisk, AnUploadThatTheDiskDidNotTakeReachesTheServersWithTheGamesNextUpload) {
+    using standins::StandInServers;
+    const ScratchFolder folder;
+    const std::filesystem::path data = folder.Path() / "server";
+    std::optional<StandInServers> servers(std::in_place, StandInServers::Options{.folder = data});
+    const std::string url = servers->Url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const auto stored = [&] { return servers->Data().One("SELECT count(*) FROM levels").AsInt64(); };
+    const auto uploads = [](Driver& driver) {
+        const Value calls = driver.Do("calls");
+        return std::ranges::count_if(calls["calls"].Items(), [](const Value& call) {
+            return TextOf(call, "name").ends_with("progress/all/replace");
+        });
+    };
+    Driver driver(DriverOptions{.profile = folder.Path() / "player", .settings = {"server=" + url}});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 4});
+    ASSERT_EQ(stored(), 3) << "levels 1 to 3";
+    const Value highest = servers->Data().One("SELECT max(level) FROM levels");
+    {
+        const test::ExpectLoggedError notKept("is not answered");
+        const test::ExpectLoggedError uploadNotKept("progress/all/replace is not answered");
+        servers->Data().SyncWith([](const standins::Database::FileSync&) { return EIO; });
+        uploads(driver);
+        Step(driver, "reach 7");
+        Step(driver, "wait 5");
+        ASSERT_GE(uploads(driver), 1) << "the map that came up sent the whole progress";
+    }
+    EXPECT_EQ(driver.Do("state")["level"].AsInt(), 7);
+
+    // The servers start again on what their disk holds, which lacks the levels of the commit that it did not take.
+    servers.reset();
+    {
+        standins::Database kept(data / "server.db");
+        kept.Run("DELETE FROM levels WHERE level > ?", {highest});
+    }
+    servers.emplace(StandInServers::Options{.folder = data, .port = port});
+    ASSERT_EQ(stored(), 3);
+    Step(driver, "wait 30");
+    EXPECT_EQ(uploads(driver), 0) << "nothing sent again by itself";
+    EXPECT_EQ(stored(), 3);
+
+    Step(driver, "reach 8");
+    Step(driver, "wait 5");
+    EXPECT_GE(uploads(driver), 1);
+    EXPECT_EQ(stored(), 7) << "the levels that the disk lost came with the next upload";
 }
 
 constexpr const char* MomentNames[] = {"AtStartUp", "OnTheMap", "InALevel", "DuringAPurchase"};

@@ -170,7 +170,8 @@ public:
     }
 
     /// A link made on a network token's word lasts as long as the token; one of the identity's own profile, for good.
-    /// One made in a session begun through a network's token lasts no longer than that session.
+    /// One made in a session that stands on a network's token, begun through it or below one that was, lasts no longer
+    /// than that session.
     Value Link(const Value& request, const std::string& type, const std::string& secret) {
         const std::optional<AccountTokens::Held> held = Signed(TextOf(request, "tk"));
         if (!held) throw IdError{InvalidToken, "The token is invalid or has expired"};
@@ -211,7 +212,8 @@ public:
         GiveWayToOwner(type, proof, std::nullopt);
         const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
         if (!holder.IsNull()) {
-            const std::string token = _tokens.MakeThrough(holder.AsInt64(), AccountTokens::Through(type, iid), expires);
+            const std::string token = _tokens.MakeThrough(holder.AsInt64(), AccountTokens::Through(type, iid), expires,
+                                                          !proof.voucher.empty());
             Signed(token);
             return Full(holder.AsInt64(), token);
         }
@@ -230,13 +232,15 @@ public:
     /// Whether the word on which a caller holds an account is a session begun through a network's token.
     bool IsThroughNetwork(const std::string& word) const { return _tokens.IsThroughNetwork(word); }
 
-    /// Ends the caller's session, or with `"all": true` every session of the account.
+    /// Ends the caller's session and those below it, or with `"all": true` every session of the account, when the
+    /// caller's is one that may end them all: a shared token's, or one begun on another caller's copy of a network's
+    /// token, ends only itself and those below it.
     Value LogOut(const Value& request) {
         const std::string token = TextOf(request, "tk");
         const std::optional<AccountTokens::Held> held = Signed(token);
         if (!held) throw IdError{InvalidToken, "The token is invalid or has expired"};
         const int64_t id = held->account;
-        if (request["all"].IsBool() && request["all"].AsBool())
+        if (request["all"].IsBool() && request["all"].AsBool() && AccountTokens::MayEndAll(*held))
             _tokens.EndAll(id);
         else
             _tokens.End(token);

@@ -31,9 +31,22 @@ AccountTokens::AccountTokens(Database& database, PlayerSecrets& secrets) : _data
         database.Run("ALTER TABLE cid_sessions ADD COLUMN network TEXT");
         database.Run("ALTER TABLE cid_sessions ADD COLUMN network_ends INTEGER");
     }
+    // An earlier server kept no mark of a network sign-in on a copy: its sessions are taken as their account's own.
+    if (!database.HasColumn("cid_sessions", "on_copy"))
+        database.Run("ALTER TABLE cid_sessions ADD COLUMN on_copy INTEGER");
     database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_session ON cid_sessions (session)");
     database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_account ON cid_sessions (id)");
     database.Run("CREATE INDEX IF NOT EXISTS cid_sessions_by_parent ON cid_sessions (parent)");
+    // A session that an earlier server made below one begun through a network's token named no network: it stands on
+    // that one's from now on, down the chain.
+    const Database::Sql takeFromAbove(
+        "UPDATE cid_sessions SET (network, network_ends, on_copy) = (SELECT above.network, above.network_ends, "
+        "above.on_copy FROM cid_sessions AS above WHERE above.session = cid_sessions.parent AND above.network IS NOT "
+        "NULL LIMIT 1) WHERE network IS NULL AND parent IS NOT NULL AND EXISTS (SELECT 1 FROM cid_sessions AS above "
+        "WHERE above.session = cid_sessions.parent AND above.network IS NOT NULL)");
+    do {
+        database.Run(takeFromAbove);
+    } while (database.One("SELECT changes()").AsInt64() > 0);
     // An older server kept its tokens as they are and without an end: they are kept by their hash, and last a
     // whole life from now.
     database.Run("CREATE TABLE IF NOT EXISTS cid_tokens (tk TEXT PRIMARY KEY, id INTEGER)");
@@ -79,11 +92,11 @@ std::string AccountTokens::Insert(const Held& held) {
     const bool isThrough = !held.network.empty();
     const int64_t expires = isThrough ? std::min(held.expires, held.networkEnds) : held.expires;
     _database.Run(
-        "INSERT INTO cid_sessions (hash, id, made, expires, session, parent, network, network_ends) VALUES (?, ?, ?, "
-        "?, "
-        "?, ?, ?, ?)",
+        "INSERT INTO cid_sessions (hash, id, made, expires, session, parent, network, network_ends, on_copy) VALUES "
+        "(?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {hash, held.account, held.made, expires, session, held.parent.empty() ? Value() : Value(held.parent),
-         isThrough ? Value(held.network) : Value(), isThrough ? Value(held.networkEnds) : Value()});
+         isThrough ? Value(held.network) : Value(), isThrough ? Value(held.networkEnds) : Value(),
+         int64_t{held.isOnCopy}});
     _secrets.Vouch(SessionVoucher + session, expires);
     return token;
 }
@@ -93,10 +106,14 @@ std::string AccountTokens::Make(int64_t account) {
     return Insert({.account = account, .made = now, .expires = now + Lifetime});
 }
 
-std::string AccountTokens::MakeThrough(int64_t account, const std::string& network, int64_t ends) {
+std::string AccountTokens::MakeThrough(int64_t account, const std::string& network, int64_t ends, bool isOnCopy) {
     const int64_t now = ServerState::Now();
-    return Insert(
-        {.account = account, .made = now, .expires = now + Lifetime, .network = network, .networkEnds = ends});
+    return Insert({.account = account,
+                   .made = now,
+                   .expires = now + Lifetime,
+                   .network = network,
+                   .networkEnds = ends,
+                   .isOnCopy = isOnCopy});
 }
 
 std::string AccountTokens::MakeFrom(const Held& from) {
@@ -105,7 +122,10 @@ std::string AccountTokens::MakeFrom(const Held& from) {
     return Insert({.account = from.account,
                    .made = now,
                    .expires = std::min(now + Lifetime, from.expires),
-                   .parent = from.session});
+                   .parent = from.session,
+                   .network = from.network,
+                   .networkEnds = from.networkEnds,
+                   .isOnCopy = from.isOnCopy});
 }
 
 std::string AccountTokens::MakeInPlaceOf(const Held& held) {
@@ -127,12 +147,13 @@ std::optional<AccountTokens::Held> AccountTokens::Find(const std::string& token)
     const int64_t now = ServerState::Now();
     _database.Run("DELETE FROM cid_sessions WHERE expires <= ?", {now});
     const auto rows = _database.Run(
-        "SELECT id, made, expires, session, ifnull(parent, ''), ifnull(network, ''), ifnull(network_ends, 0) FROM "
-        "cid_sessions WHERE hash = ?",
+        "SELECT id, made, expires, session, ifnull(parent, ''), ifnull(network, ''), ifnull(network_ends, 0), "
+        "ifnull(on_copy, 0) FROM cid_sessions WHERE hash = ?",
         {HashOf(token)});
     if (rows.empty()) return std::nullopt;
-    return Held{rows[0][0].AsInt64(),  rows[0][1].AsInt64(),  rows[0][2].AsInt64(), rows[0][3].AsString(),
-                rows[0][4].AsString(), rows[0][5].AsString(), rows[0][6].AsInt64()};
+    const Database::Row& row = rows.front();
+    return Held{row[0].AsInt64(),  row[1].AsInt64(),  row[2].AsInt64(), row[3].AsString(),
+                row[4].AsString(), row[5].AsString(), row[6].AsInt64(), row[7].AsInt64() != 0};
 }
 
 std::string AccountTokens::Renewed(const std::string& token, const Held& held) {

@@ -281,8 +281,13 @@ ServerAnswer StandInServers::Failed(const ServerRequest& request, const std::exc
         answer.headers["Retry-After"] = "1";
         return answer;
     } catch (const Database::NotKept& error) {
-        // Neither done nor refused, as far as anyone knows: the game asks again under the same id, as after a lost
-        // answer, and a server started again on what the disk holds carries it out or gives its first answer.
+        // Neither done nor refused, as far as anyone knows, and so is every later write until the server starts again
+        // on what the disk holds, where a request whose commit the disk kept gets its first answer and one whose
+        // commit it lost is carried out anew. The game takes the 503 as a finished exchange and queues nothing. A
+        // request that spends or grants stays unsettled in its outbox, and goes again under its request id at the
+        // game's next start. Any other write is not sent again as it was: what it reported stays in the save, and the
+        // whole progress (`progress/all/replace`), which the game uploads each time its map comes up (at a start and
+        // after every level), carries it.
         Console::Error("{} {} is not answered: {}", request.method, request.path, error.what());
         return {.status = 503, .contentType = "text/plain"};
     } catch (const std::exception& error) {

@@ -49,6 +49,17 @@ SocialRequestBase OnlyProven(const PlayerSecrets& secrets, SocialRequestBase req
     return request;
 }
 
+/// A network's id that a device holds on the word of a network token, which only a copy of the identity's token could
+/// give another profile, gives way to the identity's own profile: the link is forgotten, and the caller's request finds
+/// the id held by nobody. An id of the account server has no profile of its own.
+void GiveWayToOwner(ServerState& state, const SocialRequestBase& request) {
+    for (const auto& [network, id] : request.Socials) {
+        if (network != services::CorvellaIdServerName &&
+            state.secrets.Owns(PlayerSecrets::Network(NetworkOf(network), id)))
+            state.accounts.ForgetLentSocial(network, id);
+    }
+}
+
 /// An account other than `own` that holds one of the social accounts.
 std::optional<Account> OtherHolder(const Accounts& accounts, const SocialRequestBase& request, int64_t own) {
     for (const auto& [network, id] : request.Socials) {
@@ -59,7 +70,8 @@ std::optional<Account> OtherHolder(const Accounts& accounts, const SocialRequest
 
 /// Each link names the token that the caller's identity on its network stands on, and lasts as long; an identity of the
 /// caller's own is linked for good, and so is an account of the account server, unless the caller is signed in to it in
-/// a session begun through a network's token: such a link names that session, and ends with it.
+/// a session that stands on a network's token, begun through it or below one that was: such a link names that session,
+/// and ends with it.
 void LinkSocials(ServerState& state, const SocialRequestBase& request, const Account& account) {
     for (const auto& [network, id] : request.Socials) {
         std::optional<std::string> word;
@@ -124,6 +136,7 @@ Value CreateUser(ServerState& state, const CreateUserRequestDTO& sent) {
     }
     if (!state.secrets.Admit(PlayerSecrets::Player(request.PlayerId)))
         throw Refusal("The player belongs to another profile");
+    GiveWayToOwner(state, request);
     if (const auto holder = OtherHolder(accounts, request, NoDeviceId); holder && MayTake(state, request, *holder))
         return ToValue(ConflictWith(*holder, RequestStatus::Conflict));
 
@@ -135,6 +148,7 @@ Value CreateUser(ServerState& state, const CreateUserRequestDTO& sent) {
 
 Value ConnectSocial(ServerState& state, const ConnectSocialRequest& request) {
     Accounts& accounts = state.accounts;
+    GiveWayToOwner(state, request);
     if (!accounts.Admit(request.DeviceId, request.PlayerId)) {
         // A profile whose device another has claimed comes back by the account that the device is linked to; one
         // linked to another device of the account's brings that one.

@@ -175,6 +175,47 @@ TEST_F(AccountGrants, ANetworkLinkMadeOnACopiedTokenEndsWithItAndTheOwnersLinkTa
     EXPECT_EQ(Link(stranger, "stranger", strangers, "fb", id).first, Refused);
 }
 
+// A stranger that holds a copy of the owner's network token, which still lasts, linked the owner's network id to a
+// device of its own. The identity's own profile takes the id as one that nobody holds, by either door, and with the
+// account's id beside it as the game sends them after its overlay: the stranger's link gives way, and the id is the
+// owner's.
+TEST_F(AccountGrants, ANetworkLinkOnACopiedTokenGivesWayToTheIdentitysOwnProfileWhileTheCopyLasts) {
+    struct Case {
+        const char* name;
+        bool creates;
+    };
+    const std::vector<Case> cases = {{"user/social/add with the account's id", false}, {"user/create", true}};
+    int round = 0;
+    EachCase<Case>(cases, [&](const Case& each) {
+        ++round;
+        const std::string owner = fmt::format("{:032x}", round);
+        const std::string stranger = fmt::format("e{:031x}", round);
+        const std::string ownerPlayer = fmt::format("owner{}", round),
+                          strangerPlayer = fmt::format("stranger{}", round);
+        const Value network = NetworkSignIn(owner);
+        const std::string id = network["id"].AsString();
+        ASSERT_TRUE(Ask(stranger, "facebook", Value::Of({{"fb", network["token"]}}))["ltk"].IsString());
+        const int64_t strangers = NewPlayer(stranger, strangerPlayer);
+        ASSERT_EQ(Link(stranger, strangerPlayer, strangers, "fb", id).first, Attached);
+
+        int64_t device = 0;
+        if (each.creates) {
+            const Value created = Post(USER_CREATE_V2.FullPath(),
+                                       Value::Of({{"id", ownerPlayer}, {"soc", Value::Of({{"fb", id}})}}), owner);
+            EXPECT_EQ(created["s"].AsInt(), Created) << created.ToJson();
+            device = created["did"].IsInteger() ? created["did"].AsInt64() : 0;
+        } else {
+            device = NewPlayer(owner, ownerPlayer);
+            const std::string mail = SignInAs(owner, fmt::format("owner{}@example.com", round));
+            const std::string account = std::to_string(Me(owner, mail)["id"].AsInt64());
+            EXPECT_EQ(Link(owner, ownerPlayer, device, Value::Of({{"cid", account}, {"fb", id}})).first, Attached);
+        }
+        ASSERT_NE(device, 0);
+        EXPECT_EQ(Link(stranger, strangerPlayer, strangers, "fb", id).first, Refused) << "the id is the owner's now";
+        EXPECT_EQ(Link(owner, ownerPlayer, device, "fb", id).first, Attached);
+    });
+}
+
 // A stranger with a copy of the victim's account token is let into the account's device, but that lends it nothing to
 // take elsewhere: its conflict/solve moves its own player to the account's device, as the game does, and never the
 // victim's player to a device of the stranger's.

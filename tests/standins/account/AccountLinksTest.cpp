@@ -154,6 +154,77 @@ TEST_F(AccountLinks, WhatIsLinkedInASessionBegunThroughACopiedNetworkTokenEndsWi
     });
 }
 
+// The same stranger makes a shared token of its session on the copy (or the recovery token of such a shared token's
+// sign-out) and links from that one, over the servers' socket as the game would: the account's id to its own device,
+// and its own Google identity to the owner's account. What stands below the copy stands on the copy: when the copy
+// ends, or the owner unlinks the network, the session below ends, the stranger's Google finds no account, and the
+// owner's device takes the account's id.
+TEST_F(AccountLinks, WhatIsLinkedFromASessionBelowOneOnACopiedNetworkTokenEndsWithTheCopy) {
+    SendOverLoopback();
+    struct Case {
+        const char* name;
+        bool throughRecovery;
+        bool unlinks;
+        bool isEarlier = false;
+    };
+    const std::vector<Case> cases = {
+        {"a shared token, the copy runs out", false, false},
+        {"a shared token, the owner unlinks the network", false, true},
+        {"the recovery token of a shared token, the copy runs out", true, false},
+        {"the recovery token of a shared token, the owner unlinks the network", true, true},
+        {"a shared token that an earlier server made, which named no network below", false, true, true},
+    };
+    int round = 0;
+    EachCase<Case>(cases, [&](const Case& each) {
+        ++round;
+        const std::string owner = fmt::format("{:032x}", round);
+        const std::string stranger = fmt::format("e{:031x}", round);
+        const std::string address = fmt::format("owner{}@example.com", round);
+        const Value copied = NetworkSignIn(owner);
+        const std::string mail = SignInAs(owner, address);
+        const std::string account = std::to_string(Me(owner, mail)["id"].AsInt64());
+        const Value link = Ask(owner, "facebook-link", Value::Of({{"tk", mail}, {"fb", copied["token"]}}));
+        ASSERT_EQ(link["type"].AsString(), "facebook") << link.ToJson();
+
+        const std::string onCopy = Ask(stranger, "facebook", Value::Of({{"fb", copied["token"]}}))["tk"].AsString();
+        std::string below = Ask(stranger, "shared", Value::Of({{"tk", onCopy}}))["tk"].AsString();
+        if (each.throughRecovery) below = LogOut(stranger, below);
+        if (each.isEarlier) {
+            Reopen([](standins::Database& db) {
+                db.Run("UPDATE cid_sessions SET network = NULL, network_ends = NULL WHERE parent IS NOT NULL");
+            });
+        }
+        ASSERT_EQ(Me(stranger, below)["id"].AsInt64(), std::stoll(account));
+        const std::string strangerPlayer = fmt::format("stranger{}", round);
+        const int64_t strangers = NewPlayer(stranger, strangerPlayer);
+        ASSERT_EQ(Link(stranger, strangerPlayer, strangers, "cid", account).first, Attached);
+        const Value linked = Ask(stranger, "google-link",
+                                 Value::Of({{"tk", below}, {"code", NetworkSignIn(stranger, "google")["token"]}}));
+        ASSERT_EQ(linked["type"], Value("google")) << linked.ToJson();
+        const auto google = [&] {
+            return Ask(stranger, "google", Value::Of({{"code", NetworkSignIn(stranger, "google")["token"]}}));
+        };
+        ASSERT_EQ(google()["id"].AsInt64(), std::stoll(account)) << "while the copy lasts";
+
+        if (each.unlinks)
+            Ask(owner, "service-unlink", Value::Of({{"tk", mail}, {"id", link["id"]}, {"type", "facebook"}}));
+        else
+            Clock::Skip(std::chrono::days(31));
+        EXPECT_EQ(CodeOf(Me(stranger, below)), EndedToken) << "the session below the copy";
+        const Value after = google();
+        EXPECT_FALSE(after["tk"].IsString()) << after.ToJson();
+        EXPECT_TRUE(after["ltk"].IsString()) << "the stranger's own Google opens no way into the account";
+        const Value shown = Ask(owner, "me", Value::Of({{"tk", SignInAs(owner, address)}, {"f", true}}));
+        ASSERT_TRUE(shown["links"].IsArray()) << shown.ToJson();
+        for (const Value& listed : shown["links"].Items())
+            EXPECT_NE(listed["type"].AsString(), "google") << "the owner's account lists the stranger's Google no more";
+        const std::string ownerPlayer = fmt::format("owner{}", round);
+        EXPECT_EQ(Link(owner, ownerPlayer, NewPlayer(owner, ownerPlayer), "cid", account).first, Attached)
+            << "the account's id is no longer the stranger's device's";
+        EXPECT_EQ(Progress(stranger, strangerPlayer, strangers), Success) << "the stranger keeps its own device";
+    });
+}
+
 // A folder of a server whose links named nothing that they stood on: opened now, the link of the identity's own
 // profile stands, and the one that a stranger made with a copy of another profile's token has ended, so that its
 // owner's sign-in through the network finds no account, however long the copied token would have lasted, and though

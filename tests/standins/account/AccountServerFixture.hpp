@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contracts/persistence/network/ServerConstants.hpp"
+#include "platform/net/Http.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
 #include "platform/storage/Folders.hpp"
@@ -22,7 +23,7 @@ namespace hv::test {
 class AccountServer : public testing::Test {
 protected:
     /// Statuses of the game server's answers.
-    static constexpr int Success = 0, Error = 1, Conflict = 3, Exist = 4, Attached = 5, Refused = 7;
+    static constexpr int Success = 0, Error = 1, Created = 2, Conflict = 3, Exist = 4, Attached = 5, Refused = 7;
     /// The account server's codes of a wrong code, of an expired code request, and of an ended token.
     static constexpr int WrongCode = 3, RequestExpired = 2, EndedToken = 7;
 
@@ -31,8 +32,17 @@ protected:
     const std::string victim = std::string(32, 'a'), second = std::string(32, 'c'), stranger = std::string(32, 'e');
 
     /// A POST as the profile of `secret` makes it, or one that brings no secret when it is empty, answered in this
-    /// thread.
+    /// thread, or over HTTP on loopback once `SendOverLoopback` has been called.
     standins::ServerAnswer Send(const std::string& secret, const std::string& path, const Value& body) {
+        if (_isOverLoopback) {
+            HttpRequest sent{
+                _servers->Url() + path, HttpMethod::POST, {{"Content-Type", "application/json"}}, body.ToJson()};
+            if (!secret.empty()) sent.headers[ServerSecret::Header] = secret;
+            const auto call = Http::Send(std::move(sent));
+            run.Step();
+            const HttpResponse response = call->Response();
+            return {.status = response.status, .body = response.body};
+        }
         standins::ServerRequest request{
             .method = "POST", .path = path, .headers = {{"Content-Type", "application/json"}}, .body = body.ToJson()};
         if (!secret.empty()) request.headers[ServerSecret::Header] = secret;
@@ -59,6 +69,8 @@ protected:
         std::vector<std::string> seen;
         return standins::TakeNewMail(Outbox(), seen).size();
     }
+    /// From now on every request goes over HTTP to the servers' socket, as the game's own do.
+    void SendOverLoopback() { _isOverLoopback = true; }
     std::filesystem::path Outbox() const { return _folder / "outbox"; }
     std::filesystem::path Folder() const { return _folder; }
     /// The servers stop and start again on their folder, which `change` first alters as an earlier server left it.
@@ -125,9 +137,10 @@ protected:
         }
     }
 
-    const TestRun run;
+    TestRun run;
 
 private:
+    bool _isOverLoopback = false;
     ScratchFolder _scratch;
     std::filesystem::path _folder = _scratch.Path() / "server";
     std::unique_ptr<standins::StandInServers> _servers =

@@ -89,13 +89,76 @@ TEST_F(AccountSignOut, ARecoveryTokenEndsWithWhatTheSessionThatItReplacesStoodOn
         }
     });
 
-    // A shared token signed out of every session: what it stood below has ended, so its recovery token opens nothing.
+    // A shared token signed out of every session ends only itself: its recovery token stays below the session that it
+    // was made from, and ends with that one.
     const std::string owners = SignInAs(victim);
     const std::string token = Ask(victim, "shared", Value::Of({{"tk", owners}}))["tk"].AsString();
     const std::string recovery = LogOut(second, token, true);
-    EXPECT_FALSE(recovery.empty());
+    EXPECT_EQ(Me(second, recovery)["id"], Me(victim, owners)["id"]);
+    LogOut(victim, owners);
     EXPECT_EQ(CodeOf(Me(second, recovery)), EndedToken);
-    EXPECT_EQ(CodeOf(Me(victim, owners)), EndedToken);
+}
+
+// `"all": true` ends every session of the account only from a session that is the account's own: one begun on another
+// caller's copy of a network's token, a shared token's, or the recovery token of either, ends itself and the sessions
+// below it. A session of an earlier server, which kept no mark of the copies, ends all as it did.
+TEST_F(AccountSignOut, ASignOutOfAllFromACopiedOrSharedSessionEndsOnlyItAndThoseBelowIt) {
+    struct Case {
+        const char* name;
+        std::string signer;
+        std::function<std::string(const Owner&)> signIn;
+        bool endsAll;
+    };
+    const auto throughCopy = [this](const Owner& owner) {
+        return Ask(stranger, "facebook", Value::Of({{"fb", owner.network["token"]}}))["tk"].AsString();
+    };
+    const auto shared = [this](const Owner& owner) {
+        return Ask(owner.secret, "shared", Value::Of({{"tk", owner.mail}}))["tk"].AsString();
+    };
+    const std::vector<Case> cases = {
+        {"a session begun on another caller's copy", stranger, throughCopy, false},
+        {"the recovery token of a session on a copy", stranger,
+         [&](const Owner& owner) { return LogOut(stranger, throughCopy(owner)); }, false},
+        {"a shared token's session", second, shared, false},
+        {"the recovery token of a shared token's session", second,
+         [&](const Owner& owner) { return LogOut(second, shared(owner)); }, false},
+        {"the owner's own session through its network", "",
+         [this](const Owner& owner) {
+             return Ask(owner.secret, "facebook", Value::Of({{"fb", owner.network["token"]}}))["tk"].AsString();
+         },
+         true},
+        {"the owner's mail session", "", [](const Owner& owner) { return owner.mail; }, true},
+        {"a session on a copy that an earlier server began", stranger,
+         [&](const Owner& owner) {
+             const std::string token = throughCopy(owner);
+             Reopen([](standins::Database& db) { db.Run("ALTER TABLE cid_sessions DROP COLUMN on_copy"); });
+             return token;
+         },
+         true},
+    };
+    int round = 0;
+    EachCase<Case>(cases, [&](const Case& each) {
+        ++round;
+        Owner owner{.secret = fmt::format("{:032x}", round), .address = fmt::format("owner{}@example.com", round)};
+        owner.network = NetworkSignIn(owner.secret);
+        owner.mail = SignInAs(owner.secret, owner.address);
+        owner.link =
+            Ask(owner.secret, "facebook-link", Value::Of({{"tk", owner.mail}, {"fb", owner.network["token"]}}));
+        ASSERT_EQ(owner.link["type"].AsString(), "facebook") << owner.link.ToJson();
+        const std::string signer = each.signer.empty() ? owner.secret : each.signer;
+        const std::string token = each.signIn(owner);
+        ASSERT_EQ(Me(signer, token)["id"], Me(owner.secret, owner.mail)["id"]);
+        const std::string below = Ask(signer, "shared", Value::Of({{"tk", token}}))["tk"].AsString();
+        const std::string others = SignInAs(owner.secret, owner.address);
+
+        EXPECT_FALSE(LogOut(signer, token, true).empty());
+        EXPECT_EQ(CodeOf(Me(signer, token)), EndedToken) << "signed out";
+        EXPECT_EQ(CodeOf(Me(signer, below)), EndedToken) << "the session below it";
+        for (const std::string& mail : {owner.mail, others}) {
+            if (mail == token) continue;
+            EXPECT_EQ(CodeOf(Me(owner.secret, mail)) == EndedToken, each.endsAll) << "the owner's mail session";
+        }
+    });
 }
 
 }  // namespace
