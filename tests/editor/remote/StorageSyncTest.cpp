@@ -17,6 +17,7 @@ struct Found {
     bool success = false;
     std::string error;
     FileChanges changes;
+    std::vector<IStorageSyncService::RefusedFile> refused;
 };
 
 class StorageSyncTest : public testing::Test {
@@ -39,7 +40,9 @@ protected:
         std::optional<Found> done;
         in.Get<IStorageSyncService>().ResolveChangedFiles(
             "WorkingCopy", changes, check,
-            [&](bool success, const std::string& error) { done = Found{success, error, {}}; });
+            [&](bool success, const std::string& error, const std::vector<IStorageSyncService::RefusedFile>& refused) {
+                done = Found{success, error, {}, refused};
+            });
         EXPECT_TRUE(Pump(run, {&in}, [&] { return done.has_value(); }));
         return done.value_or(Found{});
     }
@@ -101,6 +104,9 @@ TEST_F(StorageSyncTest, AFileTheCheckRefusesLeavesTheDevicesCopyAndTheRestCome) 
     EXPECT_FALSE(resolved.success);
     EXPECT_EQ(resolved.error,
               "\"WorkingCopy/cut.json\" on the store was not taken, and the device keeps its own: it is not good");
+    ASSERT_EQ(resolved.refused.size(), 1U) << "the refusal is handed over as it is, whatever the text says";
+    EXPECT_EQ(resolved.refused[0].path, "WorkingCopy/cut.json");
+    EXPECT_EQ(resolved.refused[0].reason, "it is not good");
     EXPECT_EQ(files::ReadIfExists(Device("cut.json")), "good: mine");
     EXPECT_EQ(files::ReadIfExists(Device("new.json")), "good: new");
     const Found again = Request();
