@@ -334,8 +334,8 @@ TEST_F(SftpTest, AnUploadStalledInItsReplaceFailsAndLaterUploadsAreWhole) {
     std::this_thread::sleep_until(held + Hold + std::chrono::milliseconds(300));
     EXPECT_EQ(Download(At("other.json"), endpoint).data, "other");
     EXPECT_EQ(Download(At("level.json"), endpoint).data, "third");
-    // What the stalled upload kept aside stays beside the file until a later run takes it.
-    EXPECT_THAT(Names(), testing::Each(testing::AnyOf("level.json", "other.json", HasSubstr("level.json.previous-"))));
+    // What the stalled upload kept aside went once the later upload stood in the file's place.
+    EXPECT_THAT(Names(), testing::UnorderedElementsAre("level.json", "other.json"));
 }
 
 // However many transfers are called at once, they share the few kept connections: a server that drops a client's
