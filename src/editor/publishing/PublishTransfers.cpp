@@ -42,7 +42,8 @@ void PublishedFolderTransferCommand::Transfer(const std::string& folder, Directi
         }
         _sync->ResolveChangedFiles(
             folder, changes, IncomingFiles::RefusalAsLevel,
-            [this, life, description](bool resolved, const std::string& why) {
+            [this, life, description](bool resolved, const std::string& why,
+                                      const std::vector<IStorageSyncService::RefusedFile>&) {
                 if (!life.IsAlive()) return;
                 Raise<ReportOperationSignal>(
                     resolved ? OperationReport(OperationResultStatus::Success, description, "Successful")
@@ -132,7 +133,8 @@ void PublishUtils::PullPublishedLevelsToStreamingAssets(Progress progressCallbac
             progress("Resolve changed files", 60);
             context->Get<IStorageSyncService>().ResolveChangedFiles(
                 folder, changes, IncomingFiles::RefusalAsLevel,
-                [context, folder, progress, finish](bool resolved, const std::string& why) {
+                [context, folder, progress, finish](bool resolved, const std::string& why,
+                                                    const std::vector<IStorageSyncService::RefusedFile>&) {
                     if (!resolved) return finish(false, why);
                     progress("Collect files to copy", 80);
                     context->Get<ILocalStorageService>().GetFiles(

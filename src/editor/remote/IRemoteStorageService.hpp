@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "editor/base/FolderManifest.hpp"
 #include "editor/remote/BinaryRecord.hpp"
 #include "framework/injection/Inject.hpp"
 #include "platform/storage/Guid.hpp"
@@ -37,6 +40,9 @@ public:
     /// size, and not read.
     static constexpr std::string_view TooLargeError = "Too large";
     static bool IsTooLarge(std::string_view error) { return error.starts_with(TooLargeError); }
+    /// The error text of an operation that the store stopped answering in the middle of begins with this.
+    static constexpr std::string_view UnansweredError = "No answer";
+    static bool IsUnanswered(std::string_view error) { return error.starts_with(UnansweredError); }
     /// The most that a read takes unless it is given less.
     static constexpr size_t LargestFile = 256 << 20;
 
@@ -48,6 +54,12 @@ public:
     }
     /// Reads the whole file as text if it has no more than `largest` bytes; a larger one fails with `TooLargeError`.
     virtual void LoadAtMost(const std::string& remotePath, size_t largest, TextLoaded callback) = 0;
+    /// Reads a file that a manifest lists, at most the entry's size. Where the file is missing and an upload cut off
+    /// on the way left copies of it beside it, the store takes the one that the entry describes (its size, and its
+    /// checksum where the entry has one), else the newest.
+    virtual void LoadEntry(const std::string& remotePath, const FileDTO& entry, TextLoaded callback) {
+        LoadAtMost(remotePath, static_cast<size_t>(std::max<int64_t>(entry.Size, 0)), std::move(callback));
+    }
     /// Replaces the file with the text.
     virtual void Upload(const std::string& remotePath, const std::string& data, Done callback) = 0;
     virtual void LoadTexture(const std::string& remotePath, TextureLoaded callback) = 0;

@@ -39,6 +39,16 @@ public:
     using Done = std::function<void(bool success, const std::string& error)>;
     /// What a file of the folder must be: the reason why the bytes are not that, or nothing when they are.
     using Check = std::function<std::optional<std::string>(std::string_view bytes)>;
+    /// A file of the store that a resolve would not take.
+    struct RefusedFile {
+        /// The folder joined with the entry's path.
+        std::string path;
+        /// Why its bytes were not taken.
+        std::string reason;
+    };
+    /// The end of a resolve, with the files of the store that it refused, whatever its error says of them.
+    using Resolved =
+        std::function<void(bool success, const std::string& error, const std::vector<RefusedFile>& refused)>;
 
     ~IStorageSyncService() override = default;
 
@@ -47,19 +57,14 @@ public:
     virtual void RequestChangedFiles(const std::string& directory, ChangesFound callback) = 0;
     /// Carries out each change's side, then writes both manifests. A file from the store replaces the device's only
     /// once `check` has read it as what it must be: one that is refused is left on both sides as it was, the rest go
-    /// on, and the end fails naming it. Any other failure ends it with the error; what was done before stays done,
-    /// and the manifests are then not written.
+    /// on, and the end fails naming it and hands it in `refused`. Any other failure ends it with the error; what was
+    /// done before stays done, and the manifests are then not written.
     virtual void ResolveChangedFiles(const std::string& directory, const FileChanges& changes, const Check& check,
-                                     Done complete) = 0;
+                                     Resolved complete) = 0;
 
     /// The line of a resolve's error that tells a file of the store was refused, and whether the device keeps a
     /// copy of its own. `path` is the folder joined with the entry's path.
     static std::string RefusalText(const std::string& path, bool isKeptHere, const std::string& reason);
-    /// Why the resolve whose error this is refused the file, or nothing when it did not.
-    static std::optional<std::string> RefusalIn(const std::string& error, const std::string& path);
-
-private:
-    static std::string RefusalLead(const std::string& path);
 };
 
 }  // namespace hv::editor

@@ -147,6 +147,8 @@ std::string SFTPRemoteStorageService::ErrorOf(const SftpResult& result, Operatio
         return fmt::format("Cannot {} \"{}\": the store does not let the user \"{}\" change its folder {} ({})", doing,
                            remotePath, user, folder, result.error);
     }
+    if (result.isUnanswered)
+        return fmt::format("{}: cannot {} \"{}\" on the store: {}", UnansweredError, doing, remotePath, result.error);
     return fmt::format("Cannot {} \"{}\" on the store: {}", doing, remotePath, result.error);
 }
 
@@ -161,6 +163,29 @@ void SFTPRemoteStorageService::LoadAtMost(const std::string& remotePath, size_t 
                         callback(result.IsDone(), ErrorOf(result, Operation::Read, remotePath), result.data);
                     }},
                    largest);
+}
+
+void SFTPRemoteStorageService::LoadEntry(const std::string& remotePath, const FileDTO& entry, TextLoaded callback) {
+    std::string error;
+    const SftpEndpoint* endpoint = Connect(error);
+    if (endpoint == nullptr) return callback(false, error, "");
+    const auto isEntry = [entry](std::string_view bytes) {
+        return static_cast<int64_t>(bytes.size()) == entry.Size &&
+               (entry.Checksum.empty() || FileSystemUtils::GetHashFromString(std::string(bytes)) == entry.Checksum);
+    };
+    Sftp::Download(*endpoint, ServerPath(_serverRoot, remotePath),
+                   {this,
+                    [this, remotePath, callback = std::move(callback)](const SftpResult& result) {
+                        Answered(result);
+                        if (!result.keptCopy.empty()) {
+                            Console::Warning(
+                                "\"{}\" is missing on the store; read in its place the copy an upload kept, {}: {}",
+                                remotePath, result.isKeptChosen ? "the one its manifest entry describes" : "the newest",
+                                result.keptCopy);
+                        }
+                        callback(result.IsDone(), ErrorOf(result, Operation::Read, remotePath), result.data);
+                    }},
+                   static_cast<size_t>(std::max<int64_t>(entry.Size, 0)), isEntry);
 }
 
 void SFTPRemoteStorageService::Upload(const std::string& remotePath, const std::string& data, Done callback) {

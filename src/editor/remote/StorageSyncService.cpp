@@ -89,23 +89,9 @@ private:
 
 }  // namespace
 
-std::string IStorageSyncService::RefusalLead(const std::string& path) {
-    return "\"" + path + "\" on the store was not taken";
-}
-
 std::string IStorageSyncService::RefusalText(const std::string& path, bool isKeptHere, const std::string& reason) {
-    return RefusalLead(path) +
+    return "\"" + path + "\" on the store was not taken" +
            (isKeptHere ? ", and the device keeps its own: " : ", and this device has no copy of it: ") + reason;
-}
-
-std::optional<std::string> IStorageSyncService::RefusalIn(const std::string& error, const std::string& path) {
-    const std::string lead = RefusalLead(path);
-    for (const std::string& line : Split(error, '\n')) {
-        if (!line.starts_with(lead)) continue;
-        const size_t colon = line.find(": ", lead.size());
-        return colon == std::string::npos ? std::string() : line.substr(colon + 2);
-    }
-    return std::nullopt;
 }
 
 bool StorageSyncService::IsSafeEntryPath(std::string_view path) {
@@ -176,7 +162,8 @@ void StorageSyncService::RequestChangedFiles(const std::string& directory, Chang
 }
 
 void StorageSyncService::ResolveChangedFiles(const std::string& directory, const FileChanges& changes,
-                                             const Check& check, Done complete) {
+                                             const Check& check, Resolved resolved) {
+    const auto complete = [resolved](bool success, const std::string& error) { resolved(success, error, {}); };
     std::vector<FileDTO> downloads;
     std::vector<FileDTO> localDeletions;
     std::vector<FileDTO> uploads;
@@ -200,14 +187,19 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
         std::string directory;
         ManifestDTO local;
         ManifestDTO remote;
-        Done complete;
-        /// Why each file of the store that was refused was not taken.
-        std::vector<std::string> refused;
+        Resolved complete;
+        /// The files of the store that were refused, and why each was not taken.
+        std::vector<RefusedFile> refused;
+        /// The line of the error that names each of them.
+        std::vector<std::string> lines;
+
+        void Complete(bool success, const std::string& error) const { complete(success, error, refused); }
     };
     LoadManifests(directory, [=, this, life = Life()](bool success, const std::string& error, ManifestDTO local,
                                                       ManifestDTO remote) {
         if (!success) return complete(false, error);
-        auto resolve = std::make_shared<Resolve>(Resolve{directory, std::move(local), std::move(remote), complete, {}});
+        auto resolve =
+            std::make_shared<Resolve>(Resolve{directory, std::move(local), std::move(remote), resolved, {}, {}});
         // Every path was checked above; a name that still leaves the folder reaches no file.
         const auto fileOf = [directory](const FileDTO& file) {
             return FileSystemUtils::CombineInside(directory, file.Path).value_or(std::string());
@@ -220,12 +212,12 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
         const auto saveManifests = [this, resolve, life] {
             const std::string path = CombinePath(resolve->directory, FileSystemUtils::DefaultManifestName);
             _local->Save(path, ToJson(resolve->local), [this, resolve, path, life](bool saved, const std::string& why) {
-                if (!saved) return resolve->complete(false, "The manifest on the device was not written: " + why);
+                if (!saved) return resolve->Complete(false, "The manifest on the device was not written: " + why);
                 _remote->Upload(path, ToJson(resolve->remote), [resolve, life](bool uploaded, const std::string& why) {
                     if (!life.IsAlive()) return;
-                    if (!uploaded) return resolve->complete(false, "The manifest on the store was not written: " + why);
-                    if (!resolve->refused.empty()) return resolve->complete(false, Join(resolve->refused, "\n"));
-                    resolve->complete(true, "");
+                    if (!uploaded) return resolve->Complete(false, "The manifest on the store was not written: " + why);
+                    if (!resolve->lines.empty()) return resolve->Complete(false, Join(resolve->lines, "\n"));
+                    resolve->Complete(true, "");
                 });
             });
         };
@@ -245,7 +237,7 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
                     });
                 },
                 [=](bool stepDone, const std::string& why) {
-                    if (!stepDone) return resolve->complete(false, why);
+                    if (!stepDone) return resolve->Complete(false, why);
                     saveManifests();
                 });
         };
@@ -260,9 +252,8 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
                 downloads,
                 [=, this](const FileDTO& file, const Step::Finished& done) {
                     // The file is what its entry says: one larger is refused by its size, unread.
-                    _remote->LoadAtMost(
-                        fileOf(file), static_cast<size_t>(std::max<int64_t>(file.Size, 0)),
-                        [=, this](bool loaded, const std::string& why, const std::string& text) {
+                    _remote->LoadEntry(
+                        fileOf(file), file, [=, this](bool loaded, const std::string& why, const std::string& text) {
                             if (!life.IsAlive()) return;
                             if (!loaded && !IRemoteStorageService::IsTooLarge(why)) return done(false, why);
                             std::optional<std::string> refusal;
@@ -274,8 +265,9 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
                             }
                             if (refusal) {
                                 const FileDTO* kept = FindByPath(*before, file.Path);
-                                resolve->refused.push_back(
-                                    RefusalText(CombinePath(resolve->directory, file.Path), kept != nullptr, *refusal));
+                                const std::string path = CombinePath(resolve->directory, file.Path);
+                                resolve->refused.push_back({path, *refusal});
+                                resolve->lines.push_back(RefusalText(path, kept != nullptr, *refusal));
                                 ErasePath(resolve->local, file.Path);
                                 if (kept) FilesOf(resolve->local).push_back(*kept);
                                 return done(true, "");
@@ -284,7 +276,7 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
                         });
                 },
                 [=](bool stepDone, const std::string& why) {
-                    if (!stepDone) return resolve->complete(false, why);
+                    if (!stepDone) return resolve->Complete(false, why);
                     runUploads();
                 });
         };
@@ -298,7 +290,7 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
                 });
             },
             [=](bool stepDone, const std::string& why) {
-                if (!stepDone) return resolve->complete(false, why);
+                if (!stepDone) return resolve->Complete(false, why);
                 runDownloads();
             });
     });

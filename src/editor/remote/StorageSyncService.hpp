@@ -14,7 +14,7 @@ class StorageSyncService final : public IStorageSyncService, public Tracked {
 public:
     void RequestChangedFiles(const std::string& directory, ChangesFound callback) override;
     void ResolveChangedFiles(const std::string& directory, const FileChanges& changes, const Check& check,
-                             Done complete) override;
+                             Resolved complete) override;
 
     /// Whether a manifest entry's path stays inside its folder: not empty, not rooted, no "\" and no ".." part.
     static bool IsSafeEntryPath(std::string_view path);

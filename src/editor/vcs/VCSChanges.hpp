@@ -37,4 +37,8 @@ struct VCSChangesSnapshotDTO {
     FileChanges Files;
 };
 
+/// Why Apply applied nothing: the store, or the sync's lock, changed since the changes were shown; the store did not
+/// answer its check; or the store could not be read for it.
+enum class VCSOutdatedCause { Changed, Unanswered, Unread };
+
 }  // namespace hv::editor

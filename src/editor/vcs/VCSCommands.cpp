@@ -105,9 +105,10 @@ void KeepTheFilesOfListedLevels(VCSModel& model, FileChanges& files, const Level
 }
 
 /// Keeps what this sync left: the levels of the device's library, and those of them that have no working copy here
-/// because the store's copy was refused (`error` is the file resolve's, which names each refusal).
+/// because the store's copy was refused (`refused`, the file resolve's).
 void RecordTheSync(ILocalStorageService& local, const ILevelEditorConfigsService& configs,
-                   const LevelsConfigDTO& library, const FileChanges& files, const std::string& error) {
+                   const LevelsConfigDTO& library, const FileChanges& files,
+                   const std::vector<IStorageSyncService::RefusedFile>& refused) {
     const LevelSyncRecordDTO before = LevelSyncRecordDTO::Load(local);
     LevelSyncRecordDTO record;
     record.Levels.emplace();
@@ -121,8 +122,10 @@ void RecordTheSync(ILocalStorageService& local, const ILevelEditorConfigsService
         });
         std::optional<std::string> refusal;
         if (taken != files.end()) {
-            refusal = IStorageSyncService::RefusalIn(
-                error, FileSystemUtils::CombinePath(WorkingCopyPath(configs), taken->first->remoteFile->Path));
+            const std::string path =
+                FileSystemUtils::CombinePath(WorkingCopyPath(configs), taken->first->remoteFile->Path);
+            const auto found = std::ranges::find(refused, path, &IStorageSyncService::RefusedFile::path);
+            if (found != refused.end()) refusal = found->reason;
         }
         // A sync that did not reach the file leaves the refusal that an earlier one found.
         if (!refusal) {
@@ -197,26 +200,32 @@ void VCSCheckStoreUnchangedCommand::Execute() {
     const auto user = _auth->ActiveUser();
     _locks->CheckHeld(VCSSyncLock, user ? user->Name : "", [this, life = Life()](bool held, const std::string& why) {
         if (!life.IsAlive()) return;
-        if (!held) return Refuse(why);
+        if (!held) {
+            return Refuse(why, IRemoteStorageService::IsUnanswered(why) ? VCSOutdatedCause::Unanswered
+                                                                        : VCSOutdatedCause::Changed);
+        }
         ReadStore(*_remote, *_configs, *this, [this](bool read, const std::string& error, const VCSStoreSnapshot& now) {
-            if (!read) return Refuse("The store cannot be read: " + error);
-            if (!_model->StoreSnapshot() || *_model->StoreSnapshot() != now)
-                return Refuse("The store's library or levels changed since these changes were shown");
+            if (!read && IRemoteStorageService::IsUnanswered(error)) return Refuse(error, VCSOutdatedCause::Unanswered);
+            if (!read) return Refuse("The store cannot be read: " + error, VCSOutdatedCause::Unread);
+            if (!_model->StoreSnapshot() || *_model->StoreSnapshot() != now) {
+                return Refuse("The store's library or levels changed since these changes were shown",
+                              VCSOutdatedCause::Changed);
+            }
             Release();
         });
     });
 }
 
-void VCSCheckStoreUnchangedCommand::Refuse(const std::string& reason) {
+void VCSCheckStoreUnchangedCommand::Refuse(const std::string& reason, VCSOutdatedCause cause) {
     _model->ClearChanges();
     Raise<ReportOperationSignal>(
         OperationReport(OperationResultStatus::Failed, "VCS Resolve", reason + "; nothing was applied"));
-    GiveBackTheLock(*_locks, *_auth, *this, [this](const std::string& refusal) {
+    GiveBackTheLock(*_locks, *_auth, *this, [this, cause](const std::string& refusal) {
         if (!refusal.empty())
             Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Sync Finish", refusal));
         Raise<ContiniousOperationCompletedSignal>();
         Raise<VCSChangesAbortedSignal>();
-        Raise<VCSChangesOutdatedSignal>();
+        Raise<VCSChangesOutdatedSignal>(cause);
         Fail();
     });
 }
@@ -299,13 +308,15 @@ void VCSResolveChangesCommand::Execute() {
             // The files follow the library; with the library unwritten they wait for the next sync.
             if (!success) return Finish(false, error);
             Raise<ContiniousOperationProgressChangedSignal>(std::string("Resolving Levels Changes"), 60.0F);
-            _sync->ResolveChangedFiles(WorkingCopyPath(*_configs), files, IncomingFiles::RefusalAsLevel,
-                                       [this, files, applied, life](bool resolved, const std::string& why) {
-                                           if (!life.IsAlive()) return;
-                                           RecordTheSync(*_local, *_configs, applied, files, why);
-                                           Raise<VCSChangesResolvedSignal>();
-                                           Finish(resolved, why);
-                                       });
+            _sync->ResolveChangedFiles(
+                WorkingCopyPath(*_configs), files, IncomingFiles::RefusalAsLevel,
+                [this, files, applied, life](bool resolved, const std::string& why,
+                                             const std::vector<IStorageSyncService::RefusedFile>& refused) {
+                    if (!life.IsAlive()) return;
+                    RecordTheSync(*_local, *_configs, applied, files, refused);
+                    Raise<VCSChangesResolvedSignal>();
+                    Finish(resolved, why);
+                });
         });
 }
 

@@ -44,7 +44,7 @@ public:
     void Execute() override;
 
 private:
-    void Refuse(const std::string& reason);
+    void Refuse(const std::string& reason, VCSOutdatedCause cause);
 
     Inject<VCSModel> _model{this};
     Inject<ILevelEditorConfigsService> _configs{this};

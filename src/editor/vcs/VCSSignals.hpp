@@ -16,7 +16,7 @@ struct VCSAbortChangesSignal final : Signal<> {};
 struct VCSChangesAbortedSignal final : Signal<> {};
 struct VCSResolveChangesSignal final : Signal<> {};
 struct VCSChangesResolvedSignal final : Signal<> {};
-/// Apply found the store, or the sync's lock, changed since the changes were shown, and applied nothing.
-struct VCSChangesOutdatedSignal final : Signal<> {};
+/// Apply applied nothing, for the cause it carries.
+struct VCSChangesOutdatedSignal final : Signal<VCSOutdatedCause> {};
 
 }  // namespace hv::editor

@@ -348,10 +348,19 @@ VCSLocalLosses FindLocalLosses(const VCSModel& model) {
     for (const auto& [level, status] : levels) {
         if (status == VCSChangesStatus::Remote && model.IsDeletedHere(*level))
             losses.BroughtBack.push_back(storeTitle(*level->Remote));
+        // Only on the store, and never on this device at its last sync: another designer's, which the device's side
+        // deletes from the store.
+        if (status == VCSChangesStatus::Local && !level->Local && level->Remote && !model.IsDeletedHere(*level))
+            losses.DeletedOnStore.push_back(storeTitle(*level->Remote));
         const BlockLevelConfigDTO* here = IfPresent(level->Local);
         if (status != VCSChangesStatus::Remote || !here) continue;
         if (!level->Remote) {
-            losses.Removed.push_back(title(*here));
+            // This device held it at its last sync, and so put it on the store: the store's library lost it since.
+            if (model.SyncRecord().WasSynced(level->GUID())) {
+                losses.DeletedThere.push_back(title(*here));
+            } else {
+                losses.Removed.push_back(title(*here));
+            }
             continue;
         }
         const Guid guid = level->GUID();
@@ -403,10 +412,24 @@ std::string DescribeLocalLosses(const VCSLocalLosses& losses) {
                         Plural(losses.RemovedBlocks.size(), "block that is", "blocks that are") +
                         " only on this device (" + Listed(losses.RemovedBlocks) + ")");
     }
-    std::string text = "Apply will";
-    for (size_t i = 0; i < parts.size(); ++i)
-        text += std::string(i == 0 ? " " : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    return text + ". What was saved of " + (losses.Count() == 1 ? "it" : "them") + " here is lost. Apply all the same?";
+    if (!losses.DeletedThere.empty()) {
+        parts.push_back("remove from this device " + Plural(losses.DeletedThere.size(), "level", "levels") +
+                        " deleted on the store (" + Listed(losses.DeletedThere) + ")");
+    }
+    std::string text;
+    if (!parts.empty()) {
+        text = "Apply will";
+        for (size_t i = 0; i < parts.size(); ++i)
+            text += std::string(i == 0 ? " " : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+        text += std::string(". What was saved of ") + (losses.Count() == 1 ? "it" : "them") + " here is lost.";
+    }
+    if (!losses.DeletedOnStore.empty()) {
+        text +=
+            std::string(text.empty() ? "Apply will delete from the store " : " It will also delete from the store ") +
+            Plural(losses.DeletedOnStore.size(), "level", "levels") + " that another designer added there (" +
+            Listed(losses.DeletedOnStore) + "), which this device never held.";
+    }
+    return text + " Apply all the same?";
 }
 
 void UIVCSPopUpMediator::ShowSummary() {
@@ -421,18 +444,32 @@ void UIVCSPopUpMediator::ShowSummary() {
         kept = " " + Listed(losses.KeptBlocks) +
                (one ? " stays with the level kept in it." : " stay with the levels kept in them.");
     }
+    // Another designer's level, which this device never held, goes from the store unless its row is turned to it.
+    std::string store;
+    if (!losses.DeletedOnStore.empty()) {
+        store = "deletes from the store " + Plural(losses.DeletedOnStore.size(), "level", "levels") +
+                " that another designer added there (" + Listed(losses.DeletedOnStore) +
+                "): choose \"On the store\" to keep " + (losses.DeletedOnStore.size() == 1 ? "it." : "them.");
+    }
+    const bool keepsAll = losses.Count() == 0;
     // A level deleted here comes back from the store unless its row is turned to this device.
     std::string back;
     if (!losses.BroughtBack.empty()) {
         const bool one = losses.BroughtBack.size() == 1;
-        back = (losses.IsEmpty() ? ", and brings back from the store " : " Apply also brings back from the store ") +
+        back = (keepsAll && store.empty() ? ", and brings back from the store "
+                                          : " Apply also brings back from the store ") +
                Plural(losses.BroughtBack.size(), "level", "levels") + " deleted on this device (" +
                Listed(losses.BroughtBack) + "): choose \"On this device\" to leave " + (one ? "it" : "them") +
                " deleted.";
     }
-    if (losses.IsEmpty()) {
-        if (back.empty()) return View().SetSummary("Apply keeps every level and block saved on this device." + kept);
-        return View().SetSummary("Apply keeps every level and block saved on this device" + back + kept);
+    if (keepsAll) {
+        std::string text = "Apply keeps every level and block saved on this device";
+        if (!store.empty()) {
+            text += ", but " + store;
+        } else if (back.empty()) {
+            text += ".";
+        }
+        return View().SetSummary(text + back + kept);
     }
     std::vector<std::string> parts;
     if (!losses.Replaced.empty())
@@ -449,15 +486,33 @@ void UIVCSPopUpMediator::ShowSummary() {
         parts.push_back("removes " + removed.front() + (removed.size() > 1 ? " and " + removed.back() : "") +
                         " only on this device");
     }
+    if (!losses.DeletedThere.empty()) {
+        parts.push_back(std::string(removed.empty() ? "removes " : "") +
+                        Plural(losses.DeletedThere.size(), "level", "levels") + " deleted on the store (" +
+                        Listed(losses.DeletedThere) + ")");
+    }
     std::string text = Listed(parts);
     text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
-    View().SetSummary(text + ": choose \"On this device\" to keep " + (losses.Count() == 1 ? "it." : "them.") + back +
-                      kept);
+    if (!store.empty()) store = " Apply also " + store;
+    View().SetSummary(text + ": choose \"On this device\" to keep " + (losses.Count() == 1 ? "it." : "them.") + store +
+                      back + kept);
+}
+
+std::string_view UIVCSPopUpMediator::SyncAgainQuestion(VCSOutdatedCause cause) {
+    switch (cause) {
+        case VCSOutdatedCause::Unanswered:
+            return "The store did not answer when Apply checked it, and nothing was applied. Sync again?";
+        case VCSOutdatedCause::Unread:
+            return "The store could not be read when Apply checked it, and nothing was applied. Sync again?";
+        case VCSOutdatedCause::Changed: break;
+    }
+    return "The store changed since these changes were shown, and nothing was applied. Sync again?";
 }
 
 void UIVCSPopUpMediator::Confirm() {
     const VCSLocalLosses losses = FindLocalLosses(*_model);
     if (losses.IsEmpty()) return Resolve();
+    _isSyncAgain = false;
     _question = DescribeLocalLosses(losses);
     Raise<RequestConfirmationSignal>(_question);
 }
@@ -479,14 +534,16 @@ void UIVCSPopUpMediator::OnRegister() {
     View().SelectAllLocalSignal.Add(this, [this] { Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Local); });
     View().SelectAllRemoteSignal.Add(this, [this] { Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Remote); });
     View().ConfirmSignal.Add(this, [this] { Confirm(); });
-    Listen<VCSChangesOutdatedSignal>(this, [this] {
-        _question = std::string(SyncAgainQuestion);
+    Listen<VCSChangesOutdatedSignal>(this, [this](VCSOutdatedCause cause) {
+        _question = std::string(SyncAgainQuestion(cause));
+        _isSyncAgain = true;
         Raise<RequestConfirmationSignal>(_question);
     });
     // A no leaves the pop-up as it was, to choose again; a no to syncing again leaves it closed.
     Listen<ConfirmationReceivedSignal>(this, [this](const std::string& asked, bool accepted) {
         if (_question.empty() || asked != _question) return;
-        const bool isSyncAgain = std::exchange(_question, {}) == SyncAgainQuestion;
+        _question.clear();
+        const bool isSyncAgain = std::exchange(_isSyncAgain, false);
         if (!accepted) return;
         if (isSyncAgain) return Raise<VCSRequestChangesSignal>();
         Resolve();

@@ -174,21 +174,24 @@ private:
     void Confirm();
     void Resolve();
 
-    /// Asked when Apply found the store changed since the changes were shown.
-    static constexpr std::string_view SyncAgainQuestion =
-        "The store changed since these changes were shown, and nothing was applied. Sync again?";
+public:
+    /// Asked when Apply applied nothing, for its cause.
+    static std::string_view SyncAgainQuestion(VCSOutdatedCause cause);
 
-    /// The question asked before a resolve, until it is answered.
+private:
+    /// The question asked before a resolve, or after an Apply that applied nothing, until it is answered.
     std::string _question;
+    bool _isSyncAgain = false;
     Inject<class VCSModel> _model{this};
     Inject<class IRemoteLocksService> _locks{this};
     Inject<class ILevelEditorConfigsService> _configs{this};
     Inject<class ILocalStorageService> _storage{this};
 };
 
-/// What the sides chosen in the model throw away of this device's own work, as the rows' titles: the levels whose
+/// What the sides chosen in the model throw away, as the rows' titles: of this device's own work, the levels whose
 /// saved file changed on the device and take the store's copy, the blocks sorted on the device that take the store's
-/// place, and the levels and blocks that are only on the device and go. A block that stays against its row's choice,
+/// place, and the levels and blocks that are only on the device and go; of another designer's, the levels that they
+/// added to the store and that go from it. A block that stays against its row's choice,
 /// because a level kept on that side is in it, is named in `KeptBlocks`.
 struct VCSLocalLosses {
     std::vector<std::string> Replaced;
@@ -196,10 +199,20 @@ struct VCSLocalLosses {
     std::vector<std::string> ReplacedBlocks;
     std::vector<std::string> RemovedBlocks;
     std::vector<std::string> KeptBlocks;
+    /// Levels that this device put on the store at its last sync and that the store no longer lists: Apply removes
+    /// them here, as deleted on the store.
+    std::vector<std::string> DeletedThere;
     /// Levels deleted on this device that Apply takes back from the store: no loss, but said.
     std::vector<std::string> BroughtBack;
-    bool IsEmpty() const { return Count() == 0; }
-    size_t Count() const { return Replaced.size() + Removed.size() + ReplacedBlocks.size() + RemovedBlocks.size(); }
+    /// Levels that another designer added to the store, which this device never held at a sync, and that this
+    /// device's side deletes from the store.
+    std::vector<std::string> DeletedOnStore;
+    /// Nothing of this device's work or of another designer's is lost.
+    bool IsEmpty() const { return Count() == 0 && DeletedOnStore.empty(); }
+    /// What this device's own work loses.
+    size_t Count() const {
+        return Replaced.size() + Removed.size() + DeletedThere.size() + ReplacedBlocks.size() + RemovedBlocks.size();
+    }
 };
 VCSLocalLosses FindLocalLosses(const class VCSModel& model);
 /// The question that Apply asks before it throws them away.

@@ -7,26 +7,22 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string_view>
-#include <thread>
+#include <tuple>
 #include <vector>
 
 #include <sys/socket.h>
 
-#include "platform/core/BackgroundWork.hpp"
-#include "platform/core/Console.hpp"
-#include "platform/core/Frame.hpp"
 #include "platform/core/PerRun.hpp"
 #include "platform/core/Processes.hpp"
 #include "platform/core/Strings.hpp"
-#include "platform/core/Time.hpp"
+#include "platform/net/SftpClient.hpp"
 #include "platform/net/SftpNames.hpp"
 
 namespace hv {
@@ -36,8 +32,6 @@ constexpr long ConnectSeconds = 20;
 constexpr long KeepAliveSeconds = 20;
 /// A kept connection is given up after this long and made anew.
 constexpr long LongestConnectionSeconds = 180L * 60;
-/// Real time after which a silent loopback server counts as stalled on a virtual clock.
-constexpr std::chrono::seconds LongestWait{30};
 
 bool IsLoopbackHost(std::string_view host) { return host == "127.0.0.1" || host == "localhost" || host == "::1"; }
 
@@ -78,7 +72,14 @@ std::string PathIn(const std::string& folder, const std::string& name) {
 
 enum class Kind { Download, Upload, Delete, Create, Rename, List, Look };
 
-class SftpTransfer final {
+class SftpTransfer;
+/// Removes what a failed transfer left, unless it is the only copy of the file.
+void TidyAfter(const SftpTransfer& transfer);
+/// After an upload: one that failed may leave a copy of the old file kept beside it even after the tidying (a move
+/// aside that the server carried out late); once a later upload of the file is done, what this run kept of it goes.
+void AfterUpload(const SftpTransfer& transfer, std::function<void()> then);
+
+class SftpTransfer final : public sftp::Work {
 public:
     SftpTransfer(Kind kind, SftpEndpoint endpoint, std::string path, std::string data, Sftp::Handler onDone,
                  std::string target = {})
@@ -88,34 +89,30 @@ public:
           _target(std::move(target)),
           _sent(std::move(data)),
           _onDone(std::move(onDone)) {}
-    ~SftpTransfer() { Release(); }
+    ~SftpTransfer() override { Release(); }
     SftpTransfer(const SftpTransfer&) = delete;
     SftpTransfer& operator=(const SftpTransfer&) = delete;
 
     /// A download refuses a file larger than this; an upload or a create names its temporary file after `owner`.
     void Limit(size_t largest) { _largest = largest; }
+    /// A download also asks when the server last changed the file.
+    void AskTime() { _isTimeAsked = true; }
     void SetOwner(std::string owner) { _owner = std::move(owner); }
     const std::string& Temporary() const { return _temporary; }
     const std::string& Kept() const { return _kept; }
     const std::string& Path() const { return _path; }
     Kind What() const { return _kind; }
 
-    /// Set by the worker that ran it, before it hands the transfer back.
-    bool IsFinished() const { return _isFinished.load(); }
-    void MarkFinished() { _isFinished = true; }
-    /// Whether a poll on a virtual clock waits for its answer.
-    bool IsAwaited() const { return !IsFinished() && IsLoopbackHost(_endpoint.host) && Clock::IsVirtual(); }
+    bool IsLoopback() const override { return IsLoopbackHost(_endpoint.host); }
 
-    /// Runs the whole transfer on the calling worker's thread, over the connections kept in `share`. `isApart`: a
-    /// connection of its own, neither reused nor kept.
-    void Perform(CURLSH* share, bool isApart) {
+    /// Runs the whole transfer on the calling worker's thread.
+    void Perform(CURLSH* share, bool isApart) override {
         Setup(share, isApart);
         if (!_isDone && _easy) _code = curl_easy_perform(_easy);
         Settle();
     }
 
-    /// Ends the transfer at its next step, from any thread; one that has not begun fails at once.
-    void Abort() { _isAborting = true; }
+    void Abort() override { _isAborting = true; }
 
 private:
     void Setup(CURLSH* share, bool isApart) {
@@ -165,6 +162,7 @@ private:
                 SetOption(CURLOPT_WRITEFUNCTION, &SftpTransfer::Receive);
                 // The server tells the file's size before its bytes: one that is too large is refused on that.
                 SetOption(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_largest));
+                if (_isTimeAsked) SetOption(CURLOPT_FILETIME, 1L);
                 break;
             case Kind::List:
                 SetOption(CURLOPT_URL, (_path == "/" ? Url(_path) : Url(_path) + "/").c_str());
@@ -222,7 +220,8 @@ private:
                 _result.data = std::move(_received);
             } else if (_kind == Kind::List) {
                 _result.names = Names(_received);
-            } else if (_kind == Kind::Look) {
+            }
+            if (_kind == Kind::Look || _isTimeAsked) {
                 curl_off_t time = -1;
                 curl_easy_getinfo(_easy, CURLINFO_FILETIME_T, &time);
                 _result.time = static_cast<int64_t>(time);
@@ -238,17 +237,24 @@ private:
                               : IsDenied(*_code)   ? SftpOutcome::Denied
                                                    : SftpOutcome::Failed;
             _result.error = ErrorText(*_code);
+            _result.isUnanswered = _isStalled;
         }
         Release();
     }
 
 public:
-    void Report() const { _onDone(_result); }
+    /// Tidies what a failed upload or create left first.
+    void Report() override {
+        if (MayHaveLeftFiles()) TidyAfter(*this);
+        if (_kind != Kind::Upload) return _onDone(_result);
+        AfterUpload(*this, [onDone = _onDone, result = _result] { onDone(result); });
+    }
+    bool IsDone() const { return _result.IsDone(); }
 
     /// Whether the transfer failed in a way that may leave its connection in the middle of a request: a stall, a
     /// cut, anything but the server's own answer. libcurl keeps a connection whose commands after the transfer
     /// timed out, and the next transfer on it would take the late answer for its own.
-    bool LeavesConnectionUnsure() const {
+    bool LeavesConnectionUnsure() const override {
         return _code && *_code != CURLE_OK && *_code != CURLE_QUOTE_ERROR && *_code != CURLE_REMOTE_FILE_NOT_FOUND &&
                *_code != CURLE_REMOTE_ACCESS_DENIED;
     }
@@ -258,7 +264,7 @@ public:
         if (_result.IsDone() || !_code || (_kind != Kind::Create && _kind != Kind::Upload)) return false;
         return _hasSent || *_code == CURLE_QUOTE_ERROR;
     }
-    const SftpEndpoint& Endpoint() const { return _endpoint; }
+    const SftpEndpoint& Endpoint() const override { return _endpoint; }
 
 private:
     template <class T>
@@ -407,6 +413,7 @@ private:
     std::string _kept;
     std::string _owner;
     size_t _largest = Sftp::LargestDownload;
+    bool _isTimeAsked = false;
     bool _isTooLarge = false;
     bool _isStalled = false;
     curl_off_t _moved = 0;
@@ -416,7 +423,6 @@ private:
     std::optional<CURLcode> _code;
     curl_khmatch _hostKey = CURLKHMATCH_OK;
     bool _isDone = false;
-    std::atomic<bool> _isFinished = false;
     std::atomic<bool> _isAborting = false;
     bool _hasSent = false;
     SftpResult _result;
@@ -425,192 +431,7 @@ private:
     curl_slist* _commands = nullptr;
 };
 
-/// The connections to the store that the workers share, kept until the pool is let go.
-class Pool {
-public:
-    Pool() : _share(curl_share_init()) {
-        curl_share_setopt(_share, CURLSHOPT_LOCKFUNC, &Pool::Lock);
-        curl_share_setopt(_share, CURLSHOPT_UNLOCKFUNC, &Pool::Unlock);
-        curl_share_setopt(_share, CURLSHOPT_USERDATA, this);
-        curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-    }
-    /// Closes every kept connection.
-    ~Pool() { curl_share_cleanup(_share); }
-    Pool(const Pool&) = delete;
-    Pool& operator=(const Pool&) = delete;
-
-    CURLSH* Share() const { return _share; }
-
-private:
-    static std::mutex& LockOf(void* pool, curl_lock_data data) {
-        auto& locks = static_cast<Pool*>(pool)->_locks;
-        return locks[std::min(static_cast<size_t>(data), locks.size() - 1)];
-    }
-    static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* pool) { LockOf(pool, data).lock(); }
-    static void Unlock(CURL*, curl_lock_data data, void* pool) { LockOf(pool, data).unlock(); }
-
-    CURLSH* _share;
-    std::array<std::mutex, CURL_LOCK_DATA_LAST + 1> _locks;
-};
-
-/// Runs the transfers on workers of their own, never on the frame's thread, over at most `Sftp::MostConnections`
-/// connections kept for one server; what is called beyond them waits for a worker. Every answer is handed back in
-/// the frame's HTTP phase.
-class Client : public Tracked {
-public:
-    Client() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        _pool = std::make_shared<Pool>();
-        Frame::Subscribe(FramePhase::Http, {this, &Client::Poll});
-        // The store's transfers load in the background, at the game's priority for it.
-        for (size_t i = 0; i < Sftp::MostConnections; ++i) {
-            _workers.emplace_back([this] {
-                BackgroundWork::Join();
-                Serve();
-                BackgroundWork::Leave();
-            });
-        }
-    }
-    ~Client() {
-        {
-            const std::lock_guard lock(_mutex);
-            _isStopping = true;
-            for (const auto& transfer : transfers) transfer->Abort();
-        }
-        _wake.notify_all();
-        for (std::thread& worker : _workers) worker.join();
-        _pool.reset();
-        curl_global_cleanup();
-    }
-    Client(const Client&) = delete;
-    Client& operator=(const Client&) = delete;
-
-    void Start(std::shared_ptr<SftpTransfer> transfer) {
-        transfers.push_back(transfer);
-        {
-            const std::lock_guard lock(_mutex);
-            _queue.push_back(std::move(transfer));
-        }
-        _wake.notify_one();
-    }
-
-    void Poll() {
-        if (transfers.empty()) return;
-        WaitForLoopback();
-        std::vector<std::shared_ptr<SftpTransfer>> ended;
-        {
-            const std::lock_guard lock(_mutex);
-            ended.swap(_finished);
-        }
-        // One that finished after the hand-over is reported at the next poll.
-        std::erase_if(transfers,
-                      [&](const auto& transfer) { return std::ranges::find(ended, transfer) != ended.end(); });
-        for (const auto& transfer : ended) {
-            if (transfer->MayHaveLeftFiles()) TidyAfter(*transfer);
-            Console::Guard([&] { transfer->Report(); });
-        }
-    }
-
-    void Disconnect() {
-        {
-            const std::lock_guard lock(_mutex);
-            _isRenewDue = true;
-        }
-        _wake.notify_all();
-    }
-
-    /// Started and not yet reported, on the main thread.
-    std::vector<std::shared_ptr<SftpTransfer>> transfers;
-
-private:
-    /// Removes what a failed transfer left, unless it is the only copy of the file.
-    static void TidyAfter(const SftpTransfer& transfer);
-
-    void Serve() {
-        std::unique_lock lock(_mutex);
-        for (;;) {
-            _wake.wait(lock, [this] { return _isStopping || !_queue.empty() || (_isRenewDue && _active == 0); });
-            if (_isStopping) return;
-            std::shared_ptr<Pool> old;
-            if (_active == 0 && (_isUnsure || _isRenewDue)) old = Renew();
-            if (_queue.empty()) {
-                lock.unlock();
-                old.reset();
-                lock.lock();
-                continue;
-            }
-            std::shared_ptr<SftpTransfer> transfer = std::move(_queue.front());
-            _queue.pop_front();
-            // Kept connections were checked against the settings they were made with, so other settings make new
-            // ones: once no transfer runs on the kept ones, they go.
-            const bool isOtherServer = _endpoint && !SameEndpoint(*_endpoint, transfer->Endpoint());
-            if (isOtherServer && _active == 0 && !old) old = Renew();
-            if (!_endpoint) _endpoint = transfer->Endpoint();
-            const bool isApart = _isUnsure || !SameEndpoint(*_endpoint, transfer->Endpoint());
-            std::shared_ptr<Pool> pool = _pool;
-            ++_active;
-            lock.unlock();
-            old.reset();
-            transfer->Perform(pool->Share(), isApart);
-            pool.reset();
-            lock.lock();
-            --_active;
-            // A connection left in the middle of a request is never used again: until every transfer on the kept
-            // connections has ended, new ones connect apart, and then the kept connections are all let go.
-            if (transfer->LeavesConnectionUnsure()) _isUnsure = true;
-            transfer->MarkFinished();
-            _finished.push_back(std::move(transfer));
-            _answered.notify_all();
-            if (_active == 0 && (_isUnsure || _isRenewDue)) _wake.notify_one();
-        }
-    }
-
-    /// Lets the kept connections go, under the lock; the caller closes them by dropping what this returns, outside.
-    std::shared_ptr<Pool> Renew() {
-        _isUnsure = false;
-        _isRenewDue = false;
-        _endpoint.reset();
-        return std::exchange(_pool, std::make_shared<Pool>());
-    }
-
-    void WaitForLoopback() {
-        const auto isAwaited = [this] {
-            return std::ranges::any_of(transfers, [](const auto& transfer) { return transfer->IsAwaited(); });
-        };
-        if (!isAwaited()) return;
-        std::unique_lock lock(_mutex);
-        _answered.wait_until(lock, std::chrono::steady_clock::now() + LongestWait, [&] { return !isAwaited(); });
-    }
-
-    static bool SameEndpoint(const SftpEndpoint& a, const SftpEndpoint& b) {
-        return a.host == b.host && a.port == b.port && a.user == b.user && a.privateKeyFile == b.privateKeyFile &&
-               a.knownHostsFile == b.knownHostsFile;
-    }
-
-    std::mutex _mutex;
-    /// A transfer waits, the run ends, or the kept connections are to go.
-    std::condition_variable _wake;
-    /// A transfer finished.
-    std::condition_variable _answered;
-    std::deque<std::shared_ptr<SftpTransfer>> _queue;
-    std::vector<std::shared_ptr<SftpTransfer>> _finished;
-    std::shared_ptr<Pool> _pool;
-    /// What the kept connections were made with.
-    std::optional<SftpEndpoint> _endpoint;
-    size_t _active = 0;
-    bool _isStopping = false;
-    /// The kept connections are to go once no transfer runs.
-    bool _isRenewDue = false;
-    /// A transfer failed in a way that may have left its connection in the middle of a request.
-    bool _isUnsure = false;
-    std::vector<std::thread> _workers;
-};
-
-PerRun<Client> client;
-
-}  // namespace
-
-namespace {
+PerRun<sftp::Client> client;
 
 void Begin(Kind kind, const SftpEndpoint& endpoint, const std::string& path, Sftp::Handler onDone,
            const std::string& target = {}) {
@@ -674,9 +495,7 @@ void ChangeThenRemoveKept(Kind kind, const SftpEndpoint& endpoint, const std::st
         target);
 }
 
-}  // namespace
-
-void Client::TidyAfter(const SftpTransfer& transfer) {
+void TidyAfter(const SftpTransfer& transfer) {
     const SftpEndpoint endpoint = transfer.Endpoint();
     if (transfer.What() == Kind::Create) {
         // A create never touches the file it was to make: its temporary file is all it left.
@@ -694,25 +513,101 @@ void Client::TidyAfter(const SftpTransfer& transfer) {
                });
 }
 
-void Sftp::Download(const SftpEndpoint& endpoint, const std::string& path, Handler onDone, size_t largest) {
+/// The files on a server whose uploads this run left unsure, by server and path.
+std::set<std::string> unsureUploads;
+
+void AfterUpload(const SftpTransfer& transfer, std::function<void()> then) {
+    const SftpEndpoint& endpoint = transfer.Endpoint();
+    const std::string key = fmt::format("{}:{}:{}", endpoint.host, endpoint.port, transfer.Path());
+    if (!transfer.IsDone()) {
+        unsureUploads.insert(key);
+        return then();
+    }
+    if (unsureUploads.erase(key) == 0) return then();
+    const std::string folder = FolderOf(transfer.Path());
+    // This run's kept names of the file differ from the upload's own in their chance alone.
+    const std::string kept = NameOf(transfer.Kept());
+    const std::string own = kept.substr(0, kept.size() - std::min(kept.size(), SftpNames::ChanceDigits));
+    ListFolder(
+        endpoint, folder,
+        [endpoint, folder, name = NameOf(transfer.Path()), own, then = std::move(then)](const SftpResult& listed) {
+            std::vector<std::string> paths;
+            for (const std::string& other : listed.names) {
+                if (other.starts_with(own) && SftpNames::IsKeptCopyOf(other, name))
+                    paths.push_back(PathIn(folder, other));
+            }
+            RemoveEach(endpoint, std::move(paths), Done(), [then](const SftpResult&) { then(); });
+        });
+}
+
+}  // namespace
+
+namespace {
+
+/// Reads the kept copies of a missing file one after another, then hands on the one that `isChosen` takes, else the
+/// one that the server last changed.
+struct KeptRead {
+    SftpEndpoint endpoint;
+    std::string folder;
+    size_t largest = 0;
+    Sftp::KeptChoice isChosen;
+    /// The missing file's own answer, for when no copy can be read.
+    SftpResult missing;
+    Sftp::Handler onDone;
+    std::vector<std::string> left;
+    std::vector<SftpResult> read;
+
+    static void Next(std::shared_ptr<KeptRead> self) {
+        if (self->left.empty()) return self->Finish();
+        const std::string name = self->left.back();
+        self->left.pop_back();
+        auto transfer = std::make_shared<SftpTransfer>(
+            Kind::Download, self->endpoint, PathIn(self->folder, name), "", [self, name](const SftpResult& copy) {
+                if (copy.IsNotFound()) return Next(self);
+                SftpResult kept = copy;
+                kept.keptCopy = name;
+                kept.isKeptChosen = kept.IsDone() && self->isChosen && self->isChosen(kept.data);
+                // The one asked for ends the search.
+                if (kept.isKeptChosen) return self->onDone(kept);
+                self->read.push_back(std::move(kept));
+                Next(self);
+            });
+        transfer->Limit(self->largest);
+        transfer->AskTime();
+        client->Start(std::move(transfer));
+    }
+
+    void Finish() {
+        if (read.empty()) return onDone(missing);
+        const auto newest = std::ranges::max_element(read, [](const SftpResult& a, const SftpResult& b) {
+            return std::tie(a.time, a.keptCopy) < std::tie(b.time, b.keptCopy);
+        });
+        onDone(*newest);
+    }
+};
+
+}  // namespace
+
+void Sftp::Download(const SftpEndpoint& endpoint, const std::string& path, Handler onDone, size_t largest,
+                    KeptChoice isChosen) {
     auto transfer = std::make_shared<SftpTransfer>(
-        Kind::Download, endpoint, path, "", [endpoint, path, largest, onDone](const SftpResult& read) {
+        Kind::Download, endpoint, path, "", [endpoint, path, largest, isChosen, onDone](const SftpResult& read) {
             if (!read.IsNotFound()) return onDone(read);
             // An upload cut off between moving the old file aside and putting the new one in its place left the
-            // old one under a kept name: that is the file as it stands.
+            // old one under a kept name: that is the file as it stands. Several are told apart by what the caller
+            // expects, else by age: their names carry chance, not order.
             const std::string folder = FolderOf(path);
-            ListFolder(endpoint, folder, [endpoint, path, folder, largest, read, onDone](const SftpResult& listed) {
-                std::vector<std::string> kept;
-                for (const std::string& name : listed.names)
-                    if (SftpNames::IsKeptCopyOf(name, NameOf(path))) kept.push_back(name);
-                if (kept.empty()) return onDone(read);
-                std::ranges::sort(kept);
-                auto again = std::make_shared<SftpTransfer>(
-                    Kind::Download, endpoint, PathIn(folder, kept.back()), "",
-                    [read, onDone](const SftpResult& copy) { onDone(copy.IsNotFound() ? read : copy); });
-                again->Limit(largest);
-                client->Start(std::move(again));
-            });
+            ListFolder(
+                endpoint, folder, [endpoint, path, folder, largest, isChosen, read, onDone](const SftpResult& listed) {
+                    auto kept =
+                        std::make_shared<KeptRead>(KeptRead{endpoint, folder, largest, isChosen, read, onDone, {}, {}});
+                    for (const std::string& name : listed.names)
+                        if (SftpNames::IsKeptCopyOf(name, NameOf(path))) kept->left.push_back(name);
+                    if (kept->left.empty()) return onDone(read);
+                    // Asked for from the back: in the order of their names.
+                    std::ranges::sort(kept->left, std::greater<>());
+                    KeptRead::Next(kept);
+                });
         });
     transfer->Limit(largest);
     client->Start(std::move(transfer));

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,12 @@ struct SftpResult {
     std::vector<std::string> names;
     /// When the file looked at was last changed, in Unix seconds by the server's clock; -1 when not known.
     int64_t time = -1;
+    /// The server stopped answering in the middle of the transfer (see `SftpEndpoint::stallSeconds`).
+    bool isUnanswered = false;
+    /// The kept copy that a download read in place of a missing file, by its name; empty when it read the file.
+    std::string keptCopy;
+    /// Whether that copy is the one the caller asked for (`Sftp::KeptChoice`), rather than the newest of several.
+    bool isKeptChosen = false;
 
     bool IsDone() const { return outcome == SftpOutcome::Done; }
     bool IsNotFound() const { return outcome == SftpOutcome::NotFound; }
@@ -72,12 +79,16 @@ public:
     /// The most that a download reads unless it is given less.
     static constexpr size_t LargestDownload = 256 << 20;
 
+    /// Whether the bytes of a kept copy are those of the file that the caller expects.
+    using KeptChoice = std::function<bool(std::string_view bytes)>;
+
     /// Each handler is called once, from a later poll, unless its owner has died. A file larger than `largest` is
     /// refused by its size (`TooLarge`): what the server says of it ends the download before its bytes come, and a
-    /// file that grows on the way is cut off once it passes the size. A file that is not there but has a kept copy
-    /// beside it, which an upload cut off between its two renames leaves, is read from that copy.
+    /// file that grows on the way is cut off once it passes the size. A file that is not there but has kept copies
+    /// beside it, which an upload cut off between its two renames leaves, is read from one of them: the first that
+    /// `isChosen` takes, else the one last changed by the server's clock; the result names it (`keptCopy`).
     static void Download(const SftpEndpoint& endpoint, const std::string& path, Handler onDone,
-                         size_t largest = LargestDownload);
+                         size_t largest = LargestDownload, KeptChoice isChosen = {});
     /// Writes the bytes beside the file under a temporary name and only when that is done puts them in its place:
     /// the old file is renamed to a kept name beside it ("PATH.previous-..."), the new one renamed into place, and
     /// the kept one then removed, so that wherever the transfer stops the store holds one whole copy, the old or the

@@ -26,11 +26,11 @@ public:
         callback(requestError.empty(), requestError, copy);
     }
     void ResolveChangedFiles(const std::string& /*directory*/, const FileChanges& resolved, const Check& check,
-                             Done complete) override {
+                             Resolved complete) override {
         isChecked = static_cast<bool>(check);
         for (const auto& [file, status] : resolved)
             sides.push_back(file->GUID + (status == VCSChangesStatus::Local ? ":Local" : ":Remote"));
-        complete(true, "");
+        complete(true, "", {});
     }
 
     FileChanges changes;

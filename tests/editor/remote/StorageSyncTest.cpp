@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
 #include <optional>
 
+#include "editor/base/FileSystemUtils.hpp"
 #include "editor/base/FolderManifest.hpp"
 #include "editor/remote/StorageSyncService.hpp"
 #include "platform/records/Codecs.hpp"
@@ -17,6 +20,7 @@ struct Found {
     bool success = false;
     std::string error;
     FileChanges changes;
+    std::vector<IStorageSyncService::RefusedFile> refused;
 };
 
 class StorageSyncTest : public testing::Test {
@@ -39,7 +43,9 @@ protected:
         std::optional<Found> done;
         in.Get<IStorageSyncService>().ResolveChangedFiles(
             "WorkingCopy", changes, check,
-            [&](bool success, const std::string& error) { done = Found{success, error, {}}; });
+            [&](bool success, const std::string& error, const std::vector<IStorageSyncService::RefusedFile>& refused) {
+                done = Found{success, error, {}, refused};
+            });
         EXPECT_TRUE(Pump(run, {&in}, [&] { return done.has_value(); }));
         return done.value_or(Found{});
     }
@@ -101,11 +107,30 @@ TEST_F(StorageSyncTest, AFileTheCheckRefusesLeavesTheDevicesCopyAndTheRestCome) 
     EXPECT_FALSE(resolved.success);
     EXPECT_EQ(resolved.error,
               "\"WorkingCopy/cut.json\" on the store was not taken, and the device keeps its own: it is not good");
+    ASSERT_EQ(resolved.refused.size(), 1U) << "the refusal is handed over as it is, whatever the text says";
+    EXPECT_EQ(resolved.refused[0].path, "WorkingCopy/cut.json");
+    EXPECT_EQ(resolved.refused[0].reason, "it is not good");
     EXPECT_EQ(files::ReadIfExists(Device("cut.json")), "good: mine");
     EXPECT_EQ(files::ReadIfExists(Device("new.json")), "good: new");
     const Found again = Request();
     ASSERT_EQ(again.changes.size(), 1U);
     EXPECT_EQ(again.changes[0].first->localFile->Path, "cut.json");
+}
+
+// A level whose file is missing on the store, with two copies that cut-off uploads kept beside it: the sync takes
+// the one its manifest entry describes, though its name sorts first and it is the older, and not one of the same size.
+TEST_F(StorageSyncTest, OfTwoKeptCopiesOfAMissingFileTheSyncTakesTheOneItsManifestEntryDescribes) {
+    const std::string run = "-0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50-elsewhere.4242.1-";
+    const std::string named = "level.json.previous" + run + std::string(16, 'a');
+    const std::string newer = "level.json.previous" + run + std::string(16, 'b');
+    files::WriteNow(Store(named), "saved: named");
+    files::WriteNow(Store(newer), "saved: newer");
+    std::filesystem::last_write_time(Store(named),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    WriteStoreManifest({{"level.json", FileSystemUtils::GetHashFromString("saved: named"), 12}});
+    const Found resolved = Resolve(Request().changes);
+    ASSERT_TRUE(resolved.success) << resolved.error;
+    EXPECT_EQ(files::ReadIfExists(Device("level.json")), "saved: named");
 }
 
 // A file of the store larger than its entry in the manifest says is no file the manifest knows: it is refused by its

@@ -102,8 +102,8 @@ public:
         callback(true, "", {});
     }
     void ResolveChangedFiles(const std::string& /*directory*/, const FileChanges& /*changes*/, const Check& /*check*/,
-                             Done complete) override {
-        complete(true, "");
+                             Resolved complete) override {
+        complete(true, "", {});
     }
 };
 

@@ -12,8 +12,10 @@
 #include "editor/library/LevelsRepository.hpp"
 #include "editor/library/SyncRecord.hpp"
 #include "editor/publishing/PublishingCommands.hpp"
+#include "editor/remote/StorageSyncService.hpp"
 #include "editor/vcs/VCSModel.hpp"
 #include "editor/vcs/VCSSignals.hpp"
+#include "editor/vcs/VCSViews.hpp"
 #include "platform/core/Settings.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/records/Codecs.hpp"
@@ -162,6 +164,46 @@ TEST_F(VCSSyncTest, TheOpenLevelIsLoadedAgainWhenTheSyncTookItsFile) {
     ASSERT_TRUE(Sync(ben));
     EXPECT_THAT(loaded, ElementsAre(level));
     EXPECT_EQ(ben.WorkingCopy(level), changed);
+}
+
+/// Says the end of a resolve that refused a file in words of its own.
+class RewordedSync final : public IStorageSyncService {
+public:
+    explicit RewordedSync(std::shared_ptr<IStorageSyncService> inner) : _inner(std::move(inner)) {}
+    void RequestChangedFiles(const std::string& directory, ChangesFound callback) override {
+        _inner->RequestChangedFiles(directory, std::move(callback));
+    }
+    void ResolveChangedFiles(const std::string& directory, const FileChanges& changes, const Check& check,
+                             Resolved complete) override {
+        _inner->ResolveChangedFiles(
+            directory, changes, check,
+            [complete](bool success, const std::string& error, const std::vector<RefusedFile>& refused) {
+                complete(success, refused.empty() ? error : "Some files of the store were left out", refused);
+            });
+    }
+
+private:
+    std::shared_ptr<IStorageSyncService> _inner;
+};
+
+// The sync keeps which level's store copy it refused as the resolve hands it over, whatever words say so.
+TEST_F(VCSSyncTest, ARefusedStoreCopyIsRecordedHoweverTheResolveWordsIt) {
+    StoreContext ann(server, "Ann");
+    StoreContext ben(server, "Ben");
+    CreateLevel(ben, level);
+    ben.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Sync(ben, VCSChangesStatus::Local));
+    const std::filesystem::path copy = server.Root() / "WorkingCopy" / (level + ".json");
+    files::WriteNow(copy, files::Read(copy) + std::string(64, ' '));
+
+    ann.InjectionBinder().Map<IStorageSyncService>().ToValue(std::shared_ptr<IStorageSyncService>(
+        std::make_shared<RewordedSync>(ann.InjectionBinder().Make<StorageSyncService>())));
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Remote));
+    EXPECT_EQ(ann.LastReport(), "VCS Resolve / Some files of the store were left out");
+    EXPECT_EQ(ann.WorkingCopy(level), "<none>");
+    const LevelSyncRecordDTO record = LevelSyncRecordDTO::Load(ann.Get<ILocalStorageService>());
+    ASSERT_NE(record.FindRefused(level), nullptr);
+    EXPECT_THAT(record.FindRefused(level)->Reason, testing::StartsWith("it is larger than the"));
 }
 
 // Ann took everything from the store while its copy of level 3 was larger than its manifest entry, and had none of
@@ -313,6 +355,39 @@ TEST_F(VCSSyncTest, TwoDesignersAsOneUserHoldTheirLocksApartAndAStaleApplyChange
     EXPECT_EQ(files::Read(ann.Profile() / "Blocks" / "LevelsConfig.dat"), annsLibrary);
     EXPECT_EQ(ann.WorkingCopy(level), mine);
     EXPECT_TRUE(ann.Get<VCSModel>().GetChangedLevels().empty());
+}
+
+/// The address sanitizer finds the transfer library's session of a connection cut in the middle of a read unfreed.
+constexpr bool IsACutReadsSessionLeftUnfreed() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+// A store that stops answering while Apply reads its library applies nothing, and says that it did not answer.
+TEST_F(VCSSyncTest, AnApplyWhoseCheckTheStoreDoesNotAnswerSaysSo) {
+    if (IsACutReadsSessionLeftUnfreed())
+        GTEST_SKIP() << "the transfer library leaves the session of a read cut by a stall unfreed";
+    server.PassTransfersThrough();
+    StoreContext ann(server, "Ann");
+    CreateLevel(ann, level);
+    ann.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Request(ann));
+    Tracked listener;
+    std::optional<VCSOutdatedCause> cause;
+    ann.Signals().Get<VCSChangesOutdatedSignal>().AddListener(&listener, [&](VCSOutdatedCause why) { cause = why; });
+    server.HoldNextOpen("LevelsConfig.dat", std::chrono::seconds(23));
+    ann.Raise<VCSResolveChangesSignal>();
+    ASSERT_TRUE(Pump(run, {&ann}, [&] { return !ann.IsBusy(); }, 100000));
+    EXPECT_THAT(ann.LastReport(), testing::StartsWith("VCS Resolve / No answer: cannot read"));
+    EXPECT_THAT(ann.LastReport(), testing::HasSubstr("did not answer for 20 seconds"));
+    EXPECT_EQ(cause, VCSOutdatedCause::Unanswered);
+    EXPECT_EQ(UIVCSPopUpMediator::SyncAgainQuestion(*cause),
+              "The store did not answer when Apply checked it, and nothing was applied. Sync again?");
+    EXPECT_EQ(ann.WorkingCopy(level), mine);
 }
 
 // Under its own lock, an Apply still finds out that the store was changed by hand since its changes were shown.

@@ -233,6 +233,39 @@ TEST_F(VCSViewsTest, TheLineSaysApplyBringsBackALevelDeletedHereAndNotOneAnother
               "Removes 1 level and 1 block only on this device: choose \"On this device\" to keep them.");
 }
 
+// Where this device's last sync never held a level of the store, another designer added it: the device's side
+// deletes it from the store, and the line and Apply's question say so. A level only here that this device's last
+// sync held was deleted on the store, and the store's side removes it here as such.
+TEST_F(VCSViewsTest, ApplyNamesTheLevelsItDeletesFromTheStoreAndThoseDeletedThere) {
+    std::vector<std::string> asked;
+    editor.Get<SignalHub>().Get<RequestConfirmationSignal>().AddListener(
+        popUp, [&](const std::string& question) { asked.push_back(question); });
+    model().SetSyncRecord(LevelSyncRecordDTO{std::vector<Guid>{"both"}, {}});
+    editor.Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Local);
+    EXPECT_EQ(popUp->Summary(),
+              "Apply keeps every level and block saved on this device, but deletes from the store 1 level that "
+              "another designer added there (Level 1 (Sandbox)): choose \"On the store\" to keep it.");
+    popUp->ConfirmSignal.Invoke();
+    ASSERT_THAT(asked, ElementsAre("Apply will delete from the store 1 level that another designer added there (Level "
+                                   "1 (Sandbox)), which this device never held. Apply all the same?"));
+    editor.Raise<ConfirmationReceivedSignal>(asked[0], false);
+    Pump(run, {&editor}, [] { return false; }, 10);
+    EXPECT_TRUE(popUp->Object().ActiveSelf()) << "a no applies nothing";
+
+    // On the other side: the new level was this device's at its last sync, and the store no longer lists it.
+    model().SetSyncRecord(LevelSyncRecordDTO{std::vector<Guid>{"both", "new"}, {}});
+    editor.Raise<VCSSelectAllChangesSignal>(VCSChangesStatus::Remote);
+    EXPECT_EQ(popUp->Summary(),
+              "Removes 1 block only on this device, 1 level deleted on the store (Level 1 (Episode_2)): choose \"On "
+              "this device\" to keep them.");
+    popUp->ConfirmSignal.Invoke();
+    ASSERT_EQ(asked.size(), 2U);
+    EXPECT_EQ(asked[1],
+              "Apply will remove 1 block that is only on this device (Episode 2) and remove from this device "
+              "1 level deleted on the store (Level 1 (Episode_2)). What was saved of them here is lost. Apply "
+              "all the same?");
+}
+
 TEST_F(VCSViewsTest, WithNothingToSyncThePopUpSaysSoAndOffersOnlyClose) {
     model().ClearChanges();
     editor.Raise<VCSChangesRequestedSignal>();

@@ -243,6 +243,69 @@ TEST_F(SftpTest, AFileThatAnUploadKeptAsideIsReadUntilItIsReplacedOrRemoved) {
     EXPECT_THAT(Names(), testing::IsEmpty());
 }
 
+// Several kept copies beside a missing file differ by the chance in their names, not by age: a read takes the one
+// that its caller asks for, else the one the server changed last, and names it.
+TEST_F(SftpTest, OfSeveralKeptCopiesAReadTakesTheOneAskedForElseTheNewest) {
+    const std::string run = "-0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50-elsewhere.4242.1-";
+    const std::string first = "level.json.previous" + run + std::string(16, 'a');
+    const std::string second = "level.json.previous" + run + std::string(16, 'b');
+    const struct {
+        std::string newer;
+        std::string asked;
+        std::string taken;
+    } cases[] = {
+        {second, "", second},
+        {first, "", first},
+        {second, "from " + first, first},
+        {first, "from nowhere", first},
+    };
+    for (const auto& [newer, asked, taken] : cases) {
+        for (const std::string& name : {first, second}) std::ofstream(server.Root() / name) << "from " << name;
+        const auto now = std::filesystem::file_time_type::clock::now();
+        for (const std::string& name : {first, second})
+            std::filesystem::last_write_time(server.Root() / name, now - std::chrono::hours(name == newer ? 1 : 2));
+        std::optional<SftpResult> answer;
+        Sftp::KeptChoice choice;
+        if (!asked.empty()) choice = [asked](std::string_view bytes) { return bytes == asked; };
+        Sftp::Download(
+            server.Endpoint(), At("level.json"), [&](const SftpResult& result) { answer = result; },
+            Sftp::LargestDownload, choice);
+        const SftpResult read = Wait(answer);
+        ASSERT_TRUE(read.IsDone()) << read.error;
+        EXPECT_EQ(read.data, "from " + taken) << asked;
+        EXPECT_EQ(read.keptCopy, taken) << asked;
+        EXPECT_EQ(read.isKeptChosen, asked == "from " + taken) << asked;
+    }
+    EXPECT_TRUE(Download(At("none.json")).keptCopy.empty());
+}
+
+// An upload that the store stopped answering while it moved the old file aside, and that the store carried out
+// after the client gave up, leaves the file missing and its old copy kept: a read finds that copy, and once a later
+// upload of this run stands in the file's place, the copy goes.
+TEST_F(SftpTest, ACopyThisRunKeptOfAFileGoesOnceTheFileStandsWholeAgain) {
+    server.PassTransfersThrough();
+    SftpEndpoint endpoint = server.Endpoint();
+    endpoint.stallSeconds = 1;
+    const auto upload = [&](std::string data) {
+        std::optional<SftpResult> answer;
+        Sftp::Upload(endpoint, At("level.json"), std::move(data), [&](const SftpResult& result) { answer = result; });
+        return Wait(answer);
+    };
+    ASSERT_TRUE(upload("first").IsDone());
+    constexpr std::chrono::seconds Hold{3};
+    const auto held = std::chrono::steady_clock::now();
+    server.HoldNextRename(std::string(SftpNames::KeptMark), Hold);
+    EXPECT_FALSE(upload("second").IsDone());
+    // Frames go on meanwhile, and the failed upload takes away its new bytes.
+    while (std::chrono::steady_clock::now() < held + Hold + std::chrono::milliseconds(300)) run.Step();
+    ASSERT_THAT(Names(), testing::ElementsAre(HasSubstr("level.json.previous-"))) << "moved aside late";
+    EXPECT_EQ(Download(At("level.json"), endpoint).data, "first");
+
+    ASSERT_TRUE(upload("third").IsDone());
+    EXPECT_THAT(Names(), testing::ElementsAre("level.json"));
+    EXPECT_EQ(Download(At("level.json"), endpoint).data, "third");
+}
+
 // A store that stops answering in the middle of a replace, longer than the client waits: the upload fails, and
 // the connection it stalled on, whose late answer would be taken for another request's, is not used again.
 TEST_F(SftpTest, AnUploadStalledInItsReplaceFailsAndLaterUploadsAreWhole) {
@@ -271,8 +334,8 @@ TEST_F(SftpTest, AnUploadStalledInItsReplaceFailsAndLaterUploadsAreWhole) {
     std::this_thread::sleep_until(held + Hold + std::chrono::milliseconds(300));
     EXPECT_EQ(Download(At("other.json"), endpoint).data, "other");
     EXPECT_EQ(Download(At("level.json"), endpoint).data, "third");
-    // What the stalled upload kept aside stays beside the file until a later run takes it.
-    EXPECT_THAT(Names(), testing::Each(testing::AnyOf("level.json", "other.json", HasSubstr("level.json.previous-"))));
+    // What the stalled upload kept aside went once the later upload stood in the file's place.
+    EXPECT_THAT(Names(), testing::UnorderedElementsAre("level.json", "other.json"));
 }
 
 // However many transfers are called at once, they share the few kept connections: a server that drops a client's

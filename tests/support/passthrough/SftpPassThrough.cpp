@@ -1,9 +1,10 @@
 // Stands between the SSH server and its file-transfer program, passing every request and answer as it is, and holds
-// the next rename of a name that holds a mark (that of an upload's new bytes unless the hold file gives another) for
-// as long as the hold file says, once: a store that stops answering in the middle of a replace.
+// the next rename of a name that holds a mark (that of an upload's new bytes unless the hold file gives another), or
+// the next request of another type that the hold file gives, for as long as it says, once: a store that stops
+// answering in the middle of a replace or a read.
 //
 // sftp_pass_through PROGRAM HOLD-FILE, where HOLD-FILE holds the milliseconds of the next hold and, after them, the
-// mark. The type of every request is added, one a line, to HOLD-FILE.requests.
+// mark and the request's type. The type of every request is added, one a line, to HOLD-FILE.requests.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -47,20 +48,21 @@ uint32_t NumberAt(const std::string& bytes, size_t at) {
     return number;
 }
 
-/// Whether the request renames a file to or from a name that holds the mark; the names follow its type and its id.
-bool IsRenameWith(const std::string& request, std::string_view mark) {
-    if (request.size() < 13 || static_cast<unsigned char>(request[0]) != RenameRequest) return false;
+/// Whether the request is of the type and names a file whose name holds the mark; the names follow its type and its
+/// id.
+bool IsRequestWith(const std::string& request, unsigned type, std::string_view mark) {
+    if (request.size() < 13 || static_cast<unsigned char>(request[0]) != type) return false;
     return std::string_view(request).substr(5).find(mark) != std::string_view::npos;
 }
 
 void HoldIfAsked(const std::string& request, const char* holdFile) {
-    if (static_cast<unsigned char>(request[0]) != RenameRequest) return;
     std::ifstream file(holdFile);
     long milliseconds = 0;
     std::string mark(IncomingMark);
+    unsigned type = RenameRequest;
     if (!(file >> milliseconds)) return;
-    file >> mark;
-    if (!IsRenameWith(request, mark)) return;
+    file >> mark >> type;
+    if (!IsRequestWith(request, type, mark)) return;
     file.close();
     ::unlink(holdFile);
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

@@ -183,6 +183,10 @@ void SftpServer::HoldNextRename(const std::string& mark, std::chrono::millisecon
     std::ofstream(_folder.Path() / "hold") << hold.count() << " " << mark << "\n";
 }
 
+void SftpServer::HoldNextOpen(const std::string& mark, std::chrono::milliseconds hold) {
+    std::ofstream(_folder.Path() / "hold") << hold.count() << " " << mark << " 3\n";
+}
+
 void SftpServer::SetReadOnly(bool isReadOnly) {
     const bool wasRunning = IsRunning();
     Stop();

@@ -51,6 +51,8 @@ public:
     int RequestCount(int type) const;
     /// Holds the next rename to or from a name that holds `mark` so.
     void HoldNextRename(const std::string& mark, std::chrono::milliseconds hold);
+    /// Holds the next opening of a file whose name holds `mark` so: a store that stops answering a read.
+    void HoldNextOpen(const std::string& mark, std::chrono::milliseconds hold);
 
 private:
     /// Writes the server's settings and the known-hosts line for this port.

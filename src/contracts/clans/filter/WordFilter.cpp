@@ -28,8 +28,10 @@ bool HasTurkishCapital(std::string_view text) {
 /// White space ends a word and lets a phrase go on.
 bool IsSpace(char32_t character) { return unicode::IsWhiteSpace(character); }
 
-/// The full stop, in its full-width form too, ends a word and a phrase.
-bool IsFullStop(char32_t character) { return character == U'.' || character == U'\uFF0E'; }
+/// The full stop, in its full-width form too, and the ideographic one in both its widths end a word and a phrase.
+bool IsFullStop(char32_t character) {
+    return character == U'.' || character == U'\uFF0E' || character == U'\u3002' || character == U'\uFF61';
+}
 
 /// A digit, in its full-width form too, ends a word; a run of them is a number, which a phrase may hold.
 bool IsDigit(char32_t character) {

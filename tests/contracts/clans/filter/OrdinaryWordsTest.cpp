@@ -206,6 +206,10 @@ TEST(OrdinaryWords, OrdinaryPhrasesOfTheSendersOwnListsPassAndCrudeOnesStayRefus
         {"es", "chinga,tu,madre", {"chinga,tu,madre"}},
         {"it", "porca. madonna", {}},  // A full stop ends a phrase, and so does a sentence's end.
         {"en", "Thanks uncle! Tom and I loved the gift", {}},
+        {"zh-CN", "\u8c22\u8c22 uncle. Tom \u548c\u6211\u5f88\u559c\u6b22\u8fd9\u4e2a\u793c\u7269", {}},
+        {"zh-CN", "\u8c22\u8c22 uncle\u3002 Tom \u548c\u6211\u5f88\u559c\u6b22\u8fd9\u4e2a\u793c\u7269", {}},
+        {"zh-CN", "\u8c22\u8c22 uncle\uff61Tom \u548c\u6211\u5f88\u559c\u6b22\u8fd9\u4e2a\u793c\u7269", {}},
+        {"zh-CN", "\u8c22\u8c22 uncle Tom \u548c\u6211\u5f88\u559c\u6b22\u8fd9\u4e2a\u793c\u7269", {"uncle Tom"}},
         {"en", "Is that your uncle? Tom told me", {}},
         {"", "Want some lemon? Party at 8", {}},
         {"it", "Ciao zio! Cantante preferito?", {}},

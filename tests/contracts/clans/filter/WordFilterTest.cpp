@@ -51,6 +51,7 @@ TEST(WordFilter, WordsEndAtWhiteSpaceFullStopsAndDigitsAndShedThePunctuationArou
         {"a\u3000v", {"v"}},
         {"w\u0085v", {"w", "v"}},
         {"\uff11w\uff0ev", {"w", "v"}},  // Full-width digits and full stops end words as theirs do.
+        {"w\u3002v\uff61", {"w", "v"}},  // So do the ideographic full stop and its half-width form.
         {"  w  ", {"w"}},
         {"\u72d7", {"\u72d7"}},
         {"\u72d7\u72d7", {}},    // No search inside a run of ideographs.
@@ -78,6 +79,10 @@ TEST(WordFilter, EntriesOfSeveralWordsAreFoundWhereTheirWordsFollowEachOther) {
         {"two 2 words", {}},
         {"two. words", {}},
         {"two.words", {}},
+        {"two\u3002 words", {}},
+        {"two\u3002words", {}},
+        {"two\uff61 words", {}},
+        {"two\uff0e words", {}},
         // So does a sentence's end with white space after it, however spaced, followed or written...
         {"two! words", {}},
         {"two? words", {}},
