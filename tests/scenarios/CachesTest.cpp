@@ -15,7 +15,7 @@
 #include "tools/drive/DrivenGame.hpp"
 
 // Back on the map after levels, the resources' caches hold what the map holds, and no more than they did after the
-// first level: a level's board, windows and lessons leave nothing of theirs behind.
+// first levels: a level's board, windows and lessons leave nothing of theirs behind.
 namespace hv::drive {
 namespace {
 
@@ -73,9 +73,10 @@ TEST(Caches, ComeBackToWhatTheMapHoldsAfterEachLevel) {
     const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 120});
     SettleWithoutWindows(driver);
 
-    const Kept first = AfterLevels(driver, 1);
+    // The sprites handed out stay with their pages: once the levels' own have been seen, no level adds a page.
+    const Kept first = AfterLevels(driver, 3);
     const Kept again = AfterLevels(driver, 3);
-    EXPECT_EQ(again.pages, first.pages) << testing::PrintToString(first) << " after the first level, "
+    EXPECT_EQ(again.pages, first.pages) << testing::PrintToString(first) << " after the first three levels, "
                                         << testing::PrintToString(again) << " after three more";
     EXPECT_EQ(again.roots, first.roots);
     // A lesson or a window seen for the first time may be kept with an instance of it that waits for reuse.

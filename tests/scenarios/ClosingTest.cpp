@@ -114,27 +114,32 @@ bool QuitCalled(const Value& calls) {
     });
 }
 
-TEST_F(Closing, TheMapsQuitWindowPlaysOnOrEndsTheGameThroughItsQuitAndKeepsTheProgress) {
+TEST_F(Closing, TheMapsQuitWindowPlaysOnOrSendsTheGameToTheBackgroundAndKeepsTheProgress) {
     Start();
     Do("reach 5");
     Do("until idle");
     const int level = Now().level;
     Do("calls");
+    int sentToBackground = 0;
+    Tracked listener;
+    Application::BackgroundRequested().Add(&listener, [&] { ++sentToBackground; });
 
     Do("back");
     Do("until window QUIT");
     Do("tap PlayOn");
     Do("until idle");
     EXPECT_FALSE(QuitCalled(Do("calls")));
+    EXPECT_EQ(sentToBackground, 0);
     EXPECT_FALSE(Application::IsQuitRequested()) << "play on leaves the game running";
 
     Do("back");
     Do("until window QUIT");
     Do("tap Quit");
     Do("until idle");
-    EXPECT_TRUE(QuitCalled(Do("calls"))) << "a desktop leaves a game by ending it";
+    EXPECT_TRUE(QuitCalled(Do("calls")));
+    EXPECT_EQ(sentToBackground, 1) << "the window is minimised and the game goes on";
     EXPECT_TRUE(Do("state")["windows"].Items().empty());
-    EXPECT_FALSE(Application::IsQuitRequested()) << "the driver's run only records it";
+    EXPECT_FALSE(Application::IsQuitRequested()) << "no process is ended";
     Close();
     Start();
     EXPECT_EQ(Now().level, level);

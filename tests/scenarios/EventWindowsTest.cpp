@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contracts/events/ITreasureChestManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 
@@ -31,6 +32,27 @@ TEST_F(EventWindows, TheFirstTapOnTheMainButtonCountsAsSoonAsTheWindowIsDrawnWho
         game.Require<ui::IWindowsManager>().CloseAll();
         driver.Do("until idle");
     }
+}
+
+TEST(TreasureChestWindow, AsksForTheLevelWhoseWinGrantsTheChest) {
+    // The week starts at the player's level, where the wood chest stands.
+    Driver driver;
+    const StartedGame game(driver, {.reach = 22});
+    const auto& chest = game.Require<events::ITreasureChestManager>();
+    ASSERT_EQ(chest.ReceivedChests(), 0);
+    driver.Do("open TREASURE_CHEST");
+    ASSERT_TRUE(UntilDrawnWhole(driver, game, WindowId::TREASURE_CHEST));
+    const Value nodes = driver.Do("nodes");
+    const auto asked = std::ranges::find_if(nodes["nodes"].Items(),
+                                            [](const Value& node) { return TextOf(node).starts_with("Beat level"); });
+    ASSERT_NE(asked, nodes["nodes"].Items().end());
+    const int offered = driver.Do("state")["level"].AsInt();
+    EXPECT_EQ(TextOf(*asked), "Beat level " + std::to_string(offered) + " to win this chest!");
+    game.Require<ui::IWindowsManager>().CloseAll();
+    driver.Do("until idle");
+
+    WinTheOfferedLevel(driver);
+    EXPECT_EQ(chest.ReceivedChests(), 1) << "the win of the level that the window names grants the wood chest";
 }
 
 }  // namespace

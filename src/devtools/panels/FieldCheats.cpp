@@ -123,20 +123,27 @@ void FieldCheatsMediator::ChangeActivity() {
     }
 }
 
+std::pair<std::string, std::string> LevelFileCaptions(const std::optional<engine::FileChangeData>& change) {
+    // A record without its version reads as version 0, which no saved level has; one without its date reads as the
+    // first day of the calendar.
+    std::string version;
+    if (change && change->Version > 0) version = std::to_string(change->Version);
+    std::string date;
+    if (change && change->Date != DateTime{}) {
+        const DateTime::Parts parts = change->Date.Split();
+        date = fmt::format("{}/{}/{:04}", parts.month, parts.day, parts.year);
+    }
+    return {"version\n" + version, "date\n" + date};
+}
+
 void FieldCheatsMediator::UpdateLevelInfo() {
     engine::Zirur2Events& board = engine::Zirur2Events::Instance();
     engine::LevelConfigService& config = board.LevelConfigService();
     FieldCheatsView& view = *Target();
     // Only the levels of the level files carry the record of their last change.
-    const std::optional<engine::FileChangeData>& change = config.LevelOptions().FileChangeData;
-    // A file that gives its version alone would otherwise show the first day of the calendar.
-    std::string date = "none";
-    if (change && change->Date != DateTime{}) {
-        const DateTime::Parts parts = change->Date.Split();
-        date = fmt::format("{}/{}/{:04}", parts.month, parts.day, parts.year);
-    }
-    view.SetLevelVersion("version\n" + (change ? std::to_string(change->Version) : std::string("none")));
-    view.SetLevelDate("date\n" + date);
+    const auto [version, date] = LevelFileCaptions(config.LevelOptions().FileChangeData);
+    view.SetLevelVersion(version);
+    view.SetLevelDate(date);
     view.SetLevelStarScores(fmt::format("stars score\n{}", fmt::join(config.GetStarsScores(), " | ")));
     view.SetLevelCurrentScore(fmt::format("current score\n{}", board.CountStars()));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "devtools/panels/CheatPanelView.hpp"
 #include "engine/model/BoardEnums.hpp"
@@ -13,6 +15,9 @@ class Button;
 class IManageableTaskScheduler;
 class Text;
 }  // namespace hv
+namespace hv::engine {
+struct FileChangeData;
+}
 namespace hv::game {
 class ILevelEditorStateFlowManager;
 }
@@ -23,6 +28,9 @@ class IZirur2Manager;
 }  // namespace hv::level
 
 namespace hv::devtools {
+
+/// The version and date lines of a level file's record of its last change: what the file does not give stays empty.
+std::pair<std::string, std::string> LevelFileCaptions(const std::optional<engine::FileChangeData>& change);
 
 /// The testers' cheats on the board of the level being played.
 class FieldCheatsView final : public CheatPanelView {

@@ -296,6 +296,10 @@ void LevelTasks::ReportLostLevelToAnalytics(LevelEndResult result) {
 }
 
 void LevelTasks::ReportLevelEnd() {
+    // A climb's levels share their indices with the map's: a climb's end must not fix the difficulty of the map's
+    // level with the same index.
+    const auto* hillClimb = _injector->Get<events::IHillClimbManager>();
+    if (hillClimb && hillClimb->IsHillClimbGame()) return;
     auto& results = _injector->Require<level::ILastLevelResultManager>();
     if (auto* difficulty = _injector->Get<map::IDynamicDifficultyAdjustmentsManager>()) {
         difficulty->ReportLevelEnd(results.Level(),

@@ -1,11 +1,13 @@
 #include "persistence/save/RuntimeSaveManager.hpp"
 
 #include <algorithm>
+#include "contracts/economy/IAdsManager.hpp"
 #include "contracts/economy/IBankCacheManager.hpp"
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/economy/IKestruneBankManager.hpp"
 #include "contracts/economy/IKestruneMultiOfferManager.hpp"
 #include "contracts/economy/IPromoPackManager.hpp"
+#include "contracts/economy/IQuickTipManager.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
 #include "contracts/events/IHillClimbLivesManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
@@ -24,8 +26,10 @@
 #include "contracts/persistence/save/SaveModelsPerformer.hpp"
 #include "contracts/requests/ProgressRequestTasks.hpp"
 #include "contracts/rewards/ICrossPromoManager.hpp"
+#include "contracts/rewards/IDailyBonusManager.hpp"
 #include "contracts/rewards/IPostcardManager.hpp"
 #include "contracts/rewards/IStarChestManager.hpp"
+#include "contracts/rewards/IWelcomeBackManager.hpp"
 #include "contracts/rewards/IWheelOfFortuneManager.hpp"
 #include "contracts/services/IBankAnalyticsManager.hpp"
 #include "contracts/services/ICorvellaIDManager.hpp"
@@ -48,7 +52,8 @@ void RuntimeSaveManager::Track() {
 
 void RuntimeSaveManager::Init() {
     TrackingChangesEnabled = true;
-    // Other savable managers are written with every save, but their changes alone do not cause one.
+    // Other savable managers (the conflicts among them) are written with every save, but their changes alone do not
+    // cause one.
     Track<game::ISettings>();
     if (_zirur2Manager) _zirur2Manager->OnLevelStart.Add(this, &RuntimeSaveManager::MarkDirty);
     Track<economy::IInventoryManager, IIdentityManager, map::IMapProgressManager, map::ILivesManager, ICDNManager,
@@ -59,6 +64,9 @@ void RuntimeSaveManager::Init() {
           level::ILastLevelResultManager, map::IDynamicDifficultyAdjustmentsManager, events::IDailyTaskManager,
           services::IZirur2AnalyticsManager, services::ICorvellaIDManager, services::ISocialManager,
           events::IRoyalRushManager, rewards::ICrossPromoManager>();
+    // A pause in the background may be the game's last moment: an advert watched, a tip seen, a daily bonus or a
+    // welcome-back gift taken would be lost with it unless they too make the save changed.
+    Track<economy::IAdsManager, economy::IQuickTipManager, rewards::IDailyBonusManager, rewards::IWelcomeBackManager>();
 
     // A purchase is the store's and the player's at once.
     if (_bankManager) _bankManager->OnCriticalChangedEvent.Add(this, [this] { SaveAtOnce(); });

@@ -12,6 +12,7 @@ struct ApplicationState {
     Event<bool> pauseChanged;
     Event<bool> focusChanged;
     Event<> quitting;
+    Event<> backgroundRequested;
     bool paused = false;
     bool focused = true;
     bool quitRequested = false;
@@ -52,6 +53,9 @@ void Application::SetPaused(bool paused) {
 void Application::SetFocused(bool focused) {
     if (std::exchange(application->focused, focused) != focused) FocusChanged().Invoke(focused);
 }
+
+void Application::SendToBackground() { BackgroundRequested().Invoke(); }
+Event<>& Application::BackgroundRequested() { return application->backgroundRequested; }
 
 void Application::Quit() { application->quitRequested = true; }
 bool Application::IsQuitRequested() { return application->quitRequested; }

@@ -20,6 +20,12 @@ public:
     static void SetPaused(bool paused);
     static void SetFocused(bool focused);
 
+    /// Sends the game to the background, as a player's leaving does on a phone: the process goes on, and the desktop's
+    /// window minimises itself, which pauses the game until the player brings it back. Without a window only the
+    /// listeners hear of it.
+    static void SendToBackground();
+    static Event<>& BackgroundRequested();
+
     /// Asks the loop to end after this frame.
     static void Quit();
     static bool IsQuitRequested();

@@ -211,6 +211,7 @@ public:
         Display::Current().Open(std::move(surface));
         Screen::SetSize(_surface->Pixels());
         Screen::Changed().Add(this, &Desktop::FollowScreen);
+        Application::BackgroundRequested().Add(this, [this] { SDL_MinimizeWindow(_surface->Native()); });
         InputFeed::SetKeyboardHost(&_input);
         Application::SetDrawing(true);
         ThrowOnLostX11Connection(&Window::ReportLostDisplay);

@@ -258,7 +258,6 @@ void PostcardStorageWindowMediator::UnMediate() {
         Target()->CHEST_CLICKED.RemoveAll(this);
     }
     _postcardManager->OnCollectionRewardsDispatchedEvent.RemoveAll(this);
-    ReleasePreviews();
     ui::GameWindowMediatorBase::UnMediate();
 }
 
@@ -270,12 +269,7 @@ void PostcardStorageWindowMediator::ShowStart() {
 }
 
 void PostcardStorageWindowMediator::Refresh() {
-    std::vector<PostcardCollectionEntity> entities = BuildEntities();
-    for (const PostcardCollectionEntity& entity : entities) {
-        for (const PostcardEntity& card : entity.Postcards)
-            if (card.PreviewSprite) _previews.push_back(card.PreviewSprite->Name());
-    }
-    Target()->SetData(std::move(entities));
+    Target()->SetData(BuildEntities());
     UpdateLocales();
 }
 
@@ -287,12 +281,6 @@ void PostcardStorageWindowMediator::HideStart() {
 void PostcardStorageWindowMediator::HideEnd() {
     ui::GameWindowMediatorBase::HideEnd();
     if (Target()) Target()->Clear();
-    ReleasePreviews();
-}
-
-void PostcardStorageWindowMediator::ReleasePreviews() {
-    // Every city's previews add up to tens of megabytes, which a closed album has no use for.
-    for (const std::string& name : std::exchange(_previews, {})) _spriteManager->ReleaseIfUnused(name);
 }
 
 void PostcardStorageWindowMediator::UpdateLocales() {

@@ -2,7 +2,6 @@
 
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "platform/core/Application.hpp"
-#include "platform/core/Time.hpp"
 #include "platform/net/CallLog.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
@@ -55,12 +54,12 @@ void QuitWindowMediator::UpdateLocales() {
 }
 
 void QuitWindowMediator::OnQuitClick() {
-    // A phone sends a game it leaves to the background; a desktop leaves it by ending it, through the same quit as
-    // closing the window, so that the quit event runs and the saves are written. A run on the virtual clock, the test
-    // driver's, only records it, as it does an address handed to the browser, and plays on.
+    // The game is sent to the background and goes on there, as a phone does with a game it leaves: on the desktop
+    // its window is minimised, and the pause that this brings writes the saves. A run without a window, the test
+    // driver's, only records it and plays on.
     CloseByIconClick();
     CallLog::Record(CallKind::Device, "Quit");
-    if (!Clock::IsVirtual()) Application::Quit();
+    Application::SendToBackground();
 }
 
 void QuitWindowMediator::UnMediate() {

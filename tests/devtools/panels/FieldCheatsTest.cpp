@@ -3,6 +3,7 @@
 #include "contracts/level/ILastLevelResultManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
 #include "devtools/panels/FieldCheats.hpp"
+#include "engine/config/LevelCommonOptions.hpp"
 #include "engine/config/LevelConfigService.hpp"
 #include "engine/host/Zirur2Events.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -54,7 +55,7 @@ TEST_F(BoardCheats, ShowTheLevelsThresholdsAndScoreAndHoldTheBoardWhileOpen) {
                                                              std::to_string(thresholds[2]));
     EXPECT_EQ(drive::TextOf(driver, "Panel/Score"), "current score\n0");
     EXPECT_EQ(drive::TextOf(driver, "Panel/Version"), "version\n1");
-    EXPECT_EQ(drive::TextOf(driver, "Panel/Date"), "date\nnone") << "the level's file gives its version alone";
+    EXPECT_EQ(drive::TextOf(driver, "Panel/Date"), "date\n") << "the level's file gives its version alone";
 
     const int moves = Moves();
     Step(driver, "tap-cell 0 0");
@@ -65,6 +66,25 @@ TEST_F(BoardCheats, ShowTheLevelsThresholdsAndScoreAndHoldTheBoardWhileOpen) {
     Step(driver, "tap-cell 0 0");
     Step(driver, "wait 1");
     EXPECT_EQ(Moves(), moves - 1);
+}
+
+TEST(LevelFileCaptions, WhatTheRecordLacksStaysEmpty) {
+    const DateTime day = DateTime::Of({.year = 2026, .month = 3, .day = 7});
+    const struct {
+        std::optional<engine::FileChangeData> change;
+        const char* version;
+        const char* date;
+    } cases[] = {
+        {std::nullopt, "version\n", "date\n"},
+        {engine::FileChangeData{.Version = 4, .Date = day}, "version\n4", "date\n3/7/2026"},
+        {engine::FileChangeData{.Version = 4}, "version\n4", "date\n"},
+        {engine::FileChangeData{.Date = day}, "version\n", "date\n3/7/2026"},
+    };
+    for (const auto& [change, version, date] : cases) {
+        const auto [shownVersion, shownDate] = LevelFileCaptions(change);
+        EXPECT_EQ(shownVersion, version);
+        EXPECT_EQ(shownDate, date);
+    }
 }
 
 TEST_F(BoardCheats, SkipLeavesOneMoveAndDropPutsTheChosenPowerUpOnTheBoard) {

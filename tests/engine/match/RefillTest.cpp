@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/match/RandomService.hpp"
 #include "tests/support/board/TestBoard.hpp"
 
@@ -49,6 +51,17 @@ TEST(Refill, DrawsFollowTheOddsAndOnlyCubesCanBeSuper) {
     }
     EXPECT_EQ(cubes.size(), 2u);
     EXPECT_NEAR(cubes[Colors::Super], 600, 70);
+}
+
+TEST(Refill, OddsOfNothingButSuperGiveAColouredElementSomePlainColour) {
+    const TestBoard board({"R"},
+                          {.edit = [](LevelConfig& level) { level.LevelOptions.ColorOption = Only(Colors::Super); }});
+    const auto& random = board.Service<RandomService>();
+    std::set<Colors> drawn;
+    for (int i = 0; i < 500; ++i) drawn.insert(random.GetElementColor());
+    EXPECT_EQ(drawn.count(Colors::Super), 0u);
+    EXPECT_EQ(drawn.size(), static_cast<size_t>(Colors::Super)) << "every plain colour comes";
+    EXPECT_EQ(random.GetCubeColor(), Colors::Super);
 }
 
 TEST(Refill, AColumnUsesTheEnabledOddsThatItNames) {

@@ -231,8 +231,7 @@ struct Sprites : shell::ISpriteManager {
         return std::make_shared<NamedSprite>(name);
     }
     shell::PrefabResultPtr GetPrefabResult(const std::string&, bool) override { return nullptr; }
-    void ReleaseIfUnused(const std::string&) override {}
-    void ReleaseUnused() override {}
+    void UnloadUnusedAssetsSoon() override {}
 };
 
 /// Servers, clock, scheduler and the services that both events need. A test binds its manager and DAO.

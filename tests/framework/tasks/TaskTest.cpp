@@ -102,10 +102,11 @@ TEST_F(TaskTest, AThrowingHandlerDoesNotSkipTheOthersAndAResultTaskRaisesBothEve
     const auto answer = std::make_shared<FuncTask<int>>([] { return 42; });
     answer->ResultReady.Add([&](int result) { Note(fmt::format("{}@", result)); });
     answer->Complete.Add([] { throw std::runtime_error("broken handler"); });
+    answer->Complete.Add(Noter("after"));
     scheduler->QueueTask(answer);
     scheduler->QueueTask(NoteTask("next"));
     Pass(3);
-    EXPECT_EQ(notes, "42@1 next2");
+    EXPECT_EQ(notes, "42@1 after1 next2");
 }
 
 TEST_F(TaskTest, TheChildrenOfAnAbortedQueueGoOnAlthoughNobodyHoldsIt) {

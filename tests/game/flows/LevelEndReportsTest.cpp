@@ -5,6 +5,7 @@
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "game/flows/LevelTasks.hpp"
 #include "stubs/ICrownRushManager.hpp"
+#include "stubs/IDynamicDifficultyAdjustmentsManager.hpp"
 #include "stubs/IFirstAttemptManager.hpp"
 #include "stubs/IHillClimbManager.hpp"
 #include "stubs/IInitialFlowManager.hpp"
@@ -35,10 +36,19 @@ struct Event final : Stub {
     std::string name;
 };
 
+/// Notes each level end that the difficulty hears.
+struct Difficulty final : map::IDynamicDifficultyAdjustmentsManagerStub {
+    void ReportLevelEnd(int levelIndex, map::LevelEndResult result, int) override {
+        heard.push_back(std::to_string(levelIndex) + " " + EnumName(result));
+    }
+    Journal heard;
+};
+
 struct Results final : level::ILastLevelResultManagerStub {
     explicit Results(Journal& journal) : journal(journal) {}
     level::LevelResult& Result() override { return result; }
     int Level() const override { return 6; }
+    int Attempts() const override { return 2; }
     void Report(LevelEndResult end, bool) override {
         journal.push_back("result " + EnumName(end));
         result.PreviousLevelEndResult = end;
@@ -104,6 +114,7 @@ struct LevelEndReports : testing::Test {
         injector.Map<IInitialFlowManager>().ToValue(firstLevels);
         injector.Map<services::ISocialServiceConnection>().ToValue(social);
         injector.Map<map::IMapProgressManager>().ToValue(progress);
+        injector.Map<map::IDynamicDifficultyAdjustmentsManager>().ToValue(difficulty);
         injector.Inject(tasks);
     }
 
@@ -124,6 +135,7 @@ struct LevelEndReports : testing::Test {
     FirstLevels firstLevels;
     Social social;
     Progress progress;
+    Difficulty difficulty;
     LevelTasks tasks;
 };
 
@@ -162,6 +174,18 @@ TEST_F(LevelEndReports, ALossCostsALifeOutsideTheClimbAndTheClimbsOwnInsideIt) {
     EXPECT_EQ(journal, (Journal{"result Fail", "team lose 6"}));
     EXPECT_EQ(lives.lives, -1) << "the climb keeps lives of its own";
     EXPECT_EQ(hillClimb.lost, 1);
+}
+
+TEST_F(LevelEndReports, OnlyAMapLevelsEndReachesTheDifficultyNeverAClimbsOfTheSameIndex) {
+    tasks.AddWinLevelAction(false);
+    tasks.AddLoseLevelAction(LevelEndResult::Fail, false);
+    EXPECT_EQ(difficulty.heard, (Journal{"6 Complete", "6 Fail"}));
+
+    difficulty.heard.clear();
+    hillClimb.isHillClimb = true;
+    tasks.AddWinLevelAction(false);
+    tasks.AddLoseLevelAction(LevelEndResult::Quit, false);
+    EXPECT_EQ(difficulty.heard, Journal{});
 }
 
 }  // namespace

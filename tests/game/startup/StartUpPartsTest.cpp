@@ -66,7 +66,6 @@ struct BundleNeeds : testing::Test {
         void Retain(int, const shell::PrefabResultPtr&) override {}
         void Collect() override {}
         void UnloadUnusedAssets() override {}
-        void UnloadIfUnused(const std::string&) override {}
         void ClearCache() override {}
         std::vector<shell::PrefabResultPtr> Loading() const override { return {}; }
         std::vector<shell::PrefabResultPtr> Used() const override { return {}; }

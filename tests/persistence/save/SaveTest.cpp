@@ -14,6 +14,10 @@
 #include "platform/core/Random.hpp"
 #include "platform/storage/FileWriter.hpp"
 #include "platform/storage/Files.hpp"
+#include "stubs/IAdsManager.hpp"
+#include "stubs/IDailyBonusManager.hpp"
+#include "stubs/IQuickTipManager.hpp"
+#include "stubs/IWelcomeBackManager.hpp"
 #include "tests/support/persistence/Install.hpp"
 #include "tests/support/platform/TestFiles.hpp"
 
@@ -220,6 +224,28 @@ TEST(RuntimeSave, WritesOnlyWhenDirtyAndPastStartUp) {
     }
     game.runtimeSave.TrackingChangesEnabled = false;
     EXPECT_FALSE(Writes(quit));
+}
+
+TEST(RuntimeSave, AnAdvertATipTheDailyBonusAndTheWelcomeBackGiftMakeTheSaveChanged) {
+    Install game;
+    economy::IAdsManagerStub ads;
+    economy::IQuickTipManagerStub tips;
+    rewards::IDailyBonusManagerStub bonus;
+    rewards::IWelcomeBackManagerStub welcomeBack;
+    game.injector.Map<economy::IAdsManager>().ToValue(ads);
+    game.injector.Map<economy::IQuickTipManager>().ToValue(tips);
+    game.injector.Map<rewards::IDailyBonusManager>().ToValue(bonus);
+    game.injector.Map<rewards::IWelcomeBackManager>().ToValue(welcomeBack);
+    const std::pair<const char*, persistence::ISavableManager*> cases[] = {
+        {"advert", &ads}, {"tip", &tips}, {"daily bonus", &bonus}, {"welcome-back gift", &welcomeBack}};
+    for (const auto& [name, changed] : cases) {
+        persistence::RuntimeSaveManager runtimeSave;
+        game.injector.Inject(runtimeSave);
+        runtimeSave.Init();
+        ASSERT_FALSE(runtimeSave.IsDirty());
+        changed->OnChange.Invoke();
+        EXPECT_TRUE(runtimeSave.IsDirty()) << name;
+    }
 }
 
 TEST(RuntimeSave, SavesAtOnceChangedOrNotAndTellsWhenTheSaveIsOnTheDisk) {

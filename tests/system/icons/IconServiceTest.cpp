@@ -17,8 +17,7 @@ struct Sprites : shell::ISpriteManager {
         return nullptr;
     }
     shell::PrefabResultPtr GetPrefabResult(const std::string&, bool) override { return nullptr; }
-    void ReleaseIfUnused(const std::string&) override {}
-    void ReleaseUnused() override {}
+    void UnloadUnusedAssetsSoon() override {}
     std::vector<std::string> asked;
 };
 
