@@ -983,6 +983,44 @@ TEST(ClanWindow, FullLivesRefuseACollectAndAVideoWonThenFillsTheBox) {
     EXPECT_EQ(page->State(), clans::UIClanPageMoreLives::PageState::EmptyList) << "nothing is left to collect";
 }
 
+TEST(ClanWindow, TheLivesPagesVideoOfflineOpensTheNoConnectionWindowAndOnlineWaitsUnderAProcessingHint) {
+    const SharedServer server;
+    Driver driver(server.Player("ada"));
+    const StartedGame game(driver, {.reach = TeamsLevel});
+    driver.Do("ads watch");
+    auto& lives = game.Require<map::ILivesManager>();
+    lives.AddLives(-1);
+    auto& hints = dynamic_cast<tutorials::HintManager&>(game.Require<tutorials::IHintManager>());
+    const auto openPage = [&] {
+        Hub().SetShowMoreLives(true);
+        driver.Do("open CLANS");
+        driver.Do("wait 3");
+        auto* page = Popup().FindPage<clans::UIClanPageMoreLives>();
+        return page && page->Object().ActiveInHierarchy();
+    };
+    ASSERT_TRUE(openPage());
+    {
+        const Offline offline;
+        driver.Do("tap MoreLivesPage/Video");
+        driver.Do("wait 1");
+        EXPECT_THAT(OpenWindows(driver), testing::Contains("CONFIRMATION")) << "the no-connection window";
+        EXPECT_FALSE(hints.DisplayedHint()) << "no video was asked for";
+        EXPECT_FALSE(lives.IsFullLives());
+    }
+    game.Require<ui::IWindowsManager>().CloseAll();
+    driver.Do("until idle");
+    for (int second = 0; second < 20 && !Hub().Requests().HasConnection(); ++second) driver.Do("wait 1");
+    ASSERT_TRUE(openPage());
+    driver.Do("tap MoreLivesPage/Video");
+    const auto shown = hints.DisplayedHint();
+    ASSERT_TRUE(shown) << "the hint waits with the player";
+    EXPECT_EQ(shown->Data().type, tutorials::HintType::Processing);
+    EXPECT_FLOAT_EQ(shown->Data().showTime, 15);
+    driver.Do("wait 3");
+    EXPECT_TRUE(lives.IsFullLives()) << "the video's life";
+    EXPECT_FALSE(hints.DisplayedHint()) << "gone with the video";
+}
+
 TEST(ClanWindow, WithoutARegisteredPlayerAskingForLivesCountsAsHavingNoTeam) {
     const SharedServer server;
     Driver driver(server.Player("ada"));

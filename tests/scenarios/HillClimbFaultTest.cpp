@@ -27,8 +27,8 @@ void Enter(Driver& driver) {
     }
 }
 
-/// Into the climb's first level and out of it by its quit, which costs a climbing life.
-void LoseALevel(Driver& driver, const char* fault) {
+/// Into the climb's first level and to its quit window.
+void OpenTheQuitWindow(Driver& driver, const char* fault) {
     driver.Do("tap Button - Play/Button");
     driver.Do("until window HILL_CLIMB_LEVEL_START");
     driver.Do("wait 1");
@@ -44,8 +44,30 @@ void LoseALevel(Driver& driver, const char* fault) {
         if (driver.Do("state")["windows"].ToJson().find("HILL_CLIMB_LEVEL_QUIT") != std::string::npos) break;
     }
     driver.Do("wait 1");
+}
+
+/// Into the climb's first level and out of it by its quit, which costs a climbing life.
+void LoseALevel(Driver& driver, const char* fault) {
+    OpenTheQuitWindow(driver, fault);
     driver.Do("tap HillClimbQuitWindow/Frame/Content/Quit");
     driver.Do("until state HillClimb");
+}
+
+TEST(HillClimbQuit, TheLoadingScreenComesOverTheQuitWindowBeforeTheLevelIsLost) {
+    const ScratchFolder profile;
+    Driver driver(DriverOptions{.profile = profile.Path()});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+    ASSERT_NO_THROW(Enter(driver));
+    ASSERT_NO_THROW(OpenTheQuitWindow(driver, nullptr));
+    ASSERT_TRUE(IsOpen(driver, "HILL_CLIMB_LEVEL_QUIT"));
+    driver.Do("tap HillClimbQuitWindow/Frame/Content/Quit");
+    driver.Do("wait 0.2");
+    const Value state = driver.Do("state");
+    EXPECT_EQ(state["state"].AsString(), "Game") << "the level is not lost yet";
+    EXPECT_TRUE(IsOpen(driver, "HILL_CLIMB_LEVEL_QUIT")) << "the window waits under the loading screen";
+    EXPECT_NE(driver.Do("nodes").ToJson().find("LoadingScreen/"), std::string::npos) << "the loading screen shows";
+    driver.Do("until state HillClimb");
+    EXPECT_FALSE(IsOpen(driver, "HILL_CLIMB_LEVEL_QUIT"));
 }
 
 class HillClimbFault : public testing::TestWithParam<Moment> {};

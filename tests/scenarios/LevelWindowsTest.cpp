@@ -542,8 +542,7 @@ TEST_F(LevelWindows, WithAnEventAtStakeQuittingCrossesItOutThenIgnoresTheWindowU
     EXPECT_THAT(Texts("AtStake/Caption"), testing::ElementsAre("You will lose:"));
     driver.Do("tap Quit");
     EXPECT_THAT(journal, testing::IsEmpty()) << "no hint: the first press crosses out what would be lost";
-    EXPECT_THAT(Texts("AtStake/Caption"), testing::ElementsAre("Tap once more to give these up:"))
-        << "it says that the next press gives them up";
+    EXPECT_THAT(Texts("AtStake/Caption"), testing::ElementsAre("You will lose:")) << "the same words after the press";
     driver.Do("tap Quit");
     driver.Do("tap PlayOn");
     EXPECT_THAT(OpenWindows(driver), testing::Contains("LEVEL_QUIT"))

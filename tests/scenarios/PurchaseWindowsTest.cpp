@@ -3,6 +3,7 @@
 #include "contracts/economy/IPromoPackManager.hpp"
 #include "contracts/economy/Routers.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
+#include "economy/offers/windows/PackWindows.hpp"
 #include "tests/scenarios/DriverSteps.hpp"
 
 namespace hv::drive {
@@ -84,6 +85,74 @@ TEST_F(PurchaseWindows, ThePromoPackShowsEveryThingItHoldsEachTimeItOpens) {
         EXPECT_EQ(Count("Contents/Items/Pack - Item"), things) << "a tile with its amount for each, once";
         game.Require<ui::IWindowsManager>().Close(WindowId::PROMO_PACK);
         driver.Do("until idle");
+    }
+}
+
+/// The store's side of a purchase, ended by the test.
+struct BuyRouter final : economy::IBankCommonBuyRouter {
+    void Navigate() override {
+        AbstractRouter::Navigate();
+        ++started;
+        bought = ProductId;
+        location = TransactionLocation;
+        autoConfirm = IsAutoConfirm;
+    }
+    void End(bool result) { RaiseOnDone(result); }
+    int started = 0;
+    std::string bought;
+    economy::BankTransactionLocations location = economy::BankTransactionLocations::None;
+    bool autoConfirm = true;
+};
+
+TEST_F(PurchaseWindows, APackIsBoughtThroughTheStoreAndOnlyASuccessClosesItsWindowAndMovesTheChainOn) {
+    using Locations = economy::BankTransactionLocations;
+    BuyRouter router;
+    IInjector& injector = game.FindContext()->Injector();
+    injector.Map<economy::IBankCommonBuyRouter>().ToValue(router);
+    const struct {
+        WindowId window;
+        ui::WindowDataPtr (*sample)(IInjector&);
+        const char* buy;
+        Locations location;
+    } cases[] = {
+        {WindowId::STARTER_PACK, &economy::StarterPackWindowMediator::SampleData, "StarterPackWindow/Frame/Content/Buy",
+         Locations::Map},
+        {WindowId::PROMO_PACK, &economy::PromoPackWindowMediator::SampleData, "PromoPackWindow/Frame/Content/Buy",
+         Locations::PromoOfferWindow},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(EnumName(one.window));
+        router.started = 0;
+        int aborted = 0;
+        auto data = std::dynamic_pointer_cast<ui::SequenceWindowData>(one.sample(injector));
+        ASSERT_TRUE(data);
+        data->Sequence = std::make_shared<ui::SequenceData>();
+        data->Sequence->ABORTED = [&] { ++aborted; };
+        Open(one.window, data);
+        driver.Do("until idle");
+        const std::optional<economy::BankProductItem> pack = game.Require<economy::IPromoPackManager>().Pack();
+        ASSERT_TRUE(pack);
+
+        driver.Do(std::string("tap ") + one.buy);
+        EXPECT_EQ(router.bought, pack->Id);
+        EXPECT_EQ(router.location, one.location);
+        EXPECT_FALSE(router.autoConfirm);
+        driver.Do(std::string("tap ") + one.buy);
+        EXPECT_EQ(router.started, 1) << "a purchase under way takes no second";
+
+        router.End(false);
+        driver.Do("until idle");
+        EXPECT_TRUE(IsOpen(driver, EnumName(one.window))) << "a failed purchase leaves the pack on offer";
+        EXPECT_EQ(aborted, 0);
+
+        driver.Do(std::string("tap ") + one.buy);
+        ASSERT_EQ(router.started, 2);
+        router.End(true);
+        driver.Do("until idle");
+        EXPECT_FALSE(IsOpen(driver, EnumName(one.window)));
+        EXPECT_EQ(aborted, 1);
+        router.End(true);
+        EXPECT_EQ(aborted, 1) << "the window no longer listens";
     }
 }
 

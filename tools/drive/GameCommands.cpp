@@ -8,6 +8,7 @@
 #include "contracts/economy/IInventoryManager.hpp"
 #include "contracts/events/IHillClimbLivesManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
+#include "contracts/events/IKestruneTopScoresManager.hpp"
 #include "contracts/game/IGameStateManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/ILoadingTasks.hpp"
@@ -240,6 +241,9 @@ void AddGameCommands(Driver& driver, const DrivenGame& game) {
         auto& player = game.Require<services::IPlayerManager>();
         player.CheatSetLevel(level - 1, false);
         player.RaiseOnChanged();
+        // The golden ticket hears of a level only at a level's end or at a start: it is asked as a start asks it, as it
+        // would have been on the way to this level.
+        game.Require<events::IKestruneTopScoresManager>().RequestActivity();
         // The map's lessons of the levels passed over count as taken, as they would be for a player who played them.
         // Some are due only once the reloaded map shows their button, so they are taken again before it asks for them.
         auto& lessons = game.Require<tutorials::IMapTutorialManager>();

@@ -13,6 +13,8 @@
 #include "contracts/map/ILivesManager.hpp"
 #include "contracts/persistence/ids/AdsIds.hpp"
 #include "contracts/persistence/ids/GeneralItemId.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
+#include "contracts/tutorials/IHintManager.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Image.hpp"
@@ -333,7 +335,7 @@ void UIClanPageMoreLives::OnClickWatchAds() {
     CSClanManager* hub = CSClanManager::Instance();
     if (!services || !services->ads || !hub) return;
     if (!hub->Requests().HasConnection()) {
-        hub->ShowHintMessage(texts::Localize("TXT_TEAM_NEED_INTERNET", game::LocalesCategory::Teams));
+        if (services->confirmations) services->confirmations->OpenNoInternetConnectionWindow();
         return;
     }
     if (!services->ads->IsPlacementAvailable(economy::AdsPlacementId::LivesInBox) || _watchingVideo) return;
@@ -342,6 +344,8 @@ void UIClanPageMoreLives::OnClickWatchAds() {
         _cachedMusicSettings = services->sound->IsMusicEnabled();
         services->sound->SetIsMusicEnabled(false);
     }
+    if (services->hints)
+        services->hints->Notify({.type = tutorials::HintType::Processing, .showTime = ProcessingSeconds});
     services->ads->OnRewardedWindowShownEvent.Add(this, &UIClanPageMoreLives::OnVideoShown);
     services->ads->PresentRewardedVideoForPlacement(economy::AdsPlacementId::LivesInBox);
 }
@@ -351,6 +355,7 @@ void UIClanPageMoreLives::OnVideoShown(economy::RewardedVideoShownResult result)
     _watchingVideo = false;
     if (!services || !services->ads) return;
     if (services->sound) services->sound->SetIsMusicEnabled(_cachedMusicSettings);
+    if (services->hints) services->hints->HideNotification();
     services->ads->OnRewardedWindowShownEvent.Remove(this, &UIClanPageMoreLives::OnVideoShown);
     if (result == economy::RewardedVideoShownResult::Watched) {
         if (LivesFull()) {

@@ -103,6 +103,8 @@ private:
     int _cachedLives = -1;
     bool _isUnlimitedLives = false;
     PageState _currentState = PageState::Idle;
+    /// How long the processing hint may wait for the video.
+    static constexpr float ProcessingSeconds = 15;
     bool _cachedMusicSettings = true;
     bool _watchingVideo = false;
 };

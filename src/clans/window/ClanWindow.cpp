@@ -10,6 +10,8 @@
 #include "contracts/services/IAnalyticManager.hpp"
 #include "contracts/services/IPlayerManager.hpp"
 #include "contracts/services/ISocialServiceConnection.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
+#include "contracts/tutorials/IHintManager.hpp"
 #include "contracts/ui/IWindowsManager.hpp"
 
 namespace hv::clans {
@@ -42,6 +44,8 @@ void ClanSystemWindowMediator::OnMediate() {
                        .sound = _sound.Get(),
                        .buyLives = _buyLives.Get(),
                        .social = _social.Get(),
+                       .confirmations = _confirmations.Get(),
+                       .hints = _hints.Get(),
                        .visibleLevel = _player ? _player->VisibleLevel() : 0};
     popup->Show();
     _isShown = true;

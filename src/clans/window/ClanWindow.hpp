@@ -52,6 +52,8 @@ private:
     Inject<game::ISoundManager> _sound{this};
     Inject<economy::IBankBuyLivesRouter> _buyLives{this};
     Inject<services::ISocialServiceConnection> _social{this};
+    Inject<system::IConfirmationWindowService> _confirmations{this};
+    Inject<tutorials::IHintManager> _hints{this};
     Inject<services::IPlayerManager> _player{this};
 };
 

@@ -41,6 +41,12 @@ namespace hv::services {
 class IAnalyticManager;
 class ISocialServiceConnection;
 }  // namespace hv::services
+namespace hv::system {
+class IConfirmationWindowService;
+}
+namespace hv::tutorials {
+class IHintManager;
+}
 namespace hv::ui {
 class IWindowsManager;
 }
@@ -73,6 +79,8 @@ struct ClanWindowServices {
     game::ISoundManager* sound = nullptr;
     economy::IBankBuyLivesRouter* buyLives = nullptr;
     services::ISocialServiceConnection* social = nullptr;
+    system::IConfirmationWindowService* confirmations = nullptr;
+    tutorials::IHintManager* hints = nullptr;
     /// The game's highest open level as the player sees it.
     int visibleLevel = 0;
 };

@@ -12,6 +12,7 @@
 #include "contracts/persistence/save/MapProgressRecords.hpp"
 #include "framework/events/OneListener.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/render/Sprite.hpp"
 
 namespace hv::map {
 
@@ -117,8 +118,8 @@ public:
     explicit MapPlayer(int levelIndex) : LevelIndex(levelIndex) {}
     int LevelIndex = 0;
     ViewStates State = ViewStates::None;
-    /// The player's picture, or empty.
-    std::string IconSprite;
+    /// The player's picture on the social network, or none.
+    Sprite IconSprite;
     OneListener<> OnChange;
 };
 

@@ -473,13 +473,6 @@ void KestruneTopScoresManager::ReportWin(int levelIndex) {
 void KestruneTopScoresManager::Init() {
     ResumeMarks();
     if (_network) _network->ON_CHANGE_CONNECTION_STATE.Add(this, &KestruneTopScoresManager::OnConnectionChanged);
-    // A player who reaches the event's level finds the running event at once.
-    _playerManager->OnLevelUpEvent.Add(this, &KestruneTopScoresManager::OnPlayerLevelUp);
-    _playerManager->OnCheatLevelUpEvent.Add(this, &KestruneTopScoresManager::OnPlayerLevelUp);
-}
-
-void KestruneTopScoresManager::OnPlayerLevelUp() {
-    if (IsAvailable() && IsExpired() && PendingRewardEventId() <= 0) RequestActivity();
 }
 
 void KestruneTopScoresManager::OnConnectionChanged(bool isConnected) {

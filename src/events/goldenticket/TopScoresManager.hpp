@@ -269,7 +269,6 @@ private:
     void ScheduleRequestActivity() override;
     void ScheduleRetry(int64_t seconds) override;
     void OnConnectionChanged(bool isConnected);
-    void OnPlayerLevelUp();
     bool IsHillClimbGame() const;
     shell::AsyncSpritePtr Sprite(const std::string& name);
 

@@ -9,6 +9,7 @@
 #include "contracts/game/IHVLocalizationManager.hpp"
 #include "contracts/game/IPopUpSequences.hpp"
 #include "contracts/persistence/network/INetworkManager.hpp"
+#include "contracts/system/IConfirmationWindowService.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "framework/tasks/ITimer.hpp"
 #include "framework/time/TimeHelper.hpp"
@@ -61,11 +62,19 @@ void TopScoresPanelMediator::OfferResults() {
         _gameManager->StateIsBusy())
         return;
     watch->isOfferDue = false;
-    OnClickReact();
+    OpenSequence();
+}
+
+Component* TopScoresPanelMediator::InnerViewType(SceneObject& content) const {
+    return content.GetComponentInChildren<ui::TopScoresIconInnerView>(Inactive::Include);
 }
 
 void TopScoresPanelMediator::Show() {
     IsTimerAvailable = true;
+    if (const Handle<ui::BaseUIIconView> view = Target()) {
+        if (auto* inner = view->GetContentView<ui::TopScoresIconInnerView>())
+            inner->SetPosition(_topScoresManager->PlayerPosition());
+    }
     BaseIconPanelMediator::Show();
 }
 
@@ -84,6 +93,14 @@ void TopScoresPanelMediator::UpdateTimer() {
 }
 
 void TopScoresPanelMediator::OnClickReact() {
+    if (_network && !_network->IsInternetAvailable()) {
+        if (_confirmation) _confirmation->OpenNoInternetConnectionWindow();
+        return;
+    }
+    OpenSequence();
+}
+
+void TopScoresPanelMediator::OpenSequence() {
     if (!_popUpSequences) return;
     if (TaskPtr sequence = _popUpSequences->IconClickTopScores())
         _taskScheduler->ExecuteImmediately(std::move(sequence));

@@ -16,6 +16,9 @@ class IPopUpSequences;
 namespace hv::persistence {
 class INetworkManager;
 }
+namespace hv::system {
+class IConfirmationWindowService;
+}
 namespace hv::ui {
 class UILinkStorageManager;
 }
@@ -31,7 +34,10 @@ public:
 
 private:
     std::string ResourceId() const override { return "ICONINNER - GOLDENTICKET"; }
+    Component* InnerViewType(SceneObject& content) const override;
+    /// Without a connection the player is told so; otherwise the icon's windows open.
     void OnClickReact() override;
+    void OpenSequence();
     void UpdateTimer() override;
     void OnTimerDoneCallback() override { UpdateTimer(); }
     int64_t TimeLeft() const override;
@@ -42,6 +48,7 @@ private:
 
     Inject<IKestruneTopScoresManager> _topScoresManager{this};
     Inject<persistence::INetworkManager> _network{this};
+    Inject<system::IConfirmationWindowService> _confirmation{this};
     Inject<game::IGameStateManager> _states{this};
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<game::IPopUpSequences> _popUpSequences{this};

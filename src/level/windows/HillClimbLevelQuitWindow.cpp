@@ -3,6 +3,7 @@
 #include "contracts/events/IHillClimbLivesManager.hpp"
 #include "contracts/events/IHillClimbManager.hpp"
 #include "contracts/game/IIconService.hpp"
+#include "contracts/game/ILoadingManager.hpp"
 #include "contracts/game/ISoundManager.hpp"
 #include "contracts/level/IZirur2Bridge.hpp"
 #include "contracts/map/IMapAnimationManager.hpp"
@@ -145,7 +146,13 @@ void HillClimbLevelQuitWindowMediator::OnQuitClick() {
     _isQuitting = true;
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     if (_mapAnimationManager) _mapAnimationManager->IsAnimating = false;
-    // The loss shows the loading screen on its way back to the climb.
+    if (!_injector->Get<game::ILoadingManager>()) return OnQuitLoadingShown();
+    auto loading = std::make_shared<shell::ShowLoadingAsyncTask>(*_injector);
+    loading->Complete.Add(this, [this](Task&) { OnQuitLoadingShown(); });
+    _manageableTaskScheduler->ExecuteImmediately(loading);
+}
+
+void HillClimbLevelQuitWindowMediator::OnQuitLoadingShown() {
     Close(false);
     _zirur2Manager->LoseLevel(LevelEndResult::Quit, false, false);
 }

@@ -72,6 +72,7 @@ private:
 
     void UpdateLocales() override;
     void ShowWarning();
+    void OnQuitLoadingShown();
 
     Inject<IZirur2Bridge> _zirur2Bridge{this};
     Inject<Zirur2Manager> _zirur2Manager{this};

@@ -4,9 +4,11 @@
 
 #include "contracts/events/IHillClimbSkinManager.hpp"
 #include "contracts/game/IHVLocalizationManager.hpp"
+#include "level/hud/LevelHud.hpp"
 #include "level/hud/LevelHudViews.hpp"
 #include "platform/widgets/controls/Button.hpp"
 #include "platform/widgets/graphics/Text.hpp"
+#include "platform/widgets/layout/Layout.hpp"
 #include "shell/assets/ILoadPrefabHelpManager.hpp"
 #include "shell/assets/PrefabResult.hpp"
 
@@ -46,26 +48,31 @@ void HillClimbLevelTargetsView::AddLivesIcon(SceneObject& icon) {
     ShowLivesText();
 }
 
+void HillClimbLevelTargetsView::AddToPanel(SceneObject& item) {
+    item.SetParent(_targetsContainer ? &*_targetsContainer : &Object(), Keep::Local);
+    item.SetAsLastSibling();
+    SceneObject* fit = _fitObject ? &*_fitObject : _targetsContainer ? &*_targetsContainer : nullptr;
+    if (!fit || _fitWidth <= 0) return;
+    const float width = Layout::Measure(*fit, AxisX).preferred;
+    fit->SetLocalScale(width > _fitWidth ? _fitWidth / width : 1.0f);
+}
+
 void HillClimbLevelTargetsView::Describe(Fields<HillClimbLevelTargetsView>& f) {
     f("title", &HillClimbLevelTargetsView::_title);
     f("livesText", &HillClimbLevelTargetsView::_livesText);
     f("closeButton", &HillClimbLevelTargetsView::_closeButton);
     f("livesContainer", &HillClimbLevelTargetsView::_livesContainer);
-    f("targetElementViews", &HillClimbLevelTargetsView::_targetElementViews);
+    f("targetsContainer", &HillClimbLevelTargetsView::_targetsContainer);
+    f("fitObject", &HillClimbLevelTargetsView::_fitObject);
+    f("fitWidth", &HillClimbLevelTargetsView::_fitWidth);
 }
 
 void HillClimbLevelTargetsMediator::Mediate() {
     _localization->OnChange.Add(this, &HillClimbLevelTargetsMediator::UpdateLocales);
-    const Handle<HillClimbLevelTargetsView> view = Target();
-    if (!view) return;
-    const auto& views = view->TargetElementViews();
-    const std::size_t count = Data() ? Data()->Targets.size() : 0;
-    for (std::size_t i = 0; i < views.size(); ++i) {
-        if (!views[i]) continue;
-        views[i]->Object().SetActive(i < count);
-        if (i < count) ShowTarget(*views[i], Data()->Targets[i]);
-    }
+    if (!Target()) return;
     UpdateLocales();
+    _targetLoad = _loadPrefabHelpManager->LoadPrefab(TargetPrefab, {this, &HillClimbLevelTargetsMediator::OnTargetItem},
+                                                     shell::PrefabPriority::Normal);
     _livesIconLoad = _loadPrefabHelpManager->LoadPrefab(_skinManager->GetValidSkin(LivesIconPrefab),
                                                         {this, &HillClimbLevelTargetsMediator::OnLivesIcon},
                                                         shell::PrefabPriority::Normal);
@@ -78,6 +85,18 @@ void HillClimbLevelTargetsMediator::OnLivesIcon(shell::PrefabResult& result) {
     view->AddLivesIcon(result.Instantiate());
 }
 
+void HillClimbLevelTargetsMediator::OnTargetItem(shell::PrefabResult& result) {
+    _targetLoad.reset();
+    const Handle<HillClimbLevelTargetsView> view = Target();
+    if (!view || !Data() || result.IsError() || !result.Asset<Template>()) return;
+    for (const TargetElementDataVO& target : Data()->Targets) {
+        auto mediator = _loadPrefabHelpManager->InitView<TargetElementMediator, TargetElementView>(
+            result, {this, [&panel = *view](SceneObject& item) { panel.AddToPanel(item); }}, {});
+        mediator->SetGoal(target);
+        _goalsMediators.push_back(std::move(mediator));
+    }
+}
+
 void HillClimbLevelTargetsMediator::UpdateLocales() {
     const std::string format = _localization->Localize("TXT_LEVEL", game::LocalesCategory::UI);
     if (const Handle<HillClimbLevelTargetsView> view = Target()) {
@@ -86,6 +105,17 @@ void HillClimbLevelTargetsMediator::UpdateLocales() {
 }
 
 void HillClimbLevelTargetsMediator::UnMediate() {
+    // The items go with their mediators, so that a window opened again shows only its own goals.
+    for (const auto& goal : _goalsMediators) {
+        const Handle<TargetElementView> item = goal->Target();
+        goal->UnMediate();
+        if (!item) continue;
+        item->Object().SetActive(false);
+        item->Object().Destroy();
+    }
+    _goalsMediators.clear();
+    if (_targetLoad) _targetLoad->COMPLETE.RemoveAll(this);
+    _targetLoad.reset();
     if (_livesIconLoad) _livesIconLoad->COMPLETE.RemoveAll(this);
     _livesIconLoad.reset();
     _localization->OnChange.RemoveAll(this);

@@ -21,10 +21,11 @@ class ILoadPrefabHelpManager;
 
 namespace hv::level {
 
+class TargetElementMediator;
 class TargetElementView;
 
-/// The Hill Climb head of the level windows: "Level N", the goals, the event's lives in the theme's icon and a close
-/// button.
+/// The Hill Climb head of the level windows: "Level N", one item for each goal, the event's lives in the theme's icon
+/// and a close button.
 class HillClimbLevelTargetsView final : public Component {
 public:
     void SetTitle(const std::string& text);
@@ -32,8 +33,9 @@ public:
     void SetLivesText(std::string text);
     /// The icon goes last into the lives' place; its first text shows the count.
     void AddLivesIcon(SceneObject& icon);
+    /// A goal's item goes last among the goals. When the goals grow wider than the row's room, the row shrinks to fit.
+    void AddToPanel(SceneObject& item);
     const Handle<Button>& CloseButton() const { return _closeButton; }
-    const std::vector<Handle<TargetElementView>>& TargetElementViews() const { return _targetElementViews; }
 
     static void Describe(Fields<HillClimbLevelTargetsView>& f);
 
@@ -44,7 +46,10 @@ private:
     Handle<Text> _livesText;
     Handle<Button> _closeButton;
     Handle<SceneObject> _livesContainer;
-    std::vector<Handle<TargetElementView>> _targetElementViews;
+    Handle<SceneObject> _targetsContainer;
+    /// What shrinks to `_fitWidth` when the goals make it wider; the goals themselves without it.
+    Handle<SceneObject> _fitObject;
+    float _fitWidth = 0;
     std::string _heldLivesText;
     bool _hasLivesText = false;
     /// The label's own colour, taken when it first shows a count.
@@ -56,6 +61,7 @@ private:
 class HillClimbLevelTargetsMediator final : public ui::BaseMediatorWithData<HillClimbLevelTargetsView, LevelTargetsVO> {
 public:
     static constexpr char LivesIconPrefab[] = "IMAGE - HILLCLIMBLIVES";
+    static constexpr char TargetPrefab[] = "ITEM - TARGET";
 
     void Mediate() override;
     void UnMediate() override;
@@ -63,11 +69,14 @@ public:
 
 private:
     void OnLivesIcon(shell::PrefabResult& result);
+    void OnTargetItem(shell::PrefabResult& result);
 
     Inject<game::IHVLocalizationManager> _localization{this};
     Inject<events::IHillClimbSkinManager> _skinManager{this};
     Inject<shell::ILoadPrefabHelpManager> _loadPrefabHelpManager{this};
     std::shared_ptr<shell::PrefabResult> _livesIconLoad;
+    std::shared_ptr<shell::PrefabResult> _targetLoad;
+    std::vector<std::shared_ptr<TargetElementMediator>> _goalsMediators;
 };
 
 /// The view of the Hill Climb level-start window; its mediator belongs to the event.

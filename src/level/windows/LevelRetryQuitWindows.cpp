@@ -295,7 +295,7 @@ void LevelQuitWindowMediator::UpdateLocales() {
     body->SetPlayText(Localize("BTN_PLAYON"));
     body->SetBodyText(BodyText());
     if (body->EventProgressContainer() && Warning().IsProgressEventActive()) {
-        body->EventProgressContainer()->SetEventProgressText(Localize(Warning().ProgressTextKey()));
+        body->EventProgressContainer()->SetEventProgressText(Localize("TXT_PREFAIL_EVENT"));
     }
     if (_levelTargetsMediator) {
         _levelTargetsMediator->UpdateLocales();
@@ -371,7 +371,6 @@ void LevelQuitWindowMediator::OnQuitClick() {
 void LevelQuitWindowMediator::ChangeProgressEventAnimation(std::string_view name, bool) {
     if (Target() && Target()->Body()->EventProgressContainer()) {
         Target()->Body()->EventProgressContainer()->EventProgressAnimation(name);
-        Target()->Body()->EventProgressContainer()->SetEventProgressText(Localize(Warning().ProgressTextKey()));
     }
 }
 

@@ -117,9 +117,6 @@ public:
     bool IsFinishing() const { return _isFinishing; }
     /// The first try to leave has crossed out what the level puts at stake; the next one leaves.
     bool IsQuitAsked() const { return !_isFirstTryQuit; }
-    /// The line over what the level puts at stake: what will be lost, and once a first try to leave has crossed it
-    /// out, that a second one gives it up.
-    std::string_view ProgressTextKey() const { return IsQuitAsked() ? "TXT_PREFAIL_EVENT_AGAIN" : "TXT_PREFAIL_EVENT"; }
 
 private:
     ILoseWarningManager* WarningManager() const;

@@ -305,7 +305,7 @@ void NoMoreMovesWindowMediator::UpdateLocales() {
     view->SetContentText(ReplaceAll(Localize("TXT_PREFAIL_ADD"), "{0}", offered));
     view->SetWatchAdsText(Localize("BTN_WATCH"));
     if (view->EventProgressContainer() && !_hillClimbManager->IsHillClimbGame()) {
-        view->EventProgressContainer()->SetEventProgressText(Localize(Warning().ProgressTextKey()));
+        view->EventProgressContainer()->SetEventProgressText(Localize("TXT_PREFAIL_EVENT"));
     }
     if (_levelTargetsMediator) {
         _levelTargetsMediator->UpdateLocales();
@@ -380,7 +380,6 @@ void NoMoreMovesWindowMediator::TryLeave(const Callback& finish) {
 void NoMoreMovesWindowMediator::ChangeProgressEventAnimation(std::string_view name, bool) {
     if (!Target() || !Target()->EventProgressContainer()) return;
     Target()->EventProgressContainer()->EventProgressAnimation(name);
-    Target()->EventProgressContainer()->SetEventProgressText(Localize(Warning().ProgressTextKey()));
 }
 
 void NoMoreMovesWindowMediator::LoseLevel() { _zirur2Manager->LoseLevel(LevelEndResult::Fail, false, false); }

@@ -4,6 +4,7 @@
 #include "contracts/economy/IPromoPackManager.hpp"
 #include "contracts/economy/IRateUsManager.hpp"
 #include "contracts/economy/OfferWindowData.hpp"
+#include "contracts/economy/Routers.hpp"
 #include "contracts/events/EventWindowData.hpp"
 #include "contracts/events/ICrownRushManager.hpp"
 #include "contracts/events/IDailyTaskManager.hpp"
@@ -286,8 +287,22 @@ void PopUpsHierarchyTaskBase::ShowJourneyRushChangeLevel() { NavigateNext(); }
 void PopUpsHierarchyTaskBase::ShowTreasureChestOpen() { ShowTreasureChestLaunch(); }
 
 void PopUpsHierarchyTaskBase::ShowWheelOfFortune() {
-    // No chain enqueues it. A free spin goes through the bank's icon router and the wheel's router, which are not in
-    // the game yet, so the step has nothing to show.
+    if (!_bankIconClickRouter || !_wheelOfFortuneRouter || !_wheelOfFortuneManager->IsFreeSpinAvailable())
+        return NavigateNext();
+    _bankIconClickRouter->TransactionLocation = economy::BankTransactionLocations::Map;
+    _bankIconClickRouter->OnDoneEvent.Add(this, &PopUpsHierarchyTaskBase::OnWheelOfFortuneBankDone);
+    _bankIconClickRouter->Navigate();
+}
+
+void PopUpsHierarchyTaskBase::OnWheelOfFortuneBankDone(bool result) {
+    _bankIconClickRouter->OnDoneEvent.Remove(this, &PopUpsHierarchyTaskBase::OnWheelOfFortuneBankDone);
+    if (!result) return NavigateNext();
+    _wheelOfFortuneRouter->OnDoneEvent.Add(this, &PopUpsHierarchyTaskBase::OnWheelOfFortuneDone);
+    _wheelOfFortuneRouter->Navigate();
+}
+
+void PopUpsHierarchyTaskBase::OnWheelOfFortuneDone(bool) {
+    _wheelOfFortuneRouter->OnDoneEvent.Remove(this, &PopUpsHierarchyTaskBase::OnWheelOfFortuneDone);
     NavigateNext();
 }
 

@@ -16,9 +16,11 @@ class ActionManager;
 class IManageableTaskScheduler;
 }  // namespace hv
 namespace hv::economy {
+class IBankIconClickRouter;
 class IKestruneMultiOfferManager;
 class IPromoPackManager;
 class IRateUsManager;
+class IWheelOfFortuneCommonRouter;
 }  // namespace hv::economy
 namespace hv::events {
 class ICrownRushManager;
@@ -169,6 +171,7 @@ protected:
     void ShowRateUs();
     void ShowJourneyRushChangeLevel();
     void ShowTreasureChestOpen();
+    /// A free spin: the bank first, and the wheel when the bank hands over to it.
     void ShowWheelOfFortune();
 
     bool IsInternet() const;
@@ -205,6 +208,12 @@ protected:
     Inject<rewards::IWheelOfFortuneManager> _wheelOfFortuneManager{this};
     Inject<economy::IRateUsManager> _rateUsManager{this};
     Inject<persistence::INetworkManager> _networkManager{this};
+    Inject<economy::IBankIconClickRouter> _bankIconClickRouter{this};
+    Inject<economy::IWheelOfFortuneCommonRouter> _wheelOfFortuneRouter{this};
+
+private:
+    void OnWheelOfFortuneBankDone(bool result);
+    void OnWheelOfFortuneDone(bool result);
 };
 
 /// The base of the pop-up sequences that a feature runs inside a chain: its windows report to a sequence of its own,

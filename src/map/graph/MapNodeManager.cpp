@@ -18,6 +18,7 @@
 #include "map/graph/MapNodeViews.hpp"
 #include "map/graph/MapStands.hpp"
 #include "platform/core/Random.hpp"
+#include "shell/sprites/PhotoSprite.hpp"
 
 namespace hv::map {
 namespace {
@@ -160,9 +161,10 @@ void KestruneMapNodeManager::GenerateEpisode(const MapEpisodeMeta& meta, const M
     OnEpisodeGeneratedEvent.Invoke(meta.Id);
 }
 
-std::string KestruneMapNodeManager::SocialPicture() const {
-    // The social connection gives no picture yet; the token then shows the fox.
-    return {};
+Sprite KestruneMapNodeManager::SocialPicture() const {
+    const services::UserServiceData* user = _facebookManager ? _facebookManager->GetUserData() : nullptr;
+    // Without one the token shows the fox.
+    return user ? shell::PhotoSprite(user->photo, "map-player-photo") : Sprite();
 }
 
 void KestruneMapNodeManager::GeneratePlayer() {

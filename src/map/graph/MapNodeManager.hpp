@@ -74,7 +74,7 @@ private:
     void GenerateEpisode(const MapEpisodeMeta& meta, const MapEpisodeProgress& progress);
     void GeneratePlayer();
     void RefreshPicture();
-    std::string SocialPicture() const;
+    Sprite SocialPicture() const;
     /// The box of a view of that class once its mediator has shown the model.
     MapBounds Measure(MapViewType viewType, const std::shared_ptr<MapModelBase>& model);
 

@@ -136,10 +136,10 @@ void MapPlayerView::SetAnimationKey(const std::string& name) {
 
 void MapPlayerView::SetIsPsEnabled(bool enabled) { SetActive(_psObject, enabled); }
 
-void MapPlayerView::SetSprite(const std::string& sprite) {
-    if (_socialIconRenderer && !sprite.empty()) _socialIconRenderer->sprite = Sprite::Find(sprite);
-    SetActive(_socialIconObject, !sprite.empty());
-    SetActive(_fallbackIconObject, sprite.empty());
+void MapPlayerView::SetSprite(const Sprite& sprite) {
+    if (_socialIconRenderer && sprite) _socialIconRenderer->sprite = sprite;
+    SetActive(_socialIconObject, static_cast<bool>(sprite));
+    SetActive(_fallbackIconObject, !sprite);
 }
 
 void MapPlayerView::Describe(Fields<MapPlayerView>& f) {

@@ -155,7 +155,7 @@ public:
     void SetAnimationKey(const std::string& name);
     void SetIsPsEnabled(bool enabled);
     /// Shows the player's picture, or the fallback without one.
-    void SetSprite(const std::string& sprite);
+    void SetSprite(const Sprite& sprite);
     const AnimationKeys& Keys() const { return _animationKeys; }
 
     MapPlayer::ViewStates State = MapPlayer::ViewStates::None;

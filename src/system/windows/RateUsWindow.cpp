@@ -23,9 +23,9 @@ using ui::WindowId;
 
 namespace {
 
-/// Where the rate-us fox stands, under the title and with its feet clear of the stars beneath it.
-constexpr Vec3 RateUsMascotAt{0, -612, 0};
-constexpr float RateUsMascotScale = 0.85f;
+/// Where the rate-us fox stands in its container.
+constexpr Vec3 RateUsMascotAt{0, -630, 0};
+constexpr float RateUsMascotScale = 1;
 
 }  // namespace
 

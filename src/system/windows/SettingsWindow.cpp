@@ -14,7 +14,6 @@
 #include "contracts/system/IConfirmationWindowService.hpp"
 #include "contracts/system/ISocialService.hpp"
 #include "contracts/system/SystemWindowData.hpp"
-#include "contracts/tutorials/IHintManager.hpp"
 #include "framework/tasks/ITaskScheduler.hpp"
 #include "platform/core/Console.hpp"
 #include "platform/device/Device.hpp"
@@ -217,17 +216,7 @@ void SettingsWindowMediator::OnMoreGamesClick() {
     }
 }
 
-void SettingsWindowMediator::OnBuildInfoClick() {
-    Tap();
-    Keyboard::SetClipboard(_playerManager->PlayerId());
-    // A copy leaves nothing to see: a short message says that it was made.
-    if (!_hintManager) return;
-    _hintManager->HideNotification();
-    _hintManager->Notify({.type = tutorials::HintType::Message,
-                          .messageKey = "TXT_PLAYER_ID_COPIED",
-                          .showTime = 2,
-                          .position = tutorials::PopupPosition::Bottom});
-}
+void SettingsWindowMediator::OnBuildInfoClick() { Keyboard::SetClipboard(_playerManager->PlayerId()); }
 
 void SettingsWindowMediator::OnSupportClick() {
     if (!_supportClickEnabled) return;

@@ -13,9 +13,6 @@ class IInventoryManager;
 namespace hv::persistence {
 class INetworkManager;
 }
-namespace hv::tutorials {
-class IHintManager;
-}
 namespace hv::services {
 class IBOAnalyticManager;
 class ICorvellaIDManager;
@@ -112,7 +109,6 @@ private:
     Inject<persistence::INetworkManager> _networkManager{this};
     Inject<economy::IInventoryManager> _inventoryManager{this};
     Inject<shell::IApplication> _application{this};
-    Inject<tutorials::IHintManager> _hintManager{this};
     bool _supportClickEnabled = true;
     TaskPtr _enableSupportTask;
 };

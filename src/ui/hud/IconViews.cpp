@@ -169,10 +169,14 @@ void TopScoresIconInnerView::Awake() {
     if (!_positionText) _positionText = Object().GetComponent<Text>();
 }
 
-void TopScoresIconInnerView::SetPosition(int position) { SetText(_positionText, std::to_string(position)); }
+void TopScoresIconInnerView::SetPosition(int position) {
+    SetText(_positionText, std::to_string(position));
+    if (_positionBadge) _positionBadge->SetActive(position > 0);
+}
 
 void TopScoresIconInnerView::Describe(Fields<TopScoresIconInnerView>& f) {
     f("positionText", &TopScoresIconInnerView::_positionText);
+    f("positionBadge", &TopScoresIconInnerView::_positionBadge);
 }
 
 void TreasureChestIconInnerView::Awake() {

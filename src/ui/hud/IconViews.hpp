@@ -154,12 +154,14 @@ private:
 class TopScoresIconInnerView final : public Component {
 public:
     void Awake() override;
+    /// A place below 1 is none yet, and its badge hides.
     void SetPosition(int position);
 
     static void Describe(Fields<TopScoresIconInnerView>& f);
 
 private:
     Handle<Text> _positionText;
+    Handle<SceneObject> _positionBadge;
 };
 
 /// The treasure chest's content: the picture of the chest to win next.

@@ -535,6 +535,21 @@ TEST_F(GoldenTicket, WithoutCupsOrRewardsOrBelowItsLevelTheEventIsUnavailable) {
     }
 }
 
+TEST_F(GoldenTicket, ALevelUpAsksTheServerForNothing) {
+    KestruneTopScoresManager game;
+    injector.Inject(game);
+    game.EarlyInit();
+    game.ApplySaveDTO({});
+    game.Init();
+    player.level = 11;
+    ASSERT_FALSE(game.IsAvailable());
+    player.level = 20;
+    ASSERT_TRUE(game.IsAvailable() && game.IsExpired());
+    player.OnLevelUpEvent.Invoke();
+    player.OnCheatLevelUpEvent.Invoke();
+    EXPECT_FALSE(dao.activity || dao.rewards) << "the next start, or the next level's end, asks";
+}
+
 TEST(GoldenTicketLeague, IsPaddedWithTheBestGeneratedPlayersAndRankedStably) {
     std::vector<OrderedMap<std::string, int>> tables(2);
     for (int i = 0; i < 50; ++i) tables[1]["Gen" + std::to_string(i)] = i == 49 ? 500 : 10 + i;

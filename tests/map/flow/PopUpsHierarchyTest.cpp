@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <type_traits>
+
+#include "contracts/economy/Routers.hpp"
 #include "framework/context/TimerManager.hpp"
 #include "framework/injection/Injector.hpp"
 #include "framework/tasks/TaskScheduler.hpp"
 #include "framework/tasks/ThreadEnvironment.hpp"
 #include "map/flow/PopUpsHierarchy.hpp"
 #include "stubs/IPostcardManager.hpp"
+#include "stubs/IWheelOfFortuneManager.hpp"
 #include "stubs/IZirur2Bridge.hpp"
 #include "tests/support/framework/RunTicked.hpp"
 #include "tests/support/platform/TestRun.hpp"
@@ -52,6 +56,43 @@ public:
 
 private:
     void EnqueuePopUps() override {}
+};
+
+/// The free spin's step between two steps that wait for their windows.
+class WheelChain final : public PopUpsHierarchyTaskBase {
+public:
+    explicit WheelChain(IInjector& injector, std::vector<std::string>& journal)
+        : PopUpsHierarchyTaskBase(injector), _journal(journal) {}
+
+private:
+    void EnqueuePopUps() override {
+        Enqueue(S::WheelOfFortune, &WheelChain::ShowWheelOfFortune);
+        Enqueue(S::RateUs, &WheelChain::Next);
+    }
+    void Next() { _journal.push_back("next"); }
+
+    std::vector<std::string>& _journal;
+};
+
+struct Wheel final : rewards::IWheelOfFortuneManagerStub {
+    bool IsFreeSpinAvailable() const override { return isFreeSpin; }
+    bool isFreeSpin = true;
+};
+
+/// A router that only tells of its start; the test ends it.
+template <class Contract>
+struct Router final : Contract {
+    Router(std::string name, std::vector<std::string>& journal) : name(std::move(name)), journal(journal) {}
+    void Navigate() override {
+        economy::AbstractRouter::Navigate();
+        std::string line = name;
+        if constexpr (std::is_same_v<Contract, economy::IBankIconClickRouter>)
+            line += std::string(" at ") + std::string(EnumName(this->TransactionLocation));
+        journal.push_back(line);
+    }
+    void Done(bool result) { this->OnDoneEvent.Invoke(result); }
+    std::string name;
+    std::vector<std::string>& journal;
 };
 
 struct Postcards final : rewards::IPostcardManagerStub {};
@@ -138,6 +179,45 @@ TEST_F(PopUpsHierarchy, ANewPostcardHoldsBackTheLevelStartOnceAndAnOpenOneIsNotO
     chain.Sequence()->SetWindow(ui::WindowId::LEVEL_START);
     chain.Ask();
     EXPECT_EQ(bridge.opened, 1);
+}
+
+TEST_F(PopUpsHierarchy, AFreeSpinGoesThroughTheBankToTheWheelAndTheChainMovesOnWhenEitherEnds) {
+    Wheel wheel;
+    Router<economy::IBankIconClickRouter> bank("bank", journal);
+    Router<economy::IWheelOfFortuneCommonRouter> spin("wheel", journal);
+    injector.Map<rewards::IWheelOfFortuneManager>().ToValue(wheel);
+    injector.Map<economy::IBankIconClickRouter>().ToValue(bank);
+    injector.Map<economy::IWheelOfFortuneCommonRouter>().ToValue(spin);
+    const auto start = [&] {
+        journal.clear();
+        const auto chain = std::make_shared<WheelChain>(injector, journal);
+        injector.Inject(*chain);
+        scheduler.RunTask(chain);
+        Pass(2);
+        return chain;
+    };
+
+    wheel.isFreeSpin = false;
+    start();
+    EXPECT_THAT(journal, testing::ElementsAre("next")) << "no free spin: nothing opens";
+
+    wheel.isFreeSpin = true;
+    start();
+    EXPECT_THAT(journal, testing::ElementsAre("bank at Map"));
+    bank.Done(false);
+    EXPECT_THAT(journal, testing::ElementsAre("bank at Map", "next")) << "a bank left without a spin ends the step";
+    bank.Done(true);
+    EXPECT_EQ(journal.size(), 2u) << "the step no longer listens to the bank";
+
+    start();
+    bank.Done(true);
+    EXPECT_THAT(journal, testing::ElementsAre("bank at Map", "wheel"));
+    bank.Done(true);
+    EXPECT_EQ(journal.size(), 2u);
+    spin.Done(false);
+    EXPECT_THAT(journal, testing::ElementsAre("bank at Map", "wheel", "next")) << "the wheel's end, spun or not";
+    spin.Done(true);
+    EXPECT_EQ(journal.size(), 3u);
 }
 
 TEST(PopUpsHierarchyEnumerator, ARunConsumesACopyOfTheDefinition) {

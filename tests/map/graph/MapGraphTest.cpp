@@ -12,12 +12,14 @@
 #include "map/graph/MapNodeViews.hpp"
 #include "map/graph/MapStands.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/render/Bitmap.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Display.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/text/WorldText.hpp"
 #include "stubs/IPlayerManager.hpp"
+#include "stubs/ISocialServiceConnection.hpp"
 #include "stubs/ITreasureChestManager.hpp"
 #include "tests/map/MapWorld.hpp"
 
@@ -280,6 +282,41 @@ TEST_F(MapScene, ATokenAtRestStepsAsideForACrateLaidOnItsPointAndAParkedTokenSta
     builder.GenerateChests();
     ASSERT_TRUE(HVMapNodeExtensions::FindChestNode(builder, At + 4));
     EXPECT_EQ(MapNodeExtensions::GetPosition(*token).x, KestruneMapNodeManager::ParkedX);
+}
+
+struct SocialProfile final : services::ISocialServiceConnectionStub {
+    bool IsConnected() const override { return false; }
+    const services::UserServiceData* GetUserData() const override { return user ? &*user : nullptr; }
+    std::optional<services::UserServiceData> user;
+};
+
+TEST_F(MapScene, TheTokenTakesThePlayersSocialPictureOnceTheProfileHasLoaded) {
+    SocialProfile social;
+    world.injector.Map<services::ISocialServiceConnection>().ToValue(social);
+    world.injector.Inject(builder);
+    world.progress.CheckEmbeddedEpisodes();
+    map.Load();
+    const auto token = builder.GetPlayerNode();
+    ASSERT_TRUE(token);
+    auto& model = static_cast<MapPlayer&>(*token->Model);
+    EXPECT_FALSE(model.IconSprite) << "no profile yet: the fox";
+    int changes = 0;
+    model.OnChange.Add(&world.owner, [&] { ++changes; });
+
+    social.user.emplace();
+    social.user->photo = Bitmap(8, 6, Pixel{200, 40, 40, 255}).EncodePng();
+    social.OnUserLoad.Invoke();
+    ASSERT_TRUE(model.IconSprite);
+    EXPECT_EQ(model.IconSprite.Size(), Vec2(8, 6));
+    EXPECT_EQ(changes, 1);
+    social.OnUserLoad.Invoke();
+    EXPECT_EQ(changes, 1) << "one refresh, at the first load";
+
+    map.UnLoad();
+    map.Load();
+    const auto again = builder.GetPlayerNode();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(static_cast<MapPlayer&>(*again->Model).IconSprite.Size(), Vec2(8, 6)) << "a known profile at once";
 }
 
 TEST(MapHitTest, TheEvenOddRuleDecidesWhatLiesInsideAnOutline) {

@@ -32,9 +32,8 @@ TEST_F(SystemWindows, SettingsShowTheBuildAndCopyThePlayerId) {
     EXPECT_EQ(TextOf(*this, "NameLabel"), "No name yet");
     Tap("Info");
     EXPECT_EQ(Keyboard::Clipboard(), "player-7");
-    ASSERT_EQ(hints.shown.size(), 1u) << "the copy says that it was made";
-    EXPECT_EQ(hints.shown[0].messageKey, "TXT_PLAYER_ID_COPIED");
-    EXPECT_EQ(sounds.Count(game::AudioNames::TapButtonSound), 1);
+    EXPECT_TRUE(hints.shown.empty()) << "the copy is all that the tap does";
+    EXPECT_EQ(sounds.Count(game::AudioNames::TapButtonSound), 0);
     Require<game::ISettings>().SetLanguage(SystemLanguage::German);
     Settle();
     EXPECT_EQ(TextOf(*this, "Build"), "Version: 2.10.0") << "the build's label is translated";
