@@ -60,8 +60,7 @@ struct Sprites final : shell::ISpriteManager {
         return std::make_shared<NamedSprite>(name);
     }
     shell::PrefabResultPtr GetPrefabResult(const std::string&, bool) override { return nullptr; }
-    void ReleaseIfUnused(const std::string&) override {}
-    void ReleaseUnused() override {}
+    void UnloadUnusedAssetsSoon() override {}
 };
 struct Scheduler final : IManageableTaskScheduler {
     TaskPtr ExecuteImmediately(TaskPtr task) override {
