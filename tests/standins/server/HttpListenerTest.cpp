@@ -10,48 +10,16 @@
 #include <thread>
 
 #include "standins/server/HttpListener.hpp"
+#include "standins/server/ListenerRules.hpp"
 #include "standins/server/SharedRoom.hpp"
 
 namespace hv::test {
 namespace {
 
 using standins::HttpListener;
+using standins::ListenerRules;
 using standins::SharedRoom;
 using namespace std::chrono_literals;
-
-// When a thousand connections wait to be read, the oldest that may go is closed for a newer one: never one whose
-// request may have come in whole, which the socket still holds unread, nor one within its grace, nor one that is
-// still sending at a player's pace.
-TEST(HttpListener, MakesRoomOnlyWithAConnectionThatHasHadItsGraceHoldsNothingUnreadAndIsSilentOrTrickling) {
-    const struct {
-        std::chrono::steady_clock::duration waited;
-        std::chrono::steady_clock::duration quiet;
-        size_t received;
-        std::optional<size_t> unread;
-        bool mayGo;
-    } cases[] = {
-        {HttpListener::WaitingGrace, HttpListener::WaitingGrace, 0, 0, true},
-        {10s, 10s, 0, 0, true},
-        {10s, 10s, 0, std::nullopt, true},  // A socket that cannot say is gone.
-        {HttpListener::WaitingGrace - 1ms, HttpListener::WaitingGrace - 1ms, 0, 0, false},
-        {0s, 0s, 0, std::nullopt, false},
-        {10s, 10s, 0, 1, false},
-        {10s, 10s, 0, 4096, false},
-        {HttpListener::WaitingGrace, HttpListener::WaitingGrace, 0, 300, false},
-        // Still sending, at a player's pace: a request of 64 KiB that the system hands over in pieces.
-        {2s, 10ms, 48 << 10, 0, false},
-        // Trickling: a byte now and then, slower than any player.
-        {10s, 10ms, 20, 0, true},
-        {2s, 500ms, 2 * HttpListener::SlowestRequest - 1, 0, true},
-        {2s, 500ms, 2 * HttpListener::SlowestRequest + 1, 0, false},
-    };
-    for (const auto& each : cases) {
-        EXPECT_EQ(HttpListener::MayGoToMakeRoom(each.waited, each.quiet, each.received, each.unread), each.mayGo)
-            << std::chrono::duration_cast<std::chrono::milliseconds>(each.waited).count() << " ms, quiet "
-            << std::chrono::duration_cast<std::chrono::milliseconds>(each.quiet).count() << " ms, " << each.received
-            << " received, " << (each.unread ? std::to_string(*each.unread) : "unknown") << " unread";
-    }
-}
 
 constexpr size_t MiB = 1 << 20;
 
@@ -159,7 +127,7 @@ TEST(HttpListener, NeverClosesARequestThatWaitsWholeInItsSocketForItsTurn) {
         const std::string rest((200 << 10) - (120 << 10), 'x');
         ::send(holder, rest.data(), rest.size(), MSG_NOSIGNAL);
     });
-    std::this_thread::sleep_for(HttpListener::WaitingGrace + 300ms);
+    std::this_thread::sleep_for(ListenerRules::WaitingGrace + 300ms);
     for (int count = 0; count < 3; ++count) others.push_back(ConnectTo(port));
     sending.join();
     // The holder is answered, and its room goes to the one that waited.

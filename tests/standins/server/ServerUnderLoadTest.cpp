@@ -8,6 +8,7 @@
 #include "contracts/persistence/wire/ProgressRecords.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
+#include "standins/server/Database.hpp"
 #include "standins/server/Router.hpp"
 #include "tests/standins/ServerProgram.hpp"
 #include "tools/load/LoadPlayer.hpp"
@@ -533,6 +534,133 @@ TEST(ServerUnderLoad, StaysWithinItsBoundWhateverCallersSendAndAskAtOnceAndGives
                 tally.c_str());
 }
 
+/// The body of an answer that came in chunks, or the body as it came when it did not.
+std::string Dechunked(const std::string& answer) {
+    const size_t end = answer.find("\r\n\r\n");
+    if (end == answer.npos) return {};
+    if (answer.substr(0, end).find("Transfer-Encoding: chunked") == std::string::npos) return answer.substr(end + 4);
+    std::string body;
+    for (size_t at = end + 4; at < answer.size();) {
+        const size_t line = answer.find("\r\n", at);
+        if (line == answer.npos) return {};
+        const size_t size = std::stoul(answer.substr(at, line - at), nullptr, 16);
+        if (size == 0) return body;
+        body.append(answer, line + 2, size);
+        at = line + 2 + size + 2;
+    }
+    return {};  // Cut short.
+}
+
+// What one player keeps is bounded whatever many new levels it reports: a report past the levels that a player may
+// keep is refused in words, and the progress of the player is read within the room for large answers.
+TEST(ServerUnderLoad, KeepsNoMoreLevelsOfAPlayerThanItsBoundWhateverManyReportsComeAndReadsItWithinTheRoom) {
+    const ServerProgram server({});
+    const int64_t device = MakePlayer(server, "collector", 1);
+    ASSERT_GT(device, 0);
+    persistence::CompleteLevelRequestDTO base{{{"collector", device}, std::nullopt}, {}};
+    int taken = 0;
+    std::string refusal;
+    for (int report = 0; report < 100; ++report) {
+        persistence::CompleteLevelRequestDTO each = base;
+        for (int level = report * 10'000; level < (report + 1) * 10'000; ++level)
+            each.CompletedLevels.push_back({.LevelNumber = level, .BestScore = 100, .StarsCount = 3});
+        const int connection = server.Send(COMPLETE_LEVEL.FullPath(), {SecretHeader(1)}, ToJson(each));
+        const std::string answer = AnswerOn(connection);
+        ::close(connection);
+        if (answer.starts_with("HTTP/1.1 200 ")) ++taken;
+        if (answer.starts_with("HTTP/1.1 400 ") && refusal.empty()) refusal = Dechunked(answer);
+    }
+    EXPECT_EQ(taken, 1);
+    EXPECT_THAT(refusal, testing::HasSubstr("no such level"));
+
+    const size_t idle = server.ResidentBytes();
+    const std::string progress = ToJson(persistence::GetAllProgressRequestDTO{{"collector", device}});
+    const Value read = Value::ParseJson(server.Ask(GET_ALL_PROGRESS.FullPath(), {SecretHeader(1)}, progress));
+    ASSERT_TRUE(read.Find("cmpl") && read.Find("cmpl")->IsArray());
+    EXPECT_EQ(read.Find("cmpl")->Items().size(), 10'000u);
+    EXPECT_LT(server.ResidentBytes(), idle + (64 << 20));
+}
+
+// A player that an earlier server let keep more levels than a player may now stays readable whole, its answer read
+// and written a page at a time, so that the server holds no more than a page of it however long it is; it may win its
+// levels again, but no new one.
+TEST(ServerUnderLoad, ReadsAPlayerOfAnEarlierServerPastTheBoundAPageAtATimeAndTakesNoNewLevelOfIt) {
+    if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
+    const ScratchFolder folder;
+    const fs::path data = folder.Path() / "data";
+    int64_t device = 0;
+    {
+        const ServerProgram earlier({}, data);
+        device = MakePlayer(earlier, "hoarder", 1);
+    }
+    ASSERT_GT(device, 0);
+    // 80,000 levels from 5,000 on, each with a mask of 1,000 characters: an answer of some 84 MB, more than the whole
+    // room for large answers.
+    constexpr int First = 5'000;
+    constexpr int Levels = 80'000;
+    {
+        standins::Database database(data / "server.db");
+        database.Run(
+            "WITH RECURSIVE n(x) AS (SELECT ?2 UNION ALL SELECT x + 1 FROM n WHERE x < ?3) INSERT INTO levels SELECT "
+            "?1, "
+            "x, json_object('ep', 0, 'ln', x, 'bscr', 100, 'stc', 3, 'att', 1, 'fatt', 0, 'mk', "
+            "replace(hex(zeroblob(500)), '0', '1')) FROM n",
+            {device, First, First + Levels - 1});
+    }
+    const ServerProgram server({}, data);
+    const size_t idle = server.PeakResidentBytes();
+
+    const std::string progress = ToJson(persistence::GetAllProgressRequestDTO{{"hoarder", device}});
+    const int connection =
+        server.Send(GET_ALL_PROGRESS.FullPath(), {SecretHeader(1)}, progress, std::chrono::seconds(60));
+    const std::string answer = AnswerOn(connection);
+    ::close(connection);
+    ASSERT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer.substr(0, 300);
+    const Value read = Value::ParseJson(Dechunked(answer));
+    ASSERT_TRUE(read.Find("cmpl") && read.Find("cmpl")->IsArray()) << answer.substr(0, 300);
+    const auto& levels = read.Find("cmpl")->Items();
+    ASSERT_EQ(levels.size(), size_t{Levels});
+    EXPECT_EQ((*levels.front().Find("ln")).AsInt(), First);
+    EXPECT_EQ((*levels.back().Find("ln")).AsInt(), First + Levels - 1);
+    EXPECT_EQ((*levels.back().Find("mk")).AsString(), std::string(1000, '1'));
+    EXPECT_LT(server.PeakResidentBytes(), idle + (48 << 20));
+
+    // A level won again is taken; a new one, even below the bound, would take it further past it.
+    const auto report = [&](int level) {
+        persistence::CompleteLevelRequestDTO won{{{"hoarder", device}, std::nullopt}, {}};
+        won.CompletedLevels.push_back({.LevelNumber = level, .BestScore = 500, .StarsCount = 3});
+        const int sent = server.Send(COMPLETE_LEVEL.FullPath(), {SecretHeader(1)}, ToJson(won));
+        const std::string status = AnswerOn(sent);
+        ::close(sent);
+        return status;
+    };
+    EXPECT_TRUE(report(6'000).starts_with("HTTP/1.1 200 "));
+    const std::string refused = report(100);
+    EXPECT_TRUE(refused.starts_with("HTTP/1.1 400 ")) << refused;
+    EXPECT_THAT(refused, testing::HasSubstr("no more than 10000 levels"));
+}
+
+// Clients that ask for a large answer and hang up before it has been written leave no room held: the player's own
+// reads that come after are answered, not held until they are told that the server is busy.
+TEST(ServerUnderLoad, AnswersThatCannotBeWrittenToClientsThatHungUpLetGoOfTheirRoom) {
+    const ServerProgram server({});
+    const int64_t device = MakePlayer(server, "reader", 1);
+    ASSERT_GT(device, 0);
+    ASSERT_EQ(server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(1)}, ReportOf("reader", device, 10'000, 64)), 200);
+    const std::string progress = ToJson(persistence::GetAllProgressRequestDTO{{"reader", device}});
+    for (int round = 0; round < 4; ++round) {
+        Connections gone;
+        for (int read = 0; read < 32; ++read)
+            gone.Add(server.Send(GET_ALL_PROGRESS.FullPath(), {SecretHeader(1)}, progress));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Closed with the answer unread, each as a client that has gone.
+    }
+    // Time for the last round's answers to be made, and for their writes to fail: a moment.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (int read = 0; read < 4; ++read)
+        EXPECT_EQ(server.Post(GET_ALL_PROGRESS.FullPath(), {SecretHeader(1)}, progress), 200) << "read " << read;
+}
+
 /// How long `count` small requests take, one after another.
 std::chrono::steady_clock::duration TimeOfSmallRequests(const ServerProgram& server, int count) {
     const auto start = std::chrono::steady_clock::now();
@@ -604,6 +732,93 @@ TEST(ServerUnderLoad, OneCallersLargeUploadsHoldOutNoOtherPlayersUpload) {
     EXPECT_LT(meanwhile, 3 * alone + std::chrono::milliseconds(500));
     // The holder's silent connections are still there: nothing was closed to let the others in.
     EXPECT_EQ(std::ranges::count_if(silent.All(), IsClosedByPeer), 0);
+}
+
+// A few made-up players, a `user/create` each, hold out nobody's upload: their bodies come above the floor rate, but
+// too slowly to come whole by their deadline, and are ended as soon as that shows, so that the room that they take
+// turns at goes to the others' reports in between.
+TEST(ServerUnderLoad, AFewMadeUpPlayersSendingTooSlowlyToFinishHoldOutNoStoredPlayersReport) {
+    if (!AllowFiles(600)) GTEST_SKIP() << "this machine gives a process fewer than 600 files";
+    const ServerProgram server({});
+    constexpr int MadeUp = 4;
+    constexpr int ConnectionsEach = 4;
+    constexpr int Others = 10;
+    for (int number = 1; number <= MadeUp; ++number)
+        ASSERT_GT(MakePlayer(server, "made-up-" + std::to_string(number), 100 + number), 0);
+    std::vector<int64_t> devices;
+    for (int number = 1; number <= Others; ++number) {
+        const std::string id = "player-" + std::to_string(number);
+        devices.push_back(MakePlayer(server, id, number));
+        ASSERT_GT(devices.back(), 0);
+        ASSERT_EQ(server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(number)}, ReportOf(id, devices.back(), 20)),
+                  200);
+    }
+
+    // Each made-up player's connections send 4 MiB at 300 KiB a second, 30 KiB every 100 ms, and start again as soon
+    // as one is ended.
+    constexpr size_t Body = 4 << 20;
+    constexpr size_t Step = 30 << 10;
+    const std::string piece(Step, ' ');
+    struct Sender {
+        int connection = -1;
+        size_t sent = 0;
+        int number = 0;
+    };
+    std::vector<Sender> senders;
+    for (int number = 1; number <= MadeUp; ++number)
+        for (int each = 0; each < ConnectionsEach; ++each) senders.push_back({.number = 100 + number});
+    const auto open = [&](Sender& sender) {
+        if (sender.connection >= 0) ::close(sender.connection);
+        sender.connection = server.Connect(std::chrono::seconds(30));
+        sender.sent = 0;
+        const std::string head = "POST " + COMPLETE_LEVEL.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                 SecretHeader(sender.number) + "\r\nContent-Length: " + std::to_string(Body) +
+                                 "\r\n\r\n";
+        ::send(sender.connection, head.data(), head.size(), MSG_NOSIGNAL);
+    };
+    for (Sender& sender : senders) open(sender);
+    std::atomic<bool> isSending = true;
+    std::atomic<int> ended = 0;
+    std::thread sending([&] {
+        while (isSending) {
+            for (Sender& sender : senders) {
+                pollfd answer{.fd = sender.connection, .events = POLLIN};
+                if (::poll(&answer, 1, 0) == 1) {
+                    ++ended;
+                    open(sender);
+                    continue;
+                }
+                const size_t count = std::min(Step, Body - sender.sent);
+                const ssize_t went = ::send(sender.connection, piece.data(), count, MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (went > 0) sender.sent += static_cast<size_t>(went);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        for (Sender& sender : senders) ::close(sender.connection);
+    });
+    // Long enough for the made-up players to have filled the room.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    std::vector<std::chrono::steady_clock::duration> took(Others);
+    std::vector<int> statuses(Others);
+    std::vector<std::thread> reporting;
+    for (int number = 1; number <= Others; ++number) {
+        reporting.emplace_back([&, number] {
+            const std::string report = ReportOf("player-" + std::to_string(number), devices[number - 1], 2'000);
+            const auto start = std::chrono::steady_clock::now();
+            statuses[number - 1] = server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(number)}, report);
+            took[number - 1] = std::chrono::steady_clock::now() - start;
+        });
+    }
+    for (std::thread& each : reporting) each.join();
+    isSending = false;
+    sending.join();
+    for (int index = 0; index < Others; ++index) {
+        EXPECT_EQ(statuses[index], 200) << "player " << index + 1;
+        EXPECT_LT(took[index], std::chrono::seconds(5)) << "player " << index + 1;
+    }
+    // The made-up players' bodies were ended for their pace, not left to their deadline.
+    EXPECT_GT(ended.load(), 0);
 }
 
 }  // namespace
