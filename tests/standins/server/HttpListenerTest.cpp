@@ -140,5 +140,38 @@ TEST(HttpListener, NeverClosesARequestThatWaitsWholeInItsSocketForItsTurn) {
     ::close(holder);
 }
 
+/// All that comes on the connection until the listener closes it.
+std::string AllOn(int connection) {
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t count = 0; (count = ::recv(connection, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, static_cast<size_t>(count));
+    return answer;
+}
+
+// An answer too long to be held whole goes in chunks, each piece made once the one before has gone; a piece that
+// cannot be made cuts the answer short, with no last chunk, so that the client cannot take it for the whole.
+TEST(HttpListener, WritesAnAnswerInPiecesAndCutsItShortWhereAPieceCannotBeMade) {
+    for (const bool isCut : {false, true}) {
+        HttpListener listener(0, 1, [isCut](const standins::ServerRequest&) {
+            auto made = std::make_shared<int>(0);
+            return standins::ServerAnswer{.body = "[1", .rest = [made, isCut]() -> std::string {
+                                              ++*made;
+                                              if (isCut && *made == 2) throw std::runtime_error("unreadable");
+                                              return *made == 1 ? ",2" : *made == 2 ? ",3]" : "";
+                                          }};
+        });
+        const int connection = ConnectTo(std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1)));
+        const std::string request = "GET /long HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+        const std::string answer = AllOn(connection);
+        ::close(connection);
+        EXPECT_THAT(answer, testing::HasSubstr("Transfer-Encoding: chunked\r\n"));
+        EXPECT_THAT(answer, testing::Not(testing::HasSubstr("Content-Length")));
+        const std::string body = answer.substr(answer.find("\r\n\r\n") + 4);
+        EXPECT_EQ(body, isCut ? "2\r\n[1\r\n2\r\n,2\r\n" : "2\r\n[1\r\n2\r\n,2\r\n3\r\n,3]\r\n0\r\n\r\n");
+    }
+}
+
 }  // namespace
 }  // namespace hv::test

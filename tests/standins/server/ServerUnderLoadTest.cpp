@@ -436,18 +436,23 @@ std::string ReportOf(const std::string& id, int64_t device, int levels, size_t m
     return ToJson(report);
 }
 
-/// The worst of each kind at once: the largest reports, padded with as many small values as a record may hold, from
-/// their players; the whole progress of a player of 10,000 levels, each with the longest mask, read by as many as
-/// the server has workers and more; and thousands of records of 64 KiB, each as many small values as it can hold, from
-/// callers without a secret. The server stays within its bound, and gives the memory back once they have been
-/// answered.
+/// The worst of each kind at once, as the limits let them through: the largest reports, padded with as many small
+/// values as a record may hold, from their players, and as many padded to the longest body with one string that the
+/// server does not read; as many of the longest body without a secret; the whole progress replaced, each level with an
+/// unread member; the whole progress of a player of 10,000 levels, each with the longest mask, read by four times as
+/// many as the server has requests in hand; and thousands of records of 64 KiB, each as many small values as it can
+/// hold, some to a read with a player's secret and most to a route that takes callers without one. The server stays
+/// within its bound, and gives the memory back once they have been answered, and again after the heaviest reports
+/// that come after all that.
 TEST(ServerUnderLoad, StaysWithinItsBoundWhateverCallersSendAndAskAtOnceAndGivesTheMemoryBack) {
     if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
-    constexpr int Records = 10'000;
-    if (!AllowFiles(Records + 600)) GTEST_SKIP() << "this machine gives a process too few files";
-    const ServerProgram server({});
     constexpr int Reporters = 32;
-    constexpr int Readers = 256;
+    constexpr int Readers = 1'024;
+    constexpr int ReadRecords = 1'024;
+    constexpr int Records = 4'000;
+    if (!AllowFiles(Readers + ReadRecords + Records + 4 * Reporters + 600))
+        GTEST_SKIP() << "this machine gives a process too few files";
+    const ServerProgram server({});
     std::vector<int64_t> devices;
     for (int number = 1; number <= Reporters + 1; ++number)
         devices.push_back(MakePlayer(server, "player-" + std::to_string(number), number));
@@ -469,33 +474,52 @@ TEST(ServerUnderLoad, StaysWithinItsBoundWhateverCallersSendAndAskAtOnceAndGives
     EXPECT_EQ(read.Find("cmpl")->Items().size(), 10'000u);
     EXPECT_EQ((*read.Find("cmpl")->Items().back().Find("mk")).AsString(), std::string(64, '1'));
 
-    // A report of many levels, each with an unread member of small values, as many as a record may hold.
-    std::string heavy;
-    {
-        const std::string report = ReportOf("player-1", devices.front(), 10'000);
+    // Each level of a report with a member put before its mask.
+    const auto withMember = [](const std::string& report, const std::string& member) {
+        std::string padded;
         for (size_t from = 0, at = 0; from < report.size(); from = at) {
             at = report.find("\"mk\"", from + 1);
-            heavy.append(report, from, at == report.npos ? report.npos : at - from);
+            padded.append(report, from, at == report.npos ? report.npos : at - from);
             if (at == report.npos) break;
-            heavy += R"("unread":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],)";
+            padded += member;
         }
-    }
+        return padded;
+    };
+    const std::string levels = ReportOf("player-1", devices.front(), 10'000, 64);
+    // As many small values as a record may hold.
+    const std::string heavy =
+        withMember(ReportOf("player-1", devices.front(), 10'000),
+                   R"("unread":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],)");
     ASSERT_LE(heavy.size(), LongestBody::Levels);
+    const std::string replace = withMember(levels, R"("unread":")" + std::string(110, 'x') + R"(",)");
+    ASSERT_GT(replace.size(), size_t{2'300'000});
+    std::string padded = levels;
+    padded.pop_back();
+    // Room left for the longest id and device of the reporters.
+    padded += R"(,"padding":")" + std::string(LongestBody::Levels - padded.size() - 32, ' ') + "\"}";
+    ASSERT_LE(padded.size(), LongestBody::Levels - 16);
     const std::string small = R"({"id": "x", "unread": [)" + [] {
         std::string zeros = "0";
         while (zeros.size() < (64 << 10) - 64) zeros += ",0";
         return zeros;
     }() + "]}";
     ASSERT_LE(small.size(), LongestBody::Record);
+    // A body as the player's own, of the `each`th reporter.
+    const auto of = [&](std::string body, int each) {
+        body.replace(body.find("player-1"), 8, "player-" + std::to_string(each + 1));
+        const std::string device = std::to_string(devices.front());
+        body.replace(body.find(device), device.size(), std::to_string(devices[each]));
+        return body;
+    };
 
     const size_t idle = server.ResidentBytes();
     Connections connections;
     std::mutex mutex;
     std::vector<std::thread> sending;
     const auto sendAll = [&](int count, std::function<int(int)> send) {
-        for (int thread = 0; thread < 16; ++thread) {
+        for (int thread = 0; thread < 8; ++thread) {
             sending.emplace_back([&, thread, count, send] {
-                for (int each = thread; each < count; each += 16) {
+                for (int each = thread; each < count; each += 8) {
                     const int connection = send(each);
                     const std::lock_guard lock(mutex);
                     connections.Add(connection);
@@ -503,35 +527,51 @@ TEST(ServerUnderLoad, StaysWithinItsBoundWhateverCallersSendAndAskAtOnceAndGives
             });
         }
     };
-    sendAll(Reporters, [&](int each) {
-        std::string body = heavy;
-        const std::string id = "player-" + std::to_string(each + 1);
-        body.replace(body.find("player-1"), 8, id);
-        body.replace(body.find(std::to_string(devices.front())), std::to_string(devices.front()).size(),
-                     std::to_string(devices[each]));
-        return server.Send(COMPLETE_LEVEL.FullPath(), {SecretHeader(each + 1)}, body, std::chrono::seconds(60));
+    const auto timeout = std::chrono::seconds(60);
+    const auto sendReports = [&](const std::string& body, const std::string& path, bool isOwn) {
+        sendAll(Reporters, [&, body, path, isOwn](int each) {
+            const auto headers = isOwn ? std::vector{SecretHeader(each + 1)} : std::vector<std::string>{};
+            return server.Send(path, headers, isOwn ? of(body, each) : body, timeout);
+        });
+    };
+    sendReports(heavy, COMPLETE_LEVEL.FullPath(), true);
+    sendReports(padded, COMPLETE_LEVEL.FullPath(), true);
+    sendReports(padded, COMPLETE_LEVEL.FullPath(), false);
+    sendReports(replace, SEND_ALL_PROGRESS.FullPath(), true);
+    sendAll(Readers,
+            [&](int) { return server.Send(GET_ALL_PROGRESS.FullPath(), {SecretHeader(reader)}, progress, timeout); });
+    sendAll(ReadRecords, [&](int each) {
+        return server.Send(GET_ALL_PROGRESS.FullPath(), {SecretHeader(each % Reporters + 1)}, small, timeout);
     });
-    sendAll(Readers, [&](int) {
-        return server.Send(GET_ALL_PROGRESS.FullPath(), {SecretHeader(reader)}, progress, std::chrono::seconds(60));
-    });
-    sendAll(Records, [&](int) { return server.Send(USER_CREATE_V2.FullPath(), {}, small, std::chrono::seconds(60)); });
+    sendAll(Records, [&](int) { return server.Send(USER_CREATE_V2.FullPath(), {}, small, timeout); });
     for (std::thread& each : sending) each.join();
-    const std::vector<int> statuses = StatusesOf(connections.All(), std::chrono::seconds(60));
-    // Every request is answered: the reports and the reads, or that the server is busy; the records refused as
-    // nobody's.
+    sending.clear();
+    const std::vector<int> statuses = StatusesOf(connections.All(), timeout);
+    // Every request is answered: the reports and the reads, or that the server is busy.
     EXPECT_EQ(std::ranges::count(statuses, -1), 0);
-    EXPECT_GE(std::ranges::count(statuses, 200), Reporters);
+    EXPECT_EQ(std::ranges::count(statuses, 413), 0);
+    EXPECT_GE(std::ranges::count(statuses, 200), 3 * Reporters);
     const size_t peak = server.PeakResidentBytes();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::seconds(5));
     const size_t settled = server.ResidentBytes();
     EXPECT_LT(peak, size_t{512} << 20);
-    EXPECT_LT(settled, idle + (64 << 20));
+    EXPECT_LT(settled, size_t{150} << 20);
+
+    // The heaviest reports again, after all that.
+    Connections after;
+    for (int each = 0; each < Reporters; ++each)
+        after.Add(server.Send(COMPLETE_LEVEL.FullPath(), {SecretHeader(each + 1)}, of(heavy, each), timeout));
+    EXPECT_THAT(StatusesOf(after.All(), timeout), testing::Each(200));
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    const size_t settledAgain = server.ResidentBytes();
+    EXPECT_LT(settledAgain, size_t{150} << 20);
+
     std::map<int, int> counted;
     for (const int status : statuses) ++counted[status];
     std::string tally;
     for (const auto& [status, count] : counted) tally += fmt::format(" {}: {}", status, count);
-    std::printf("idle %zu MiB, peak %zu MiB, settled %zu MiB;%s\n", idle >> 20, peak >> 20, settled >> 20,
-                tally.c_str());
+    std::printf("idle %zu MiB, peak %zu MiB, settled %zu MiB, after the heaviest reports %zu MiB;%s\n", idle >> 20,
+                peak >> 20, settled >> 20, settledAgain >> 20, tally.c_str());
 }
 
 /// The body of an answer that came in chunks, or the body as it came when it did not.
