@@ -171,7 +171,9 @@ void ListenerConnection::Close() {
 
 void ListenerConnection::Serve() {
     ++_listener.handed;
-    _listener.handedBytes += _handedBytes = _received;
+    // A large body is held by its own room: counted here, a few of them waiting their turn would hold every short
+    // request unread.
+    _listener.handedBytes += _handedBytes = _isLarge ? 0 : _received;
     if (_isLarge) {
         ++_listener.largeAtWork;
         ++_listener.largeAtWorkBy[_caller];

@@ -26,10 +26,10 @@ public:
     /// Large requests with the workers at a time: the others, read, wait for their turn in the order in which they
     /// came, so that what the workers make of such bodies is bounded whatever many come at once.
     static constexpr size_t MostLargeAtOnce = 2;
-    /// Requests with the workers, or waiting for one of them, and the bytes that they came in, beyond which no new one
-    /// is read: what they hold, and what the workers make of them, is bounded whatever many come at once. The bytes
-    /// bound a flood of long records; the count, one of short requests, which hold little each, so that a closed loop
-    /// of thousands of players' requests is read at once.
+    /// Requests with the workers, or waiting for one of them, and the bytes that those but the large ones came in (the
+    /// large bodies are held by their own room), beyond which no new one is read: what they hold, and what the workers
+    /// make of them, is bounded whatever many come at once. The bytes bound a flood of long records; the count, one of
+    /// short requests, which hold little each, so that a closed loop of thousands of players' requests is read at once.
     static constexpr size_t MostHandedRequests = 4096;
     static constexpr size_t MostHandedBytes = 16 << 20;
     /// What a request that waits to be read may bring, at most but for a large body: a record.

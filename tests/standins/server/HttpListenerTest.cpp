@@ -7,6 +7,8 @@
 #include <arpa/inet.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "standins/server/HttpListener.hpp"
@@ -171,6 +173,51 @@ TEST(HttpListener, WritesAnAnswerInPiecesAndCutsItShortWhereAPieceCannotBeMade) 
         const std::string body = answer.substr(answer.find("\r\n\r\n") + 4);
         EXPECT_EQ(body, isCut ? "2\r\n[1\r\n2\r\n,2\r\n" : "2\r\n[1\r\n2\r\n,2\r\n3\r\n,3]\r\n0\r\n\r\n");
     }
+}
+
+// Large bodies with the workers are held by their own room, not by the bound of what short requests came in: with the
+// largest of them at work, a short request is still read and answered.
+TEST(HttpListener, ReadsShortRequestsWhileTheLargestBodiesAreWithTheWorkers) {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isReleased = false;
+    HttpListener listener(
+        0, 4,
+        [&](const standins::ServerRequest& request) {
+            if (request.body.size() > ListenerRules::LargeBody) {
+                std::unique_lock lock(mutex);
+                released.wait(lock, [&] { return isReleased; });
+            }
+            return standins::ServerAnswer{.body = "{}"};
+        },
+        {}, {}, [](const standins::ServerRequest& header) { return header.headers.at("Caller"); });
+    const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+    // Two of 8 MiB with the workers, held there.
+    std::vector<int> large;
+    for (int count = 0; count < 2; ++count) {
+        const std::string body(8 << 20, 'x');
+        const std::string request = "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nCaller: " + std::to_string(count) +
+                                    "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+        large.push_back(ConnectTo(port));
+        std::thread([connection = large.back(), request] {
+            ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+        }).join();
+    }
+    std::this_thread::sleep_for(300ms);
+    const int small = ConnectTo(port);
+    const std::string request = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ::send(small, request.data(), request.size(), MSG_NOSIGNAL);
+    pollfd answer{.fd = small, .events = POLLIN};
+    EXPECT_EQ(::poll(&answer, 1, 5000), 1);
+    EXPECT_EQ(StatusOn(small), 200);
+    {
+        const std::lock_guard lock(mutex);
+        isReleased = true;
+    }
+    released.notify_all();
+    for (const int connection : large) EXPECT_EQ(StatusOn(connection), 200);
+    for (const int connection : large) ::close(connection);
+    ::close(small);
 }
 
 }  // namespace
