@@ -625,7 +625,6 @@ TEST(ServerUnderLoad, KeepsNoMoreLevelsOfAPlayerThanItsBoundWhateverManyReportsC
 // and written a page at a time, so that the server holds no more than a page of it however long it is; it may win its
 // levels again, but no new one.
 TEST(ServerUnderLoad, ReadsAPlayerOfAnEarlierServerPastTheBoundAPageAtATimeAndTakesNoNewLevelOfIt) {
-    if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
     const ScratchFolder folder;
     const fs::path data = folder.Path() / "data";
     int64_t device = 0;
@@ -663,7 +662,8 @@ TEST(ServerUnderLoad, ReadsAPlayerOfAnEarlierServerPastTheBoundAPageAtATimeAndTa
     EXPECT_EQ((*levels.front().Find("ln")).AsInt(), First);
     EXPECT_EQ((*levels.back().Find("ln")).AsInt(), First + Levels - 1);
     EXPECT_EQ((*levels.back().Find("mk")).AsString(), std::string(1000, '1'));
-    EXPECT_LT(server.PeakResidentBytes(), idle + (48 << 20));
+    // The address sanitizer's allocator holds freed memory back on purpose.
+    if (!IsFreedMemoryHeldBack()) EXPECT_LT(server.PeakResidentBytes(), idle + (48 << 20));
 
     // A level won again is taken; a new one, even below the bound, would take it further past it.
     const auto report = [&](int level) {
