@@ -11,9 +11,11 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/net/Http.hpp"
 #include "standins/server/HttpListener.hpp"
 #include "standins/server/ListenerRules.hpp"
 #include "standins/server/SharedRoom.hpp"
+#include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
 namespace {
@@ -172,6 +174,22 @@ TEST(HttpListener, WritesAnAnswerInPiecesAndCutsItShortWhereAPieceCannotBeMade) 
         EXPECT_THAT(answer, testing::Not(testing::HasSubstr("Content-Length")));
         const std::string body = answer.substr(answer.find("\r\n\r\n") + 4);
         EXPECT_EQ(body, isCut ? "2\r\n[1\r\n2\r\n,2\r\n" : "2\r\n[1\r\n2\r\n,2\r\n3\r\n,3]\r\n0\r\n\r\n");
+
+        // The game reads the whole as one body, and one cut short as a failure of the network, not as an answer.
+        TestRun run;
+        std::optional<HttpResponse> read;
+        Http::Send({.url = listener.Url() + "/long"}, [&](const HttpResponse& response) { read = response; });
+        for (int step = 0; step < 500 && !read; ++step) {
+            run.Step(0);
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(read);
+        if (isCut) {
+            EXPECT_TRUE(read->IsNetworkError()) << read->body;
+        } else {
+            EXPECT_TRUE(read->IsSuccess()) << read->error;
+            EXPECT_EQ(read->body, "[1,2,3]");
+        }
     }
 }
 
