@@ -475,10 +475,9 @@ bool ListenerShared::MayTakeTurn(const std::string& caller, size_t bytes) const 
 void ListenerShared::LetGo(const std::string& caller, size_t bytes) {
     room.LetGo(caller, bytes);
     while (!isStopped) {
-        std::vector<Rules::Parked> waitingForRoom;
-        waitingForRoom.reserve(parked.size());
-        for (const Pointer& each : parked) waitingForRoom.push_back({each->Caller(), each->Fits()});
-        const std::optional<size_t> next = Rules::NextToRead(waitingForRoom);
+        const std::optional<size_t> next = Rules::NextToRead(
+            parked, [](const Pointer& each) -> const std::string& { return each->Caller(); },
+            [](const Pointer& each) { return each->Fits(); });
         if (!next) break;
         const Pointer unparked = *std::next(parked.begin(), static_cast<std::ptrdiff_t>(*next));
         unparked->Unpark();
@@ -490,11 +489,9 @@ void ListenerShared::ServeNextLarge(const std::string& caller) {
     if (const auto found = largeAtWorkBy.find(caller); found != largeAtWorkBy.end() && --found->second == 0)
         largeAtWorkBy.erase(found);
     if (isStopped) return;
-    std::vector<std::string> callers;
-    callers.reserve(largeWaiting.size());
-    for (const Pointer& each : largeWaiting) callers.push_back(each->Caller());
     const std::optional<size_t> next = Rules::NextToWork(
-        std::span<const std::string>(callers), [&](const std::string& each) { return largeAtWorkBy.contains(each); });
+        largeWaiting, [](const Pointer& each) -> const std::string& { return each->Caller(); },
+        [&](const std::string& caller) { return largeAtWorkBy.contains(caller); });
     if (!next) return;
     const auto place = largeWaiting.begin() + static_cast<std::ptrdiff_t>(*next);
     const Pointer chosen = std::move(*place);

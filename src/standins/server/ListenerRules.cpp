@@ -1,7 +1,6 @@
 #include "standins/server/ListenerRules.hpp"
 
 #include <algorithm>
-#include <set>
 
 namespace hv::standins {
 
@@ -26,15 +25,6 @@ ListenerRules::Pace ListenerRules::PaceOf(Duration sinceTurn, size_t received, s
 size_t ListenerRules::MayGoOn(size_t handed, size_t handedBytes) {
     if (IsBusy(handed, handedBytes)) return 0;
     return std::max<size_t>(1, std::min(MostHandedRequests - handed, (MostHandedBytes - handedBytes) / LongestRecord));
-}
-
-std::optional<size_t> ListenerRules::NextToRead(std::span<const Parked> parked) {
-    std::set<std::string_view> passed;
-    for (size_t place = 0; place < parked.size(); ++place) {
-        if (!passed.insert(parked[place].caller).second) continue;
-        if (parked[place].fits) return place;
-    }
-    return std::nullopt;
 }
 
 }  // namespace hv::standins

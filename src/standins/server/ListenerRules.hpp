@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <optional>
-#include <span>
+#include <set>
 #include <string>
 
 namespace hv::standins {
@@ -69,27 +69,33 @@ public:
     /// Whether a large request read whole may go to the workers while `largeAtWork` are there; else it waits.
     static bool MayGoToWork(size_t largeAtWork) { return largeAtWork < MostLargeAtOnce; }
 
-    /// Of the large requests read whole that wait for the workers, oldest first, by their callers: the place of the
-    /// one that goes next, the oldest of a caller that has none with the workers (`isAtWork`) before another's.
-    /// None when none waits.
-    template <class IsAtWork>
-    static std::optional<size_t> NextToWork(std::span<const std::string> waiting, const IsAtWork& isAtWork) {
-        if (waiting.empty()) return std::nullopt;
-        for (size_t place = 0; place < waiting.size(); ++place)
-            if (!isAtWork(waiting[place])) return place;
-        return 0;
+    /// Of the large requests read whole that wait for the workers, oldest first, by their callers (`callerOf` of each):
+    /// the place of the one that goes next, the oldest of a caller that has none with the workers (`isAtWork`) before
+    /// another's. None when none waits.
+    template <class Waiting, class CallerOf, class IsAtWork>
+    static std::optional<size_t> NextToWork(const Waiting& waiting, const CallerOf& callerOf,
+                                            const IsAtWork& isAtWork) {
+        size_t place = 0;
+        for (const auto& each : waiting) {
+            if (!isAtWork(callerOf(each))) return place;
+            ++place;
+        }
+        return place == 0 ? std::nullopt : std::optional<size_t>(0);
     }
 
-    /// A connection that waits, unread, for room for its large body.
-    struct Parked {
-        std::string caller;
-        /// Whether its body fits in the room now.
-        bool fits = false;
-    };
-    /// Of the connections that wait for room, oldest first: the place of the one whose turn comes now, the oldest that
-    /// fits of those that are the first of their callers, since a caller's own take their turns in the order in
-    /// which they came. None when none may.
-    static std::optional<size_t> NextToRead(std::span<const Parked> parked);
+    /// Of the connections that wait, unread, for room for their large bodies, oldest first: the place of the one whose
+    /// turn comes now, the oldest whose body fits now (`fits`) of those that are the first of their callers
+    /// (`callerOf`), since a caller's own take their turns in the order in which they came. None when none may.
+    template <class Parked, class CallerOf, class Fits>
+    static std::optional<size_t> NextToRead(const Parked& parked, const CallerOf& callerOf, const Fits& fits) {
+        std::set<std::string> passed;
+        size_t place = 0;
+        for (const auto& each : parked) {
+            if (passed.insert(callerOf(each)).second && fits(each)) return place;
+            ++place;
+        }
+        return std::nullopt;
+    }
 };
 
 }  // namespace hv::standins

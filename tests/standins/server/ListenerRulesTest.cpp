@@ -100,7 +100,8 @@ TEST(ListenerRules, SendsToTheWorkersTheOldestLargeRequestOfACallerThatHasNoneTh
         const auto isAtWork = [&](const std::string& caller) {
             return std::ranges::find(each.atWork, caller) != each.atWork.end();
         };
-        EXPECT_EQ(ListenerRules::NextToWork(std::span<const std::string>(each.waiting), isAtWork), each.next)
+        const auto callerOf = [](const std::string& caller) { return caller; };
+        EXPECT_EQ(ListenerRules::NextToWork(each.waiting, callerOf, isAtWork), each.next)
             << testing::PrintToString(each.waiting) << " waiting, " << testing::PrintToString(each.atWork)
             << " at work";
     }
@@ -109,7 +110,10 @@ TEST(ListenerRules, SendsToTheWorkersTheOldestLargeRequestOfACallerThatHasNoneTh
 // The connections that wait for room for their bodies: the oldest that fits goes on, but never past an earlier one of
 // its own caller, which would hold its caller's turns out of order.
 TEST(ListenerRules, ReadsOnTheOldestBodyThatFitsButNeverPastItsOwnCallersEarlierOne) {
-    using Parked = ListenerRules::Parked;
+    struct Parked {
+        std::string caller;
+        bool fits = false;
+    };
     const struct {
         std::vector<Parked> parked;
         std::optional<size_t> next;
@@ -124,7 +128,11 @@ TEST(ListenerRules, ReadsOnTheOldestBodyThatFitsButNeverPastItsOwnCallersEarlier
     for (const auto& each : cases) {
         std::string shown;
         for (const Parked& parked : each.parked) shown += parked.caller + (parked.fits ? "+ " : "- ");
-        EXPECT_EQ(ListenerRules::NextToRead(each.parked), each.next) << shown;
+        EXPECT_EQ(ListenerRules::NextToRead(
+                      each.parked, [](const Parked& parked) { return parked.caller; },
+                      [](const Parked& parked) { return parked.fits; }),
+                  each.next)
+            << shown;
     }
 }
 
