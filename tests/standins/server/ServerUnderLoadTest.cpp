@@ -695,10 +695,17 @@ TEST(ServerUnderLoad, AnswersThatCannotBeWrittenToClientsThatHungUpLetGoOfTheirR
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         // Closed with the answer unread, each as a client that has gone.
     }
-    // Time for the last round's answers to be made, and for their writes to fail: a moment.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    for (int read = 0; read < 4; ++read)
-        EXPECT_EQ(server.Post(GET_ALL_PROGRESS.FullPath(), {SecretHeader(1)}, progress), 200) << "read " << read;
+    // Once the last rounds' answers have been made and their writes have failed, which a loaded machine, or one under
+    // the sanitizers, may take seconds for, the player's reads are answered again, four in a row; a room kept for the
+    // gone clients would hold the player's share for good, and every read would be answered that the server is busy.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int inARow = 0;
+    while (inARow < 4 && std::chrono::steady_clock::now() < end) {
+        const bool isAnswered = server.Post(GET_ALL_PROGRESS.FullPath(), {SecretHeader(1)}, progress) == 200;
+        inARow = isAnswered ? inARow + 1 : 0;
+        if (!isAnswered) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_EQ(inARow, 4);
 }
 
 /// How long `count` small requests take, one after another.
