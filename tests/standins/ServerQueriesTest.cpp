@@ -81,8 +81,11 @@ const ExpectedPlan Expected[] = {
      {"SEARCH levels USING INDEX sqlite_autoindex_levels_1 (did=?)"}},
     {"SELECT json FROM documents WHERE did = ? AND name = ?",
      {"SEARCH documents USING INDEX sqlite_autoindex_documents_1 (did=? AND name=?)"}},
-    {"SELECT json FROM levels WHERE did = ? ORDER BY level",
-     {"SEARCH levels USING INDEX sqlite_autoindex_levels_1 (did=?)"}},
+    {"SELECT level, json FROM levels WHERE did = ? AND level > ? ORDER BY level LIMIT ?",
+     {"SEARCH levels USING INDEX sqlite_autoindex_levels_1 (did=? AND level>?)"}},
+    // Whether a player of an earlier server holds a level past what one keeps now.
+    {"SELECT EXISTS (SELECT 1 FROM levels WHERE did = ? AND level > ?)",
+     {"SCAN CONSTANT ROW", "SEARCH levels USING INDEX sqlite_autoindex_levels_1 (did=? AND level>?)"}},
     // The length of a progress, before it is written.
     {"SELECT (SELECT COUNT(*) FROM levels WHERE did = ?1), (SELECT COALESCE(SUM(length(json)), 0) FROM levels WHERE "
      "did = ?1), (SELECT COALESCE(SUM(length(json)), 0) FROM documents WHERE did = ?1)",

@@ -132,7 +132,8 @@ ServerAnswer StandInServers::Answer(const ServerRequest& request) {
     if (request.body.size() >= LargeWrite || answer.body.size() > ServerState::LargeAnswer) {
         ::malloc_trim(0);
     }
-    if ((request.body.size() >= TrimmedAfter || answer.body.size() > ServerState::LargeAnswer) &&
+    // An answer written in pieces is made after this: its pages go back once the workers have rested.
+    if ((request.body.size() >= TrimmedAfter || answer.body.size() > ServerState::LargeAnswer || answer.rest) &&
         !_isUntrimmed.exchange(true)) {
         {
             const std::lock_guard lock(_trimMutex);

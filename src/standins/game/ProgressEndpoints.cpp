@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include "standins/game/GameEndpoints.hpp"
 
 #include "contracts/persistence/config/ConfigJson.hpp"
@@ -21,9 +23,11 @@ using namespace persistence;
 constexpr char GroupsDocument[] = "progress";
 constexpr char TimersDocument[] = "lives";
 constexpr char DictionaryDocument[] = "dictionary";
-constexpr int HighestLevel = 1'000'000;
-/// Some times the levels of the game: a request that lists more is no game's.
+/// Some times the levels of the game: what one player keeps, merged from every profile of its account, and what one
+/// request lists. A level's number is below it, so a player whose levels an earlier server did not bound is the only
+/// one that a count can take past it.
 constexpr size_t MostLevels = 10'000;
+constexpr int HighestLevel = static_cast<int>(MostLevels) - 1;
 
 /// The game keeps some twenty named numbers on the server, and reads a few more, none of fifty characters: a
 /// dictionary of more, or with a longer name, is no game's.
@@ -87,6 +91,55 @@ void CheckTexts(const ProgressRequestBase& progress) {
 constexpr char CompletedLevelsMember[] = "cmpl";
 /// What a progress's answer holds beside its stored records, at most: its status and the numbers of its groups.
 constexpr size_t AnswerFrame = 4 << 10;
+
+/// The longest progress that is made whole before it is written: a caller's share of the room for large answers.
+constexpr size_t LongestWholeAnswer = ServerState::LargeAnswerRoom / 4;
+/// A longer one is read and written so many levels at a time, and holds this much room besides its other records.
+constexpr int64_t LevelsOfAPage = 1'000;
+constexpr size_t PageRoom = 4 << 20;
+
+/// A device's levels, by level, each written again from its stored record and joined as the answer's list holds them,
+/// a page at a time; the last page closes the list and the record.
+class LevelPages {
+public:
+    LevelPages(Database& database, int64_t device) : _database(database), _device(device) {}
+
+    bool IsDone() const { return _isDone; }
+
+    /// The next page: empty once the last has been given. `isReading` when it is read on its own, outside the
+    /// request's reading.
+    std::string Next(bool isReading = true) {
+        if (_isDone) return {};
+        std::vector<Database::Row> rows;
+        const auto read = [&] {
+            rows = _database.Run("SELECT level, json FROM levels WHERE did = ? AND level > ? ORDER BY level LIMIT ?",
+                                 {_device, _after, LevelsOfAPage});
+        };
+        if (isReading) {
+            _database.Reading(read);
+        } else {
+            read();
+        }
+        std::string page;
+        for (const Database::Row& row : rows) {
+            if (!std::exchange(_isFirst, false)) page += ',';
+            page += ToJson(FromJson<CompletedLevelDTO>(row[1].AsString()));
+            _after = row[0].AsInt64();
+        }
+        if (static_cast<int64_t>(rows.size()) < LevelsOfAPage) {
+            page += "]}";
+            _isDone = true;
+        }
+        return page;
+    }
+
+private:
+    Database& _database;
+    int64_t _device;
+    int64_t _after = std::numeric_limits<int64_t>::min();
+    bool _isFirst = true;
+    bool _isDone = false;
+};
 
 /// A report with this many levels or more is merged before its transaction.
 constexpr size_t LevelsMergedAhead = 100;
@@ -206,7 +259,9 @@ public:
 
     /// The whole progress, as the answer's text. Its levels are written one at a time, as they are read, so that what
     /// it holds while it is made is little more than the answer itself; a long one takes its room among the large
-    /// answers first (`ServerState::largeAnswers`), and holds it until it has been written.
+    /// answers first (`ServerState::largeAnswers`), and holds it until it has been written. One longer than a caller's
+    /// share of that room, which only a player whose levels an earlier server did not bound can have, is read and
+    /// written a page of levels at a time, each page once the one before has gone, and holds the room of a page.
     ServerAnswer Get(const GetAllProgressRequestDTO& request) const {
         const Account account = _accounts.Of(request);
         ServerAnswer answer;
@@ -216,8 +271,11 @@ public:
             {account.DeviceId()})[0];
         const int64_t levels = size[0].AsInt64();
         const size_t expected = static_cast<size_t>(size[1].AsInt64() + size[2].AsInt64() + levels) + AnswerFrame;
-        if (expected > ServerState::LargeAnswer)
-            answer.room = _state.largeAnswers.Take(_state.secrets.CallerKey(), expected);
+        const bool isPaged = expected > LongestWholeAnswer;
+        if (expected > ServerState::LargeAnswer) {
+            answer.room = _state.largeAnswers.Take(
+                _state.secrets.CallerKey(), isPaged ? static_cast<size_t>(size[2].AsInt64()) + PageRoom : expected);
+        }
 
         Groups progress = account.Load<Groups>(GroupsDocument);
         if (levels > 0) Ensure(progress.ServerGeneralGroup).CurrentLevel = account.CurrentLevel();
@@ -236,15 +294,15 @@ public:
         record.Remove(CompletedLevelsMember);
         std::string text = record.ToJson();
         text.pop_back();
-        text.reserve(expected);
+        text.reserve(isPaged ? text.size() + 16 : expected);
         text += fmt::format(R"({}"{}":[)", text.size() > 1 ? "," : "", CompletedLevelsMember);
-        bool isFirst = true;
-        for (const auto& row :
-             _database.Run("SELECT json FROM levels WHERE did = ? ORDER BY level", {account.DeviceId()})) {
-            if (!std::exchange(isFirst, false)) text += ',';
-            text += ToJson(FromJson<CompletedLevelDTO>(row[0].AsString()));
+        const auto pages = std::make_shared<LevelPages>(_database, account.DeviceId());
+        if (isPaged) {
+            answer.body = std::move(text);
+            answer.rest = [pages] { return pages->Next(); };
+            return answer;
         }
-        text += "]}";
+        while (!pages->IsDone()) text += pages->Next(/*isReading=*/false);
         answer.body = std::move(text);
         return answer;
     }
@@ -344,6 +402,21 @@ private:
         if (levels > MostLevels) throw DataError("The request lists more levels than the game has");
     }
 
+    /// Refuses `added` new levels that would take what the player keeps past its bound. Only a player of an earlier
+    /// server can hold a level numbered past it, and only then are its levels counted.
+    void CheckKept(const Account& account, size_t added) const {
+        if (added == 0) return;
+        const bool isUnbounded = _database
+                                     .One("SELECT EXISTS (SELECT 1 FROM levels WHERE did = ? AND level > ?)",
+                                          {account.DeviceId(), HighestLevel})
+                                     .AsInt64() != 0;
+        if (!isUnbounded) return;
+        const auto kept = static_cast<size_t>(
+            _database.One("SELECT COUNT(*) FROM levels WHERE did = ?", {account.DeviceId()}).AsInt64());
+        if (kept + added > MostLevels)
+            throw DataError(fmt::format("A player keeps no more than {} levels", MostLevels));
+    }
+
     static void Check(const CompletedLevelDTO& level) {
         if (level.LevelNumber < 0 || level.LevelNumber > HighestLevel) throw DataError("ln: there is no such level");
         // A team counts its members' stars, so a level brings no more than it gives.
@@ -357,6 +430,10 @@ private:
         const bool isMergedAhead = ahead.size() == levels.size();
         // The earlier records come in one reading, and a level that the request does not change is not written again.
         std::unordered_map<int, std::string> earlier = StoredLevels(account.DeviceId(), levels);
+        std::unordered_set<int> added;
+        for (const CompletedLevelDTO& level : levels)
+            if (!earlier.contains(level.LevelNumber)) added.insert(level.LevelNumber);
+        CheckKept(account, added.size());
         for (size_t index = 0; index < levels.size(); ++index) {
             const CompletedLevelDTO& level = levels[index];
             const auto found = earlier.find(level.LevelNumber);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,10 @@ struct ServerAnswer {
     /// What the answer holds of the servers' room for large answers, kept until it has been written or its
     /// connection has gone.
     std::shared_ptr<const void> room;
+    /// The rest of the body, for one too long to be held whole: each call, on the worker that made the answer, gives
+    /// the next piece to write after `body`, once the one before has been written, and an empty piece ends it. Such
+    /// an answer goes in chunks; one that throws is cut short.
+    std::function<std::string()> rest;
 };
 
 enum class FaultKind {

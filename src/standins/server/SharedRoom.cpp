@@ -28,8 +28,9 @@ size_t SharedRoom::HeldBy(const std::string& caller) const {
     return found == _byCaller.end() ? 0 : found->second;
 }
 
-std::shared_ptr<const void> WaitedRoom::Take(const std::string& caller, size_t wanted) {
-    const size_t bytes = std::min(wanted, _room.Capacity());
+std::shared_ptr<const void> WaitedRoom::Take(const std::string& caller, size_t bytes) {
+    // What can never fit is not counted as smaller than it is.
+    if (bytes > _room.Capacity()) throw Busy();
     std::unique_lock lock(_mutex);
     if (!_room.MayHold(caller, bytes)) {
         if (_waiting >= _mostWaiting) throw Busy();

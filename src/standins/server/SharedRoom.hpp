@@ -43,8 +43,9 @@ public:
     WaitedRoom(size_t capacity, size_t shareOfACaller, size_t mostWaiting, std::chrono::milliseconds patience)
         : _room(capacity, shareOfACaller), _mostWaiting(mostWaiting), _patience(patience) {}
 
-    /// Waits until `bytes` fit for `caller` (at most the whole room), and holds them until the returned hold goes,
-    /// from any thread. Throws Busy when more than `mostWaiting` wait already, or when no room comes in `patience`.
+    /// Waits until `bytes` fit for `caller`, and holds them until the returned hold goes, from any thread. Throws Busy
+    /// when they are more than the whole room, when more than `mostWaiting` wait already, or when no room comes in
+    /// `patience`: a maker of something larger than the room makes it in parts.
     std::shared_ptr<const void> Take(const std::string& caller, size_t bytes);
 
     size_t Held() const;

@@ -7,51 +7,23 @@
 #include <arpa/inet.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
+#include "platform/net/Http.hpp"
 #include "standins/server/HttpListener.hpp"
+#include "standins/server/ListenerRules.hpp"
 #include "standins/server/SharedRoom.hpp"
+#include "tests/support/platform/TestRun.hpp"
 
 namespace hv::test {
 namespace {
 
 using standins::HttpListener;
+using standins::ListenerRules;
 using standins::SharedRoom;
 using namespace std::chrono_literals;
-
-// When a thousand connections wait to be read, the oldest that may go is closed for a newer one: never one whose
-// request may have come in whole, which the socket still holds unread, nor one within its grace, nor one that is
-// still sending at a player's pace.
-TEST(HttpListener, MakesRoomOnlyWithAConnectionThatHasHadItsGraceHoldsNothingUnreadAndIsSilentOrTrickling) {
-    const struct {
-        std::chrono::steady_clock::duration waited;
-        std::chrono::steady_clock::duration quiet;
-        size_t received;
-        std::optional<size_t> unread;
-        bool mayGo;
-    } cases[] = {
-        {HttpListener::WaitingGrace, HttpListener::WaitingGrace, 0, 0, true},
-        {10s, 10s, 0, 0, true},
-        {10s, 10s, 0, std::nullopt, true},  // A socket that cannot say is gone.
-        {HttpListener::WaitingGrace - 1ms, HttpListener::WaitingGrace - 1ms, 0, 0, false},
-        {0s, 0s, 0, std::nullopt, false},
-        {10s, 10s, 0, 1, false},
-        {10s, 10s, 0, 4096, false},
-        {HttpListener::WaitingGrace, HttpListener::WaitingGrace, 0, 300, false},
-        // Still sending, at a player's pace: a request of 64 KiB that the system hands over in pieces.
-        {2s, 10ms, 48 << 10, 0, false},
-        // Trickling: a byte now and then, slower than any player.
-        {10s, 10ms, 20, 0, true},
-        {2s, 500ms, 2 * HttpListener::SlowestRequest - 1, 0, true},
-        {2s, 500ms, 2 * HttpListener::SlowestRequest + 1, 0, false},
-    };
-    for (const auto& each : cases) {
-        EXPECT_EQ(HttpListener::MayGoToMakeRoom(each.waited, each.quiet, each.received, each.unread), each.mayGo)
-            << std::chrono::duration_cast<std::chrono::milliseconds>(each.waited).count() << " ms, quiet "
-            << std::chrono::duration_cast<std::chrono::milliseconds>(each.quiet).count() << " ms, " << each.received
-            << " received, " << (each.unread ? std::to_string(*each.unread) : "unknown") << " unread";
-    }
-}
 
 constexpr size_t MiB = 1 << 20;
 
@@ -159,7 +131,7 @@ TEST(HttpListener, NeverClosesARequestThatWaitsWholeInItsSocketForItsTurn) {
         const std::string rest((200 << 10) - (120 << 10), 'x');
         ::send(holder, rest.data(), rest.size(), MSG_NOSIGNAL);
     });
-    std::this_thread::sleep_for(HttpListener::WaitingGrace + 300ms);
+    std::this_thread::sleep_for(ListenerRules::WaitingGrace + 300ms);
     for (int count = 0; count < 3; ++count) others.push_back(ConnectTo(port));
     sending.join();
     // The holder is answered, and its room goes to the one that waited.
@@ -170,6 +142,100 @@ TEST(HttpListener, NeverClosesARequestThatWaitsWholeInItsSocketForItsTurn) {
     for (const int connection : others) ::close(connection);
     ::close(waiting);
     ::close(holder);
+}
+
+/// All that comes on the connection until the listener closes it.
+std::string AllOn(int connection) {
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t count = 0; (count = ::recv(connection, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, static_cast<size_t>(count));
+    return answer;
+}
+
+// An answer too long to be held whole goes in chunks, each piece made once the one before has gone; a piece that
+// cannot be made cuts the answer short, with no last chunk, so that the client cannot take it for the whole.
+TEST(HttpListener, WritesAnAnswerInPiecesAndCutsItShortWhereAPieceCannotBeMade) {
+    for (const bool isCut : {false, true}) {
+        HttpListener listener(0, 1, [isCut](const standins::ServerRequest&) {
+            auto made = std::make_shared<int>(0);
+            return standins::ServerAnswer{.body = "[1", .rest = [made, isCut]() -> std::string {
+                                              ++*made;
+                                              if (isCut && *made == 2) throw std::runtime_error("unreadable");
+                                              return *made == 1 ? ",2" : *made == 2 ? ",3]" : "";
+                                          }};
+        });
+        const int connection = ConnectTo(std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1)));
+        const std::string request = "GET /long HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+        const std::string answer = AllOn(connection);
+        ::close(connection);
+        EXPECT_THAT(answer, testing::HasSubstr("Transfer-Encoding: chunked\r\n"));
+        EXPECT_THAT(answer, testing::Not(testing::HasSubstr("Content-Length")));
+        const std::string body = answer.substr(answer.find("\r\n\r\n") + 4);
+        EXPECT_EQ(body, isCut ? "2\r\n[1\r\n2\r\n,2\r\n" : "2\r\n[1\r\n2\r\n,2\r\n3\r\n,3]\r\n0\r\n\r\n");
+
+        // The game reads the whole as one body, and one cut short as a failure of the network, not as an answer.
+        TestRun run;
+        std::optional<HttpResponse> read;
+        Http::Send({.url = listener.Url() + "/long"}, [&](const HttpResponse& response) { read = response; });
+        for (int step = 0; step < 500 && !read; ++step) {
+            run.Step(0);
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(read);
+        if (isCut) {
+            EXPECT_TRUE(read->IsNetworkError()) << read->body;
+        } else {
+            EXPECT_TRUE(read->IsSuccess()) << read->error;
+            EXPECT_EQ(read->body, "[1,2,3]");
+        }
+    }
+}
+
+// Large bodies with the workers are held by their own room, not by the bound of what short requests came in: with the
+// largest of them at work, a short request is still read and answered.
+TEST(HttpListener, ReadsShortRequestsWhileTheLargestBodiesAreWithTheWorkers) {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isReleased = false;
+    HttpListener listener(
+        0, 4,
+        [&](const standins::ServerRequest& request) {
+            if (request.body.size() > ListenerRules::LargeBody) {
+                std::unique_lock lock(mutex);
+                released.wait(lock, [&] { return isReleased; });
+            }
+            return standins::ServerAnswer{.body = "{}"};
+        },
+        {}, {}, [](const standins::ServerRequest& header) { return header.headers.at("Caller"); });
+    const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+    // Two of 8 MiB with the workers, held there.
+    std::vector<int> large;
+    for (int count = 0; count < 2; ++count) {
+        const std::string body(8 << 20, 'x');
+        const std::string request = "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nCaller: " + std::to_string(count) +
+                                    "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+        large.push_back(ConnectTo(port));
+        std::thread([connection = large.back(), request] {
+            ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+        }).join();
+    }
+    std::this_thread::sleep_for(300ms);
+    const int small = ConnectTo(port);
+    const std::string request = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ::send(small, request.data(), request.size(), MSG_NOSIGNAL);
+    pollfd answer{.fd = small, .events = POLLIN};
+    EXPECT_EQ(::poll(&answer, 1, 5000), 1);
+    EXPECT_EQ(StatusOn(small), 200);
+    {
+        const std::lock_guard lock(mutex);
+        isReleased = true;
+    }
+    released.notify_all();
+    for (const int connection : large) EXPECT_EQ(StatusOn(connection), 200);
+    for (const int connection : large) ::close(connection);
+    ::close(small);
 }
 
 }  // namespace

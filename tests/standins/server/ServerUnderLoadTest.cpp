@@ -8,6 +8,7 @@
 #include "contracts/persistence/wire/ProgressRecords.hpp"
 #include "platform/net/ServerSecret.hpp"
 #include "platform/records/Value.hpp"
+#include "standins/server/Database.hpp"
 #include "standins/server/Router.hpp"
 #include "tests/standins/ServerProgram.hpp"
 #include "tools/load/LoadPlayer.hpp"
@@ -435,18 +436,23 @@ std::string ReportOf(const std::string& id, int64_t device, int levels, size_t m
     return ToJson(report);
 }
 
-/// The worst of each kind at once: the largest reports, padded with as many small values as a record may hold, from
-/// their players; the whole progress of a player of 10,000 levels, each with the longest mask, read by as many as
-/// the server has workers and more; and thousands of records of 64 KiB, each as many small values as it can hold, from
-/// callers without a secret. The server stays within its bound, and gives the memory back once they have been
-/// answered.
+/// The worst of each kind at once, as the limits let them through: the largest reports, padded with as many small
+/// values as a record may hold, from their players, and as many padded to the longest body with one string that the
+/// server does not read; as many of the longest body without a secret; the whole progress replaced, each level with an
+/// unread member; the whole progress of a player of 10,000 levels, each with the longest mask, read by four times as
+/// many as the server has requests in hand; and thousands of records of 64 KiB, each as many small values as it can
+/// hold, some to a read with a player's secret and most to a route that takes callers without one. The server stays
+/// within its bound, and gives the memory back once they have been answered, and again after the heaviest reports
+/// that come after all that.
 TEST(ServerUnderLoad, StaysWithinItsBoundWhateverCallersSendAndAskAtOnceAndGivesTheMemoryBack) {
     if (IsFreedMemoryHeldBack()) GTEST_SKIP() << "the address sanitizer's allocator holds freed memory back on purpose";
-    constexpr int Records = 10'000;
-    if (!AllowFiles(Records + 600)) GTEST_SKIP() << "this machine gives a process too few files";
-    const ServerProgram server({});
     constexpr int Reporters = 32;
-    constexpr int Readers = 256;
+    constexpr int Readers = 1'024;
+    constexpr int ReadRecords = 1'024;
+    constexpr int Records = 4'000;
+    if (!AllowFiles(Readers + ReadRecords + Records + 4 * Reporters + 600))
+        GTEST_SKIP() << "this machine gives a process too few files";
+    const ServerProgram server({});
     std::vector<int64_t> devices;
     for (int number = 1; number <= Reporters + 1; ++number)
         devices.push_back(MakePlayer(server, "player-" + std::to_string(number), number));
@@ -468,33 +474,52 @@ TEST(ServerUnderLoad, StaysWithinItsBoundWhateverCallersSendAndAskAtOnceAndGives
     EXPECT_EQ(read.Find("cmpl")->Items().size(), 10'000u);
     EXPECT_EQ((*read.Find("cmpl")->Items().back().Find("mk")).AsString(), std::string(64, '1'));
 
-    // A report of many levels, each with an unread member of small values, as many as a record may hold.
-    std::string heavy;
-    {
-        const std::string report = ReportOf("player-1", devices.front(), 10'000);
+    // Each level of a report with a member put before its mask.
+    const auto withMember = [](const std::string& report, const std::string& member) {
+        std::string padded;
         for (size_t from = 0, at = 0; from < report.size(); from = at) {
             at = report.find("\"mk\"", from + 1);
-            heavy.append(report, from, at == report.npos ? report.npos : at - from);
+            padded.append(report, from, at == report.npos ? report.npos : at - from);
             if (at == report.npos) break;
-            heavy += R"("unread":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],)";
+            padded += member;
         }
-    }
+        return padded;
+    };
+    const std::string levels = ReportOf("player-1", devices.front(), 10'000, 64);
+    // As many small values as a record may hold.
+    const std::string heavy =
+        withMember(ReportOf("player-1", devices.front(), 10'000),
+                   R"("unread":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],)");
     ASSERT_LE(heavy.size(), LongestBody::Levels);
+    const std::string replace = withMember(levels, R"("unread":")" + std::string(110, 'x') + R"(",)");
+    ASSERT_GT(replace.size(), size_t{2'300'000});
+    std::string padded = levels;
+    padded.pop_back();
+    // Room left for the longest id and device of the reporters.
+    padded += R"(,"padding":")" + std::string(LongestBody::Levels - padded.size() - 32, ' ') + "\"}";
+    ASSERT_LE(padded.size(), LongestBody::Levels - 16);
     const std::string small = R"({"id": "x", "unread": [)" + [] {
         std::string zeros = "0";
         while (zeros.size() < (64 << 10) - 64) zeros += ",0";
         return zeros;
     }() + "]}";
     ASSERT_LE(small.size(), LongestBody::Record);
+    // A body as the player's own, of the `each`th reporter.
+    const auto of = [&](std::string body, int each) {
+        body.replace(body.find("player-1"), 8, "player-" + std::to_string(each + 1));
+        const std::string device = std::to_string(devices.front());
+        body.replace(body.find(device), device.size(), std::to_string(devices[each]));
+        return body;
+    };
 
     const size_t idle = server.ResidentBytes();
     Connections connections;
     std::mutex mutex;
     std::vector<std::thread> sending;
     const auto sendAll = [&](int count, std::function<int(int)> send) {
-        for (int thread = 0; thread < 16; ++thread) {
+        for (int thread = 0; thread < 8; ++thread) {
             sending.emplace_back([&, thread, count, send] {
-                for (int each = thread; each < count; each += 16) {
+                for (int each = thread; each < count; each += 8) {
                     const int connection = send(each);
                     const std::lock_guard lock(mutex);
                     connections.Add(connection);
@@ -502,35 +527,185 @@ TEST(ServerUnderLoad, StaysWithinItsBoundWhateverCallersSendAndAskAtOnceAndGives
             });
         }
     };
-    sendAll(Reporters, [&](int each) {
-        std::string body = heavy;
-        const std::string id = "player-" + std::to_string(each + 1);
-        body.replace(body.find("player-1"), 8, id);
-        body.replace(body.find(std::to_string(devices.front())), std::to_string(devices.front()).size(),
-                     std::to_string(devices[each]));
-        return server.Send(COMPLETE_LEVEL.FullPath(), {SecretHeader(each + 1)}, body, std::chrono::seconds(60));
+    const auto timeout = std::chrono::seconds(60);
+    const auto sendReports = [&](const std::string& body, const std::string& path, bool isOwn) {
+        sendAll(Reporters, [&, body, path, isOwn](int each) {
+            const auto headers = isOwn ? std::vector{SecretHeader(each + 1)} : std::vector<std::string>{};
+            return server.Send(path, headers, isOwn ? of(body, each) : body, timeout);
+        });
+    };
+    sendReports(heavy, COMPLETE_LEVEL.FullPath(), true);
+    sendReports(padded, COMPLETE_LEVEL.FullPath(), true);
+    sendReports(padded, COMPLETE_LEVEL.FullPath(), false);
+    sendReports(replace, SEND_ALL_PROGRESS.FullPath(), true);
+    sendAll(Readers,
+            [&](int) { return server.Send(GET_ALL_PROGRESS.FullPath(), {SecretHeader(reader)}, progress, timeout); });
+    sendAll(ReadRecords, [&](int each) {
+        return server.Send(GET_ALL_PROGRESS.FullPath(), {SecretHeader(each % Reporters + 1)}, small, timeout);
     });
-    sendAll(Readers, [&](int) {
-        return server.Send(GET_ALL_PROGRESS.FullPath(), {SecretHeader(reader)}, progress, std::chrono::seconds(60));
-    });
-    sendAll(Records, [&](int) { return server.Send(USER_CREATE_V2.FullPath(), {}, small, std::chrono::seconds(60)); });
+    sendAll(Records, [&](int) { return server.Send(USER_CREATE_V2.FullPath(), {}, small, timeout); });
     for (std::thread& each : sending) each.join();
-    const std::vector<int> statuses = StatusesOf(connections.All(), std::chrono::seconds(60));
-    // Every request is answered: the reports and the reads, or that the server is busy; the records refused as
-    // nobody's.
+    sending.clear();
+    const std::vector<int> statuses = StatusesOf(connections.All(), timeout);
+    // Every request is answered: the reports and the reads, or that the server is busy.
     EXPECT_EQ(std::ranges::count(statuses, -1), 0);
-    EXPECT_GE(std::ranges::count(statuses, 200), Reporters);
+    EXPECT_EQ(std::ranges::count(statuses, 413), 0);
+    EXPECT_GE(std::ranges::count(statuses, 200), 3 * Reporters);
     const size_t peak = server.PeakResidentBytes();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::seconds(5));
     const size_t settled = server.ResidentBytes();
     EXPECT_LT(peak, size_t{512} << 20);
-    EXPECT_LT(settled, idle + (64 << 20));
+    EXPECT_LT(settled, size_t{150} << 20);
+
+    // The heaviest reports again, after all that.
+    Connections after;
+    for (int each = 0; each < Reporters; ++each)
+        after.Add(server.Send(COMPLETE_LEVEL.FullPath(), {SecretHeader(each + 1)}, of(heavy, each), timeout));
+    EXPECT_THAT(StatusesOf(after.All(), timeout), testing::Each(200));
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    const size_t settledAgain = server.ResidentBytes();
+    EXPECT_LT(settledAgain, size_t{150} << 20);
+
     std::map<int, int> counted;
     for (const int status : statuses) ++counted[status];
     std::string tally;
     for (const auto& [status, count] : counted) tally += fmt::format(" {}: {}", status, count);
-    std::printf("idle %zu MiB, peak %zu MiB, settled %zu MiB;%s\n", idle >> 20, peak >> 20, settled >> 20,
-                tally.c_str());
+    std::printf("idle %zu MiB, peak %zu MiB, settled %zu MiB, after the heaviest reports %zu MiB;%s\n", idle >> 20,
+                peak >> 20, settled >> 20, settledAgain >> 20, tally.c_str());
+}
+
+/// The body of an answer that came in chunks, or the body as it came when it did not.
+std::string Dechunked(const std::string& answer) {
+    const size_t end = answer.find("\r\n\r\n");
+    if (end == answer.npos) return {};
+    if (answer.substr(0, end).find("Transfer-Encoding: chunked") == std::string::npos) return answer.substr(end + 4);
+    std::string body;
+    for (size_t at = end + 4; at < answer.size();) {
+        const size_t line = answer.find("\r\n", at);
+        if (line == answer.npos) return {};
+        const size_t size = std::stoul(answer.substr(at, line - at), nullptr, 16);
+        if (size == 0) return body;
+        body.append(answer, line + 2, size);
+        at = line + 2 + size + 2;
+    }
+    return {};  // Cut short.
+}
+
+// What one player keeps is bounded whatever many new levels it reports: a report past the levels that a player may
+// keep is refused in words, and the progress of the player is read within the room for large answers.
+TEST(ServerUnderLoad, KeepsNoMoreLevelsOfAPlayerThanItsBoundWhateverManyReportsComeAndReadsItWithinTheRoom) {
+    const ServerProgram server({});
+    const int64_t device = MakePlayer(server, "collector", 1);
+    ASSERT_GT(device, 0);
+    persistence::CompleteLevelRequestDTO base{{{"collector", device}, std::nullopt}, {}};
+    int taken = 0;
+    std::string refusal;
+    for (int report = 0; report < 100; ++report) {
+        persistence::CompleteLevelRequestDTO each = base;
+        for (int level = report * 10'000; level < (report + 1) * 10'000; ++level)
+            each.CompletedLevels.push_back({.LevelNumber = level, .BestScore = 100, .StarsCount = 3});
+        const int connection = server.Send(COMPLETE_LEVEL.FullPath(), {SecretHeader(1)}, ToJson(each));
+        const std::string answer = AnswerOn(connection);
+        ::close(connection);
+        if (answer.starts_with("HTTP/1.1 200 ")) ++taken;
+        if (answer.starts_with("HTTP/1.1 400 ") && refusal.empty()) refusal = Dechunked(answer);
+    }
+    EXPECT_EQ(taken, 1);
+    EXPECT_THAT(refusal, testing::HasSubstr("no such level"));
+
+    const size_t idle = server.ResidentBytes();
+    const std::string progress = ToJson(persistence::GetAllProgressRequestDTO{{"collector", device}});
+    const Value read = Value::ParseJson(server.Ask(GET_ALL_PROGRESS.FullPath(), {SecretHeader(1)}, progress));
+    ASSERT_TRUE(read.Find("cmpl") && read.Find("cmpl")->IsArray());
+    EXPECT_EQ(read.Find("cmpl")->Items().size(), 10'000u);
+    EXPECT_LT(server.ResidentBytes(), idle + (64 << 20));
+}
+
+// A player that an earlier server let keep more levels than a player may now stays readable whole, its answer read
+// and written a page at a time, so that the server holds no more than a page of it however long it is; it may win its
+// levels again, but no new one.
+TEST(ServerUnderLoad, ReadsAPlayerOfAnEarlierServerPastTheBoundAPageAtATimeAndTakesNoNewLevelOfIt) {
+    const ScratchFolder folder;
+    const fs::path data = folder.Path() / "data";
+    int64_t device = 0;
+    {
+        const ServerProgram earlier({}, data);
+        device = MakePlayer(earlier, "hoarder", 1);
+    }
+    ASSERT_GT(device, 0);
+    // 80,000 levels from 5,000 on, each with a mask of 1,000 characters: an answer of some 84 MB, more than the whole
+    // room for large answers.
+    constexpr int First = 5'000;
+    constexpr int Levels = 80'000;
+    {
+        standins::Database database(data / "server.db");
+        database.Run(
+            "WITH RECURSIVE n(x) AS (SELECT ?2 UNION ALL SELECT x + 1 FROM n WHERE x < ?3) INSERT INTO levels SELECT "
+            "?1, "
+            "x, json_object('ep', 0, 'ln', x, 'bscr', 100, 'stc', 3, 'att', 1, 'fatt', 0, 'mk', "
+            "replace(hex(zeroblob(500)), '0', '1')) FROM n",
+            {device, First, First + Levels - 1});
+    }
+    const ServerProgram server({}, data);
+    const size_t idle = server.PeakResidentBytes();
+
+    const std::string progress = ToJson(persistence::GetAllProgressRequestDTO{{"hoarder", device}});
+    const int connection =
+        server.Send(GET_ALL_PROGRESS.FullPath(), {SecretHeader(1)}, progress, std::chrono::seconds(60));
+    const std::string answer = AnswerOn(connection);
+    ::close(connection);
+    ASSERT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer.substr(0, 300);
+    const Value read = Value::ParseJson(Dechunked(answer));
+    ASSERT_TRUE(read.Find("cmpl") && read.Find("cmpl")->IsArray()) << answer.substr(0, 300);
+    const auto& levels = read.Find("cmpl")->Items();
+    ASSERT_EQ(levels.size(), size_t{Levels});
+    EXPECT_EQ((*levels.front().Find("ln")).AsInt(), First);
+    EXPECT_EQ((*levels.back().Find("ln")).AsInt(), First + Levels - 1);
+    EXPECT_EQ((*levels.back().Find("mk")).AsString(), std::string(1000, '1'));
+    // The address sanitizer's allocator holds freed memory back on purpose.
+    if (!IsFreedMemoryHeldBack()) EXPECT_LT(server.PeakResidentBytes(), idle + (48 << 20));
+
+    // A level won again is taken; a new one, even below the bound, would take it further past it.
+    const auto report = [&](int level) {
+        persistence::CompleteLevelRequestDTO won{{{"hoarder", device}, std::nullopt}, {}};
+        won.CompletedLevels.push_back({.LevelNumber = level, .BestScore = 500, .StarsCount = 3});
+        const int sent = server.Send(COMPLETE_LEVEL.FullPath(), {SecretHeader(1)}, ToJson(won));
+        const std::string status = AnswerOn(sent);
+        ::close(sent);
+        return status;
+    };
+    EXPECT_TRUE(report(6'000).starts_with("HTTP/1.1 200 "));
+    const std::string refused = report(100);
+    EXPECT_TRUE(refused.starts_with("HTTP/1.1 400 ")) << refused;
+    EXPECT_THAT(refused, testing::HasSubstr("no more than 10000 levels"));
+}
+
+// Clients that ask for a large answer and hang up before it has been written leave no room held: the player's own
+// reads that come after are answered, not held until they are told that the server is busy.
+TEST(ServerUnderLoad, AnswersThatCannotBeWrittenToClientsThatHungUpLetGoOfTheirRoom) {
+    const ServerProgram server({});
+    const int64_t device = MakePlayer(server, "reader", 1);
+    ASSERT_GT(device, 0);
+    ASSERT_EQ(server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(1)}, ReportOf("reader", device, 10'000, 64)), 200);
+    const std::string progress = ToJson(persistence::GetAllProgressRequestDTO{{"reader", device}});
+    for (int round = 0; round < 4; ++round) {
+        Connections gone;
+        for (int read = 0; read < 32; ++read)
+            gone.Add(server.Send(GET_ALL_PROGRESS.FullPath(), {SecretHeader(1)}, progress));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Closed with the answer unread, each as a client that has gone.
+    }
+    // Once the last rounds' answers have been made and their writes have failed, which a loaded machine, or one under
+    // the sanitizers, may take seconds for, the player's reads are answered again, four in a row; a room kept for the
+    // gone clients would hold the player's share for good, and every read would be answered that the server is busy.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int inARow = 0;
+    while (inARow < 4 && std::chrono::steady_clock::now() < end) {
+        const bool isAnswered = server.Post(GET_ALL_PROGRESS.FullPath(), {SecretHeader(1)}, progress) == 200;
+        inARow = isAnswered ? inARow + 1 : 0;
+        if (!isAnswered) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_EQ(inARow, 4);
 }
 
 /// How long `count` small requests take, one after another.
@@ -604,6 +779,93 @@ TEST(ServerUnderLoad, OneCallersLargeUploadsHoldOutNoOtherPlayersUpload) {
     EXPECT_LT(meanwhile, 3 * alone + std::chrono::milliseconds(500));
     // The holder's silent connections are still there: nothing was closed to let the others in.
     EXPECT_EQ(std::ranges::count_if(silent.All(), IsClosedByPeer), 0);
+}
+
+// A few made-up players, a `user/create` each, hold out nobody's upload: their bodies come above the floor rate, but
+// too slowly to come whole by their deadline, and are ended as soon as that shows, so that the room that they take
+// turns at goes to the others' reports in between.
+TEST(ServerUnderLoad, AFewMadeUpPlayersSendingTooSlowlyToFinishHoldOutNoStoredPlayersReport) {
+    if (!AllowFiles(600)) GTEST_SKIP() << "this machine gives a process fewer than 600 files";
+    const ServerProgram server({});
+    constexpr int MadeUp = 4;
+    constexpr int ConnectionsEach = 4;
+    constexpr int Others = 10;
+    for (int number = 1; number <= MadeUp; ++number)
+        ASSERT_GT(MakePlayer(server, "made-up-" + std::to_string(number), 100 + number), 0);
+    std::vector<int64_t> devices;
+    for (int number = 1; number <= Others; ++number) {
+        const std::string id = "player-" + std::to_string(number);
+        devices.push_back(MakePlayer(server, id, number));
+        ASSERT_GT(devices.back(), 0);
+        ASSERT_EQ(server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(number)}, ReportOf(id, devices.back(), 20)),
+                  200);
+    }
+
+    // Each made-up player's connections send 4 MiB at 300 KiB a second, 30 KiB every 100 ms, and start again as soon
+    // as one is ended.
+    constexpr size_t Body = 4 << 20;
+    constexpr size_t Step = 30 << 10;
+    const std::string piece(Step, ' ');
+    struct Sender {
+        int connection = -1;
+        size_t sent = 0;
+        int number = 0;
+    };
+    std::vector<Sender> senders;
+    for (int number = 1; number <= MadeUp; ++number)
+        for (int each = 0; each < ConnectionsEach; ++each) senders.push_back({.number = 100 + number});
+    const auto open = [&](Sender& sender) {
+        if (sender.connection >= 0) ::close(sender.connection);
+        sender.connection = server.Connect(std::chrono::seconds(30));
+        sender.sent = 0;
+        const std::string head = "POST " + COMPLETE_LEVEL.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                 SecretHeader(sender.number) + "\r\nContent-Length: " + std::to_string(Body) +
+                                 "\r\n\r\n";
+        ::send(sender.connection, head.data(), head.size(), MSG_NOSIGNAL);
+    };
+    for (Sender& sender : senders) open(sender);
+    std::atomic<bool> isSending = true;
+    std::atomic<int> ended = 0;
+    std::thread sending([&] {
+        while (isSending) {
+            for (Sender& sender : senders) {
+                pollfd answer{.fd = sender.connection, .events = POLLIN};
+                if (::poll(&answer, 1, 0) == 1) {
+                    ++ended;
+                    open(sender);
+                    continue;
+                }
+                const size_t count = std::min(Step, Body - sender.sent);
+                const ssize_t went = ::send(sender.connection, piece.data(), count, MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (went > 0) sender.sent += static_cast<size_t>(went);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        for (Sender& sender : senders) ::close(sender.connection);
+    });
+    // Long enough for the made-up players to have filled the room.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    std::vector<std::chrono::steady_clock::duration> took(Others);
+    std::vector<int> statuses(Others);
+    std::vector<std::thread> reporting;
+    for (int number = 1; number <= Others; ++number) {
+        reporting.emplace_back([&, number] {
+            const std::string report = ReportOf("player-" + std::to_string(number), devices[number - 1], 2'000);
+            const auto start = std::chrono::steady_clock::now();
+            statuses[number - 1] = server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(number)}, report);
+            took[number - 1] = std::chrono::steady_clock::now() - start;
+        });
+    }
+    for (std::thread& each : reporting) each.join();
+    isSending = false;
+    sending.join();
+    for (int index = 0; index < Others; ++index) {
+        EXPECT_EQ(statuses[index], 200) << "player " << index + 1;
+        EXPECT_LT(took[index], std::chrono::seconds(5)) << "player " << index + 1;
+    }
+    // The made-up players' bodies were ended for their pace, not left to their deadline.
+    EXPECT_GT(ended.load(), 0);
 }
 
 }  // namespace
