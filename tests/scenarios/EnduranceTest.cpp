@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "contracts/ui/IWindowsManager.hpp"
 #include "engine/base/Config.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/storage/Folders.hpp"
@@ -24,6 +25,8 @@ constexpr double RoundSeconds = 500;
 constexpr double LookSeconds = 5;
 /// A screen that has not changed in this long, under random taps, cannot be left.
 constexpr double StuckSeconds = 90;
+/// The map's start may wait this long, under random taps, on a window of its chain that another keeps from showing.
+constexpr double UnshownSeconds = 120;
 /// What the map at rest may hold beyond what it held the first time: caches fill with what is seen for the first
 /// time, while a window, a level or a board left behind costs far more.
 constexpr size_t HeapSlack = 12 << 20;
@@ -182,15 +185,41 @@ struct Footprint {
 
 class Endurance : public testing::TestWithParam<Round> {};
 
-/// Random play, failing on a screen that it cannot change.
-void Play(Driver& driver, double seconds) {
+/// While the map's start has not reached its rest: its step and the windows of its chains that are not shown, each
+/// kind showing only its current one; empty otherwise, or when every listed window shows.
+std::string MapStartWaitingOnUnshownWindows(Driver& driver, const DrivenGame& game) {
+    const Value state = driver.Do("state");
+    const Value* step = state.Find("mapFlow");
+    if (!IsIn(state, "Main") || !step || !step->IsString() || step->AsString() == "Idle") return "";
+    const auto& windows = game.Require<ui::IWindowsManager>();
+    const ui::WindowId shown[] = {windows.CurrentPopupId(), windows.CurrentWindowId(), windows.BackKeyWindowId()};
+    std::string unshown;
+    for (const ui::WindowIdData& entry : windows.WindowIdList()) {
+        if (std::ranges::find(shown, entry.Id) == std::end(shown)) unshown += " " + EnumName(entry.Id);
+    }
+    return unshown.empty() ? "" : step->AsString() + " waits on" + unshown;
+}
+
+/// Random play, failing on a screen that it cannot change, and on a start of the map that waits on a window that is
+/// never shown.
+void Play(Driver& driver, const DrivenGame& game, double seconds) {
     std::string screen = Screen(driver);
     double unchanged = 0;
+    std::string waiting = MapStartWaitingOnUnshownWindows(driver, game);
+    double waited = 0;
     for (auto look = std::lround(std::ceil(seconds / LookSeconds)); look > 0; --look) {
         driver.Monkey(LookSeconds);
         const std::string now = Screen(driver);
         unchanged = now == screen ? unchanged + LookSeconds : 0;
         screen = now;
+        const std::string stillWaiting = MapStartWaitingOnUnshownWindows(driver, game);
+        waited = !stillWaiting.empty() && stillWaiting == waiting ? waited + LookSeconds : 0;
+        waiting = stillWaiting;
+        // A dialog's button, which random play seldom finds, is what a player would answer first.
+        if (waited >= UnshownSeconds && !TapTheDialogsButton(driver)) {
+            FAIL() << "for " << waited << " s the map's start at " << waiting << ": " << Screen(driver);
+        }
+        if (waited >= UnshownSeconds) waited = 0;
         if (unchanged < StuckSeconds) continue;
         // A lesson waits for one tap that random play seldom finds; a player reads what it shows. The last random
         // taps may have begun a window's change, over which the lesson waits until it has ended.
@@ -230,11 +259,11 @@ TEST_P(Endurance, RandomPlayUnderServerFaultsLeavesAPlayableGameWithItsProgress)
         driver.Do(round.fault);
 
         // The first part fills the caches with what it sees; the rest may add little to them.
-        Play(driver, WarmSeconds);
+        Play(driver, game, WarmSeconds);
         if (HasFatalFailure()) return;
         const Footprint warm(driver);
         driver.Do(round.fault);
-        Play(driver, RoundSeconds - WarmSeconds);
+        Play(driver, game, RoundSeconds - WarmSeconds);
         if (HasFatalFailure()) return;
         const Footprint last(driver);
         EXPECT_LE(last.heap, warm.heap + HeapSlack) << "bytes on the map at rest";

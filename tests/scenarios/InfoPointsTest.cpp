@@ -1,11 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "contracts/game/IMainStateFlowManager.hpp"
 #include "contracts/map/IInfoPointsManager.hpp"
 #include "contracts/map/IMapManager.hpp"
 #include "contracts/map/IMapNodeManager.hpp"
 #include "contracts/map/IMapProgressManager.hpp"
+#include "map/animations/FlyingViews.hpp"
 #include "map/graph/MapCamera.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -163,6 +166,44 @@ TEST(InfoPoints, ARealTapOnTheSightThatItsLevelOpenedTellsItsFactAndARestartFind
     EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Passed);
     EXPECT_EQ(game.Require<map::IMapProgressManager>().GetInfoPoint(Rijksmuseum).value().NextFactIndex, 0)
         << "a sight of one fact tells it again";
+}
+
+// A window that comes up as the new postcard rises over the darkened map holds the postcard's window back; the
+// darkening lets that window be answered, and the postcard comes after it.
+TEST(InfoPoints, AWindowThatOpensAsTheNewPostcardRisesIsAnsweredFirstAndThePostcardComesAfter) {
+    const ScratchFolder profile;
+    ReachInAnEarlierRun(profile.Path(), 3);
+    Driver driver({.profile = profile.Path()});
+    driver.Do("ads watch");
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled});
+    driver.Do("tap-at " + PointOf(driver, "3"));
+    Step(driver, "until window LEVEL_START");
+    Step(driver, "until idle");
+    Step(driver, "tap Play");
+    Step(driver, "until state Game");
+    Step(driver, "until idle");
+    ASSERT_EQ(TextOf(driver.Do("bot"), "window"), "LEVEL_COMPLETE");
+    Step(driver, "tap Next");
+    Step(driver, "until state Main");
+
+    const auto& flow = game.Require<game::IMainStateFlowManager>();
+    ASSERT_TRUE(driver.Frames().RunUntil(
+        [&] {
+            return flow.State() == game::MainFlowStates::DispatchAccumulatedPostcards &&
+                   !Scene::FindComponents<map::SpriteView>().empty();
+        },
+        60))
+        << "the postcard did not rise";
+    Step(driver, "open SETTINGS");
+    Step(driver, "wait 5");
+    ASSERT_THAT(OpenWindows(driver), testing::ElementsAre("SETTINGS", "NEW_POSTCARD"));
+    Step(driver, "tap SettingsWindow/Frame/Close");
+    Step(driver, "wait 1");
+    EXPECT_FALSE(IsOpen(driver, "SETTINGS")) << "the darkening took the tap";
+    EXPECT_TRUE(IsOpen(driver, "NEW_POSTCARD"));
+    SettleAfterTheWin(driver);
+    EXPECT_EQ(flow.State(), game::MainFlowStates::Idle);
+    EXPECT_EQ(StateOf(game, Rijksmuseum), MapInfoPointStates::Opened);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,10 @@ public:
 
 /// Opens and closes every window of the game. Its events are those of all three kinds.
 ///
-/// While a window of a kind animates, only the newest further request for that kind is kept. UNDEFINED is ignored;
-/// an id that has no window is logged and ignored.
+/// While a window of a kind animates, every further request for that kind waits and is applied in its order when the
+/// animation ends, the same request twice in a row counting once: a request dropped for a newer one would lose a window
+/// that a chain waits for. A window asked for between two windows waits behind those that were already waiting.
+/// UNDEFINED is ignored; an id that has no window is logged and ignored.
 class IWindowsManager : public virtual Injectable, public WindowEvents {
 public:
     /// Shows it now, or after the windows of its kind that were opened before.
@@ -87,6 +90,12 @@ public:
 
     /// Whether the game has that window; a step that would open a missing one goes on without it.
     virtual bool IsAvailable(WindowId id) const { return !GetPathById(id).empty(); }
+    /// Whether the window is in its chain, or asked for while a window of its kind animates: false once a close of
+    /// another has dropped it unseen.
+    virtual bool IsAsked(WindowId id) const {
+        const std::vector<WindowIdData> chains = WindowIdList();
+        return std::ranges::any_of(chains, [id](const WindowIdData& entry) { return entry.Id == id; });
+    }
 };
 
 }  // namespace hv::ui

@@ -37,27 +37,50 @@ std::string PictureName(const std::string& resourceId) {
     return name;
 }
 
-/// Opens a window and lasts until it has closed.
+/// Opens a window and lasts until it has closed, or has left the chain without being shown. A window that another
+/// holds back waits for the player to answer that one, which the darkening then leaves free to be tapped.
 class ShowAndWaitWindowTask final : public AsyncTaskBase {
 public:
-    ShowAndWaitWindowTask(ui::IWindowsManager& windows, ui::WindowId id, ui::WindowDataPtr data)
-        : _windows(windows), _id(id), _data(std::move(data)) {}
+    ShowAndWaitWindowTask(ui::IWindowsManager& windows, ui::WindowId id, ui::WindowDataPtr data,
+                          std::function<void()> onHeldBack, std::function<void()> onShown)
+        : _windows(windows),
+          _id(id),
+          _data(std::move(data)),
+          _onHeldBack(std::move(onHeldBack)),
+          _onShown(std::move(onShown)) {}
 
 private:
     void Execute() override {
         // A window that the game does not have would be waited for for ever.
         if (!_windows.IsAvailable(_id)) return SetCompleted();
-        _windows.CLOSE.Add(this, [this](ui::WindowId id) {
-            if (id != _id) return;
-            _windows.CLOSE.RemoveAll(this);
-            SetCompleted();
-        });
+        _windows.CLOSE.Add(this, &ShowAndWaitWindowTask::OnWindowLeft);
+        _windows.HIDE.Add(this, &ShowAndWaitWindowTask::OnWindowLeft);
         _windows.Open(_id, _data);
+        if (_windows.CurrentPopupId() == _id) return;
+        _windows.SHOW.Add(this, &ShowAndWaitWindowTask::OnShow);
+        _onHeldBack();
+    }
+
+    void OnShow(ui::WindowId id) {
+        if (id != _id) return;
+        _windows.SHOW.RemoveAll(this);
+        _onShown();
+    }
+
+    /// Its own close ends the wait, and so does the close of another that dropped it from the chain unseen.
+    void OnWindowLeft(ui::WindowId) {
+        if (_windows.IsAsked(_id)) return;
+        _windows.CLOSE.RemoveAll(this);
+        _windows.HIDE.RemoveAll(this);
+        _windows.SHOW.RemoveAll(this);
+        SetCompleted();
     }
 
     ui::IWindowsManager& _windows;
     ui::WindowId _id;
     ui::WindowDataPtr _data;
+    std::function<void()> _onHeldBack;
+    std::function<void()> _onShown;
 };
 
 /// Runs one flight and ends with it; without the object it ends at once.
@@ -150,7 +173,9 @@ void AnimateAchievePostcardTask::Present() {
             .Add(Act([this] { Refade(ThinFade, false, {}); }))
             // The window shows the card large in its place; this one would glare over it in the middle.
             .Add(Act([setActive] { setActive(false); }))
-            .Add(std::make_shared<ShowAndWaitWindowTask>(*_windowManager, ui::WindowId::NEW_POSTCARD, data))
+            .Add(std::make_shared<ShowAndWaitWindowTask>(
+                *_windowManager, ui::WindowId::NEW_POSTCARD, data, [this] { _fadeManager->UnFade(); },
+                [this] { Refade(ThinFade, false, {}); }))
             .Add(Act([setActive] { setActive(true); }))
             .Add(Act([this] { Refade(OwnFade, true, {ui::UILinkKey::BaseHudLeftPanel_PostCards}); }))
             .Add(Wait(_preferences.moveToTargetDelay))

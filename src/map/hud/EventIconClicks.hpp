@@ -14,6 +14,10 @@ namespace hv::events {
 class ITreasureChestManager;
 }  // namespace hv::events
 
+namespace hv::level {
+class IZirur2Manager;
+}  // namespace hv::level
+
 namespace hv::ui {
 class IWindowsManager;
 }  // namespace hv::ui
@@ -35,12 +39,18 @@ protected:
 
 private:
     void OnClose(ui::WindowId id);
+    void OnLevelLeft();
+    void StopListening();
 
     Inject<game::IGameStateManager> _gameStateManager{this};
+    /// Absent where no level is ever played.
+    Inject<level::IZirur2Manager> _zirur2Manager{this};
     ui::WindowId _reopenWindow;
     ui::WindowDataPtr _reopenWindowData;
     /// The state that the covered window belongs to, one of the game's states.
     const game::GameState* _coveredIn = nullptr;
+    /// The level under the covered window was finished or begun again while the event's window was open.
+    bool _isLevelLeft = false;
 };
 
 class CrownRushIconClickHierarchy final : public EventIconClickHierarchy {

@@ -82,6 +82,15 @@ bool WindowLayerController::CloseToWindowBeneath(WindowId id) {
     return true;
 }
 
+bool WindowLayerController::IsAsked(WindowId id) const {
+    const auto opens = [id](const WindowActionData& request) {
+        return request.Data.Id == id &&
+               (request.Action == WindowAction::Open || request.Action == WindowAction::ForceOpen ||
+                request.Action == WindowAction::ForceOpenDestroyChain);
+    };
+    return _currentWindowId == id || GetWindowIndexInQueue(id) >= 0 || std::ranges::any_of(_actions, opens);
+}
+
 void WindowLayerController::Dispose() {
     // What a window asks for while it is unmediated must not start anything.
     _isAnimationPlay = true;

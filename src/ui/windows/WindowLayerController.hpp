@@ -44,6 +44,8 @@ public:
     WindowId PreviousWindowId() const { return _previousWindowId; }
     /// The entries kept for going back, that of the current window, and those that wait.
     const std::vector<WindowIdData>& Queue() const { return _queue; }
+    /// Whether it is current, in the chain, or opened by a request that waits for the end of an animation.
+    bool IsAsked(WindowId id) const;
 
 private:
     using WindowPtr = std::shared_ptr<BaseWindowMediator>;

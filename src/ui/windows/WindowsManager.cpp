@@ -86,6 +86,11 @@ bool WindowsManager::CloseToWindowBeneath(WindowId id) {
     return controller && controller->CloseToWindowBeneath(id);
 }
 
+bool WindowsManager::IsAsked(WindowId id) const {
+    const WindowLayerController* controller = GetLayerControllerById(id);
+    return controller && controller->IsAsked(id);
+}
+
 bool WindowsManager::Back(WindowType windowType) {
     if (BackDisabled) return false;
     const bool hadEntries = Controller(windowType).OpenedCount() > 0;

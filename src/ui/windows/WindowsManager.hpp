@@ -36,6 +36,7 @@ public:
     int GetAnimation(WindowId id) const override;
     std::string GetPathById(WindowId id) const override;
     bool IsAvailable(WindowId id) const override { return id != WindowId::UNDEFINED && _idMap.HasMediator(id); }
+    bool IsAsked(WindowId id) const override;
 
     int TotalOpened() const override { return Sum(&WindowLayerController::OpenedCount); }
     int TotalLoaded() const override { return Sum(&WindowLayerController::LoadedCount); }

@@ -6,6 +6,7 @@
 #include "map/hud/EventIconClicks.hpp"
 #include "stubs/IGameStateManager.hpp"
 #include "stubs/IWindowsManager.hpp"
+#include "stubs/IZirur2Manager.hpp"
 #include "tests/support/platform/TestRun.hpp"
 
 namespace hv::map {
@@ -27,31 +28,42 @@ struct States final : game::IGameStateManagerStub {
 };
 
 // An event's icon on a level's window covers that window with the event's; closing it brings the level's window
-// back, unless the level was left meanwhile (its Next tapped as the event's window came in).
-TEST(EventIconClick, TheCoveredWindowComesBackOnlyInTheStateItWasCoveredIn) {
-    for (const bool levelLeft : {false, true}) {
-        SCOPED_TRACE(levelLeft);
+// back, unless the level was left meanwhile: its Next, tapped as the event's window came in, finished it, and the
+// event's window may close behind the loading screen before the game has left the level's state.
+TEST(EventIconClick, TheCoveredWindowComesBackOnlyWhileItsLevelGoesOn) {
+    enum class Meanwhile { Nothing, StateLeft, LevelFinished, LevelRestarted };
+    for (const Meanwhile meanwhile :
+         {Meanwhile::Nothing, Meanwhile::StateLeft, Meanwhile::LevelFinished, Meanwhile::LevelRestarted}) {
+        SCOPED_TRACE(static_cast<int>(meanwhile));
         test::TestRun run;
         Windows windows;
         States states;
+        level::IZirur2ManagerStub level;
         Context context;
         context.Install(TypeOf<ActionManager>());
         context.Initialize();
         context.Injector().Map<ui::IWindowsManager>().ToValue(windows);
         context.Injector().Map<game::IGameStateManager>().ToValue(states);
+        context.Injector().Map<level::IZirur2Manager>().ToValue(level);
 
         const auto click = std::make_shared<CrownRushIconClickHierarchy>(WindowId::LEVEL_COMPLETE, nullptr);
         context.Require<ActionManager>().AddAction(click);
         ASSERT_THAT(windows.opened, ElementsAre(WindowId::CROWN_RUSH));
 
-        if (levelLeft) states.current = &GameState::Main;
+        if (meanwhile == Meanwhile::StateLeft) states.current = &GameState::Main;
+        if (meanwhile == Meanwhile::LevelFinished) level.OnLevelFinish.Invoke();
+        if (meanwhile == Meanwhile::LevelRestarted) level.OnLevelRestart.Invoke();
         windows.CLOSE.Invoke(WindowId::CROWN_RUSH);
-        if (levelLeft) {
-            EXPECT_THAT(windows.opened, ElementsAre(WindowId::CROWN_RUSH));
-        } else {
+        if (meanwhile == Meanwhile::Nothing) {
             EXPECT_THAT(windows.opened, ElementsAre(WindowId::CROWN_RUSH, WindowId::LEVEL_COMPLETE));
+        } else {
+            EXPECT_THAT(windows.opened, ElementsAre(WindowId::CROWN_RUSH));
         }
         EXPECT_TRUE(click->IsComplete());
+        // Done, it hears the level no more.
+        level.OnLevelFinish.Invoke();
+        windows.CLOSE.Invoke(WindowId::CROWN_RUSH);
+        EXPECT_EQ(windows.opened.size(), meanwhile == Meanwhile::Nothing ? 2u : 1u);
     }
 }
 

@@ -406,6 +406,24 @@ TEST_F(Windows, RequestsThatComeDuringAnAnimationAreAppliedInTheirOrder) {
     EXPECT_EQ(std::ranges::count(Manager().WindowIdList(), LANGUAGES, &WindowIdData::Id), 1);
 }
 
+// What a chain that waits for a window asks: the window is still to come while its request waits for an animation's
+// end, and no longer once the close of a window that it waits behind has dropped it unseen.
+TEST_F(Windows, AWindowIsAskedForWhileItsRequestWaitsAndNoMoreOnceACloseDropsItUnseen) {
+    Manager().Open(SETTINGS);
+    Manager().Open(LANGUAGES);
+    EXPECT_EQ(std::ranges::count(Manager().WindowIdList(), LANGUAGES, &WindowIdData::Id), 0);
+    EXPECT_TRUE(Manager().IsAsked(LANGUAGES));
+    Settle();
+    EXPECT_TRUE(Manager().IsAsked(LANGUAGES));
+
+    // Asked for again, the current window has an entry behind the waiting one, and its close ends the chain up to it.
+    Manager().Open(SETTINGS);
+    Manager().Close(SETTINGS);
+    EXPECT_FALSE(Manager().IsAsked(LANGUAGES));
+    EXPECT_FALSE(Manager().IsAsked(SETTINGS));
+    EXPECT_EQ(Settle().find("OPEN(LANGUAGES)"), std::string::npos);
+}
+
 TEST_F(Windows, ACloseAllWhileAViewLoadsDropsItUnshownAndLetsLaterRequestsThrough) {
     // A template that is already on its way makes the window wait for its view.
     const auto slowSettings = [&] {
