@@ -25,7 +25,8 @@ TEST(Fonts, EachSymbolLanguageTakesThePartsOfItsOwnFamilyThatItsTextsNeedAndName
 
     const FileSet fonts = ConvertFonts(HALVANE_NODE_MODULES, assets);
     EXPECT_GE(PartsOf(fonts, "NotoSansTC-Bold"), 2);
-    EXPECT_EQ(PartsOf(fonts, "NotoSansJP-Bold"), 0);
+    // The other languages' names bring Japanese no part; the half-width full stop that its players type brings one.
+    EXPECT_EQ(PartsOf(fonts, "NotoSansJP-Bold"), 1);
 
     WriteFile(assets / "text/ja/UI/words.json", R"({"TXT_TITLE": "星ب"})");
     try {

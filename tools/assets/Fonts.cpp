@@ -21,15 +21,23 @@ constexpr std::pair<int, std::string_view> Weights[] = {{900, "Black"}, {700, "B
 /// along, under the same family, so that they draw in the shape of this language and not of the next family that has
 /// them: Taiwan centres its full-width punctuation, where the mainland puts it low on the left, and the ideographs
 /// that the languages share differ in their strokes.
+/// Beyond its texts, a language's family draws what its players type that the texts lack: the chat takes only what a
+/// font of the game draws.
 struct SymbolFont {
     std::string_view package, subset, family, fileName, language;
+    std::u32string_view typed;
 };
+/// The half-width ideographic full stop, which ends a sentence as the full stop does.
+constexpr std::u32string_view HalfWidthStop = U"\uFF61";
 constexpr SymbolFont SymbolFonts[] = {
-    {"@fontsource/noto-sans-jp", "japanese", "Noto Sans JP", "NotoSansJP-Bold", "ja"},
-    {"@fontsource/noto-sans-kr", "korean", "Noto Sans KR", "NotoSansKR-Bold", "ko"},
-    {"@fontsource/noto-sans-sc", "chinese-simplified", "Noto Sans SC", "NotoSansSC-Bold", "zh-CN"},
-    {"@fontsource/noto-sans-tc", "chinese-traditional", "Noto Sans TC", "NotoSansTC-Bold", "zh-TW"},
+    {"@fontsource/noto-sans-jp", "japanese", "Noto Sans JP", "NotoSansJP-Bold", "ja", HalfWidthStop},
+    {"@fontsource/noto-sans-kr", "korean", "Noto Sans KR", "NotoSansKR-Bold", "ko", {}},
+    {"@fontsource/noto-sans-sc", "chinese-simplified", "Noto Sans SC", "NotoSansSC-Bold", "zh-CN", HalfWidthStop},
+    {"@fontsource/noto-sans-tc", "chinese-traditional", "Noto Sans TC", "NotoSansTC-Bold", "zh-TW", HalfWidthStop},
 };
+
+/// The characters that the family of `font` must draw: those of its language's texts and those its players type.
+std::map<char32_t, std::string> CharactersOf(const fs::path& assets, const SymbolFont& font);
 
 /// The category whose texts are the names of the languages, each in its own script, which the families of those
 /// languages draw.
@@ -65,6 +73,13 @@ std::map<char32_t, std::string> TextCharacters(const fs::path& assets, std::stri
                 fmt::format("{} {}", overlay.string(), entry["key"].get<std::string>()));
         }
     }
+    return characters;
+}
+
+std::map<char32_t, std::string> CharactersOf(const fs::path& assets, const SymbolFont& font) {
+    std::map<char32_t, std::string> characters = TextCharacters(assets, font.language);
+    for (const char32_t character : font.typed)
+        characters.try_emplace(character, fmt::format("{}'s chat", font.language));
     return characters;
 }
 
@@ -199,7 +214,7 @@ std::string FontVersion(const fs::path& nodeModules, const fs::path& assets) {
     std::string version = ReadFile(nodeModules / Package / "package.json");
     for (const SymbolFont& font : SymbolFonts) {
         version += ReadFile(nodeModules / font.package / "package.json");
-        for (const auto& character : TextCharacters(assets, font.language) | std::views::keys) {
+        for (const auto& character : CharactersOf(assets, font) | std::views::keys) {
             version += fmt::format(" {:X}", static_cast<std::uint32_t>(character));
         }
     }
@@ -229,7 +244,7 @@ FileSet ConvertFonts(const fs::path& nodeModules, const fs::path& assets) {
         };
         const Coverage own(convert(font.subset, std::string(font.fileName)));
         // What Nunito draws, it draws in every language; the rest this family draws, from its subset or its parts.
-        std::map<char32_t, std::string> lacking = TextCharacters(assets, font.language);
+        std::map<char32_t, std::string> lacking = CharactersOf(assets, font);
         std::erase_if(lacking, [&](const auto& character) {
             return character.first < U' ' || latin.Has(character.first) || own.Has(character.first);
         });

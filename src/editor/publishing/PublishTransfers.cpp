@@ -43,8 +43,12 @@ void PublishedFolderTransferCommand::Transfer(const std::string& folder, Directi
         _sync->ResolveChangedFiles(
             folder, changes, IncomingFiles::RefusalAsLevel,
             [this, life, description](bool resolved, const std::string& why,
-                                      const std::vector<IStorageSyncService::RefusedFile>&) {
+                                      const IStorageSyncService::Resolution& resolution) {
                 if (!life.IsAlive()) return;
+                for (const IStorageSyncService::StandIn& standIn : resolution.standIns) {
+                    Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, description,
+                                                                 IStorageSyncService::StandInText(standIn)));
+                }
                 Raise<ReportOperationSignal>(
                     resolved ? OperationReport(OperationResultStatus::Success, description, "Successful")
                              : OperationReport(OperationResultStatus::Failed, description, "Failed: " + why));
@@ -134,7 +138,7 @@ void PublishUtils::PullPublishedLevelsToStreamingAssets(Progress progressCallbac
             context->Get<IStorageSyncService>().ResolveChangedFiles(
                 folder, changes, IncomingFiles::RefusalAsLevel,
                 [context, folder, progress, finish](bool resolved, const std::string& why,
-                                                    const std::vector<IStorageSyncService::RefusedFile>&) {
+                                                    const IStorageSyncService::Resolution&) {
                     if (!resolved) return finish(false, why);
                     progress("Collect files to copy", 80);
                     context->Get<ILocalStorageService>().GetFiles(

@@ -25,6 +25,14 @@ class IRemoteStorageService : public virtual Injectable {
 public:
     using Done = std::function<void(bool success, const std::string& error)>;
     using TextLoaded = std::function<void(bool success, const std::string& error, const std::string& text)>;
+    /// The copy that an upload kept beside a missing file and that was read in its place: its name (empty when the
+    /// file itself was read), and whether it is the one that the manifest's entry describes rather than the newest.
+    struct KeptCopy {
+        std::string name;
+        bool isTheEntry = false;
+    };
+    using EntryLoaded =
+        std::function<void(bool success, const std::string& error, const std::string& text, const KeptCopy& kept)>;
     template <class T>
     using RecordLoaded = StorageRecord<T>;
     using TextureLoaded = std::function<void(bool success, const std::string& error, std::shared_ptr<Texture> texture)>;
@@ -56,9 +64,12 @@ public:
     virtual void LoadAtMost(const std::string& remotePath, size_t largest, TextLoaded callback) = 0;
     /// Reads a file that a manifest lists, at most the entry's size. Where the file is missing and an upload cut off
     /// on the way left copies of it beside it, the store takes the one that the entry describes (its size, and its
-    /// checksum where the entry has one), else the newest.
-    virtual void LoadEntry(const std::string& remotePath, const FileDTO& entry, TextLoaded callback) {
-        LoadAtMost(remotePath, static_cast<size_t>(std::max<int64_t>(entry.Size, 0)), std::move(callback));
+    /// checksum where the entry has one), else the newest, and says which.
+    virtual void LoadEntry(const std::string& remotePath, const FileDTO& entry, EntryLoaded callback) {
+        LoadAtMost(remotePath, static_cast<size_t>(std::max<int64_t>(entry.Size, 0)),
+                   [callback = std::move(callback)](bool success, const std::string& error, const std::string& text) {
+                       callback(success, error, text, {});
+                   });
     }
     /// Replaces the file with the text.
     virtual void Upload(const std::string& remotePath, const std::string& data, Done callback) = 0;

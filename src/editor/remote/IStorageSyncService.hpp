@@ -46,9 +46,22 @@ public:
         /// Why its bytes were not taken.
         std::string reason;
     };
-    /// The end of a resolve, with the files of the store that it refused, whatever its error says of them.
-    using Resolved =
-        std::function<void(bool success, const std::string& error, const std::vector<RefusedFile>& refused)>;
+    /// A file of the store that was missing and that a resolve took from the copy an upload kept beside it.
+    struct StandIn {
+        /// The folder joined with the entry's path.
+        std::string path;
+        /// The name of the kept copy that was taken.
+        std::string copy;
+        /// Whether that copy is the one the manifest's entry describes, rather than the newest.
+        bool isTheEntry = false;
+    };
+    /// What a resolve tells beside its error: the files of the store that it refused, whatever its error says of
+    /// them, and those it took from a kept copy.
+    struct Resolution {
+        std::vector<RefusedFile> refused;
+        std::vector<StandIn> standIns;
+    };
+    using Resolved = std::function<void(bool success, const std::string& error, const Resolution& resolution)>;
 
     ~IStorageSyncService() override = default;
 
@@ -65,6 +78,8 @@ public:
     /// The line of a resolve's error that tells a file of the store was refused, and whether the device keeps a
     /// copy of its own. `path` is the folder joined with the entry's path.
     static std::string RefusalText(const std::string& path, bool isKeptHere, const std::string& reason);
+    /// The line of a report that tells a missing file of the store was taken from a copy an upload kept.
+    static std::string StandInText(const StandIn& standIn);
 };
 
 }  // namespace hv::editor

@@ -165,10 +165,10 @@ void SFTPRemoteStorageService::LoadAtMost(const std::string& remotePath, size_t 
                    largest);
 }
 
-void SFTPRemoteStorageService::LoadEntry(const std::string& remotePath, const FileDTO& entry, TextLoaded callback) {
+void SFTPRemoteStorageService::LoadEntry(const std::string& remotePath, const FileDTO& entry, EntryLoaded callback) {
     std::string error;
     const SftpEndpoint* endpoint = Connect(error);
-    if (endpoint == nullptr) return callback(false, error, "");
+    if (endpoint == nullptr) return callback(false, error, "", {});
     const auto isEntry = [entry](std::string_view bytes) {
         return static_cast<int64_t>(bytes.size()) == entry.Size &&
                (entry.Checksum.empty() || FileSystemUtils::GetHashFromString(std::string(bytes)) == entry.Checksum);
@@ -183,7 +183,8 @@ void SFTPRemoteStorageService::LoadEntry(const std::string& remotePath, const Fi
                                 remotePath, result.isKeptChosen ? "the one its manifest entry describes" : "the newest",
                                 result.keptCopy);
                         }
-                        callback(result.IsDone(), ErrorOf(result, Operation::Read, remotePath), result.data);
+                        callback(result.IsDone(), ErrorOf(result, Operation::Read, remotePath), result.data,
+                                 {result.keptCopy, result.isKeptChosen});
                     }},
                    static_cast<size_t>(std::max<int64_t>(entry.Size, 0)), isEntry);
 }

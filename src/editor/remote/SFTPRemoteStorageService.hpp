@@ -31,7 +31,7 @@ struct SMTPConfigDTO;
 class SFTPRemoteStorageService final : public IRemoteStorageService, public Tracked {
 public:
     void LoadAtMost(const std::string& remotePath, size_t largest, TextLoaded callback) override;
-    void LoadEntry(const std::string& remotePath, const FileDTO& entry, TextLoaded callback) override;
+    void LoadEntry(const std::string& remotePath, const FileDTO& entry, EntryLoaded callback) override;
     void Upload(const std::string& remotePath, const std::string& data, Done callback) override;
     void LoadTexture(const std::string& remotePath, TextureLoaded callback) override;
     void Delete(const std::string& remotePath, Done callback) override;

@@ -89,6 +89,14 @@ private:
 
 }  // namespace
 
+std::string IStorageSyncService::StandInText(const StandIn& standIn) {
+    return "\"" + standIn.path +
+           "\" is missing on the store; the device took in its place the copy that an upload kept, " +
+           (standIn.isTheEntry ? "the one its manifest entry describes: "
+                               : "the newest, none being the one its manifest entry describes: ") +
+           standIn.copy;
+}
+
 std::string IStorageSyncService::RefusalText(const std::string& path, bool isKeptHere, const std::string& reason) {
     return "\"" + path + "\" on the store was not taken" +
            (isKeptHere ? ", and the device keeps its own: " : ", and this device has no copy of it: ") + reason;
@@ -192,14 +200,16 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
         std::vector<RefusedFile> refused;
         /// The line of the error that names each of them.
         std::vector<std::string> lines;
+        /// The missing files of the store that were taken from a kept copy.
+        std::vector<StandIn> standIns;
 
-        void Complete(bool success, const std::string& error) const { complete(success, error, refused); }
+        void Complete(bool success, const std::string& error) const { complete(success, error, {refused, standIns}); }
     };
     LoadManifests(directory, [=, this, life = Life()](bool success, const std::string& error, ManifestDTO local,
                                                       ManifestDTO remote) {
         if (!success) return complete(false, error);
         auto resolve =
-            std::make_shared<Resolve>(Resolve{directory, std::move(local), std::move(remote), resolved, {}, {}});
+            std::make_shared<Resolve>(Resolve{directory, std::move(local), std::move(remote), resolved, {}, {}, {}});
         // Every path was checked above; a name that still leaves the folder reaches no file.
         const auto fileOf = [directory](const FileDTO& file) {
             return FileSystemUtils::CombineInside(directory, file.Path).value_or(std::string());
@@ -253,7 +263,9 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
                 [=, this](const FileDTO& file, const Step::Finished& done) {
                     // The file is what its entry says: one larger is refused by its size, unread.
                     _remote->LoadEntry(
-                        fileOf(file), file, [=, this](bool loaded, const std::string& why, const std::string& text) {
+                        fileOf(file), file,
+                        [=, this](bool loaded, const std::string& why, const std::string& text,
+                                  const IRemoteStorageService::KeptCopy& keptCopy) {
                             if (!life.IsAlive()) return;
                             if (!loaded && !IRemoteStorageService::IsTooLarge(why)) return done(false, why);
                             std::optional<std::string> refusal;
@@ -271,6 +283,10 @@ void StorageSyncService::ResolveChangedFiles(const std::string& directory, const
                                 ErasePath(resolve->local, file.Path);
                                 if (kept) FilesOf(resolve->local).push_back(*kept);
                                 return done(true, "");
+                            }
+                            if (!keptCopy.name.empty()) {
+                                resolve->standIns.push_back(
+                                    {CombinePath(resolve->directory, file.Path), keptCopy.name, keptCopy.isTheEntry});
                             }
                             _local->Save(fileOf(file), text, done);
                         });

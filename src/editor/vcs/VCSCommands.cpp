@@ -311,9 +311,15 @@ void VCSResolveChangesCommand::Execute() {
             _sync->ResolveChangedFiles(
                 WorkingCopyPath(*_configs), files, IncomingFiles::RefusalAsLevel,
                 [this, files, applied, life](bool resolved, const std::string& why,
-                                             const std::vector<IStorageSyncService::RefusedFile>& refused) {
+                                             const IStorageSyncService::Resolution& resolution) {
                     if (!life.IsAlive()) return;
-                    RecordTheSync(*_local, *_configs, applied, files, refused);
+                    RecordTheSync(*_local, *_configs, applied, files, resolution.refused);
+                    // Raised as failures, which the reports show: the store lacks the file until a sync writes it
+                    // again.
+                    for (const IStorageSyncService::StandIn& standIn : resolution.standIns) {
+                        Raise<ReportOperationSignal>(OperationReport(OperationResultStatus::Failed, "VCS Resolve",
+                                                                     IStorageSyncService::StandInText(standIn)));
+                    }
                     Raise<VCSChangesResolvedSignal>();
                     Finish(resolved, why);
                 });

@@ -38,8 +38,8 @@ TEST(ClanCharacters, TheChatTakesWhatPlayersOfEveryLanguageTypeAndTheFontsDraw) 
              "\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1E9\U0001F1EA 1\uFE0F\u20E3",
              "\u0421\u0451\u0436\u0438\u043A \u2116 5 \u2014 \u043F\u0440\u0438\u0432\u0435\u0442\u2026",
              "\uD568\uAED8 \uC5EC\uD589\uD574\uC694 \u314B\u314B",
-             "\u4E00\u7DD2\u306B\u65C5\u3057\u3088\u3046\uFF01\u30AB\u30BF\u30AB\u30CA\u3002",
-             "\u6211\u4EEC\u4E00\u8D77\u65C5\u884C\u5427\uFF0C\u4F60\u597D\u3001\u8B1D\u8B1D",
+             "\u4E00\u7DD2\u306B\u65C5\u3057\u3088\u3046\uFF01\u30AB\u30BF\u30AB\u30CA\u3002 \u3042\uFF61",
+             "\u6211\u4EEC\u4E00\u8D77\u65C5\u884C\u5427\uFF0C\u4F60\u597D\u3001\u8B1D\u8B1D\uFF61",
          }) {
         EXPECT_EQ(ClanCharacters::KeepAllowed(line, ClanCharacters::IsAllowedInChat), line);
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,7 @@ struct Found {
     std::string error;
     FileChanges changes;
     std::vector<IStorageSyncService::RefusedFile> refused;
+    std::vector<IStorageSyncService::StandIn> standIns;
 };
 
 class StorageSyncTest : public testing::Test {
@@ -43,8 +45,8 @@ protected:
         std::optional<Found> done;
         in.Get<IStorageSyncService>().ResolveChangedFiles(
             "WorkingCopy", changes, check,
-            [&](bool success, const std::string& error, const std::vector<IStorageSyncService::RefusedFile>& refused) {
-                done = Found{success, error, {}, refused};
+            [&](bool success, const std::string& error, const IStorageSyncService::Resolution& resolution) {
+                done = Found{success, error, {}, resolution.refused, resolution.standIns};
             });
         EXPECT_TRUE(Pump(run, {&in}, [&] { return done.has_value(); }));
         return done.value_or(Found{});
@@ -117,20 +119,41 @@ TEST_F(StorageSyncTest, AFileTheCheckRefusesLeavesTheDevicesCopyAndTheRestCome) 
     EXPECT_EQ(again.changes[0].first->localFile->Path, "cut.json");
 }
 
-// A level whose file is missing on the store, with two copies that cut-off uploads kept beside it: the sync takes
-// the one its manifest entry describes, though its name sorts first and it is the older, and not one of the same size.
+// Two levels whose files are missing on the store, each with two copies that cut-off uploads kept beside it: the
+// sync takes the one its manifest entry describes, though its name sorts first and it is the older, and not one of
+// the same size; where the entry describes neither, the newer. It hands on which copy it took for which file.
 TEST_F(StorageSyncTest, OfTwoKeptCopiesOfAMissingFileTheSyncTakesTheOneItsManifestEntryDescribes) {
     const std::string run = "-0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50-elsewhere.4242.1-";
-    const std::string named = "level.json.previous" + run + std::string(16, 'a');
-    const std::string newer = "level.json.previous" + run + std::string(16, 'b');
-    files::WriteNow(Store(named), "saved: named");
-    files::WriteNow(Store(newer), "saved: newer");
-    std::filesystem::last_write_time(Store(named),
-                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
-    WriteStoreManifest({{"level.json", FileSystemUtils::GetHashFromString("saved: named"), 12}});
-    const Found resolved = Resolve(Request().changes);
+    std::vector<FileDTO> entries;
+    for (const std::string level : {"level", "other"}) {
+        for (const char end : {'a', 'b'}) {
+            const std::string copy = level + ".json.previous" + run + std::string(16, end);
+            files::WriteNow(Store(copy), std::string("saved: ") + (end == 'a' ? "older" : "newer"));
+            if (end == 'a') {
+                std::filesystem::last_write_time(Store(copy),
+                                                 std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+            }
+        }
+        const std::string described = level == "level" ? "saved: older" : "saved: other";
+        entries.push_back({level + ".json", FileSystemUtils::GetHashFromString(described), 12});
+    }
+    WriteStoreManifest(entries);
+    Found resolved = Resolve(Request().changes);
     ASSERT_TRUE(resolved.success) << resolved.error;
-    EXPECT_EQ(files::ReadIfExists(Device("level.json")), "saved: named");
+    EXPECT_EQ(files::ReadIfExists(Device("level.json")), "saved: older");
+    EXPECT_EQ(files::ReadIfExists(Device("other.json")), "saved: newer");
+    std::ranges::sort(resolved.standIns, {}, &IStorageSyncService::StandIn::path);
+    ASSERT_EQ(resolved.standIns.size(), 2u);
+    EXPECT_EQ(resolved.standIns[0].path, "WorkingCopy/level.json");
+    EXPECT_EQ(resolved.standIns[0].copy, "level.json.previous" + run + std::string(16, 'a'));
+    EXPECT_TRUE(resolved.standIns[0].isTheEntry);
+    EXPECT_EQ(resolved.standIns[1].path, "WorkingCopy/other.json");
+    EXPECT_EQ(resolved.standIns[1].copy, "other.json.previous" + run + std::string(16, 'b'));
+    EXPECT_FALSE(resolved.standIns[1].isTheEntry);
+    EXPECT_EQ(IStorageSyncService::StandInText(resolved.standIns[0]),
+              "\"WorkingCopy/level.json\" is missing on the store; the device took in its place the copy that an "
+              "upload kept, the one its manifest entry describes: " +
+                  resolved.standIns[0].copy);
 }
 
 // A file of the store larger than its entry in the manifest says is no file the manifest knows: it is refused by its

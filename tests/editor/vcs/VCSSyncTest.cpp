@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -177,8 +178,9 @@ public:
                              Resolved complete) override {
         _inner->ResolveChangedFiles(
             directory, changes, check,
-            [complete](bool success, const std::string& error, const std::vector<RefusedFile>& refused) {
-                complete(success, refused.empty() ? error : "Some files of the store were left out", refused);
+            [complete](bool success, const std::string& error, const Resolution& resolution) {
+                complete(success, resolution.refused.empty() ? error : "Some files of the store were left out",
+                         resolution);
             });
     }
 
@@ -204,6 +206,30 @@ TEST_F(VCSSyncTest, ARefusedStoreCopyIsRecordedHoweverTheResolveWordsIt) {
     const LevelSyncRecordDTO record = LevelSyncRecordDTO::Load(ann.Get<ILocalStorageService>());
     ASSERT_NE(record.FindRefused(level), nullptr);
     EXPECT_THAT(record.FindRefused(level)->Reason, testing::StartsWith("it is larger than the"));
+}
+
+// Ben's level lost its file on the store to a cut-off upload, which kept the old file beside it: Ann's sync takes that
+// copy, and her reports say that it did and which copy it was.
+TEST_F(VCSSyncTest, ALevelTakenFromAKeptCopyOfItsMissingFileIsReported) {
+    StoreContext ann(server, "Ann");
+    StoreContext ben(server, "Ben");
+    CreateLevel(ben, level);
+    ben.SaveWorkingCopy(level, mine);
+    ASSERT_TRUE(Sync(ben, VCSChangesStatus::Local));
+    const std::string kept =
+        level + ".json.previous-0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50-elsewhere.4242.1-" + std::string(16, 'a');
+    std::filesystem::rename(server.Root() / "WorkingCopy" / (level + ".json"), server.Root() / "WorkingCopy" / kept);
+
+    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Remote));
+    EXPECT_EQ(ann.WorkingCopy(level), mine);
+    const std::vector<OperationReport> reports = ann.Reports();
+    EXPECT_TRUE(std::ranges::any_of(reports, [&](const OperationReport& report) {
+        return report.Status == OperationResultStatus::Failed && report.Description == "VCS Resolve" &&
+               report.Result == "\"WorkingCopy/" + level +
+                                    ".json\" is missing on the store; the device took in its place the copy that an "
+                                    "upload kept, the one its manifest entry describes: " +
+                                    kept;
+    })) << ann.LastReport();
 }
 
 // Ann took everything from the store while its copy of level 3 was larger than its manifest entry, and had none of
