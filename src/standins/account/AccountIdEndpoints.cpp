@@ -204,18 +204,23 @@ public:
     }
 
     /// A session of the account that the network's identity is linked to, which ends no later than the network's
-    /// token, or a link token that an e-mail sign-in attaches to an account, which names what the identity was proved
-    /// on, as a link does.
+    /// token, nor than the link: one made in a session that stands on a network's token ends with that session, and a
+    /// session begun through it signs out of all no more than that one could. Or a link token that an e-mail sign-in
+    /// attaches to an account, which names what the identity was proved on, as a link does.
     Value SocialAuth(const Value& request, const std::string& type, const std::string& secret) {
         const Proof proof = Identity(type, secret);
         const auto& [iid, name, expires] = proof.identity;
         GiveWayToOwner(type, proof, std::nullopt);
-        const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
-        if (!holder.IsNull()) {
-            const std::string token = _tokens.MakeThrough(holder.AsInt64(), AccountTokens::Through(type, iid), expires,
-                                                          !proof.voucher.empty());
+        const auto linked = _db.Run(
+            "SELECT id, voucher_ends, ifnull(session, '') FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
+        if (!linked.empty()) {
+            const int64_t holder = linked[0][0].AsInt64();
+            const int64_t ends = linked[0][1].IsNull() ? expires : std::min(expires, linked[0][1].AsInt64());
+            const std::string& madeIn = linked[0][2].AsString();
+            const bool isOnCopy = !proof.voucher.empty() || (!madeIn.empty() && !_tokens.MayEndAll(madeIn));
+            const std::string token = _tokens.MakeThrough(holder, AccountTokens::Through(type, iid), ends, isOnCopy);
             Signed(token);
-            return Full(holder.AsInt64(), token);
+            return Full(holder, token);
         }
         const std::string ltk = NewSecret();
         const bool lasts = proof.voucher.empty();
