@@ -86,16 +86,19 @@ public:
 
     /// A link made on a network token's word, and a link token, grant nothing once that token has ended, nor does a
     /// link once the session that it was made in has: they are forgotten, and the sessions begun through such a link
-    /// end with it, so that a live proof of another caller, the identity's owner signing in or linking, takes its
-    /// place.
+    /// end with it, and so do the links made in those, so that a live proof of another caller, the identity's owner
+    /// signing in or linking, takes its place.
     void ForgetEndedLinks() {
         const int64_t now = ServerState::Now();
-        const auto ended = _db.Run(
-            "SELECT lid, id, type, iid FROM cid_links WHERE voucher_ends <= ?1 UNION SELECT lid, id, type, iid FROM "
-            "cid_links WHERE session IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cid_sessions WHERE "
-            "cid_sessions.session = cid_links.session AND expires > ?1)",
-            {now});
-        for (const auto& row : ended) ForgetLink(row);
+        for (;;) {
+            const auto ended = _db.Run(
+                "SELECT lid, id, type, iid FROM cid_links WHERE voucher_ends <= ?1 UNION SELECT lid, id, type, iid "
+                "FROM cid_links WHERE session IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cid_sessions WHERE "
+                "cid_sessions.session = cid_links.session AND expires > ?1)",
+                {now});
+            if (ended.empty()) break;
+            for (const auto& row : ended) ForgetLink(row);
+        }
         _db.Run("DELETE FROM cid_link_tokens WHERE voucher_ends <= ?", {now});
     }
 
@@ -554,7 +557,10 @@ void AddAccountIdEndpoints(Router& router, ServerState& state) {
                 try {
                     if (!request.IsObject()) throw IdError{InvalidInput, "The request is no record"};
                     server->ForgetEndedLinks();
-                    return ServerAnswer{.body = handler(request).ToJson()};
+                    ServerAnswer answer{.body = handler(request).ToJson()};
+                    // What the request ended takes with it what was linked in it, before anybody asks again.
+                    server->ForgetEndedLinks();
+                    return answer;
                 } catch (const IdError& error) {
                     Value body = Value::Object{};
                     body.Members().push_back({"code", error.code});
