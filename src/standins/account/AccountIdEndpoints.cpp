@@ -86,16 +86,19 @@ public:
 
     /// A link made on a network token's word, and a link token, grant nothing once that token has ended, nor does a
     /// link once the session that it was made in has: they are forgotten, and the sessions begun through such a link
-    /// end with it, so that a live proof of another caller, the identity's owner signing in or linking, takes its
-    /// place.
+    /// end with it, and so do the links made in those, so that a live proof of another caller, the identity's owner
+    /// signing in or linking, takes its place.
     void ForgetEndedLinks() {
         const int64_t now = ServerState::Now();
-        const auto ended = _db.Run(
-            "SELECT lid, id, type, iid FROM cid_links WHERE voucher_ends <= ?1 UNION SELECT lid, id, type, iid FROM "
-            "cid_links WHERE session IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cid_sessions WHERE "
-            "cid_sessions.session = cid_links.session AND expires > ?1)",
-            {now});
-        for (const auto& row : ended) ForgetLink(row);
+        for (;;) {
+            const auto ended = _db.Run(
+                "SELECT lid, id, type, iid FROM cid_links WHERE voucher_ends <= ?1 UNION SELECT lid, id, type, iid "
+                "FROM cid_links WHERE session IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cid_sessions WHERE "
+                "cid_sessions.session = cid_links.session AND expires > ?1)",
+                {now});
+            if (ended.empty()) break;
+            for (const auto& row : ended) ForgetLink(row);
+        }
         _db.Run("DELETE FROM cid_link_tokens WHERE voucher_ends <= ?", {now});
     }
 
@@ -204,18 +207,23 @@ public:
     }
 
     /// A session of the account that the network's identity is linked to, which ends no later than the network's
-    /// token, or a link token that an e-mail sign-in attaches to an account, which names what the identity was proved
-    /// on, as a link does.
+    /// token, nor than the link: one made in a session that stands on a network's token ends with that session, and a
+    /// session begun through it signs out of all no more than that one could. Or a link token that an e-mail sign-in
+    /// attaches to an account, which names what the identity was proved on, as a link does.
     Value SocialAuth(const Value& request, const std::string& type, const std::string& secret) {
         const Proof proof = Identity(type, secret);
         const auto& [iid, name, expires] = proof.identity;
         GiveWayToOwner(type, proof, std::nullopt);
-        const Value holder = _db.One("SELECT id FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
-        if (!holder.IsNull()) {
-            const std::string token = _tokens.MakeThrough(holder.AsInt64(), AccountTokens::Through(type, iid), expires,
-                                                          !proof.voucher.empty());
+        const auto linked = _db.Run(
+            "SELECT id, voucher_ends, ifnull(session, '') FROM cid_links WHERE type = ? AND iid = ?", {type, iid});
+        if (!linked.empty()) {
+            const int64_t holder = linked[0][0].AsInt64();
+            const int64_t ends = linked[0][1].IsNull() ? expires : std::min(expires, linked[0][1].AsInt64());
+            const std::string& madeIn = linked[0][2].AsString();
+            const bool isOnCopy = !proof.voucher.empty() || (!madeIn.empty() && !_tokens.MayEndAll(madeIn));
+            const std::string token = _tokens.MakeThrough(holder, AccountTokens::Through(type, iid), ends, isOnCopy);
             Signed(token);
-            return Full(holder.AsInt64(), token);
+            return Full(holder, token);
         }
         const std::string ltk = NewSecret();
         const bool lasts = proof.voucher.empty();
@@ -549,7 +557,10 @@ void AddAccountIdEndpoints(Router& router, ServerState& state) {
                 try {
                     if (!request.IsObject()) throw IdError{InvalidInput, "The request is no record"};
                     server->ForgetEndedLinks();
-                    return ServerAnswer{.body = handler(request).ToJson()};
+                    ServerAnswer answer{.body = handler(request).ToJson()};
+                    // What the request ended takes with it what was linked in it, before anybody asks again.
+                    server->ForgetEndedLinks();
+                    return answer;
                 } catch (const IdError& error) {
                     Value body = Value::Object{};
                     body.Members().push_back({"code", error.code});

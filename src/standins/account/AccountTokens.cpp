@@ -76,6 +76,13 @@ bool AccountTokens::IsThrough(const std::string& voucher, const std::string& net
                                                .IsNull();
 }
 
+bool AccountTokens::MayEndAll(const std::string& session) const {
+    return !_database
+                .One("SELECT 1 FROM cid_sessions WHERE session = ? AND parent IS NULL AND ifnull(on_copy, 0) = 0",
+                     {session})
+                .IsNull();
+}
+
 bool AccountTokens::IsThroughNetwork(const std::string& voucher) const {
     const std::string_view prefix = SessionVoucher;
     return voucher.starts_with(prefix) &&

@@ -50,6 +50,8 @@ public:
     /// below another nor begun on another caller's copy of a network's token. A session of an earlier server, which
     /// kept no mark of the copies, is taken as its own.
     static bool MayEndAll(const Held& held) { return held.parent.empty() && !held.isOnCopy; }
+    /// The same of a session by its name, while it is kept.
+    bool MayEndAll(const std::string& session) const;
 
     /// How the sessions begun through a network identity's token name it ("facebook:<id>").
     static std::string Through(const std::string& type, const std::string& iid) { return type + ":" + iid; }

@@ -225,6 +225,48 @@ TEST_F(AccountLinks, WhatIsLinkedFromASessionBelowOneOnACopiedNetworkTokenEndsWi
     });
 }
 
+// The stranger on the copy links its own Google identity and signs in through it: that session stands on the copy too,
+// though the stranger's Google token lasts longer. Once the copy has run out, or the owner has unlinked the network,
+// the game server takes the account's id from the stranger's device for the owner's own before the account server
+// hears from anybody again.
+TEST_F(AccountLinks, ASessionThroughAnIdentityLinkedOnACopyEndsWithTheCopyOnBothServers) {
+    struct Case {
+        const char* name;
+        bool unlinks;
+    };
+    const std::vector<Case> cases = {{"the copy runs out", false}, {"the owner unlinks the network", true}};
+    int round = 0;
+    EachCase<Case>(cases, [&](const Case& each) {
+        ++round;
+        const std::string owner = fmt::format("{:032x}", round);
+        const std::string stranger = fmt::format("e{:031x}", round);
+        const Value copied = NetworkSignIn(owner);
+        Clock::Skip(std::chrono::days(20));
+        const std::string mail = SignInAs(owner, fmt::format("owner{}@example.com", round));
+        const std::string account = std::to_string(Me(owner, mail)["id"].AsInt64());
+        const Value link = Ask(owner, "facebook-link", Value::Of({{"tk", mail}, {"fb", copied["token"]}}));
+        ASSERT_EQ(link["type"], Value("facebook")) << link.ToJson();
+        const std::string onCopy = Ask(stranger, "facebook", Value::Of({{"fb", copied["token"]}}))["tk"].AsString();
+        ASSERT_EQ(Ask(stranger, "google-link",
+                      Value::Of({{"tk", onCopy}, {"code", NetworkSignIn(stranger, "google")["token"]}}))["type"],
+                  Value("google"));
+        const Value google = Ask(stranger, "google", Value::Of({{"code", NetworkSignIn(stranger, "google")["token"]}}));
+        ASSERT_EQ(google["id"].AsInt64(), std::stoll(account)) << google.ToJson();
+        const int64_t strangers = NewPlayer(stranger, "stranger" + account);
+        ASSERT_EQ(Link(stranger, "stranger" + account, strangers, "cid", account).first, Attached);
+
+        if (each.unlinks)
+            Ask(owner, "service-unlink", Value::Of({{"tk", mail}, {"id", link["id"]}, {"type", "facebook"}}));
+        else
+            Clock::Skip(std::chrono::days(11));
+        EXPECT_EQ(Link(owner, "owner" + account, NewPlayer(owner, "owner" + account), "cid", account).first, Attached)
+            << "the account's id is no longer the stranger's device's";
+        EXPECT_EQ(CodeOf(Me(stranger, google["tk"].AsString())), EndedToken);
+        EXPECT_FALSE(Ask(stranger, "google", Value::Of({{"code", NetworkSignIn(stranger, "google")["token"]}}))["tk"]
+                         .IsString());
+    });
+}
+
 // A folder of a server whose links named nothing that they stood on: opened now, the link of the identity's own
 // profile stands, and the one that a stranger made with a copy of another profile's token has ended, so that its
 // owner's sign-in through the network finds no account, however long the copied token would have lasted, and though

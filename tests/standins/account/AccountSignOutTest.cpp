@@ -101,7 +101,8 @@ TEST_F(AccountSignOut, ARecoveryTokenEndsWithWhatTheSessionThatItReplacesStoodOn
 
 // `"all": true` ends every session of the account only from a session that is the account's own: one begun on another
 // caller's copy of a network's token, a shared token's, or the recovery token of either, ends itself and the sessions
-// below it. A session of an earlier server, which kept no mark of the copies, ends all as it did.
+// below it, and so does a session begun through an identity that was linked in such a session. A session of an earlier
+// server, which kept no mark of the copies, ends all as it did.
 TEST_F(AccountSignOut, ASignOutOfAllFromACopiedOrSharedSessionEndsOnlyItAndThoseBelowIt) {
     struct Case {
         const char* name;
@@ -114,6 +115,13 @@ TEST_F(AccountSignOut, ASignOutOfAllFromACopiedOrSharedSessionEndsOnlyItAndThose
     };
     const auto shared = [this](const Owner& owner) {
         return Ask(owner.secret, "shared", Value::Of({{"tk", owner.mail}}))["tk"].AsString();
+    };
+    // The caller's own Google identity, linked in `session` and signed in through.
+    const auto throughLinkedIn = [this](const std::string& caller, const std::string& session) {
+        const Value linked = Ask(caller, "google-link",
+                                 Value::Of({{"tk", session}, {"code", NetworkSignIn(caller, "google")["token"]}}));
+        EXPECT_EQ(linked["type"], Value("google")) << linked.ToJson();
+        return Ask(caller, "google", Value::Of({{"code", NetworkSignIn(caller, "google")["token"]}}))["tk"].AsString();
     };
     const std::vector<Case> cases = {
         {"a session begun on another caller's copy", stranger, throughCopy, false},
@@ -133,6 +141,15 @@ TEST_F(AccountSignOut, ASignOutOfAllFromACopiedOrSharedSessionEndsOnlyItAndThose
              const std::string token = throughCopy(owner);
              Reopen([](standins::Database& db) { db.Run("ALTER TABLE cid_sessions DROP COLUMN on_copy"); });
              return token;
+         },
+         true},
+        {"a session through the caller's own identity that it linked in a session on a copy", stranger,
+         [&](const Owner& owner) { return throughLinkedIn(stranger, throughCopy(owner)); }, false},
+        {"the owner's session through its own identity that it linked in its own session through its network", "",
+         [&](const Owner& owner) {
+             return throughLinkedIn(
+                 owner.secret,
+                 Ask(owner.secret, "facebook", Value::Of({{"fb", owner.network["token"]}}))["tk"].AsString());
          },
          true},
     };
