@@ -17,7 +17,7 @@ std::string NameOf(AdsPlacementId placementId) { return EnumName(placementId); }
 
 }  // namespace
 
-std::string ZentrovaAdsProvider::AppId() { return Settings::Get("ads.zentrovaAppId", "20417"); }
+std::string ZentrovaAdsProvider::AppId() { return Settings::Get("ads.zentrovaAppId", "107"); }
 
 bool ZentrovaAdsProvider::IsAvailable() const { return backoffice::Zentrova::IsReadyVideo(PluginPlacement); }
 

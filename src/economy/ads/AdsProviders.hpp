@@ -46,7 +46,8 @@ class ZentrovaAdsProvider final : public IAdsProvider {
 public:
     /// The placement of the plug-in that every video is loaded for.
     static constexpr const char* PluginPlacement = "rewardedVideo";
-    /// The game's application id in the traffic network, unless the setting "ads.zentrovaAppId" says otherwise.
+    /// The game's application id in the traffic network, unless the setting "ads.zentrovaAppId" says otherwise. The
+    /// traffic analytics start the same plug-in with the same id, and each start replaces the one before.
     static std::string AppId();
 
     AdsProviderId Id() const override { return AdsProviderId::Zentrova; }

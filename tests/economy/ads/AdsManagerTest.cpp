@@ -11,6 +11,8 @@
 #include "platform/core/Time.hpp"
 #include "platform/device/Advertising.hpp"
 #include "platform/device/DeviceServices.hpp"
+#include "platform/net/CallLog.hpp"
+#include "platform/records/Value.hpp"
 #include "standins/device/StandInAds.hpp"
 #include "stubs/IAdsMapScreenBoosterManager.hpp"
 #include "stubs/IAnalyticManager.hpp"
@@ -214,6 +216,20 @@ TEST_F(Ads, AReconnectionNeitherDoublesNorLosesTheNetworksAnswers) {
     EXPECT_THAT(results, ElementsAre(Watched));
     EXPECT_EQ(closes, 1);
     EXPECT_THAT(stock.granted, ElementsAre(RewardItem{GeneralItemId::Coin, 25}));
+}
+
+// The traffic analytics start the same plug-in with the game's id "107"; a start under another id would take the
+// game's purchases and videos elsewhere, whichever start came last.
+TEST_F(Ads, TheTrafficPluginStartsUnderTheGamesOneIdAlsoAfterAReconnection) {
+    CallLog::Start();
+    network.ON_CHANGE_CONNECTION_STATE.Invoke(true);
+    run.RunFor(0.5);
+    std::vector<std::string> starts;
+    for (const RecordedCall& call : CallLog::Take()) {
+        if (call.kind == CallKind::Plugin && call.name.ends_with("ZentrovaVantor.initialize"))
+            starts.push_back(Value(call.arguments).ToJson());
+    }
+    EXPECT_THAT(starts, ElementsAre(R"(["107"])"));
 }
 
 TEST_F(Ads, ASecondPresentationDuringAVideoChangesNothing) {
