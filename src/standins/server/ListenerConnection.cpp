@@ -477,7 +477,7 @@ void ListenerShared::LetGo(const std::string& caller, size_t bytes) {
     while (!isStopped) {
         const std::optional<size_t> next = Rules::NextToRead(
             parked, [](const Pointer& each) -> const std::string& { return each->Caller(); },
-            [](const Pointer& each) { return each->Fits(); });
+            [](const Pointer& each) { return each->Fits(); }, [](const Pointer& each) { return each->Declared(); });
         if (!next) break;
         const Pointer unparked = *std::next(parked.begin(), static_cast<std::ptrdiff_t>(*next));
         unparked->Unpark();

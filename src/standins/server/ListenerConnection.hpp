@@ -61,8 +61,8 @@ public:
     void ServeNextLarge(const std::string& caller);
     /// A large body may take its turn when it fits and no earlier one of its caller waits for its own.
     bool MayTakeTurn(const std::string& caller, size_t bytes) const;
-    /// A large body is gone: the connections that wait to read theirs go on, the oldest that fits first, whoever
-    /// sends them.
+    /// A large body is gone: the connections that wait to read theirs go on, the shortest that fits first, whoever
+    /// sends them (`ListenerRules::NextToRead`).
     void LetGo(const std::string& caller, size_t bytes);
     /// Closes the oldest waiting connection that is silent or trickling past its grace; false when there is none.
     bool CloseOneSilent();
@@ -122,6 +122,8 @@ public:
     /// Hands the request, read whole, to the workers.
     void Serve();
     const std::string& Caller() const { return _caller; }
+    /// Of a large body: its declared length, or what its route takes when it comes in chunks.
+    size_t Declared() const { return _declared; }
     /// Whether its large body would fit now.
     bool Fits() const;
     /// Its turn has come to read its large body: what it takes is held for it, and it is read on.

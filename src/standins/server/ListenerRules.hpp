@@ -84,17 +84,26 @@ public:
     }
 
     /// Of the connections that wait, unread, for room for their large bodies, oldest first: the place of the one whose
-    /// turn comes now, the oldest whose body fits now (`fits`) of those that are the first of their callers
-    /// (`callerOf`), since a caller's own take their turns in the order in which they came. None when none may.
-    template <class Parked, class CallerOf, class Fits>
-    static std::optional<size_t> NextToRead(const Parked& parked, const CallerOf& callerOf, const Fits& fits) {
+    /// turn comes now, of those that are the first of their callers (`callerOf`), since a caller's own take their turns
+    /// in the order in which they came, and whose bodies fit now (`fits`): the one with the shortest body (`bytesOf`),
+    /// the oldest of those as long. A player's report is far shorter than the longest bodies, so that it does not wait
+    /// behind every long one that a few callers keep sending, each of which holds the room for seconds. None when none
+    /// may.
+    template <class Parked, class CallerOf, class Fits, class BytesOf>
+    static std::optional<size_t> NextToRead(const Parked& parked, const CallerOf& callerOf, const Fits& fits,
+                                            const BytesOf& bytesOf) {
         std::set<std::string> passed;
+        std::optional<size_t> next;
+        size_t shortest = 0;
         size_t place = 0;
         for (const auto& each : parked) {
-            if (passed.insert(callerOf(each)).second && fits(each)) return place;
+            if (passed.insert(callerOf(each)).second && fits(each) && (!next || bytesOf(each) < shortest)) {
+                next = place;
+                shortest = bytesOf(each);
+            }
             ++place;
         }
-        return std::nullopt;
+        return next;
     }
 };
 

@@ -107,12 +107,14 @@ TEST(ListenerRules, SendsToTheWorkersTheOldestLargeRequestOfACallerThatHasNoneTh
     }
 }
 
-// The connections that wait for room for their bodies: the oldest that fits goes on, but never past an earlier one of
-// its own caller, which would hold its caller's turns out of order.
-TEST(ListenerRules, ReadsOnTheOldestBodyThatFitsButNeverPastItsOwnCallersEarlierOne) {
+// The connections that wait for room for their bodies: the shortest that fits goes on, the oldest of those as long,
+// but never past an earlier one of its own caller, which would hold its caller's turns out of order. A player's report
+// of 130 KB goes before the 4 MiB bodies that came before it.
+TEST(ListenerRules, ReadsOnTheShortestBodyThatFitsButNeverPastItsOwnCallersEarlierOne) {
     struct Parked {
         std::string caller;
         bool fits = false;
+        size_t bytes = 4 * MiB;
     };
     const struct {
         std::vector<Parked> parked;
@@ -124,14 +126,22 @@ TEST(ListenerRules, ReadsOnTheOldestBodyThatFitsButNeverPastItsOwnCallersEarlier
         {{{"a", false}, {"a", true}}, std::nullopt},
         {{{"a", false}, {"a", true}, {"b", true}}, 2},
         {{{"a", false}, {"b", false}, {"c", false}}, std::nullopt},
+        {{{"a", true}, {"b", true}, {"c", true}}, 0},
+        {{{"a", true}, {"b", true}, {"player", true, 130 * KiB}}, 2},
+        {{{"a", true}, {"player", true, 130 * KiB}, {"other", true, 130 * KiB}}, 1},
+        {{{"a", true}, {"player", false, 130 * KiB}, {"b", true, 2 * MiB}}, 2},
+        // A caller's shorter body waits behind its own earlier one.
+        {{{"a", true}, {"b", true, 2 * MiB}, {"a", true, 100 * KiB}}, 1},
     };
     for (const auto& each : cases) {
         std::string shown;
-        for (const Parked& parked : each.parked) shown += parked.caller + (parked.fits ? "+ " : "- ");
-        EXPECT_EQ(ListenerRules::NextToRead(
-                      each.parked, [](const Parked& parked) { return parked.caller; },
-                      [](const Parked& parked) { return parked.fits; }),
-                  each.next)
+        for (const Parked& parked : each.parked)
+            shown += parked.caller + (parked.fits ? "+" : "-") + std::to_string(parked.bytes / KiB) + "K ";
+        EXPECT_EQ(
+            ListenerRules::NextToRead(
+                each.parked, [](const Parked& parked) { return parked.caller; },
+                [](const Parked& parked) { return parked.fits; }, [](const Parked& parked) { return parked.bytes; }),
+            each.next)
             << shown;
     }
 }

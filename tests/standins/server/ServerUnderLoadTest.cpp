@@ -783,89 +783,94 @@ TEST(ServerUnderLoad, OneCallersLargeUploadsHoldOutNoOtherPlayersUpload) {
 
 // A few made-up players, a `user/create` each, hold out nobody's upload: their bodies come above the floor rate, but
 // too slowly to come whole by their deadline, and are ended as soon as that shows, so that the room that they take
-// turns at goes to the others' reports in between.
+// turns at goes to the others' reports in between; and a report, far shorter than their bodies, does not wait behind
+// every one of theirs that waits for the room.
 TEST(ServerUnderLoad, AFewMadeUpPlayersSendingTooSlowlyToFinishHoldOutNoStoredPlayersReport) {
     if (!AllowFiles(600)) GTEST_SKIP() << "this machine gives a process fewer than 600 files";
-    const ServerProgram server({});
-    constexpr int MadeUp = 4;
-    constexpr int ConnectionsEach = 4;
-    constexpr int Others = 10;
-    for (int number = 1; number <= MadeUp; ++number)
-        ASSERT_GT(MakePlayer(server, "made-up-" + std::to_string(number), 100 + number), 0);
-    std::vector<int64_t> devices;
-    for (int number = 1; number <= Others; ++number) {
-        const std::string id = "player-" + std::to_string(number);
-        devices.push_back(MakePlayer(server, id, number));
-        ASSERT_GT(devices.back(), 0);
-        ASSERT_EQ(server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(number)}, ReportOf(id, devices.back(), 20)),
-                  200);
-    }
-
-    // Each made-up player's connections send 4 MiB at 300 KiB a second, 30 KiB every 100 ms, and start again as soon
-    // as one is ended.
-    constexpr size_t Body = 4 << 20;
-    constexpr size_t Step = 30 << 10;
-    const std::string piece(Step, ' ');
-    struct Sender {
-        int connection = -1;
-        size_t sent = 0;
-        int number = 0;
-    };
-    std::vector<Sender> senders;
-    for (int number = 1; number <= MadeUp; ++number)
-        for (int each = 0; each < ConnectionsEach; ++each) senders.push_back({.number = 100 + number});
-    const auto open = [&](Sender& sender) {
-        if (sender.connection >= 0) ::close(sender.connection);
-        sender.connection = server.Connect(std::chrono::seconds(30));
-        sender.sent = 0;
-        const std::string head = "POST " + COMPLETE_LEVEL.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
-                                 SecretHeader(sender.number) + "\r\nContent-Length: " + std::to_string(Body) +
-                                 "\r\n\r\n";
-        ::send(sender.connection, head.data(), head.size(), MSG_NOSIGNAL);
-    };
-    for (Sender& sender : senders) open(sender);
-    std::atomic<bool> isSending = true;
-    std::atomic<int> ended = 0;
-    std::thread sending([&] {
-        while (isSending) {
-            for (Sender& sender : senders) {
-                pollfd answer{.fd = sender.connection, .events = POLLIN};
-                if (::poll(&answer, 1, 0) == 1) {
-                    ++ended;
-                    open(sender);
-                    continue;
-                }
-                const size_t count = std::min(Step, Body - sender.sent);
-                const ssize_t went = ::send(sender.connection, piece.data(), count, MSG_NOSIGNAL | MSG_DONTWAIT);
-                if (went > 0) sender.sent += static_cast<size_t>(went);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Four fill the room; sixteen also keep three times as many bodies waiting for it.
+    for (const int MadeUp : {4, 16}) {
+        SCOPED_TRACE(fmt::format("{} made-up players", MadeUp));
+        const ServerProgram server({});
+        constexpr int ConnectionsEach = 4;
+        constexpr int Others = 10;
+        for (int number = 1; number <= MadeUp; ++number)
+            ASSERT_GT(MakePlayer(server, "made-up-" + std::to_string(number), 100 + number), 0);
+        std::vector<int64_t> devices;
+        for (int number = 1; number <= Others; ++number) {
+            const std::string id = "player-" + std::to_string(number);
+            devices.push_back(MakePlayer(server, id, number));
+            ASSERT_GT(devices.back(), 0);
+            ASSERT_EQ(server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(number)}, ReportOf(id, devices.back(), 20)),
+                      200);
         }
-        for (Sender& sender : senders) ::close(sender.connection);
-    });
-    // Long enough for the made-up players to have filled the room.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
-    std::vector<std::chrono::steady_clock::duration> took(Others);
-    std::vector<int> statuses(Others);
-    std::vector<std::thread> reporting;
-    for (int number = 1; number <= Others; ++number) {
-        reporting.emplace_back([&, number] {
-            const std::string report = ReportOf("player-" + std::to_string(number), devices[number - 1], 2'000);
-            const auto start = std::chrono::steady_clock::now();
-            statuses[number - 1] = server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(number)}, report);
-            took[number - 1] = std::chrono::steady_clock::now() - start;
+        // Each made-up player's connections send 4 MiB at 300 KiB a second, 30 KiB every 100 ms, and start again as
+        // soon as one is ended.
+        constexpr size_t Body = 4 << 20;
+        constexpr size_t Step = 30 << 10;
+        const std::string piece(Step, ' ');
+        struct Sender {
+            int connection = -1;
+            size_t sent = 0;
+            int number = 0;
+        };
+        std::vector<Sender> senders;
+        for (int number = 1; number <= MadeUp; ++number)
+            for (int each = 0; each < ConnectionsEach; ++each) senders.push_back({.number = 100 + number});
+        const auto open = [&](Sender& sender) {
+            if (sender.connection >= 0) ::close(sender.connection);
+            sender.connection = server.Connect(std::chrono::seconds(30));
+            sender.sent = 0;
+            const std::string head = "POST " + COMPLETE_LEVEL.FullPath() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                     SecretHeader(sender.number) + "\r\nContent-Length: " + std::to_string(Body) +
+                                     "\r\n\r\n";
+            ::send(sender.connection, head.data(), head.size(), MSG_NOSIGNAL);
+        };
+        for (Sender& sender : senders) open(sender);
+        std::atomic<bool> isSending = true;
+        std::atomic<int> ended = 0;
+        std::thread sending([&] {
+            while (isSending) {
+                for (Sender& sender : senders) {
+                    pollfd answer{.fd = sender.connection, .events = POLLIN};
+                    if (::poll(&answer, 1, 0) == 1) {
+                        ++ended;
+                        open(sender);
+                        continue;
+                    }
+                    const size_t count = std::min(Step, Body - sender.sent);
+                    const ssize_t went = ::send(sender.connection, piece.data(), count, MSG_NOSIGNAL | MSG_DONTWAIT);
+                    if (went > 0) sender.sent += static_cast<size_t>(went);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            for (Sender& sender : senders) ::close(sender.connection);
         });
+        // Long enough for the made-up players to have filled the room, and for those of sixteen that did not fit to
+        // wait behind, their sockets filling meanwhile.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+
+        std::vector<std::chrono::steady_clock::duration> took(Others);
+        std::vector<int> statuses(Others);
+        std::vector<std::thread> reporting;
+        for (int number = 1; number <= Others; ++number) {
+            reporting.emplace_back([&, number] {
+                const std::string report = ReportOf("player-" + std::to_string(number), devices[number - 1], 2'000);
+                const auto start = std::chrono::steady_clock::now();
+                statuses[number - 1] = server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(number)}, report);
+                took[number - 1] = std::chrono::steady_clock::now() - start;
+            });
+        }
+        for (std::thread& each : reporting) each.join();
+        isSending = false;
+        sending.join();
+        for (int index = 0; index < Others; ++index) {
+            EXPECT_EQ(statuses[index], 200) << "player " << index + 1;
+            EXPECT_LT(took[index], std::chrono::seconds(5)) << "player " << index + 1;
+        }
+        // The made-up players' bodies were ended for their pace, not left to their deadline.
+        EXPECT_GT(ended.load(), 0);
     }
-    for (std::thread& each : reporting) each.join();
-    isSending = false;
-    sending.join();
-    for (int index = 0; index < Others; ++index) {
-        EXPECT_EQ(statuses[index], 200) << "player " << index + 1;
-        EXPECT_LT(took[index], std::chrono::seconds(5)) << "player " << index + 1;
-    }
-    // The made-up players' bodies were ended for their pace, not left to their deadline.
-    EXPECT_GT(ended.load(), 0);
 }
 
 }  // namespace
