@@ -61,6 +61,8 @@ TEST(HillClimbQuit, TheLoadingScreenComesOverTheQuitWindowBeforeTheLevelIsLost) 
     ASSERT_NO_THROW(OpenTheQuitWindow(driver, nullptr));
     ASSERT_TRUE(IsOpen(driver, "HILL_CLIMB_LEVEL_QUIT"));
     driver.Do("tap HillClimbQuitWindow/Frame/Content/Quit");
+    // A back key pressed at once, as the loading screen comes, changes nothing: the level is lost all the same.
+    driver.Do("back");
     driver.Do("wait 0.2");
     const Value state = driver.Do("state");
     EXPECT_EQ(state["state"].AsString(), "Game") << "the level is not lost yet";

@@ -152,6 +152,16 @@ void HillClimbLevelQuitWindowMediator::OnQuitClick() {
     _manageableTaskScheduler->ExecuteImmediately(loading);
 }
 
+void HillClimbLevelQuitWindowMediator::Close(bool byIconClick) {
+    if (_isQuitting && byIconClick) return;
+    LoseWarningBaseWindowMediator::Close(byIconClick);
+}
+
+void HillClimbLevelQuitWindowMediator::Back(bool byEscapeClick) {
+    if (_isQuitting) return;
+    LoseWarningBaseWindowMediator::Back(byEscapeClick);
+}
+
 void HillClimbLevelQuitWindowMediator::OnQuitLoadingShown() {
     Close(false);
     _zirur2Manager->LoseLevel(LevelEndResult::Quit, false, false);

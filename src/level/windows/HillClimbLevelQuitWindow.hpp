@@ -63,6 +63,10 @@ public:
     void Mediate() override;
     void UnMediate() override;
     void HideEnd() override;
+    /// Once Quit is pressed the window waits for the loading screen, which closes it and ends the level: neither the
+    /// back key nor a close may take it away before, or the level would stay under the loading screen.
+    void Close(bool byIconClick = false) override;
+    void Back(bool byEscapeClick = false) override;
 
     void OnPlayClick();
     void OnQuitClick();
