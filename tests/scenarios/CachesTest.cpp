@@ -15,7 +15,7 @@
 #include "tools/drive/DrivenGame.hpp"
 
 // Back on the map after levels, the resources' caches hold what the map holds, and no more than they did after the
-// first levels: a level's board, windows and lessons leave nothing of theirs behind.
+// first level: a level's board, windows and lessons leave nothing of theirs behind.
 namespace hv::drive {
 namespace {
 
@@ -73,10 +73,9 @@ TEST(Caches, ComeBackToWhatTheMapHoldsAfterEachLevel) {
     const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 120});
     SettleWithoutWindows(driver);
 
-    // The sprites handed out stay with their pages: once the levels' own have been seen, no level adds a page.
-    const Kept first = AfterLevels(driver, 3);
+    const Kept first = AfterLevels(driver, 1);
     const Kept again = AfterLevels(driver, 3);
-    EXPECT_EQ(again.pages, first.pages) << testing::PrintToString(first) << " after the first three levels, "
+    EXPECT_EQ(again.pages, first.pages) << testing::PrintToString(first) << " after the first level, "
                                         << testing::PrintToString(again) << " after three more";
     EXPECT_EQ(again.roots, first.roots);
     // A lesson or a window seen for the first time may be kept with an instance of it that waits for reuse.

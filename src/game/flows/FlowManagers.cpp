@@ -266,7 +266,7 @@ void MainStateFlowManager::CheckTutorials() {
 
 void MainStateFlowManager::HierarchyPopUpsOpen() {
     // The map is built: the files that its cities' views were read from can go while its pop-ups show.
-    if (_spriteManager) _spriteManager->UnloadUnusedAssetsSoon();
+    if (_spriteManager) _spriteManager->ReleaseUnused();
     TaskPtr popUps;
     if (_gameStateManager->IsPreviousState(GameState::Initialization)) {
         popUps = _mapFlowTasks->LaunchPopUps();
@@ -282,7 +282,7 @@ void MainStateFlowManager::HierarchyPopUpsOpen() {
 void MainStateFlowManager::Idle() {
     if (_mapAnimationManager) _mapAnimationManager->IsAnimating = false;
     // And so can what the pop-ups read.
-    if (_spriteManager) _spriteManager->UnloadUnusedAssetsSoon();
+    if (_spriteManager) _spriteManager->ReleaseUnused();
 }
 
 void MainStateFlowManager::UnloadMap() {
@@ -293,7 +293,7 @@ void MainStateFlowManager::UnloadMap() {
                                             _mapManager->OnMapUnloadedEvent.RemoveAll(this);
                                             DestroyMapScene();
                                             // Leaving the map lets go of the cities' pictures and templates.
-                                            if (_spriteManager) _spriteManager->UnloadUnusedAssetsSoon();
+                                            if (_spriteManager) _spriteManager->ReleaseUnused();
                                             Next();
                                         }));
     _mapLoadableManager->UnLoad();
@@ -328,7 +328,7 @@ void GameStateFlowManager::MapStates() {
     Map(Dispose, {this, [this] {
                       _zirur2Manager->DisposeZirur2();
                       // Leaving a level lets go of what only its board and windows used.
-                      if (_spriteManager) _spriteManager->UnloadUnusedAssetsSoon();
+                      if (_spriteManager) _spriteManager->ReleaseUnused();
                       Next();
                   }});
 }

@@ -258,6 +258,7 @@ void PostcardStorageWindowMediator::UnMediate() {
         Target()->CHEST_CLICKED.RemoveAll(this);
     }
     _postcardManager->OnCollectionRewardsDispatchedEvent.RemoveAll(this);
+    ReleasePreviews();
     ui::GameWindowMediatorBase::UnMediate();
 }
 
@@ -269,7 +270,12 @@ void PostcardStorageWindowMediator::ShowStart() {
 }
 
 void PostcardStorageWindowMediator::Refresh() {
-    Target()->SetData(BuildEntities());
+    std::vector<PostcardCollectionEntity> entities = BuildEntities();
+    for (const PostcardCollectionEntity& entity : entities) {
+        for (const PostcardEntity& card : entity.Postcards)
+            if (card.PreviewSprite) _previews.push_back(card.PreviewSprite->Name());
+    }
+    Target()->SetData(std::move(entities));
     UpdateLocales();
 }
 
@@ -281,6 +287,12 @@ void PostcardStorageWindowMediator::HideStart() {
 void PostcardStorageWindowMediator::HideEnd() {
     ui::GameWindowMediatorBase::HideEnd();
     if (Target()) Target()->Clear();
+    ReleasePreviews();
+}
+
+void PostcardStorageWindowMediator::ReleasePreviews() {
+    // Every city's previews add up to tens of megabytes, which a closed album has no use for.
+    for (const std::string& name : std::exchange(_previews, {})) _spriteManager->ReleaseIfUnused(name);
 }
 
 void PostcardStorageWindowMediator::UpdateLocales() {

@@ -198,11 +198,14 @@ private:
     void OnChestClicked(const std::string& id);
     void OnPostcardOpen(const std::string& id);
     void OnRewardsDispatched(const PostcardCollectionProgress& progress) { Refresh(); }
+    void ReleasePreviews();
     void FloatingHint(const std::string& text);
 
     Inject<IPostcardManager> _postcardManager{this};
     Inject<shell::ISpriteManager> _spriteManager{this};
     Inject<tutorials::IHintManager> _hintManager{this};
+    /// The previews that the album has asked for since it opened, every city's.
+    std::vector<std::string> _previews;
     Inject<map::IMapProgressManager> _mapProgressManager{this};
     Inject<map::IMapMetaManager> _mapMetaManager{this};
 };

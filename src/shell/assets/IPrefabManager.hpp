@@ -32,6 +32,8 @@ public:
     /// files, pictures and sounds that nothing else holds), and leaves loads and bundles alone. Whoever keeps a handle
     /// to instantiate it later keeps a use of it (`RetainAsset`) for that time.
     virtual void UnloadUnusedAssets() = 0;
+    /// Unloads that one cached handle when it is loaded and nothing uses it: no instance, no use of its asset.
+    virtual void UnloadIfUnused(const std::string& prefabName) = 0;
     /// Unloads everything, instances included.
     virtual void ClearCache() = 0;
 

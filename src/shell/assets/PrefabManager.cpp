@@ -129,6 +129,14 @@ void PrefabManager::UnloadUnusedAssets() {
     Memory::ReturnFreePages();
 }
 
+void PrefabManager::UnloadIfUnused(const std::string& prefabName) {
+    const auto cached = _cache.find(prefabName);
+    if (cached == _cache.end() || cached->second->IsLoading() || cached->second->HasLink()) return;
+    const PrefabResultPtr prefab = cached->second;
+    _cache.erase(cached);
+    prefab->Unload(true);
+}
+
 void PrefabManager::ClearCache() {
     if (const Handle<Task> task = std::exchange(_task, nullptr)) task->Abort();
     _loadingFromResources.Clear();

@@ -28,6 +28,7 @@ public:
     void Retain(int instanceId, const PrefabResultPtr& prefab) override { _objectResults[instanceId] = prefab.get(); }
     void Collect() override;
     void UnloadUnusedAssets() override;
+    void UnloadIfUnused(const std::string& prefabName) override;
     void ClearCache() override;
     std::vector<PrefabResultPtr> Loading() const override;
     std::vector<PrefabResultPtr> Used() const override;

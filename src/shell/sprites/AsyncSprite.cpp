@@ -13,9 +13,8 @@ AsyncSprite::AsyncSprite(std::string name, Handle<ImageOverrideSpinnerManager> s
 
 Sprite AsyncSprite::GetSprite() {
     if (!IsLoaded()) return {};
-    // Every read counts one more use of the asset; Dispose gives back one.
-    _wasTaken = true;
-    _prefabResult->RetainAsset();
+    // One use for as long as it is taken, however often it is asked for: Dispose gives back one.
+    if (!std::exchange(_wasTaken, true)) _prefabResult->RetainAsset();
     return _prefabResult->Asset<Sprite>();
 }
 

@@ -17,9 +17,11 @@ public:
     virtual AsyncSpritePtr GetSprite(const std::string& spriteName, const std::string& defaultSprite = {},
                                      bool sync = false) = 0;
     virtual PrefabResultPtr GetPrefabResult(const std::string& spriteName, bool sync) = 0;
-    /// For a change of scene: once the last one's objects are gone, the asset manager unloads whatever nothing uses.
-    /// The sprites handed out stay, with their pictures, for the manager's life.
-    virtual void UnloadUnusedAssetsSoon() = 0;
+    /// Lets go of that sprite when nothing holds it any more, freeing its picture; a later GetSprite loads it again.
+    virtual void ReleaseIfUnused(const std::string& spriteName) = 0;
+    /// The same for every sprite, after which the asset manager unloads whatever else nothing uses: for a change of
+    /// scene, once the last one's objects are gone.
+    virtual void ReleaseUnused() = 0;
 };
 
 /// The shell's sprite, loaded through the asset bundles.

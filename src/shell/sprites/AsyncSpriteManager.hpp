@@ -19,19 +19,23 @@ public:
     AsyncSpritePtr GetSprite(const std::string& spriteName, const std::string& defaultSprite = {},
                              bool sync = false) override;
     PrefabResultPtr GetPrefabResult(const std::string& spriteName, bool sync) override;
-    /// Objects are destroyed at the end of a frame, so the unload waits a moment.
-    void UnloadUnusedAssetsSoon() override;
+    /// Images let go of their sprites as their objects are destroyed, at the end of a frame, so the release waits
+    /// a moment.
+    void ReleaseIfUnused(const std::string& spriteName) override;
+    void ReleaseUnused() override;
     void Dispose() override;
 
 private:
-    void UnloadUnusedAssets();
+    void ScheduleRelease();
+    void ReleasePending();
 
     Inject<IPrefabManager> _prefabManager{this};
     Inject<ImageOverrideSpinnerManager> _imageOverrideSpinnerManager{this};
     Inject<ITaskScheduler> _taskScheduler{this};
-    /// Every sprite handed out, by the name it was made for.
     std::map<std::string, AsyncSpritePtr> _sprites;
-    bool _isUnloadPending = false;
+    std::vector<std::string> _pendingRelease;
+    bool _isReleasePending = false;
+    bool _isWholeReleasePending = false;
 };
 
 }  // namespace hv::shell

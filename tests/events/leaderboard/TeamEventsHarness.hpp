@@ -231,7 +231,8 @@ struct Sprites : shell::ISpriteManager {
         return std::make_shared<NamedSprite>(name);
     }
     shell::PrefabResultPtr GetPrefabResult(const std::string&, bool) override { return nullptr; }
-    void UnloadUnusedAssetsSoon() override {}
+    void ReleaseIfUnused(const std::string&) override {}
+    void ReleaseUnused() override {}
 };
 
 /// Servers, clock, scheduler and the services that both events need. A test binds its manager and DAO.

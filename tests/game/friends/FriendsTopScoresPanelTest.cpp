@@ -60,7 +60,8 @@ struct Sprites final : shell::ISpriteManager {
         return std::make_shared<NamedSprite>(name);
     }
     shell::PrefabResultPtr GetPrefabResult(const std::string&, bool) override { return nullptr; }
-    void UnloadUnusedAssetsSoon() override {}
+    void ReleaseIfUnused(const std::string&) override {}
+    void ReleaseUnused() override {}
 };
 struct Scheduler final : IManageableTaskScheduler {
     TaskPtr ExecuteImmediately(TaskPtr task) override {

@@ -66,6 +66,7 @@ struct BundleNeeds : testing::Test {
         void Retain(int, const shell::PrefabResultPtr&) override {}
         void Collect() override {}
         void UnloadUnusedAssets() override {}
+        void UnloadIfUnused(const std::string&) override {}
         void ClearCache() override {}
         std::vector<shell::PrefabResultPtr> Loading() const override { return {}; }
         std::vector<shell::PrefabResultPtr> Used() const override { return {}; }

@@ -154,26 +154,26 @@ TEST_F(DownloadTest, ABundleThatWasReportedServesLoadsAndIsNeverCollected) {
     EXPECT_THAT(TakeRequests(), testing::IsEmpty());
 }
 
-TEST_F(DownloadTest, ASpriteStaysWithTheManagerForItsLifeAndEachReadCountsAUse) {
-    PutSprites({"test/card"});
+TEST_F(DownloadTest, ASpriteThatNothingHoldsIsLetGoWithItsPictureAndComesBackWhenAskedFor) {
+    PutSprites({"test/card", "test/kept"});
     auto& sprites = context->Require<ISpriteManager>();
     const Shown card = ShowLoaded("test/card");
-    const AsyncSpritePtr shared = card.image.GetAsyncSprite();
-    const PrefabResultPtr prefab = Prefabs().Get("test/card", false);
-    const int uses = prefab->LinksCount();
-    shared->GetSprite();
-    shared->GetSprite();
-    EXPECT_EQ(prefab->LinksCount(), uses + 2);
+    const Shown kept = ShowLoaded("test/kept");
 
     card.image.Object().Destroy();
-    sprites.UnloadUnusedAssetsSoon();
+    sprites.ReleaseIfUnused("test/card");
+    sprites.ReleaseIfUnused("test/kept");
     run.RunFor(0.5);
-    EXPECT_FALSE(card.page.expired()) << "the manager keeps every sprite it handed out";
-    EXPECT_EQ(sprites.GetSprite("test/card"), shared);
-    EXPECT_TRUE(shared->IsLoaded());
+    EXPECT_TRUE(card.page.expired()) << "nothing holds the card any more";
+    EXPECT_FALSE(kept.page.expired()) << "an image still shows it";
+    EXPECT_EQ(sprites.GetSprite("test/kept"), kept.image.GetAsyncSprite());
+
+    ImageOverride& again = ImageOf("test/card");
+    ASSERT_TRUE(run.RunUntil([&] { return again.GetAsyncSprite()->IsLoaded(); }, 5));
+    EXPECT_TRUE(again.GetAsyncSprite()->GetSprite());
 }
 
-TEST_F(DownloadTest, AChangeOfSceneUnloadsWhatNothingUsesAndKeepsTheSpritesHandedOut) {
+TEST_F(DownloadTest, AChangeOfSceneLetsGoOfWhatNothingHoldsAndKeepsWhatIsShown) {
     PutSprites({"test/card", "test/kept"});
     PutTemplate("test/closed", R"({"children": [{"name": "A"}]})");
     PutTemplate("test/open", R"({"children": [{"name": "B"}]})");
@@ -185,10 +185,10 @@ TEST_F(DownloadTest, AChangeOfSceneUnloadsWhatNothingUsesAndKeepsTheSpritesHande
     open->Instantiate();
 
     card.image.Object().Destroy();
-    context->Require<ISpriteManager>().UnloadUnusedAssetsSoon();
+    context->Require<ISpriteManager>().ReleaseUnused();
     run.RunFor(0.5);
-    EXPECT_FALSE(card.page.expired()) << "the sprites handed out stay";
-    EXPECT_FALSE(kept.page.expired());
+    EXPECT_TRUE(card.page.expired()) << "nothing holds the card any more";
+    EXPECT_FALSE(kept.page.expired()) << "an image still shows it";
     EXPECT_FALSE(closed->IsCompleted()) << "no instance of it is out";
     EXPECT_TRUE(open->IsCompleted());
     EXPECT_EQ(Template::KeptExpansions(), 0u) << "the trees are expanded again when next needed";

@@ -17,7 +17,8 @@ struct Sprites : shell::ISpriteManager {
         return nullptr;
     }
     shell::PrefabResultPtr GetPrefabResult(const std::string&, bool) override { return nullptr; }
-    void UnloadUnusedAssetsSoon() override {}
+    void ReleaseIfUnused(const std::string&) override {}
+    void ReleaseUnused() override {}
     std::vector<std::string> asked;
 };
 
