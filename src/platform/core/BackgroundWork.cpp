@@ -26,9 +26,10 @@ struct Joined {
     bool isResetAtRunEnd = false;
 };
 
+/// Never destroyed: a background thread such as the file writer's may leave after the process's statics are gone.
 Joined& joined() {
-    static Joined instance;
-    return instance;
+    static auto* const instance = new Joined;
+    return *instance;
 }
 
 /// Within the best-effort class, which any program may choose for its own threads; the default level is 4.
