@@ -5,6 +5,8 @@
 #include <optional>
 #include <ostream>
 
+#include "contracts/persistence/wire/EventRecords.hpp"
+#include "platform/records/Codecs.hpp"
 #include "platform/storage/Folders.hpp"
 #include "standins/composition/StandInServers.hpp"
 #include "standins/server/Database.hpp"
@@ -173,6 +175,73 @@ TEST(ServerDisk, AnUploadThatTheDiskDidNotTakeReachesTheServersWithTheGamesNextU
     Step(driver, "wait 5");
     EXPECT_GE(uploads(driver), 1);
     EXPECT_EQ(stored(), 7) << "the levels that the disk lost came with the next upload";
+}
+
+// A personal reward's claim that the servers' disk did not take is answered 503: the claim stays in the game's outbox
+// and goes again under its id at the next start, where the servers, started again on what their disk holds, lack it.
+// The reward is granted once, when that claim is answered, and not offered again meanwhile.
+TEST(ServerDisk, ARewardClaimThatTheDiskDidNotTakeGoesAgainAndIsGrantedOnce) {
+    using standins::StandInServers;
+    constexpr int Gift = 1234;
+    const ScratchFolder folder;
+    const std::filesystem::path data = folder.Path() / "server";
+    std::optional<StandInServers> servers(std::in_place, StandInServers::Options{.folder = data});
+    const std::string url = servers->Url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const DriverOptions options{.profile = folder.Path() / "player", .settings = {"server=" + url}};
+    const auto claimed = [&] {
+        return servers->Data().Run("SELECT json FROM documents WHERE name = 'claimed-rewards'");
+    };
+    const auto coinsAtAStart = [&](Driver& driver) {
+        UntilTheMap(driver);
+        return driver.Do("state")["coins"].AsInt();
+    };
+    {
+        Driver driver(options);
+        const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 3});
+    }
+    const persistence::PersonalRewardDTO gift{.ID = "gift", .Boosters = {{11, Gift}}};
+    servers->Data().Run("REPLACE INTO rewards VALUES (?, ?)", {gift.ID, ToJson(gift)});
+    int before = 0;
+    {
+        Driver driver(options);
+        const DrivenGame game(driver);
+        before = coinsAtAStart(driver);
+        Step(driver, "until window SYSTEM_REWARD");
+        Step(driver, "wait 2");
+        const test::ExpectLoggedError notKept("is not answered");
+        const test::ExpectLoggedError claimNotKept("reward/event/personal/set is not answered");
+        servers->Data().SyncWith([](const standins::Database::FileSync&) { return EIO; });
+        Step(driver, "back");
+        Step(driver, "wait 5");
+        SettleOnTheMap(driver);
+    }
+
+    // The servers start again on what their disk holds, which lacks the claim.
+    servers.reset();
+    {
+        standins::Database kept(data / "server.db");
+        kept.Run("DELETE FROM documents WHERE name = 'claimed-rewards'");
+        kept.Run("DELETE FROM request_answers WHERE path LIKE '%reward/event/personal/set%'");
+    }
+    servers.emplace(StandInServers::Options{.folder = data, .port = port});
+    ASSERT_TRUE(claimed().empty());
+    {
+        Driver driver(options);
+        const DrivenGame game(driver);
+        UntilTheMap(driver);
+        Step(driver, "wait 5");
+        // A gift that is offered again is collected, as a player would.
+        SettleOnTheMap(driver);
+        Step(driver, "wait 5");
+    }
+    const auto rows = claimed();
+    ASSERT_EQ(rows.size(), 1u) << "the claim went again";
+    EXPECT_NE(rows[0][0].AsString().find("gift"), std::string::npos);
+
+    Driver driver(options);
+    const DrivenGame game(driver);
+    EXPECT_EQ(coinsAtAStart(driver), before + Gift) << "the gift, once";
 }
 
 constexpr const char* MomentNames[] = {"AtStartUp", "OnTheMap", "InALevel", "DuringAPurchase"};

@@ -33,6 +33,16 @@ namespace {
 /// The outbox's kind of the claims of rewards.
 constexpr char ClaimKind[] = "reward.personal";
 
+/// The server cannot have kept a claim that got no answer (a transport failure, a time-out) or that it answered 503:
+/// such a claim goes again under its id. Every other answer, a refusal as well, settles it.
+bool IsUntaken(const std::optional<persistence::ExtendedResponseData>& answer) {
+    using persistence::ExtendedResponseData;
+    if (!answer) return false;
+    const bool isTransportError =
+        answer->StatusCode == ExtendedResponseData::TransportError && answer->ResponseHeaders.empty();
+    return isTransportError || answer->StatusCode == ExtendedResponseData::TimeOut || answer->StatusCode == 503;
+}
+
 }  // namespace
 
 void SystemRewardManager::Init() {
@@ -70,6 +80,7 @@ void SystemRewardManager::OnResetRewardLoaded(const persistence::ExtendedRespons
         DebugLogger::LogWarning("The reset reward document holds no reward", LogTags::Requests);
         return;
     }
+    if (IsClaimWaiting(document->Rewards.front().ID)) return;
     _currentReward = document->Rewards.front();
     const std::vector<persistence::UniqReward> replacements = _currentReward->UniqReward;
     for (const persistence::UniqReward& unique : replacements) {
@@ -83,8 +94,11 @@ void SystemRewardManager::RequestActivity() {
 
 void SystemRewardManager::ProcessResponse(const persistence::CheckPersonalRewardResponse* response) {
     if (!response || response->Rewards.empty() || _currentReward) return;
-    const persistence::PersonalRewardDTO& personal = response->Rewards.front();
-    _currentReward = SystemRewardItem{.ID = personal.ID, .Message = personal.Message, .Boosters = personal.Boosters};
+    // A reward whose claim waits may still be listed by a server that lost the claim; the next one is offered.
+    const auto personal = std::ranges::find_if(
+        response->Rewards, [this](const persistence::PersonalRewardDTO& reward) { return !IsClaimWaiting(reward.ID); });
+    if (personal == response->Rewards.end()) return;
+    _currentReward = SystemRewardItem{.ID = personal->ID, .Message = personal->Message, .Boosters = personal->Boosters};
 }
 
 void SystemRewardManager::CollectReward(Delegate<void(bool)> callback) {
@@ -113,9 +127,29 @@ void SystemRewardManager::SendClaim(const persistence::OutboxEntry& entry) {
         return;
     }
     const auto claim = std::make_shared<CollectPersonalRewardTask>(*_injector, reward.ID, entry.RequestId);
-    // The grant follows the report, whether the server heard it or not.
-    claim->Complete.Add(this, [this, id = entry.RequestId, reward] { OnClaimReported(id, reward); });
+    // The grant follows the server's answer, a refusal as well; a claim that the server cannot have kept stays in the
+    // outbox, and is granted when it has gone again at a later start.
+    claim->Complete.Add(this, [this, id = entry.RequestId, reward, task = claim.get()] {
+        if (!IsUntaken(task->ResponseData)) return OnClaimReported(id, reward);
+        DebugLogger::LogWarning("The claim of a reward was not taken and goes again at the next start",
+                                LogTags::Requests);
+        if (_isCollecting && id == _collectRequestId) {
+            if (_currentReward && _currentReward->ID == reward.ID) _currentReward.reset();
+            CompleteAchieveRewardTransaction(false);
+        }
+    });
     _taskScheduler->ExecuteImmediately(claim);
+}
+
+bool SystemRewardManager::IsClaimWaiting(const std::string& rewardId) const {
+    return std::ranges::any_of(_outbox->Waiting(), [&](const persistence::OutboxEntry& entry) {
+        if (entry.Kind != ClaimKind) return false;
+        try {
+            return FromJson<SystemRewardItem>(entry.Request).ID == rewardId;
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
 }
 
 void SystemRewardManager::OnClaimReported(const std::string& requestId, const SystemRewardItem& reward) {

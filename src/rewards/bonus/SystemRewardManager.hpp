@@ -43,6 +43,8 @@ private:
     void OnResetRewardLoaded(const persistence::ExtendedResponseData& response);
     /// The claim of a reward kept in the outbox, collected in this run or left by the last.
     void SendClaim(const persistence::OutboxEntry& entry);
+    /// A reward whose claim waits in the outbox is granted by that claim's answer, and is not offered again.
+    bool IsClaimWaiting(const std::string& rewardId) const;
     void OnClaimReported(const std::string& requestId, const persistence::SystemRewardItem& reward);
     void AchieveReward(const std::vector<persistence::RewardItem>& rewards, bool isSyncInInventory,
                        const std::string& rewardId);

@@ -286,8 +286,7 @@ ServerAnswer StandInServers::Failed(const ServerRequest& request, const std::exc
         // on what the disk holds, where a request whose commit the disk kept gets its first answer and one whose
         // commit it lost is carried out anew. The game takes the 503 as a finished exchange and queues nothing. A
         // request that spends or grants stays unsettled in its outbox, and goes again under its request id at the
-        // game's next start; but a personal reward's claim, which the game grants whatever the answer, leaves its
-        // outbox with the 503 and is not sent again, so a server that lost its commit offers that reward again. Any
+        // game's next start, a personal reward's claim as well, which the game grants only once it is answered. Any
         // other write is not sent again as it was: what it reported stays in the save, and the whole progress
         // (`progress/all/replace`), which the game uploads each time its map comes up (at a start and after every
         // level), carries it.

@@ -141,6 +141,56 @@ TEST_F(SystemReward, AClaimThatAnEndedGameLeftIsSentAgainAtTheNextStartAndPaidOn
     EXPECT_EQ(save.grantsWritten.back(), 1u) << "the grant and the settled claim in one save";
 }
 
+// A claim that the server cannot have kept is granted only once it has gone again and been answered; meanwhile the
+// gift is not offered again, even by a server that lists it still.
+TEST_F(SystemReward, AClaimThatTheServerDidNotTakeGoesAgainAtTheNextStartAndIsGrantedOnce) {
+    oldProgress.hasOldSave = false;
+    persistence::CheckPersonalRewardResponse response;
+    response.Rewards.push_back({.ID = "gift", .Boosters = {{11, 100}}});
+    response.Rewards.push_back({.ID = "other", .Boosters = {{4, 1}}});
+    for (const auto& [status, body] : {std::pair{503, std::string()},
+                                       {503, std::string("The server is busy")},
+                                       {400, std::string("connection refused")},
+                                       {408, std::string("TimedOut")}}) {
+        SCOPED_TRACE(testing::Message() << status << " " << body);
+        inventory.grants.clear();
+        network.posts.clear();
+        manager.ProcessResponse(&response);
+        std::vector<bool> done;
+        manager.CollectReward([&](bool reloaded) { done.push_back(reloaded); });
+        Pass();
+        ASSERT_EQ(network.posts.size(), 1u);
+        network.Answer(status, body);
+        Pass();
+        EXPECT_EQ(done, std::vector<bool>{false}) << "the window closes";
+        EXPECT_TRUE(inventory.grants.empty());
+        ASSERT_EQ(outbox.Waiting().size(), 1u) << "the claim stays";
+        const std::string requestId = outbox.Waiting()[0].RequestId;
+        EXPECT_FALSE(manager.CurrentReward());
+
+        // The next start, where the server still lists the gift.
+        const persistence::SaveRecord saved = outbox.GetSaveDTO();
+        outbox.ApplySaveDTO(saved);
+        SystemRewardManager next;
+        injector.Inject(next);
+        network.posts.clear();
+        next.Init();
+        next.ProcessResponse(&response);
+        ASSERT_TRUE(next.CurrentReward());
+        EXPECT_EQ(next.CurrentReward()->ID, "other") << "the gift whose claim waits is not offered again";
+        Pass();
+        ASSERT_EQ(network.posts.size(), 1u);
+        EXPECT_THAT(network.posts[0].second, HasSubstr(R"("ser":"gift")"));
+        EXPECT_THAT(network.posts[0].second, HasSubstr(requestId));
+        network.Answer(200, R"({"s": 0})");
+        Pass();
+        ASSERT_EQ(inventory.grants.size(), 1u);
+        EXPECT_EQ(inventory.grants[0], (test::Items{{GeneralItemId::Coin, 100}}));
+        EXPECT_TRUE(outbox.Waiting().empty());
+        EXPECT_EQ(next.CurrentReward()->ID, "other");
+    }
+}
+
 TEST_F(SystemReward, OnlyAGoodNonEmptyDocumentBecomesTheReward) {
     for (const auto& [status, body] : {std::pair{408, std::string()},
                                        {400, std::string("connection refused")},
