@@ -127,6 +127,21 @@ bool Accounts::Admit(int64_t deviceId, const std::string& playerId) {
     return _secrets.Admit(device, player);
 }
 
+bool Accounts::HasStoredProgress(const std::string& callerKey) const {
+    if (callerKey.empty()) return false;
+    bool hasStored = false;
+    _database.Reading([&] {
+        hasStored =
+            !_database
+                 .One(
+                     "SELECT 1 FROM player_secrets AS held JOIN levels ON levels.did = CAST(substr(held.subject, "
+                     "8) AS INTEGER) WHERE held.hash = ? AND substr(held.subject, 1, 7) = 'device:' LIMIT 1",
+                     {callerKey})
+                 .IsNull();
+    });
+    return hasStored;
+}
+
 bool Accounts::AdmitPlayer(int64_t deviceId, const std::string& playerId) {
     const std::string player = PlayerSecrets::Player(playerId);
     if (_secrets.Holds(player)) return true;

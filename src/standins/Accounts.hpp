@@ -92,6 +92,10 @@ public:
                     const std::string& voucher = {});
     /// Forgets the link of the social account that stands on a token's word, if any: one held for good stays.
     void ForgetLentSocial(const std::string& network, const std::string& socialId);
+    /// Whether a device that the secret of this caller's key (`PlayerSecrets::KeyIn`) holds has kept a level: the
+    /// caller of a player that has stored nothing yet is a newcomer. One seek of an index, on a reading of its own,
+    /// outside any transaction, from any thread.
+    bool HasStoredProgress(const std::string& callerKey) const;
 
 private:
     std::optional<Account> AccountFor(const Value& deviceId) const;

@@ -76,8 +76,13 @@ StandInServers::StandInServers(const Options& options)
       _router(AllEndpoints(_state)),
       _listener(options.port, options.workers, std::bind_front(&StandInServers::Answer, this),
                 std::bind_front(&Router::MostBody, &_router), std::bind_front(&StandInServers::Admit, this),
-                // The player that the secret holds, by the key that stands for its secret.
-                &PlayerSecrets::KeyIn),
+                // The player that the secret holds, by the key that stands for its secret: a newcomer while it has
+                // stored no progress.
+                [this](const ServerRequest& header) {
+                    std::string key = PlayerSecrets::KeyIn(header);
+                    const bool isNewcomer = !_state.accounts.HasStoredProgress(key);
+                    return HttpListener::Caller(std::move(key), isNewcomer);
+                }),
       _trimmer([this] { TrimWhenRested(); }) {}
 
 std::optional<ServerAnswer> StandInServers::Admit(const ServerRequest& header) const {

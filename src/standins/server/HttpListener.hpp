@@ -22,6 +22,10 @@ struct ListenerLimits {
     size_t largeBytes = 64 << 20;
     /// What one caller's large bodies hold at most, but for a first one that is larger still.
     size_t largeBytesOfACaller = 16 << 20;
+    /// What the large bodies of newcomers (`HttpListener::Caller::isNewcomer`) hold at most together, but for a first
+    /// one that is larger still: a newcomer costs a request to make, so that a few machines can make many, and their
+    /// bodies leave the rest of the room to the callers that the servers already keep something of.
+    size_t largeBytesOfNewcomers = 16 << 20;
     size_t floorRate = 256 << 10;
     /// Connections still being read, beyond which one that is silent or trickling goes
     /// (`ListenerRules::MayGoToMakeRoom`).
@@ -41,9 +45,17 @@ public:
     /// left unread.
     using Admission = std::function<std::optional<ServerAnswer>(const ServerRequest& header)>;
 
-    /// Who sends a request, from its header: large bodies share their room by caller. Without it, every request is of
-    /// one caller.
-    using CallerOf = std::function<std::string(const ServerRequest& header)>;
+    /// Who sends a large body: its key, by which the room is shared, and whether it is a newcomer, of whom the servers
+    /// keep nothing yet.
+    struct Caller {
+        /// A key alone, as a caller that knows no more gives, is no newcomer's.
+        Caller(std::string key, bool isNewcomer = false) : key(std::move(key)), isNewcomer(isNewcomer) {}
+        std::string key;
+        bool isNewcomer;
+    };
+    /// Who sends a request, from its header, asked once the header of a large body is in. Without it, every request is
+    /// of one caller, which is no newcomer.
+    using CallerOf = std::function<Caller(const ServerRequest& header)>;
 
     using Limits = ListenerLimits;
 

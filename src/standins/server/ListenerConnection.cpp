@@ -117,7 +117,7 @@ ListenerShared::ListenerShared(int workerCount, HttpListener::BodyLimitOfRoute m
       serve(std::move(serve)),
       leftWaiting(std::move(leftWaiting)),
       workers(static_cast<size_t>(workerCount)),
-      room(limits.largeBytes, limits.largeBytesOfACaller) {}
+      room(limits.largeBytes, limits.largeBytesOfACaller, limits.largeBytesOfNewcomers) {}
 
 ListenerConnection::ListenerConnection(ListenerShared& listener, tcp::socket socket)
     : _listener(listener), _socket(std::move(socket)), _timer(_socket.get_executor()), _pace(_socket.get_executor()) {}
@@ -126,7 +126,7 @@ ListenerConnection::~ListenerConnection() {
     if (_waitingPlace) _listener.waiting.erase(*_waitingPlace);
 }
 
-bool ListenerConnection::Fits() const { return _listener.room.MayHold(_caller, _declared); }
+bool ListenerConnection::Fits() const { return _listener.room.MayHold(_caller, _declared, _isNewcomer); }
 
 void ListenerConnection::Read() {
     _waitingPlace = _listener.waiting.insert(_listener.waiting.end(), this);
@@ -161,7 +161,7 @@ void ListenerConnection::Close() {
         _parkedPlace.reset();
     }
     _answerRoom.reset();
-    if (_heldBytes > 0) _listener.LetGo(_caller, std::exchange(_heldBytes, 0));
+    if (_heldBytes > 0) _listener.LetGo(_caller, std::exchange(_heldBytes, 0), _isNewcomer);
     beast::error_code ignored;
     _timer.cancel();
     _pace.cancel();
@@ -287,7 +287,9 @@ bool ListenerConnection::LimitBody() {
     const size_t length = _parser.chunked() ? most : _parser.content_length().value_or(0);
     if (length > Rules::LargeBody) {
         _declared = length;
-        _caller = _listener.callerOf ? _listener.callerOf(HeaderOf(header)) : std::string();
+        HttpListener::Caller caller = _listener.callerOf ? _listener.callerOf(HeaderOf(header)) : std::string();
+        _caller = std::move(caller.key);
+        _isNewcomer = caller.isNewcomer;
         // A client that waits to be told to go on sends nothing until then: its turn is now.
         if (IsAskingToContinue() && !TryTurn()) {
             Park();
@@ -299,14 +301,14 @@ bool ListenerConnection::LimitBody() {
 }
 
 bool ListenerConnection::TryTurn() {
-    if (!_listener.MayTakeTurn(_caller, _declared)) return false;
+    if (!_listener.MayTakeTurn(_caller, _declared, _isNewcomer)) return false;
     TakeTurn();
     return true;
 }
 
 void ListenerConnection::TakeTurn() {
     _hasTurn = true;
-    _listener.room.Hold(_caller, _heldBytes = _declared);
+    _listener.room.Hold(_caller, _heldBytes = _declared, _isNewcomer);
     _turnAt = Clock::now();
     ExpireAfter(ReadDeadline);
     CheckPace();
@@ -404,7 +406,7 @@ void ListenerConnection::Fail(beast::error_code error) {
 void ListenerConnection::Write(std::string answer, bool isBodyLeft) {
     _pace.cancel();
     // A refused body is read no further: its room goes to others at once.
-    if (isBodyLeft && _heldBytes > 0) _listener.LetGo(_caller, std::exchange(_heldBytes, 0));
+    if (isBodyLeft && _heldBytes > 0) _listener.LetGo(_caller, std::exchange(_heldBytes, 0), _isNewcomer);
     _answer = std::move(answer);
     ExpireAfter(WriteDeadline);
     asio::async_write(_socket, asio::buffer(_answer),
@@ -467,13 +469,13 @@ void ListenerShared::Answered(size_t bytes) {
     }
 }
 
-bool ListenerShared::MayTakeTurn(const std::string& caller, size_t bytes) const {
-    if (!room.MayHold(caller, bytes)) return false;
+bool ListenerShared::MayTakeTurn(const std::string& caller, size_t bytes, bool isNewcomer) const {
+    if (!room.MayHold(caller, bytes, isNewcomer)) return false;
     return std::ranges::none_of(parked, [&](const Pointer& each) { return each->Caller() == caller; });
 }
 
-void ListenerShared::LetGo(const std::string& caller, size_t bytes) {
-    room.LetGo(caller, bytes);
+void ListenerShared::LetGo(const std::string& caller, size_t bytes, bool isNewcomer) {
+    room.LetGo(caller, bytes, isNewcomer);
     while (!isStopped) {
         const std::optional<size_t> next = Rules::NextToRead(
             parked, [](const Pointer& each) -> const std::string& { return each->Caller(); },

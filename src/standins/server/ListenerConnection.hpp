@@ -60,10 +60,10 @@ public:
     /// none with them before another's.
     void ServeNextLarge(const std::string& caller);
     /// A large body may take its turn when it fits and no earlier one of its caller waits for its own.
-    bool MayTakeTurn(const std::string& caller, size_t bytes) const;
+    bool MayTakeTurn(const std::string& caller, size_t bytes, bool isNewcomer) const;
     /// A large body is gone: the connections that wait to read theirs go on, the shortest that fits first, whoever
     /// sends them (`ListenerRules::NextToRead`).
-    void LetGo(const std::string& caller, size_t bytes);
+    void LetGo(const std::string& caller, size_t bytes, bool isNewcomer);
     /// Closes the oldest waiting connection that is silent or trickling past its grace; false when there is none.
     bool CloseOneSilent();
     /// The listener stops: no connection goes on, and those still being read are closed.
@@ -182,9 +182,11 @@ private:
     /// Read whole, from the moment it goes to the workers or waits for its turn until it has been answered.
     ServerRequest _request;
     bool _isLarge = false;
-    /// Of a large body: its declared length (or what its route takes, sent in chunks), and who sends it.
+    /// Of a large body: its declared length (or what its route takes, sent in chunks), who sends it, and whether that
+    /// is a newcomer.
     size_t _declared = 0;
     std::string _caller;
+    bool _isNewcomer = false;
     bool _hasTurn = false;
     Clock::time_point _turnAt;
     /// What it holds of the room, from its turn until its connection goes.

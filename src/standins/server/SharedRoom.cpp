@@ -4,19 +4,23 @@
 
 namespace hv::standins {
 
-bool SharedRoom::MayHold(const std::string& caller, size_t bytes) const {
+bool SharedRoom::MayHold(const std::string& caller, size_t bytes, bool isNewcomer) const {
     if (bytes > _capacity - _held) return false;
+    if (isNewcomer && _newcomersHeld > 0 && bytes > _newcomersShare - std::min(_newcomersShare, _newcomersHeld))
+        return false;
     const size_t own = HeldBy(caller);
     return own == 0 || bytes <= _share - std::min(_share, own);
 }
 
-void SharedRoom::Hold(const std::string& caller, size_t bytes) {
+void SharedRoom::Hold(const std::string& caller, size_t bytes, bool isNewcomer) {
     _held += bytes;
+    if (isNewcomer) _newcomersHeld += bytes;
     _byCaller[caller] += bytes;
 }
 
-void SharedRoom::LetGo(const std::string& caller, size_t bytes) {
+void SharedRoom::LetGo(const std::string& caller, size_t bytes, bool isNewcomer) {
     _held -= std::min(_held, bytes);
+    if (isNewcomer) _newcomersHeld -= std::min(_newcomersHeld, bytes);
     const auto found = _byCaller.find(caller);
     if (found == _byCaller.end()) return;
     found->second -= std::min(found->second, bytes);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,25 +13,33 @@ namespace hv::standins {
 
 /// Room for what callers make the servers hold at once, such as large bodies: so much in all, and so much of it for
 /// one caller, so that no one caller can hold out everybody else. A caller that holds nothing may take one thing
-/// larger than its share, as long as it fits in what is left. Not safe across threads by itself.
+/// larger than its share, as long as it fits in what is left. Newcomers, callers that the servers know nothing kept
+/// of, may hold together a smaller part of it (`shareOfNewcomers`), so that however many of them are made up the rest
+/// stays for the others; a first one larger than that part, while newcomers hold nothing, fits as well. Not safe
+/// across threads by itself.
 class SharedRoom {
 public:
-    SharedRoom(size_t capacity, size_t shareOfACaller) : _capacity(capacity), _share(shareOfACaller) {}
+    SharedRoom(size_t capacity, size_t shareOfACaller, size_t shareOfNewcomers = SIZE_MAX)
+        : _capacity(capacity), _share(shareOfACaller), _newcomersShare(shareOfNewcomers) {}
 
-    /// Whether `bytes` more for `caller` fit: within what is left in all, and within the caller's share unless it
-    /// holds nothing yet.
-    bool MayHold(const std::string& caller, size_t bytes) const;
-    void Hold(const std::string& caller, size_t bytes);
-    void LetGo(const std::string& caller, size_t bytes);
+    /// Whether `bytes` more for `caller` fit: within what is left in all, within the caller's share unless it holds
+    /// nothing yet, and for a newcomer within the newcomers' part unless they hold nothing yet.
+    bool MayHold(const std::string& caller, size_t bytes, bool isNewcomer = false) const;
+    /// A caller is a newcomer or not for what it holds and lets go alike.
+    void Hold(const std::string& caller, size_t bytes, bool isNewcomer = false);
+    void LetGo(const std::string& caller, size_t bytes, bool isNewcomer = false);
 
     size_t Held() const { return _held; }
     size_t HeldBy(const std::string& caller) const;
+    size_t HeldByNewcomers() const { return _newcomersHeld; }
     size_t Capacity() const { return _capacity; }
 
 private:
     size_t _capacity;
     size_t _share;
+    size_t _newcomersShare;
     size_t _held = 0;
+    size_t _newcomersHeld = 0;
     std::unordered_map<std::string, size_t> _byCaller;
 };
 

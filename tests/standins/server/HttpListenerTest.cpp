@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -72,6 +73,38 @@ TEST(HttpListener, HoldsLargeBodiesWhileTheyFitInAllAndInTheirCallersShare) {
         EXPECT_EQ(room.MayHold("caller", each.wanted), each.fits)
             << each.othersHold << " held by others, " << each.callerHolds << " by the caller, " << each.wanted
             << " wanted";
+    }
+    // Newcomers hold 16 MiB of it together, but for a first body larger still; the others fit beside them.
+    const struct {
+        size_t newcomersHold;
+        size_t wanted;
+        bool isNewcomer;
+        bool fits;
+    } newcomers[] = {
+        {12 * MiB, 4 * MiB, true, true}, {12 * MiB, 4 * MiB + 1, true, false},
+        {16 * MiB, 1, true, false},      {16 * MiB, 16 * MiB, false, true},
+        {0, 20 * MiB, true, true},  // A first body larger than their part, while they hold nothing.
+        {1, 16 * MiB, true, false},
+    };
+    for (const auto& each : newcomers) {
+        SharedRoom room(64 * MiB, 16 * MiB, 16 * MiB);
+        for (size_t held = 0, number = 0; held < each.newcomersHold; ++number) {
+            const size_t bytes = std::min(4 * MiB, each.newcomersHold - held);
+            room.Hold("made-up " + std::to_string(number), bytes, /*isNewcomer=*/true);
+            held += bytes;
+        }
+        EXPECT_EQ(room.MayHold("caller", each.wanted, each.isNewcomer), each.fits)
+            << each.newcomersHold << " held by newcomers, " << each.wanted << " wanted by a "
+            << (each.isNewcomer ? "newcomer" : "caller that has stored");
+    }
+    {
+        // What a newcomer lets go is theirs again.
+        SharedRoom room(64 * MiB, 16 * MiB, 16 * MiB);
+        for (int number = 0; number < 4; ++number) room.Hold("made-up " + std::to_string(number), 4 * MiB, true);
+        EXPECT_FALSE(room.MayHold("newcomer", 4 * MiB, true));
+        room.LetGo("made-up 0", 4 * MiB, true);
+        EXPECT_TRUE(room.MayHold("newcomer", 4 * MiB, true));
+        EXPECT_EQ(room.HeldByNewcomers(), 12 * MiB);
     }
 }
 

@@ -109,6 +109,19 @@ int64_t MakePlayer(const ServerProgram& server, const std::string& id, int numbe
     return device && device->IsInteger() ? device->AsInt64() : -1;
 }
 
+/// A player's report of `levels` levels won, each with an attempts mask of `mask` characters.
+std::string ReportOf(const std::string& id, int64_t device, int levels, size_t mask = 12) {
+    persistence::CompleteLevelRequestDTO report{{{id, device}, std::nullopt}, {}};
+    for (int level = 0; level < levels; ++level) {
+        report.CompletedLevels.push_back({.LevelNumber = level,
+                                          .BestScore = 100'000 + level,
+                                          .StarsCount = 3,
+                                          .Attempts = 12,
+                                          .MaskedAttempts = std::string(mask, '1')});
+    }
+    return ToJson(report);
+}
+
 /// All that comes on the connection until the server closes it.
 std::string AnswerOn(int connection) {
     std::string answer;
@@ -270,13 +283,17 @@ bool IsToldToContinue(int connection, std::chrono::milliseconds patience) {
     return count > 0 && std::string_view(buffer).starts_with("HTTP/1.1 100 ");
 }
 
-// The room for large bodies is 64 MiB: bodies of 3 MiB from as many players fill it with 21, and the 22nd waits,
-// unread, until one goes.
+// The room for large bodies is 64 MiB: bodies of 3 MiB from as many players that have stored a progress fill it with
+// 21, and the 22nd waits, unread, until one goes.
 TEST(ServerUnderLoad, ReadsNoMoreLargeBodiesAtOnceThanItsMemoryHoldsAndTheNextWhenOneGoes) {
     const ServerProgram server({});
     constexpr int Players = 22;
-    for (int number = 1; number <= Players; ++number)
-        ASSERT_GT(MakePlayer(server, "sender-" + std::to_string(number), number), 0);
+    for (int number = 1; number <= Players; ++number) {
+        const std::string id = "sender-" + std::to_string(number);
+        const int64_t device = MakePlayer(server, id, number);
+        ASSERT_GT(device, 0);
+        ASSERT_EQ(server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(number)}, ReportOf(id, device, 1)), 200);
+    }
     // Each announces a report of 3 MiB, and waits to be told to send it.
     Connections connections;
     for (int number = 1; number <= Players; ++number) {
@@ -421,19 +438,6 @@ TEST(ServerUnderLoad, HoldsNoMoreMemoryAfterLargeBodiesWhateverCameBefore) {
         EXPECT_EQ(uploads.failures, 0) << uploads.firstFailure;
     }
     EXPECT_LT(server.ResidentBytes(), size_t{300} << 20);
-}
-
-/// A player's report of `levels` levels won, each with an attempts mask of `mask` characters.
-std::string ReportOf(const std::string& id, int64_t device, int levels, size_t mask = 12) {
-    persistence::CompleteLevelRequestDTO report{{{id, device}, std::nullopt}, {}};
-    for (int level = 0; level < levels; ++level) {
-        report.CompletedLevels.push_back({.LevelNumber = level,
-                                          .BestScore = 100'000 + level,
-                                          .StarsCount = 3,
-                                          .Attempts = 12,
-                                          .MaskedAttempts = std::string(mask, '1')});
-    }
-    return ToJson(report);
 }
 
 /// The worst of each kind at once, as the limits let them through: the largest reports, padded with as many small
@@ -783,12 +787,14 @@ TEST(ServerUnderLoad, OneCallersLargeUploadsHoldOutNoOtherPlayersUpload) {
 
 // A few made-up players, a `user/create` each, hold out nobody's upload: their bodies come above the floor rate, but
 // too slowly to come whole by their deadline, and are ended as soon as that shows, so that the room that they take
-// turns at goes to the others' reports in between; and a report, far shorter than their bodies, does not wait behind
-// every one of theirs that waits for the room.
+// turns at goes to the others' reports in between; a report, far shorter than their bodies, does not wait behind
+// every one of theirs that waits for the room; and since they have stored nothing, what they hold together is the
+// newcomers' part of the room, however many of their waiting bodies come partly at once when their turn comes and
+// then finish in time. A new device's first whole upload, a newcomer's too, still goes through.
 TEST(ServerUnderLoad, AFewMadeUpPlayersSendingTooSlowlyToFinishHoldOutNoStoredPlayersReport) {
     if (!AllowFiles(600)) GTEST_SKIP() << "this machine gives a process fewer than 600 files";
-    // Four fill the room; sixteen also keep three times as many bodies waiting for it.
-    for (const int MadeUp : {4, 16}) {
+    // Four fill the room; sixteen also keep three times as many bodies waiting for it, round after round.
+    for (const auto [MadeUp, Rounds] : {std::pair{4, 1}, std::pair{16, 6}}) {
         SCOPED_TRACE(fmt::format("{} made-up players", MadeUp));
         const ServerProgram server({});
         constexpr int ConnectionsEach = 4;
@@ -850,24 +856,36 @@ TEST(ServerUnderLoad, AFewMadeUpPlayersSendingTooSlowlyToFinishHoldOutNoStoredPl
         // wait behind, their sockets filling meanwhile.
         std::this_thread::sleep_for(std::chrono::seconds(2));
 
-        std::vector<std::chrono::steady_clock::duration> took(Others);
-        std::vector<int> statuses(Others);
-        std::vector<std::thread> reporting;
-        for (int number = 1; number <= Others; ++number) {
-            reporting.emplace_back([&, number] {
-                const std::string report = ReportOf("player-" + std::to_string(number), devices[number - 1], 2'000);
-                const auto start = std::chrono::steady_clock::now();
-                statuses[number - 1] = server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(number)}, report);
-                took[number - 1] = std::chrono::steady_clock::now() - start;
-            });
+        for (int round = 1; round <= Rounds; ++round) {
+            SCOPED_TRACE(fmt::format("round {}", round));
+            std::vector<std::chrono::steady_clock::duration> took(Others);
+            std::vector<int> statuses(Others);
+            std::vector<std::thread> reporting;
+            for (int number = 1; number <= Others; ++number) {
+                reporting.emplace_back([&, number] {
+                    const std::string report = ReportOf("player-" + std::to_string(number), devices[number - 1], 2'000);
+                    const auto start = std::chrono::steady_clock::now();
+                    statuses[number - 1] = server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(number)}, report);
+                    took[number - 1] = std::chrono::steady_clock::now() - start;
+                });
+            }
+            // A new device, among the newcomers, sends its whole progress of every level: some 200 KB.
+            const std::string id = "new-device-" + std::to_string(round);
+            const int64_t device = MakePlayer(server, id, 200 + round);
+            ASSERT_GT(device, 0);
+            const std::string upload = ReportOf(id, device, 2'620, 24);
+            EXPECT_GT(upload.size(), size_t{195'000});
+            EXPECT_EQ(
+                server.Post(COMPLETE_LEVEL.FullPath(), {SecretHeader(200 + round)}, upload, std::chrono::seconds(30)),
+                200);
+            for (std::thread& each : reporting) each.join();
+            for (int index = 0; index < Others; ++index) {
+                EXPECT_EQ(statuses[index], 200) << "player " << index + 1;
+                EXPECT_LT(took[index], std::chrono::seconds(5)) << "player " << index + 1;
+            }
         }
-        for (std::thread& each : reporting) each.join();
         isSending = false;
         sending.join();
-        for (int index = 0; index < Others; ++index) {
-            EXPECT_EQ(statuses[index], 200) << "player " << index + 1;
-            EXPECT_LT(took[index], std::chrono::seconds(5)) << "player " << index + 1;
-        }
         // The made-up players' bodies were ended for their pace, not left to their deadline.
         EXPECT_GT(ended.load(), 0);
     }
