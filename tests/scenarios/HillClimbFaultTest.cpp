@@ -72,6 +72,26 @@ TEST(HillClimbQuit, TheLoadingScreenComesOverTheQuitWindowBeforeTheLevelIsLost) 
     EXPECT_FALSE(IsOpen(driver, "HILL_CLIMB_LEVEL_QUIT"));
 }
 
+// The close icon sends the window out; a Quit tapped while it hides is too late to lose the level, which plays on and
+// is never left under a loading screen that nothing takes away.
+TEST(HillClimbQuit, QuitTappedAsTheClosedWindowHidesLeavesTheLevelPlayingOn) {
+    const ScratchFolder profile;
+    Driver driver(DriverOptions{.profile = profile.Path()});
+    const StartedGame game(driver, {.rest = Opening::Rest::Settled, .reach = 35});
+    ASSERT_NO_THROW(Enter(driver));
+    ASSERT_NO_THROW(OpenTheQuitWindow(driver, nullptr));
+    ASSERT_TRUE(IsOpen(driver, "HILL_CLIMB_LEVEL_QUIT"));
+    driver.Do("tap HillClimbQuitWindow/Frame/Close");
+    driver.Do("tap HillClimbQuitWindow/Frame/Content/Quit");
+    driver.Do("wait 5");
+    const Value state = driver.Do("state");
+    EXPECT_EQ(state["state"].AsString(), "Game") << state.ToJson();
+    EXPECT_FALSE(IsOpen(driver, "HILL_CLIMB_LEVEL_QUIT"));
+    EXPECT_EQ(driver.Do("nodes").ToJson().find("LoadingScreen/"), std::string::npos) << "the loading screen stays";
+    EXPECT_TRUE(driver.Do("until idle")["ok"].AsBool());
+    EXPECT_EQ(TextOf(driver.Do("bot"), "window"), "HILL_CLIMB_LEVEL_COMPLETE") << "the level does not play on";
+}
+
 class HillClimbFault : public testing::TestWithParam<Moment> {};
 
 TEST_P(HillClimbFault, EachFaultLeavesAClimbThatPlaysOnAndAMapThatKeepsItsProgress) {

@@ -88,6 +88,7 @@ ui::WindowDataPtr HillClimbLevelQuitWindowMediator::SampleData(IInjector& inject
 void HillClimbLevelQuitWindowMediator::Mediate() {
     LoseWarningBaseWindowMediator::Mediate();
     _isQuitting = false;
+    _isLeaving = false;
     const Handle<HillClimbLevelQuitWindowView> view = Target();
     if (!view) return;
     _zirur2Bridge->SetIsZirur2Block(true);
@@ -137,12 +138,13 @@ void HillClimbLevelQuitWindowMediator::UpdateLocales() {
 }
 
 void HillClimbLevelQuitWindowMediator::OnPlayClick() {
-    if (_isQuitting) return;
+    if (_isQuitting || _isLeaving) return;
     CloseByIconClick();
 }
 
 void HillClimbLevelQuitWindowMediator::OnQuitClick() {
-    if (_isQuitting) return;
+    // A window already on its way out keeps the level: its hide would drop the loading screen's answer.
+    if (_isQuitting || _isLeaving) return;
     _isQuitting = true;
     _soundManager->Play(game::AudioNames::TapButtonSound, 1, false);
     if (_mapAnimationManager) _mapAnimationManager->IsAnimating = false;
@@ -154,6 +156,7 @@ void HillClimbLevelQuitWindowMediator::OnQuitClick() {
 
 void HillClimbLevelQuitWindowMediator::Close(bool byIconClick) {
     if (_isQuitting && byIconClick) return;
+    if (!_isQuitting) _isLeaving = true;
     LoseWarningBaseWindowMediator::Close(byIconClick);
 }
 

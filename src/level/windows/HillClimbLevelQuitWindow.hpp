@@ -86,6 +86,7 @@ private:
     Inject<IManageableTaskScheduler> _manageableTaskScheduler{this};
     std::shared_ptr<HillClimbLevelTargetsMediator> _levelTargetsMediator;
     bool _isQuitting = false;
+    bool _isLeaving = false;  ///< closed by the player: Quit no longer answers
 };
 
 }  // namespace hv::level
