@@ -6,8 +6,8 @@
 // code, "$RTK" for the latest recovery token that an answer carried, "$BIG" for a run of 96 KiB ("0,0,…0,"), so that a
 // short input makes a body that only the room for large bodies takes, and "$RID" for a request id drawn from the
 // input, so that each input is a new request and not the first answer to another; a Content-Length that was the body's
-// stays the body's. The player has stored a progress of 2,000 levels before the round, so that reading it makes an
-// answer large enough for the room of large answers.
+// stays the body's. The player has stored a progress of 2,000 levels before the round, and again after each input that
+// replaced its whole progress, so that reading it makes an answer large enough for the room of large answers.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -143,17 +143,9 @@ public:
             Value::ParseJson(BodyOf(Exchange(_port, Post(path, Secret, fmt::format(R"({{"id":"{}"}})", PlayerId)))));
         _deviceId = std::to_string(created["did"].AsInt64());
         Exchange(_port, Post(path, OtherSecret, R"({"id":"fuzz-other"})"));
-        // In reports that each fit below the room for large bodies, which the server merges: only the inputs reach it.
-        bool isStored = true;
-        for (int first = 0; first < StoredLevels; first += StoredLevels / 4) {
-            std::string levels;
-            for (int level = first; level < first + StoredLevels / 4; ++level) {
-                levels += fmt::format(R"({}{{"ep":{},"ln":{},"bscr":{},"stc":3,"att":2,"fatt":1,"mk":"1a"}})",
-                                      level == first ? "" : ",", level / 20 + 1, level, 1000 + level);
-            }
-            const Value stored = Ask("/halvane2/v1/progress/all/replace",
-                                     fmt::format(R"({{"id":"{}","did":{},"cmpl":[{}]}})", PlayerId, _deviceId, levels));
-            isStored = isStored && stored["s"].IsInteger() && stored["s"].AsInt() == 0;
+        if (!StoreLevels()) {
+            std::fprintf(stderr, "the player's %d levels were not stored before the round\n", StoredLevels);
+            std::abort();
         }
 
         // The player's account, signed in by mail, its network identity, and a sign-in that waits for its code.
@@ -181,8 +173,10 @@ public:
                                           fmt::format(R"({{"tk":"{}","id":"fuzz-device"}})",
                                                       through["tk"].IsString() ? through["tk"].AsString() : ""))));
         if (_token.empty() || _request.empty() || _networkToken.empty() || !link["iid"].IsString() ||
-            _recovery.empty() || !isStored)
+            _recovery.empty()) {
+            std::fprintf(stderr, "the player's account, network identity or recovery token was not made\n");
             std::abort();
+        }
     }
 
     void Answer(const uint8_t* data, std::size_t size) const {
@@ -193,6 +187,9 @@ public:
         const std::string answer = Exchange(_port, request);
         Check(request, answer);
         KeepRecovery(answer);
+        // A whole progress sent without levels empties the player's: its levels go in again for the inputs after it.
+        const std::string_view line = std::string_view(request).substr(0, request.find("\r\n"));
+        if (line.find("replace") != line.npos && answer.starts_with("HTTP/1.1 200")) StoreLevels();
     }
 
 private:
@@ -257,6 +254,23 @@ private:
         if (!isBroken) return;
         std::fprintf(stderr, "The request\n%s\nwas answered\n%s\n", request.c_str(), answer.c_str());
         std::abort();
+    }
+
+    /// The stored levels, in reports that each fit below the room for large bodies, which the server merges: only the
+    /// inputs reach that room.
+    bool StoreLevels() const {
+        bool isStored = true;
+        for (int first = 0; first < StoredLevels; first += StoredLevels / 4) {
+            std::string levels;
+            for (int level = first; level < first + StoredLevels / 4; ++level) {
+                levels += fmt::format(R"({}{{"ep":{},"ln":{},"bscr":{},"stc":3,"att":2,"fatt":1,"mk":"1a"}})",
+                                      level == first ? "" : ",", level / 20 + 1, level, 1000 + level);
+            }
+            const Value stored = Ask("/halvane2/v1/progress/all/replace",
+                                     fmt::format(R"({{"id":"{}","did":{},"cmpl":[{}]}})", PlayerId, _deviceId, levels));
+            isStored = isStored && stored["s"].IsInteger() && stored["s"].AsInt() == 0;
+        }
+        return isStored;
     }
 
     /// The recovery token of a sign-out's answer, for the inputs after it.
