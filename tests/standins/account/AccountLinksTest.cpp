@@ -11,7 +11,26 @@
 namespace hv::test {
 namespace {
 
-using AccountLinks = AccountServer;
+class AccountLinks : public AccountServer {
+protected:
+    // Once what the stranger linked on the copy has ended: the stranger's own Google identity finds no account and the
+    // owner's account lists it no more, the owner's device takes the account's id, and the stranger keeps its own.
+    void ExpectWhatTheStrangerLinkedEnded(int round, const std::string& owner, const std::string& address,
+                                          const std::string& account, const std::string& stranger,
+                                          const std::string& strangerPlayer, int64_t strangers) {
+        const Value after = Ask(stranger, "google", Value::Of({{"code", NetworkSignIn(stranger, "google")["token"]}}));
+        EXPECT_FALSE(after["tk"].IsString()) << after.ToJson();
+        EXPECT_TRUE(after["ltk"].IsString()) << "the stranger's own Google identity is linked to no account";
+        const Value shown = Ask(owner, "me", Value::Of({{"tk", SignInAs(owner, address)}, {"f", true}}));
+        ASSERT_TRUE(shown["links"].IsArray()) << shown.ToJson();
+        for (const Value& listed : shown["links"].Items())
+            EXPECT_NE(listed["type"].AsString(), "google") << "the owner's account lists the stranger's Google no more";
+        const std::string ownerPlayer = fmt::format("owner{}", round);
+        EXPECT_EQ(Link(owner, ownerPlayer, NewPlayer(owner, ownerPlayer), "cid", account).first, Attached)
+            << "the account's id is no longer the stranger's device's";
+        EXPECT_EQ(Progress(stranger, strangerPlayer, strangers), Success) << "the stranger keeps its own device";
+    }
+};
 
 // A stranger that had the owner's network token for a while, as it lies in a copy of the owner's profile, links the
 // owner's identity to a mail account of its own, by either door. The link gives way to the owner's own sign-in through
@@ -130,27 +149,16 @@ TEST_F(AccountLinks, WhatIsLinkedInASessionBegunThroughACopiedNetworkTokenEndsWi
         const std::string strangerPlayer = fmt::format("stranger{}", round);
         const int64_t strangers = NewPlayer(stranger, strangerPlayer);
         ASSERT_EQ(Link(stranger, strangerPlayer, strangers, "cid", account).first, Attached);
-        const auto google = [&] {
-            return Ask(stranger, "google", Value::Of({{"code", NetworkSignIn(stranger, "google")["token"]}}));
-        };
         const Value linked = Ask(stranger, "google-link",
                                  Value::Of({{"tk", through}, {"code", NetworkSignIn(stranger, "google")["token"]}}));
         ASSERT_EQ(linked["type"], Value("google")) << linked.ToJson();
-        ASSERT_EQ(google()["id"].AsInt64(), std::stoll(account)) << "while the session lasts";
+        ASSERT_EQ(
+            Ask(stranger, "google", Value::Of({{"code", NetworkSignIn(stranger, "google")["token"]}}))["id"].AsInt64(),
+            std::stoll(account))
+            << "while the session lasts";
 
         each.end(owner, mail, link);
-        const Value after = google();
-        EXPECT_FALSE(after["tk"].IsString()) << after.ToJson();
-        EXPECT_TRUE(after["ltk"].IsString()) << "the Google identity is linked to no account";
-        const std::string again = SignInAs(owner, address);
-        const Value shown = Ask(owner, "me", Value::Of({{"tk", again}, {"f", true}}));
-        ASSERT_TRUE(shown["links"].IsArray()) << shown.ToJson();
-        for (const Value& listed : shown["links"].Items())
-            EXPECT_NE(listed["type"].AsString(), "google") << "the owner's account lists the stranger's Google no more";
-        const std::string ownerPlayer = fmt::format("owner{}", round);
-        EXPECT_EQ(Link(owner, ownerPlayer, NewPlayer(owner, ownerPlayer), "cid", account).first, Attached)
-            << "the account's id is no longer the stranger's device's";
-        EXPECT_EQ(Progress(stranger, strangerPlayer, strangers), Success) << "the stranger keeps its own device";
+        ExpectWhatTheStrangerLinkedEnded(round, owner, address, account, stranger, strangerPlayer, strangers);
     });
 }
 
@@ -201,27 +209,17 @@ TEST_F(AccountLinks, WhatIsLinkedFromASessionBelowOneOnACopiedNetworkTokenEndsWi
         const Value linked = Ask(stranger, "google-link",
                                  Value::Of({{"tk", below}, {"code", NetworkSignIn(stranger, "google")["token"]}}));
         ASSERT_EQ(linked["type"], Value("google")) << linked.ToJson();
-        const auto google = [&] {
-            return Ask(stranger, "google", Value::Of({{"code", NetworkSignIn(stranger, "google")["token"]}}));
-        };
-        ASSERT_EQ(google()["id"].AsInt64(), std::stoll(account)) << "while the copy lasts";
+        ASSERT_EQ(
+            Ask(stranger, "google", Value::Of({{"code", NetworkSignIn(stranger, "google")["token"]}}))["id"].AsInt64(),
+            std::stoll(account))
+            << "while the copy lasts";
 
         if (each.unlinks)
             Ask(owner, "service-unlink", Value::Of({{"tk", mail}, {"id", link["id"]}, {"type", "facebook"}}));
         else
             Clock::Skip(std::chrono::days(31));
         EXPECT_EQ(CodeOf(Me(stranger, below)), EndedToken) << "the session below the copy";
-        const Value after = google();
-        EXPECT_FALSE(after["tk"].IsString()) << after.ToJson();
-        EXPECT_TRUE(after["ltk"].IsString()) << "the stranger's own Google opens no way into the account";
-        const Value shown = Ask(owner, "me", Value::Of({{"tk", SignInAs(owner, address)}, {"f", true}}));
-        ASSERT_TRUE(shown["links"].IsArray()) << shown.ToJson();
-        for (const Value& listed : shown["links"].Items())
-            EXPECT_NE(listed["type"].AsString(), "google") << "the owner's account lists the stranger's Google no more";
-        const std::string ownerPlayer = fmt::format("owner{}", round);
-        EXPECT_EQ(Link(owner, ownerPlayer, NewPlayer(owner, ownerPlayer), "cid", account).first, Attached)
-            << "the account's id is no longer the stranger's device's";
-        EXPECT_EQ(Progress(stranger, strangerPlayer, strangers), Success) << "the stranger keeps its own device";
+        ExpectWhatTheStrangerLinkedEnded(round, owner, address, account, stranger, strangerPlayer, strangers);
     });
 }
 
