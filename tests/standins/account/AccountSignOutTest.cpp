@@ -10,14 +10,31 @@
 namespace hv::test {
 namespace {
 
-using AccountSignOut = AccountServer;
-
 struct Owner {
     std::string secret;
     std::string address;
     std::string mail;
     Value network;
     Value link;
+};
+
+class AccountSignOut : public AccountServer {
+protected:
+    // The owner of each round, signed in to its mail account and through its network, with the network's identity
+    // linked to the mail account.
+    void SetUpOwner(int round, Owner& owner) {
+        owner = {.secret = fmt::format("{:032x}", round), .address = fmt::format("owner{}@example.com", round)};
+        owner.network = NetworkSignIn(owner.secret);
+        owner.mail = SignInAs(owner.secret, owner.address);
+        owner.link =
+            Ask(owner.secret, "facebook-link", Value::Of({{"tk", owner.mail}, {"fb", owner.network["token"]}}));
+        ASSERT_EQ(owner.link["type"].AsString(), "facebook") << owner.link.ToJson();
+    }
+
+    // The stranger's session on its copy of the owner's network token.
+    std::string ThroughCopy(const Owner& owner) {
+        return Ask(stranger, "facebook", Value::Of({{"fb", owner.network["token"]}}))["tk"].AsString();
+    }
 };
 
 // The owner has linked its own network identity to its mail account. A profile signs in to that account, signs out,
@@ -34,9 +51,7 @@ TEST_F(AccountSignOut, ARecoveryTokenEndsWithWhatTheSessionThatItReplacesStoodOn
         Ask(owner.secret, "service-unlink",
             Value::Of({{"tk", owner.mail}, {"id", owner.link["id"]}, {"type", "facebook"}}));
     };
-    const auto throughCopy = [this](const Owner& owner) {
-        return Ask(stranger, "facebook", Value::Of({{"fb", owner.network["token"]}}))["tk"].AsString();
-    };
+    const auto throughCopy = [this](const Owner& owner) { return ThroughCopy(owner); };
     const auto shared = [this](const Owner& owner) {
         const std::string token = Ask(owner.secret, "shared", Value::Of({{"tk", owner.mail}}))["tk"].AsString();
         Me(second, token);
@@ -60,12 +75,8 @@ TEST_F(AccountSignOut, ARecoveryTokenEndsWithWhatTheSessionThatItReplacesStoodOn
     int round = 0;
     EachCase<Case>(cases, [&](const Case& each) {
         ++round;
-        Owner owner{.secret = fmt::format("{:032x}", round), .address = fmt::format("owner{}@example.com", round)};
-        owner.network = NetworkSignIn(owner.secret);
-        owner.mail = SignInAs(owner.secret, owner.address);
-        owner.link =
-            Ask(owner.secret, "facebook-link", Value::Of({{"tk", owner.mail}, {"fb", owner.network["token"]}}));
-        ASSERT_EQ(owner.link["type"].AsString(), "facebook") << owner.link.ToJson();
+        Owner owner;
+        ASSERT_NO_FATAL_FAILURE(SetUpOwner(round, owner));
         const Value account = Me(owner.secret, owner.mail)["id"];
         const std::string signer = each.signer.empty() ? owner.secret : each.signer;
         // The mail sign-in of the last case is a second session of the owner's: its first stays as it was.
@@ -110,9 +121,7 @@ TEST_F(AccountSignOut, ASignOutOfAllFromACopiedOrSharedSessionEndsOnlyItAndThose
         std::function<std::string(const Owner&)> signIn;
         bool endsAll;
     };
-    const auto throughCopy = [this](const Owner& owner) {
-        return Ask(stranger, "facebook", Value::Of({{"fb", owner.network["token"]}}))["tk"].AsString();
-    };
+    const auto throughCopy = [this](const Owner& owner) { return ThroughCopy(owner); };
     const auto shared = [this](const Owner& owner) {
         return Ask(owner.secret, "shared", Value::Of({{"tk", owner.mail}}))["tk"].AsString();
     };
@@ -156,12 +165,8 @@ TEST_F(AccountSignOut, ASignOutOfAllFromACopiedOrSharedSessionEndsOnlyItAndThose
     int round = 0;
     EachCase<Case>(cases, [&](const Case& each) {
         ++round;
-        Owner owner{.secret = fmt::format("{:032x}", round), .address = fmt::format("owner{}@example.com", round)};
-        owner.network = NetworkSignIn(owner.secret);
-        owner.mail = SignInAs(owner.secret, owner.address);
-        owner.link =
-            Ask(owner.secret, "facebook-link", Value::Of({{"tk", owner.mail}, {"fb", owner.network["token"]}}));
-        ASSERT_EQ(owner.link["type"].AsString(), "facebook") << owner.link.ToJson();
+        Owner owner;
+        ASSERT_NO_FATAL_FAILURE(SetUpOwner(round, owner));
         const std::string signer = each.signer.empty() ? owner.secret : each.signer;
         const std::string token = each.signIn(owner);
         ASSERT_EQ(Me(signer, token)["id"], Me(owner.secret, owner.mail)["id"]);
