@@ -57,6 +57,12 @@ protected:
         library.Commit();
         editor.Get<ILevelBlocksService>().SaveLocalConfig(library.GenerateConfigDTO(), [](bool, const std::string&) {});
     }
+    /// The level, with `mine` as its working copy, created on the editor's device and put on the store.
+    bool Publish(StoreContext& editor) {
+        CreateLevel(editor, level);
+        editor.SaveWorkingCopy(level, mine);
+        return Sync(editor, VCSChangesStatus::Local);
+    }
     std::vector<Guid> LevelsOf(StoreContext& editor) {
         std::vector<Guid> levels;
         for (const auto& level : editor.Get<LevelsModel>().Levels()) levels.push_back(level->LevelGUID);
@@ -97,9 +103,7 @@ TEST_F(VCSSyncTest, ALevelResolvedAsLocalReachesTheOtherEditorByteForByte) {
 TEST_F(VCSSyncTest, TwoDesignersShareOneSandbox) {
     StoreContext ann(server, "Ann");
     StoreContext ben(server, "Ben");
-    CreateLevel(ann, level);
-    ann.SaveWorkingCopy(level, mine);
-    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    ASSERT_TRUE(Publish(ann));
     const Guid his = NewGuid();
     CreateLevel(ben, his);
     ben.SaveWorkingCopy(his, mine);
@@ -147,9 +151,7 @@ TEST_F(VCSSyncTest, ALevelKeptHereKeepsItsBlockWhateverTheBlocksRowSays) {
 TEST_F(VCSSyncTest, TheOpenLevelIsLoadedAgainWhenTheSyncTookItsFile) {
     StoreContext ann(server, "Ann");
     StoreContext ben(server, "Ben");
-    CreateLevel(ann, level);
-    ann.SaveWorkingCopy(level, mine);
-    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    ASSERT_TRUE(Publish(ann));
     ben.Commands().Unbind<LoadLevelSignal>();
     std::vector<Guid> loaded;
     Tracked listener;
@@ -192,9 +194,7 @@ private:
 TEST_F(VCSSyncTest, ARefusedStoreCopyIsRecordedHoweverTheResolveWordsIt) {
     StoreContext ann(server, "Ann");
     StoreContext ben(server, "Ben");
-    CreateLevel(ben, level);
-    ben.SaveWorkingCopy(level, mine);
-    ASSERT_TRUE(Sync(ben, VCSChangesStatus::Local));
+    ASSERT_TRUE(Publish(ben));
     const std::filesystem::path copy = server.Root() / "WorkingCopy" / (level + ".json");
     files::WriteNow(copy, files::Read(copy) + std::string(64, ' '));
 
@@ -213,9 +213,7 @@ TEST_F(VCSSyncTest, ARefusedStoreCopyIsRecordedHoweverTheResolveWordsIt) {
 TEST_F(VCSSyncTest, ALevelTakenFromAKeptCopyOfItsMissingFileIsReported) {
     StoreContext ann(server, "Ann");
     StoreContext ben(server, "Ben");
-    CreateLevel(ben, level);
-    ben.SaveWorkingCopy(level, mine);
-    ASSERT_TRUE(Sync(ben, VCSChangesStatus::Local));
+    ASSERT_TRUE(Publish(ben));
     const std::string kept =
         level + ".json.previous-0b9e6d1c-2a4f-4c83-8e57-6f1d2c3b4a50-elsewhere.4242.1-" + std::string(16, 'a');
     std::filesystem::rename(server.Root() / "WorkingCopy" / (level + ".json"), server.Root() / "WorkingCopy" / kept);
@@ -319,9 +317,7 @@ TEST_F(VCSSyncTest, APushTakesTheStoresCopyOfALevelTheDeviceNeverReceivedAndDele
 // keeps the device's copy, the level's only one, and puts it back on the store.
 TEST_F(VCSSyncTest, AllFromTheStoreKeepsTheOnlyCopyOfALevelBothLibrariesList) {
     StoreContext ann(server, "Ann");
-    CreateLevel(ann, level);
-    ann.SaveWorkingCopy(level, mine);
-    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    ASSERT_TRUE(Publish(ann));
     std::filesystem::remove(server.Root() / "WorkingCopy" / (level + ".json"));
     files::WriteNow(server.Root() / "WorkingCopy" / "Manifest.json", ToJson(ManifestDTO{1, std::vector<FileDTO>{}}));
 
@@ -354,9 +350,7 @@ TEST_F(VCSSyncTest, WhileOneEditorChoosesTheOtherIsRefusedWithItsName) {
 TEST_F(VCSSyncTest, TwoDesignersAsOneUserHoldTheirLocksApartAndAStaleApplyChangesNothing) {
     StoreContext ann(server, "root");
     StoreContext ben(server, "root");
-    CreateLevel(ann, level);
-    ann.SaveWorkingCopy(level, mine);
-    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    ASSERT_TRUE(Publish(ann));
 
     ASSERT_TRUE(Request(ann));
     EXPECT_FALSE(Request(ben));
@@ -442,9 +436,7 @@ TEST_F(VCSSyncTest, AStoreChangedUnderTheLockIsNotOverwrittenAndTheLockIsGivenBa
 TEST_F(VCSSyncTest, ADamagedWorkingCopyOnTheStoreIsRefusedAndTheDeviceKeepsItsOwn) {
     StoreContext ann(server, "Ann");
     StoreContext ben(server, "Ben");
-    CreateLevel(ann, level);
-    ann.SaveWorkingCopy(level, mine);
-    ASSERT_TRUE(Sync(ann, VCSChangesStatus::Local));
+    ASSERT_TRUE(Publish(ann));
     ASSERT_TRUE(Sync(ben));
     ASSERT_EQ(ben.WorkingCopy(level), mine);
 
