@@ -242,6 +242,7 @@ void DesktopStore::Charge(const std::string& productId, const std::string& reque
                         try {
                             charge = FromJson<StoreChargeRecord>(response.body);
                         } catch (const std::exception&) {
+                            // An answer that does not read as a charge counts as none, below.
                         }
                     }
                     // Without an answer, the servers may have charged it: the game asks again at its next start.
