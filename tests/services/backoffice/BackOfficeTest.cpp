@@ -409,7 +409,7 @@ TEST_F(BackOffice, AShownAdvertsEventsSendTheNumbersOfItsType) {
             console.clear();
             (manager.*event.send)(AdsProviderId::IronSourceInterstitial, AdsPlacementId::Bank, c.type, "");
             ASSERT_EQ(sdk.events.back().first, event.name);
-            const int rwTime = event.send == &BOAnalyticManager::AdsStarted ? c.rwTimeStarted : c.rwTimeLater;
+            const int rwTime = std::string_view(event.name) == "AdsStarted" ? c.rwTimeStarted : c.rwTimeLater;
             EXPECT_EQ(sdk.Last().LongMap(),
                       fmt::format("Payer=0bo_sep\ncdnRevision=12bo_sep\nuser_level=5bo_sep\nUserSegment=2bo_sep\n"
                                   "Type={}bo_sep\nRWTime={}bo_sep\nDepositor=3bo_sep\nCountAvaliables={}bo_sep\n",
